@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+
+namespace tarvik {
+
+// Messages the main window receives besides control notifications.
+namespace AppMessage {
+inline constexpr std::uint32_t Activation = 2999;    // a second copy of the program was started
+inline constexpr std::uint32_t TrayCallback = 1056;  // wParam icon id, lParam a TrayEvent
+inline constexpr std::uint32_t DeviceChange = 0x0219;
+} // namespace AppMessage
+
+// Timers of the main window.
+namespace AppTimer {
+inline constexpr int HideGuard = 40;
+inline constexpr int HideGuardPeriodMs = 100;
+inline constexpr int DeferredSave = 70;
+inline constexpr int ConnectionCheck = 80;
+inline constexpr int ConnectionCheckDelayMs = 2000;
+} // namespace AppTimer
+
+// Controls of the main window whose clicks end or hide the program.
+namespace AppControl {
+inline constexpr int Close = 2001;
+inline constexpr int Hide = 2002;
+inline constexpr int HideToTray = 2048;
+} // namespace AppControl
+
+namespace TrayCommand {
+inline constexpr int Show = 2075;
+inline constexpr int Exit = 2076;
+} // namespace TrayCommand
+
+inline constexpr int kTrayIconId = 128;
+inline constexpr int kAppIconResource = 128;
+inline constexpr int kMainFrameResource = 364;
+inline constexpr int kMainDesignWidth = 1127;
+inline constexpr int kMainDesignHeight = 740;
+inline constexpr char16_t kTrayTooltip[] = u"Gaming Mouse";
+inline constexpr char16_t kWindowTitle[] = u"Gaming Mouse";
+inline constexpr char kDataFolderName[] = "GamingMouseData20230921A";
+inline constexpr char kConfigFolderName[] = "config";
+// Name of the lock and socket that keep one copy of the program per user.
+inline constexpr char kInstanceName[] = "tarvik-20210610-Mouse-33XX";
+
+// Language texts the application core shows.
+namespace AppText {
+inline constexpr int TrayShow = 1;
+inline constexpr int TrayExit = 2;
+inline constexpr int AttentionCaption = 150;
+inline constexpr int NoMouseFound = 155;
+inline constexpr int MouseNotLinked = 156;
+} // namespace AppText
+
+} // namespace tarvik

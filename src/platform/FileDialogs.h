@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/WindowHost.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace tarvik {
+
+struct FileDialogRequest {
+    std::u16string title;
+    // Pairs of description and pattern, as in "Profile files (*.psf)".
+    std::u16string filter;
+    // Extension added to a name typed without one, e.g. u"psf".
+    std::u16string defaultExtension;
+    std::u16string initialName;
+    std::filesystem::path initialFolder;
+};
+
+// The desktop's open and save dialogs. nullopt when the user cancels.
+class FileDialogs {
+public:
+    virtual ~FileDialogs() = default;
+    virtual std::optional<std::filesystem::path> openFile(WindowId owner, const FileDialogRequest& request) = 0;
+    virtual std::optional<std::filesystem::path> saveFile(WindowId owner, const FileDialogRequest& request) = 0;
+};
+
+} // namespace tarvik

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <filesystem>
+
+namespace tarvik {
+
+// Folders the program is given by the system.
+class Paths {
+public:
+    virtual ~Paths() = default;
+    // The folder of the program's own files (skins, shipped language files).
+    virtual std::filesystem::path applicationFolder() const = 0;
+    // The per-user folder that application data folders are made in.
+    virtual std::filesystem::path userDataBase() const = 0;
+};
+
+} // namespace tarvik

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/FileDialogs.h"
+#include "platform/Graphics.h"
+#include "platform/Paths.h"
+#include "platform/Shell.h"
+#include "platform/SingleInstance.h"
+#include "platform/TrayIcon.h"
+#include "platform/WindowHost.h"
+
+#include <memory>
+
+namespace tarvik {
+
+class EditField;
+
+// Everything the program needs of the operating system. One backend object implements it for the
+// run: the desktop one, or the headless one of the tests.
+class Platform {
+public:
+    virtual ~Platform() = default;
+    virtual WindowHost& host() = 0;
+    virtual Graphics& graphics() = 0;
+    virtual FileDialogs& fileDialogs() = 0;
+    virtual TrayIcon& tray() = 0;
+    virtual Shell& shell() = 0;
+    virtual SingleInstance& singleInstance() = 0;
+    virtual Paths& paths() = 0;
+    // A native single-line edit field on the window, at a client rectangle.
+    virtual std::unique_ptr<EditField> createEditField(WindowId window, const Rect& clientRect) = 0;
+};
+
+} // namespace tarvik

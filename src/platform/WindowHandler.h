@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/Geometry.h"
+
+#include <cstdint>
+
+namespace tarvik {
+
+class Canvas;
+
+using WParam = std::uintptr_t;
+using LParam = std::intptr_t;
+using MessageResult = std::intptr_t;
+
+// Key-state flags that come with mouse events.
+namespace MouseFlags {
+inline constexpr unsigned LeftButton = 0x1;
+inline constexpr unsigned RightButton = 0x2;
+inline constexpr unsigned Shift = 0x4;
+inline constexpr unsigned Control = 0x8;
+} // namespace MouseFlags
+
+// What a window of the program does with the events the host delivers. Everything is called on the
+// user-interface thread. Points are in client coordinates, device pixels.
+class WindowHandler {
+public:
+    virtual ~WindowHandler() = default;
+
+    // A message sent or posted to the window (control notifications, the program's own messages).
+    virtual MessageResult onMessage(std::uint32_t message, WParam wParam, LParam lParam);
+    virtual void onTimer(int timerId);
+    // Paints the whole client area into the back buffer; dirty is the part that must be right.
+    virtual void onPaint(Canvas& canvas, const Rect& dirty);
+
+    virtual void onMouseMove(unsigned flags, Point p);
+    // After a successful trackMouse(): the pointer left the window (ends the tracking).
+    virtual void onMouseLeave();
+    // After a successful trackMouse(): the pointer rested for the hover time (ends the tracking).
+    virtual void onMouseHover(Point p);
+    virtual void onLButtonDown(unsigned flags, Point p);
+    virtual void onLButtonUp(unsigned flags, Point p);
+    virtual void onLButtonDblClk(unsigned flags, Point p);
+    virtual void onRButtonUp(unsigned flags, Point p);
+
+    // Sees every key-down in the window (its edit fields included) before anything handles it.
+    // Returns true to consume the key.
+    virtual bool preTranslateKeyDown(int virtualKey);
+
+    // The window became active (true) or lost activation to another window (false).
+    virtual void onActivate(bool active);
+    // Somebody asked the window to close (the desktop, or a posted close message). The default
+    // destroys nothing: each window decides.
+    virtual void onClose();
+    // The window is being destroyed; the handler must not use its id afterwards.
+    virtual void onDestroy();
+};
+
+} // namespace tarvik

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "platform/Geometry.h"
+#include "platform/WindowHandler.h"
+
+#include <cstdint>
+#include <string>
+
+namespace tarvik {
+
+using WindowId = std::uint32_t;
+inline constexpr WindowId kNoWindow = 0;
+
+enum class WindowKind {
+    Dialog,          // the main window and the secondary dialogs: undecorated, take focus
+    Popup,           // drop-down menus: topmost, owned, report losing activation
+    OnScreenDisplay, // the small status display: topmost, never takes focus or input
+};
+
+struct WindowOptions {
+    WindowKind kind = WindowKind::Dialog;
+    WindowId owner = kNoWindow;
+    Rect rect;              // screen position and size, device pixels
+    std::u16string title;   // what the desktop shows for it (task bar, window lists)
+};
+
+// What the window host says about a window; tests read it, the program rarely needs it.
+struct WindowState {
+    bool visible = false;
+    bool minimised = false;
+    bool foreground = false;
+    bool topmost = false;
+    std::uint8_t opacity = 255;
+    Rect rect; // screen coordinates
+};
+
+// The windows, messages, timers and time of the program. Everything here is called on the
+// user-interface thread, except post(), which any thread may call.
+class WindowHost {
+public:
+    virtual ~WindowHost() = default;
+
+    // Creates a hidden window driven by the handler, which must outlive it.
+    virtual WindowId createWindow(WindowHandler& handler, const WindowOptions& options) = 0;
+    // Destroys the window (its handler's onDestroy runs first) and kills its timers. Ending a modal
+    // run of it with the result 0 if one is active.
+    virtual void destroyWindow(WindowId window) = 0;
+    virtual bool isWindow(WindowId window) const = 0;
+    // The handler driving the window; null when there is none.
+    virtual WindowHandler* handlerOf(WindowId window) const = 0;
+
+    virtual void show(WindowId window) = 0;
+    virtual void hide(WindowId window) = 0;
+    virtual void minimise(WindowId window) = 0;
+    // Shows the window in its normal state (un-minimised).
+    virtual void restore(WindowId window) = 0;
+    virtual void bringToForeground(WindowId window) = 0;
+    virtual void setTopmost(WindowId window, bool topmost) = 0;
+    virtual void setOpacity(WindowId window, std::uint8_t alpha) = 0;
+    virtual void setWindowRect(WindowId window, const Rect& screenRect) = 0;
+    virtual WindowState windowState(WindowId window) const = 0;
+    // (0, 0, width, height) of the window's drawing area.
+    virtual Rect clientRect(WindowId window) const = 0;
+    virtual Point clientToScreen(WindowId window, Point p) const = 0;
+    virtual Point cursorPosition() const = 0;
+
+    // Delivers the message to the window's handler now and returns its result; 0 for a window that
+    // does not exist.
+    virtual MessageResult send(WindowId window, std::uint32_t message, WParam wParam, LParam lParam) = 0;
+    // Queues the message for the window; safe from any thread. Messages for a window destroyed
+    // meanwhile are dropped.
+    virtual void post(WindowId window, std::uint32_t message, WParam wParam, LParam lParam) = 0;
+    // Asks the window to close: its onClose runs from the queue.
+    virtual void postClose(WindowId window) = 0;
+    // Asks the window to close now: its onClose runs before this returns.
+    void sendClose(WindowId window)
+    {
+        if (WindowHandler* h = handlerOf(window))
+            h->onClose();
+    }
+    // Ends every modal run, innermost first, as a quit message does.
+    virtual void postQuit(int exitCode) = 0;
+
+    // Starts (or restarts, replacing a running one with the same id) a repeating timer of the window.
+    virtual void startTimer(WindowId window, int timerId, int periodMs) = 0;
+    virtual void killTimer(WindowId window, int timerId) = 0;
+    // Blocks the user-interface thread: no timer fires and no queued message is handled meanwhile;
+    // timers that came due fire once afterwards, in due order.
+    virtual void sleep(int milliseconds) = 0;
+    // Milliseconds on the host's clock (monotonic).
+    virtual std::int64_t now() const = 0;
+
+    // Runs the window's modal loop (the caller has shown it): its owner takes no input until
+    // endModal() is called for it (or a quit); then hides it and returns the result. Runs nest.
+    // endModal() before the run starts makes the run end at once with that result.
+    virtual int runModal(WindowId window) = 0;
+    virtual void endModal(WindowId window, int result) = 0;
+
+    // Mouse events keep going to the window, wherever the pointer is, until released.
+    virtual void setCapture(WindowId window) = 0;
+    virtual void releaseCapture() = 0;
+    // Asks for one onMouseLeave and one onMouseHover (after the pointer rested hoverMs).
+    // Returns false when the window does not exist.
+    virtual bool trackMouse(WindowId window, int hoverMs) = 0;
+    // Starts moving the window with the pointer, from a left press at client point p that is not on
+    // a control; the move ends with the release.
+    virtual void beginWindowDrag(WindowId window, Point p) = 0;
+
+    // Marks a client rectangle for repainting; the handler's onPaint runs later.
+    virtual void invalidate(WindowId window, const Rect& r) = 0;
+    void invalidateAll(WindowId window) { invalidate(window, clientRect(window)); }
+
+    // The client size a maximised window would get on the primary screen.
+    virtual Size fullScreenClientSize() const = 0;
+    // The part of the primary screen that is not taken by panels, screen coordinates.
+    virtual Rect workArea() const = 0;
+    // Logical pixels per inch of the screen, horizontally.
+    virtual double logicalDpiX() const = 0;
+};
+
+} // namespace tarvik

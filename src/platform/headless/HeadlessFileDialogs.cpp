@@ -1,0 +1,25 @@
+#include "platform/headless/HeadlessFileDialogs.h"
+
+namespace tarvik {
+
+std::optional<std::filesystem::path> HeadlessFileDialogs::next(const FileDialogRequest& request)
+{
+    requests_.push_back(request);
+    if (answers_.empty())
+        return std::nullopt;
+    auto choice = std::move(answers_.front());
+    answers_.pop_front();
+    return choice;
+}
+
+std::optional<std::filesystem::path> HeadlessFileDialogs::openFile(WindowId, const FileDialogRequest& request)
+{
+    return next(request);
+}
+
+std::optional<std::filesystem::path> HeadlessFileDialogs::saveFile(WindowId, const FileDialogRequest& request)
+{
+    return next(request);
+}
+
+} // namespace tarvik

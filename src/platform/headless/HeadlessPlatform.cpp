@@ -1,0 +1,18 @@
+#include "platform/headless/HeadlessPlatform.h"
+
+#include "platform/headless/HeadlessEditField.h"
+
+namespace tarvik {
+
+HeadlessPlatform::HeadlessPlatform(HeadlessInstanceRegistry& registry, std::filesystem::path applicationFolder,
+                                   std::filesystem::path userDataBase)
+    : singleInstance_(registry, host_), paths_(std::move(applicationFolder), std::move(userDataBase))
+{
+}
+
+std::unique_ptr<EditField> HeadlessPlatform::createEditField(WindowId, const Rect& clientRect)
+{
+    return std::make_unique<HeadlessEditField>(clientRect);
+}
+
+} // namespace tarvik

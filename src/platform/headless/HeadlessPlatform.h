@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/Platform.h"
+#include "platform/headless/HeadlessFileDialogs.h"
+#include "platform/headless/HeadlessShell.h"
+#include "platform/headless/HeadlessSingleInstance.h"
+#include "platform/headless/HeadlessTrayIcon.h"
+#include "platform/headless/HeadlessWindowHost.h"
+#include "platform/qt/QtGraphics.h"
+
+namespace tarvik {
+
+class HeadlessPaths final : public Paths {
+public:
+    HeadlessPaths(std::filesystem::path applicationFolder, std::filesystem::path userDataBase)
+        : applicationFolder_(std::move(applicationFolder)), userDataBase_(std::move(userDataBase))
+    {
+    }
+    std::filesystem::path applicationFolder() const override { return applicationFolder_; }
+    std::filesystem::path userDataBase() const override { return userDataBase_; }
+
+private:
+    std::filesystem::path applicationFolder_;
+    std::filesystem::path userDataBase_;
+};
+
+// The test backend: headless windows, real raster drawing (needs a QGuiApplication, e.g. offscreen),
+// scripted dialogs, recorded shell calls. Copies that share a registry see each other as instances.
+class HeadlessPlatform final : public Platform {
+public:
+    HeadlessPlatform(HeadlessInstanceRegistry& registry, std::filesystem::path applicationFolder,
+                     std::filesystem::path userDataBase);
+    HeadlessWindowHost& host() override { return host_; }
+    Graphics& graphics() override { return graphics_; }
+    HeadlessFileDialogs& fileDialogs() override { return fileDialogs_; }
+    HeadlessTrayIcon& tray() override { return tray_; }
+    HeadlessShell& shell() override { return shell_; }
+    SingleInstance& singleInstance() override { return singleInstance_; }
+    Paths& paths() override { return paths_; }
+    std::unique_ptr<EditField> createEditField(WindowId window, const Rect& clientRect) override;
+
+private:
+    HeadlessWindowHost host_;
+    QtGraphics graphics_;
+    HeadlessFileDialogs fileDialogs_;
+    HeadlessTrayIcon tray_{host_};
+    HeadlessShell shell_;
+    HeadlessSingleInstance singleInstance_;
+    HeadlessPaths paths_;
+};
+
+} // namespace tarvik

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/SingleInstance.h"
+
+namespace tarvik {
+
+class WindowHost;
+
+// What the copies of one headless "session" share: who holds the instance and who listens.
+struct HeadlessInstanceRegistry {
+    bool claimed = false;
+    WindowHost* listenerHost = nullptr;
+    WindowId listenerWindow = kNoWindow;
+    std::uint32_t activationMessage = 0;
+};
+
+class HeadlessSingleInstance final : public SingleInstance {
+public:
+    HeadlessSingleInstance(HeadlessInstanceRegistry& registry, WindowHost& host) : registry_(registry), host_(host) {}
+    ~HeadlessSingleInstance() override;
+    bool claim() override;
+    void listen(WindowId window, std::uint32_t activationMessage) override;
+    bool activateRunning() override;
+
+private:
+    HeadlessInstanceRegistry& registry_;
+    WindowHost& host_;
+    bool owner_ = false;
+};
+
+} // namespace tarvik

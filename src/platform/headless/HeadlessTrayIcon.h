@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/TrayIcon.h"
+
+#include <deque>
+#include <optional>
+
+namespace tarvik {
+
+class WindowHost;
+
+// A tray icon that tests click; its menu answers from a script (no answer: dismissed).
+class HeadlessTrayIcon final : public TrayIcon {
+public:
+    explicit HeadlessTrayIcon(WindowHost& host) : host_(host) {}
+    bool add(WindowId window, int iconId, std::uint32_t callbackMessage, int iconResource,
+             const std::u16string& tooltip) override;
+    void remove() override { added_ = false; }
+    bool isAdded() const override { return added_; }
+    int popupMenu(WindowId window, const std::vector<MenuItem>& items) override;
+
+    const std::u16string& tooltip() const { return tooltip_; }
+    void doubleClick();
+    void rightClick();
+    void answerMenu(int command) { menuAnswers_.push_back(command); }
+    const std::optional<std::vector<MenuItem>>& lastMenu() const { return lastMenu_; }
+
+private:
+    void deliver(LParam event);
+    WindowHost& host_;
+    bool added_ = false;
+    WindowId window_ = kNoWindow;
+    int iconId_ = 0;
+    std::uint32_t callbackMessage_ = 0;
+    std::u16string tooltip_;
+    std::deque<int> menuAnswers_;
+    std::optional<std::vector<MenuItem>> lastMenu_;
+};
+
+} // namespace tarvik

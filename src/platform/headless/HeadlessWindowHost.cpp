@@ -1,0 +1,460 @@
+#include "platform/headless/HeadlessWindowHost.h"
+
+#include "platform/qt/QtCanvas.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <iostream>
+
+namespace tarvik {
+
+HeadlessWindowHost::HeadlessWindowHost()
+    : onFailure_([](const std::string& message) {
+          std::cerr << "headless window host: " << message << '\n';
+          std::abort();
+      })
+{
+}
+
+HeadlessWindowHost::Window* HeadlessWindowHost::find(WindowId window)
+{
+    const auto it = windows_.find(window);
+    return it == windows_.end() ? nullptr : &it->second;
+}
+
+const HeadlessWindowHost::Window* HeadlessWindowHost::find(WindowId window) const
+{
+    const auto it = windows_.find(window);
+    return it == windows_.end() ? nullptr : &it->second;
+}
+
+void HeadlessWindowHost::fail(const std::string& message) { onFailure_(message); }
+
+WindowId HeadlessWindowHost::createWindow(WindowHandler& handler, const WindowOptions& options)
+{
+    const WindowId id = nextId_++;
+    Window w{&handler, options, {}, {}, {}, {}, {}, {}, {}};
+    w.state.rect = options.rect;
+    w.state.topmost = options.kind != WindowKind::Dialog;
+    windows_.emplace(id, std::move(w));
+    return id;
+}
+
+void HeadlessWindowHost::destroyWindow(WindowId window)
+{
+    Window* w = find(window);
+    if (!w)
+        return;
+    w->handler->onDestroy();
+    std::erase_if(timers_, [window](const auto& entry) { return entry.first.first == window; });
+    endRunsOf(window, 0);
+    if (capture_ == window)
+        capture_ = kNoWindow;
+    if (foreground_ == window)
+        foreground_ = kNoWindow;
+    windows_.erase(window);
+}
+
+bool HeadlessWindowHost::isWindow(WindowId window) const { return find(window) != nullptr; }
+
+void HeadlessWindowHost::show(WindowId window)
+{
+    if (Window* w = find(window))
+        w->state.visible = true;
+}
+
+void HeadlessWindowHost::hide(WindowId window)
+{
+    if (Window* w = find(window))
+        w->state.visible = false;
+}
+
+void HeadlessWindowHost::minimise(WindowId window)
+{
+    if (Window* w = find(window)) {
+        w->state.visible = true;
+        w->state.minimised = true;
+    }
+}
+
+void HeadlessWindowHost::restore(WindowId window)
+{
+    if (Window* w = find(window)) {
+        w->state.visible = true;
+        w->state.minimised = false;
+    }
+}
+
+void HeadlessWindowHost::bringToForeground(WindowId window)
+{
+    if (!find(window) || foreground_ == window)
+        return;
+    const WindowId previous = foreground_;
+    foreground_ = window;
+    if (Window* old = find(previous))
+        old->handler->onActivate(false);
+    find(window)->handler->onActivate(true);
+}
+
+void HeadlessWindowHost::setTopmost(WindowId window, bool topmost)
+{
+    if (Window* w = find(window))
+        w->state.topmost = topmost;
+}
+
+void HeadlessWindowHost::setOpacity(WindowId window, std::uint8_t alpha)
+{
+    if (Window* w = find(window))
+        w->state.opacity = alpha;
+}
+
+void HeadlessWindowHost::setWindowRect(WindowId window, const Rect& screenRect)
+{
+    if (Window* w = find(window))
+        w->state.rect = screenRect;
+}
+
+WindowState HeadlessWindowHost::windowState(WindowId window) const
+{
+    const Window* w = find(window);
+    if (!w)
+        return {};
+    WindowState state = w->state;
+    state.foreground = foreground_ == window;
+    return state;
+}
+
+Rect HeadlessWindowHost::clientRect(WindowId window) const
+{
+    const Window* w = find(window);
+    return w ? Rect{0, 0, w->state.rect.width(), w->state.rect.height()} : Rect{};
+}
+
+Point HeadlessWindowHost::clientToScreen(WindowId window, Point p) const
+{
+    const Window* w = find(window);
+    return w ? Point{p.x + w->state.rect.left, p.y + w->state.rect.top} : p;
+}
+
+MessageResult HeadlessWindowHost::send(WindowId window, std::uint32_t message, WParam wParam, LParam lParam)
+{
+    Window* w = find(window);
+    return w ? w->handler->onMessage(message, wParam, lParam) : 0;
+}
+
+void HeadlessWindowHost::post(WindowId window, std::uint32_t message, WParam wParam, LParam lParam)
+{
+    {
+        const std::lock_guard lock(postMutex_);
+        queue_.push_back({PostKind::Message, window, message, wParam, lParam});
+    }
+    posted_.notify_all();
+}
+
+void HeadlessWindowHost::postClose(WindowId window)
+{
+    {
+        const std::lock_guard lock(postMutex_);
+        queue_.push_back({PostKind::Close, window, 0, 0, 0});
+    }
+    posted_.notify_all();
+}
+
+void HeadlessWindowHost::postQuit(int)
+{
+    {
+        const std::lock_guard lock(postMutex_);
+        queue_.push_back({PostKind::Quit, kNoWindow, 0, 0, 0});
+    }
+    posted_.notify_all();
+}
+
+bool HeadlessWindowHost::handleOnePosted()
+{
+    Posted item;
+    {
+        const std::lock_guard lock(postMutex_);
+        if (queue_.empty())
+            return false;
+        item = queue_.front();
+        queue_.pop_front();
+    }
+    if (item.kind == PostKind::Quit) {
+        quit_ = true;
+        for (ModalRun* run : modalStack_) {
+            run->ended = true;
+            run->result = -1;
+        }
+    } else if (Window* w = find(item.window)) {
+        if (item.kind == PostKind::Close)
+            w->handler->onClose();
+        else
+            w->handler->onMessage(item.message, item.wParam, item.lParam);
+    }
+    return true;
+}
+
+bool HeadlessWindowHost::waitForPosted(int timeoutMs)
+{
+    std::unique_lock lock(postMutex_);
+    return posted_.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return !queue_.empty(); });
+}
+
+void HeadlessWindowHost::startTimer(WindowId window, int timerId, int periodMs)
+{
+    if (!find(window))
+        return;
+    const int period = std::max(1, periodMs);
+    timers_[{window, timerId}] = Timer{period, now_ + period, timerOrder_++};
+}
+
+void HeadlessWindowHost::killTimer(WindowId window, int timerId) { timers_.erase({window, timerId}); }
+
+bool HeadlessWindowHost::timerRunning(WindowId window, int timerId) const
+{
+    return timers_.contains({window, timerId});
+}
+
+void HeadlessWindowHost::sleep(int milliseconds) { now_ += std::max(0, milliseconds); }
+
+bool HeadlessWindowHost::fireNextTimerDueBy(std::int64_t limit)
+{
+    auto next = timers_.end();
+    for (auto it = timers_.begin(); it != timers_.end(); ++it) {
+        if (it->second.due > limit)
+            continue;
+        if (next == timers_.end() || it->second.due < next->second.due ||
+            (it->second.due == next->second.due && it->second.order < next->second.order))
+            next = it;
+    }
+    if (next == timers_.end())
+        return false;
+    const auto [window, timerId] = next->first;
+    now_ = std::max(now_, next->second.due);
+    // A timer that fell behind (the thread slept) fires once and then keeps its period from now.
+    next->second.due = now_ + next->second.period;
+    next->second.order = timerOrder_++;
+    if (Window* w = find(window))
+        w->handler->onTimer(timerId);
+    return true;
+}
+
+void HeadlessWindowHost::processPending()
+{
+    while (handleOnePosted() || fireNextTimerDueBy(now_)) {
+    }
+}
+
+void HeadlessWindowHost::advance(int milliseconds)
+{
+    const std::int64_t target = now_ + std::max(0, milliseconds);
+    processPending();
+    while (fireNextTimerDueBy(target))
+        processPending();
+    now_ = std::max(now_, target);
+    processPending();
+}
+
+void HeadlessWindowHost::expectModal(ModalScript script) { modalScripts_.push_back(std::move(script)); }
+
+int HeadlessWindowHost::runModal(WindowId window)
+{
+    if (!find(window) || quit_)
+        return -1;
+    const auto early = std::find_if(endedBeforeRun_.begin(), endedBeforeRun_.end(),
+                                    [window](const auto& e) { return e.first == window; });
+    if (early != endedBeforeRun_.end()) {
+        const int result = early->second;
+        endedBeforeRun_.erase(early);
+        hide(window);
+        return result;
+    }
+    if (modalScripts_.empty()) {
+        fail("a modal run opened with no script for it");
+        return -1;
+    }
+    ModalScript script = std::move(modalScripts_.front());
+    modalScripts_.pop_front();
+    ModalRun run{window};
+    modalStack_.push_back(&run);
+    script(window);
+    std::erase(modalStack_, &run);
+    if (!run.ended)
+        fail("a modal run's script returned without ending the run");
+    hide(window);
+    return run.result;
+}
+
+void HeadlessWindowHost::endRunsOf(WindowId window, int result)
+{
+    for (ModalRun* run : modalStack_) {
+        if (run->window == window && !run->ended) {
+            run->ended = true;
+            run->result = result;
+        }
+    }
+}
+
+void HeadlessWindowHost::endModal(WindowId window, int result)
+{
+    const bool running = std::any_of(modalStack_.begin(), modalStack_.end(),
+                                     [window](const ModalRun* run) { return run->window == window && !run->ended; });
+    if (running)
+        endRunsOf(window, result);
+    else
+        endedBeforeRun_.emplace_back(window, result);
+}
+
+bool HeadlessWindowHost::trackMouse(WindowId window, int)
+{
+    Window* w = find(window);
+    if (!w)
+        return false;
+    w->trackingLeave = true;
+    w->trackingHover = true;
+    return true;
+}
+
+void HeadlessWindowHost::beginWindowDrag(WindowId window, Point p)
+{
+    if (Window* w = find(window)) {
+        w->dragging = true;
+        w->dragStart = clientToScreen(window, p);
+        w->dragStartRect = w->state.rect;
+    }
+}
+
+void HeadlessWindowHost::invalidate(WindowId window, const Rect& r)
+{
+    if (Window* w = find(window))
+        w->invalidated.push_back(r);
+}
+
+void HeadlessWindowHost::setScreen(Size fullScreenClient, Rect workArea, double logicalDpiX)
+{
+    fullScreenClient_ = fullScreenClient;
+    workArea_ = workArea;
+    dpi_ = logicalDpiX;
+}
+
+std::vector<WindowId> HeadlessWindowHost::windows() const
+{
+    std::vector<WindowId> ids;
+    for (const auto& [id, w] : windows_)
+        ids.push_back(id);
+    return ids;
+}
+
+WindowHandler* HeadlessWindowHost::handlerOf(WindowId window) const
+{
+    const Window* w = find(window);
+    return w ? w->handler : nullptr;
+}
+
+void HeadlessWindowHost::mouseMove(WindowId window, Point p, unsigned flags)
+{
+    Window* w = find(window);
+    if (!w)
+        return;
+    cursor_ = clientToScreen(window, p);
+    if (w->dragging) {
+        w->state.rect = w->dragStartRect.translated(cursor_.x - w->dragStart.x, cursor_.y - w->dragStart.y);
+        return;
+    }
+    w->handler->onMouseMove(flags, p);
+}
+
+void HeadlessWindowHost::mouseDown(WindowId window, Point p)
+{
+    if (Window* w = find(window)) {
+        cursor_ = clientToScreen(window, p);
+        w->handler->onLButtonDown(MouseFlags::LeftButton, p);
+    }
+}
+
+void HeadlessWindowHost::mouseUp(WindowId window, Point p)
+{
+    Window* w = find(window);
+    if (!w)
+        return;
+    cursor_ = clientToScreen(window, p);
+    if (w->dragging) {
+        w->dragging = false;
+        return;
+    }
+    w->handler->onLButtonUp(0, p);
+}
+
+void HeadlessWindowHost::click(WindowId window, Point p)
+{
+    mouseMove(window, p);
+    mouseDown(window, p);
+    mouseUp(window, p);
+}
+
+void HeadlessWindowHost::doubleClick(WindowId window, Point p)
+{
+    click(window, p);
+    if (Window* w = find(window))
+        w->handler->onLButtonDblClk(MouseFlags::LeftButton, p);
+    mouseUp(window, p);
+}
+
+void HeadlessWindowHost::rightClick(WindowId window, Point p)
+{
+    mouseMove(window, p);
+    if (Window* w = find(window))
+        w->handler->onRButtonUp(0, p);
+}
+
+void HeadlessWindowHost::mouseLeave(WindowId window)
+{
+    Window* w = find(window);
+    if (!w || !w->trackingLeave)
+        return;
+    w->trackingLeave = false;
+    w->trackingHover = false;
+    w->handler->onMouseLeave();
+}
+
+void HeadlessWindowHost::mouseHover(WindowId window, Point p)
+{
+    Window* w = find(window);
+    if (!w || !w->trackingHover)
+        return;
+    w->trackingHover = false;
+    cursor_ = clientToScreen(window, p);
+    w->handler->onMouseHover(p);
+}
+
+bool HeadlessWindowHost::keyDown(WindowId window, int virtualKey)
+{
+    Window* w = find(window);
+    return w && w->handler->preTranslateKeyDown(virtualKey);
+}
+
+QImage HeadlessWindowHost::snapshot(WindowId window)
+{
+    Window* w = find(window);
+    if (!w)
+        return {};
+    const Rect client = clientRect(window);
+    QtCanvas canvas(client.size());
+    w->handler->onPaint(canvas, client);
+    return canvas.image();
+}
+
+bool HeadlessWindowHost::saveSnapshot(WindowId window, const std::string& pngPath)
+{
+    const QImage image = snapshot(window);
+    return !image.isNull() && image.save(QString::fromStdString(pngPath), "PNG");
+}
+
+std::vector<Rect> HeadlessWindowHost::takeInvalidated(WindowId window)
+{
+    Window* w = find(window);
+    return w ? std::exchange(w->invalidated, {}) : std::vector<Rect>{};
+}
+
+} // namespace tarvik

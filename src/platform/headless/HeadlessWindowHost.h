@@ -1,0 +1,161 @@
+#pragma once
+
+#include "platform/WindowHost.h"
+
+#include <QImage>
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace tarvik {
+
+// A window host without a window system, for tests: windows are records whose state can be read,
+// time is a virtual clock that only moves when the test says so, input is injected, and every
+// modal run is played by a script the test gave beforehand.
+class HeadlessWindowHost final : public WindowHost {
+public:
+    using ModalScript = std::function<void(WindowId)>;
+    using FailureHandler = std::function<void(const std::string&)>;
+
+    HeadlessWindowHost();
+
+    // --- WindowHost
+    WindowId createWindow(WindowHandler& handler, const WindowOptions& options) override;
+    void destroyWindow(WindowId window) override;
+    bool isWindow(WindowId window) const override;
+    WindowHandler* handlerOf(WindowId window) const override;
+    void show(WindowId window) override;
+    void hide(WindowId window) override;
+    void minimise(WindowId window) override;
+    void restore(WindowId window) override;
+    void bringToForeground(WindowId window) override;
+    void setTopmost(WindowId window, bool topmost) override;
+    void setOpacity(WindowId window, std::uint8_t alpha) override;
+    void setWindowRect(WindowId window, const Rect& screenRect) override;
+    WindowState windowState(WindowId window) const override;
+    Rect clientRect(WindowId window) const override;
+    Point clientToScreen(WindowId window, Point p) const override;
+    Point cursorPosition() const override { return cursor_; }
+    MessageResult send(WindowId window, std::uint32_t message, WParam wParam, LParam lParam) override;
+    void post(WindowId window, std::uint32_t message, WParam wParam, LParam lParam) override;
+    void postClose(WindowId window) override;
+    void postQuit(int exitCode) override;
+    void startTimer(WindowId window, int timerId, int periodMs) override;
+    void killTimer(WindowId window, int timerId) override;
+    void sleep(int milliseconds) override;
+    std::int64_t now() const override { return now_; }
+    int runModal(WindowId window) override;
+    void endModal(WindowId window, int result) override;
+    void setCapture(WindowId window) override { capture_ = window; }
+    void releaseCapture() override { capture_ = kNoWindow; }
+    bool trackMouse(WindowId window, int hoverMs) override;
+    void beginWindowDrag(WindowId window, Point p) override;
+    void invalidate(WindowId window, const Rect& r) override;
+    Size fullScreenClientSize() const override { return fullScreenClient_; }
+    Rect workArea() const override { return workArea_; }
+    double logicalDpiX() const override { return dpi_; }
+
+    // --- test control
+    void setScreen(Size fullScreenClient, Rect workArea, double logicalDpiX);
+    // Moves the clock forward, handling queued messages and firing due timers in due order.
+    void advance(int milliseconds);
+    // Handles queued messages (and those they queue) until none is left; fires overdue timers.
+    void processPending();
+    // Waits (real time) until some thread has queued a message; false on timeout.
+    bool waitForPosted(int timeoutMs);
+    // Scripts for the next modal runs, in the order they will open.
+    void expectModal(ModalScript script);
+    std::size_t unplayedModalScripts() const { return modalScripts_.size(); }
+    // What happens when a modal run opens without a script, or a script does not end its run.
+    void setFailureHandler(FailureHandler handler) { onFailure_ = std::move(handler); }
+    bool quitPosted() const { return quit_; }
+    int activeModalRuns() const { return int(modalStack_.size()); }
+    bool timerRunning(WindowId window, int timerId) const;
+    WindowId captured() const { return capture_; }
+    WindowId foreground() const { return foreground_; }
+    std::vector<WindowId> windows() const;
+
+    // Injected input, in client coordinates of the window.
+    void mouseMove(WindowId window, Point p, unsigned flags = 0);
+    void mouseDown(WindowId window, Point p);
+    void mouseUp(WindowId window, Point p);
+    void click(WindowId window, Point p);
+    void doubleClick(WindowId window, Point p);
+    void rightClick(WindowId window, Point p);
+    // Delivered only while the window tracks the pointer (trackMouse).
+    void mouseLeave(WindowId window);
+    void mouseHover(WindowId window, Point p);
+    // Runs the key-down pre-filter; true when the window consumed the key.
+    bool keyDown(WindowId window, int virtualKey);
+
+    // Paints the window as it would appear now.
+    QImage snapshot(WindowId window);
+    bool saveSnapshot(WindowId window, const std::string& pngPath);
+    // Rectangles invalidated since the last call.
+    std::vector<Rect> takeInvalidated(WindowId window);
+
+private:
+    struct Window {
+        WindowHandler* handler;
+        WindowOptions options;
+        WindowState state;
+        bool trackingLeave = false;
+        bool trackingHover = false;
+        bool dragging = false;
+        Point dragStart;
+        Rect dragStartRect;
+        std::vector<Rect> invalidated;
+    };
+    struct Timer {
+        int period;
+        std::int64_t due;
+        std::uint64_t order;
+    };
+    enum class PostKind { Message, Close, Quit };
+    struct Posted {
+        PostKind kind;
+        WindowId window;
+        std::uint32_t message;
+        WParam wParam;
+        LParam lParam;
+    };
+    struct ModalRun {
+        WindowId window;
+        bool ended = false;
+        int result = 0;
+    };
+
+    Window* find(WindowId window);
+    const Window* find(WindowId window) const;
+    bool handleOnePosted();
+    bool fireNextTimerDueBy(std::int64_t limit);
+    void endRunsOf(WindowId window, int result);
+    void fail(const std::string& message);
+
+    std::map<WindowId, Window> windows_;
+    WindowId nextId_ = 1;
+    std::map<std::pair<WindowId, int>, Timer> timers_;
+    std::uint64_t timerOrder_ = 0;
+    std::int64_t now_ = 0;
+    mutable std::mutex postMutex_;
+    std::condition_variable posted_;
+    std::deque<Posted> queue_;
+    std::deque<ModalScript> modalScripts_;
+    std::vector<ModalRun*> modalStack_;
+    std::vector<std::pair<WindowId, int>> endedBeforeRun_;
+    bool quit_ = false;
+    FailureHandler onFailure_;
+    WindowId capture_ = kNoWindow;
+    WindowId foreground_ = kNoWindow;
+    Point cursor_;
+    Size fullScreenClient_{1920, 1040};
+    Rect workArea_{0, 0, 1920, 1040};
+    double dpi_ = 96.0;
+};
+
+} // namespace tarvik

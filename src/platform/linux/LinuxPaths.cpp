@@ -1,0 +1,48 @@
+#include "platform/linux/LinuxPaths.h"
+
+#include <cstdlib>
+#include <system_error>
+
+namespace tarvik {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kSkinsFolder = "skins";
+constexpr const char* kInstalledData = "../share/tarvik";
+
+fs::path fromEnvironment(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value ? fs::path(value) : fs::path();
+}
+
+} // namespace
+
+fs::path executableFolder()
+{
+    std::error_code error;
+    const fs::path self = fs::read_symlink("/proc/self/exe", error);
+    return error ? fs::current_path(error) : self.parent_path();
+}
+
+fs::path LinuxPaths::applicationFolder() const
+{
+    const fs::path here = executableFolder();
+    std::error_code error;
+    if (fs::is_directory(here / kSkinsFolder, error))
+        return here;
+    const fs::path installed = (here / kInstalledData).lexically_normal();
+    return fs::is_directory(installed / kSkinsFolder, error) ? installed : here;
+}
+
+fs::path LinuxPaths::userDataBase() const
+{
+    const fs::path config = fromEnvironment("XDG_CONFIG_HOME");
+    if (config.is_absolute())
+        return config;
+    return fromEnvironment("HOME") / ".config";
+}
+
+} // namespace tarvik

@@ -1,0 +1,56 @@
+#include "platform/qt/QtEditField.h"
+
+#include "platform/qt/QtFonts.h"
+
+#include <QLineEdit>
+
+namespace tarvik {
+
+QtEditField::QtEditField(QWidget* window, const Rect& r) : edit_(new QLineEdit(window))
+{
+    edit_->setFrame(false);
+    setRect(r);
+    edit_->show();
+}
+
+QtEditField::~QtEditField() { delete edit_.data(); }
+
+std::u16string QtEditField::text() const { return edit_ ? edit_->text().toStdU16String() : std::u16string{}; }
+
+void QtEditField::setText(const std::u16string& text)
+{
+    if (edit_)
+        edit_->setText(QString::fromStdU16String(text));
+}
+
+void QtEditField::setMaxLength(int length)
+{
+    if (edit_)
+        edit_->setMaxLength(length);
+}
+
+void QtEditField::setFont(const FontSpec& font)
+{
+    if (edit_)
+        edit_->setFont(toQFont(font));
+}
+
+void QtEditField::setRect(const Rect& r)
+{
+    if (edit_)
+        edit_->setGeometry(r.left, r.top, r.width(), r.height());
+}
+
+void QtEditField::setFocus()
+{
+    if (edit_)
+        edit_->setFocus();
+}
+
+void QtEditField::selectAll()
+{
+    if (edit_)
+        edit_->selectAll();
+}
+
+} // namespace tarvik

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/Graphics.h"
+
+namespace tarvik {
+
+// Pictures and canvases on Qt's raster engine. Resources are the Qt resources ":/bitmap/<id>.bmp"
+// and ":/png/<id>.png" compiled into the executable.
+class QtGraphics final : public Graphics {
+public:
+    std::unique_ptr<Canvas> createCanvas(Size size) override;
+    std::unique_ptr<Image> loadImageFile(const std::filesystem::path& path) override;
+    std::unique_ptr<Image> loadBitmapFile(const std::filesystem::path& path) override;
+    std::unique_ptr<Image> loadBitmapResource(int id) override;
+    std::unique_ptr<Image> loadPngResource(int id) override;
+};
+
+} // namespace tarvik

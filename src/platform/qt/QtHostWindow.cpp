@@ -1,0 +1,194 @@
+#include "platform/qt/QtHostWindow.h"
+
+#include "platform/qt/QtCanvas.h"
+#include "platform/qt/QtWindowHost.h"
+
+#include <QCloseEvent>
+#include <QCursor>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QWindow>
+
+namespace tarvik {
+
+namespace {
+
+Qt::WindowFlags flagsFor(WindowKind kind)
+{
+    switch (kind) {
+    case WindowKind::Dialog:
+        return Qt::Window | Qt::FramelessWindowHint;
+    case WindowKind::Popup:
+        return Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint;
+    case WindowKind::OnScreenDisplay:
+        return Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus;
+    }
+    return Qt::Window;
+}
+
+unsigned flagsOf(const QMouseEvent& event)
+{
+    unsigned flags = 0;
+    if (event.buttons() & Qt::LeftButton)
+        flags |= MouseFlags::LeftButton;
+    if (event.buttons() & Qt::RightButton)
+        flags |= MouseFlags::RightButton;
+    if (event.modifiers() & Qt::ShiftModifier)
+        flags |= MouseFlags::Shift;
+    if (event.modifiers() & Qt::ControlModifier)
+        flags |= MouseFlags::Control;
+    return flags;
+}
+
+Point pointOf(const QMouseEvent& event)
+{
+    const QPoint p = event.position().toPoint();
+    return {p.x(), p.y()};
+}
+
+} // namespace
+
+QtHostWindow::QtHostWindow(QtWindowHost& host, WindowHandler& handler, WindowId id, const WindowOptions& options,
+                           QWidget* owner)
+    : QWidget(owner, flagsFor(options.kind)), host_(host), handler_(handler), id_(id), kind_(options.kind)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setMouseTracking(true);
+    setWindowTitle(QString::fromStdU16String(options.title));
+    if (kind_ == WindowKind::OnScreenDisplay) {
+        setAttribute(Qt::WA_ShowWithoutActivating);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    setGeometry(options.rect.left, options.rect.top, options.rect.width(), options.rect.height());
+    hoverTimer_.setSingleShot(true);
+    connect(&hoverTimer_, &QTimer::timeout, this, [this] {
+        if (!trackingHover_)
+            return;
+        trackingHover_ = false;
+        const QPoint p = mapFromGlobal(QCursor::pos());
+        handler_.onMouseHover({p.x(), p.y()});
+    });
+}
+
+void QtHostWindow::startHandlerTimer(int timerId, int periodMs)
+{
+    killHandlerTimer(timerId);
+    const int qtId = startTimer(std::max(0, periodMs), Qt::PreciseTimer);
+    qtTimerOf_.insert(timerId, qtId);
+    handlerTimerOf_.insert(qtId, timerId);
+}
+
+void QtHostWindow::killHandlerTimer(int timerId)
+{
+    const auto it = qtTimerOf_.find(timerId);
+    if (it == qtTimerOf_.end())
+        return;
+    killTimer(*it);
+    handlerTimerOf_.remove(*it);
+    qtTimerOf_.erase(it);
+}
+
+void QtHostWindow::killAllHandlerTimers()
+{
+    for (const int qtId : std::as_const(qtTimerOf_))
+        killTimer(qtId);
+    qtTimerOf_.clear();
+    handlerTimerOf_.clear();
+}
+
+bool QtHostWindow::track(int hoverMs)
+{
+    trackingLeave_ = true;
+    trackingHover_ = true;
+    hoverTimer_.start(std::max(1, hoverMs));
+    return true;
+}
+
+void QtHostWindow::beginDrag()
+{
+    if (windowHandle() && windowHandle()->startSystemMove())
+        return;
+    // Without a window manager nobody moves the window for us: follow the pointer until release.
+    dragging_ = true;
+    dragOffset_ = QCursor::pos() - pos();
+}
+
+void QtHostWindow::paintEvent(QPaintEvent* event)
+{
+    QtCanvas canvas({width(), height()});
+    const QRect dirty = event->rect();
+    handler_.onPaint(canvas, Rect::fromXywh(dirty.x(), dirty.y(), dirty.width(), dirty.height()));
+    QPainter painter(this);
+    painter.drawImage(dirty, canvas.image(), dirty);
+}
+
+void QtHostWindow::mouseMoveEvent(QMouseEvent* event)
+{
+    if (dragging_) {
+        move(event->globalPosition().toPoint() - dragOffset_);
+        return;
+    }
+    if (trackingHover_)
+        hoverTimer_.start();
+    handler_.onMouseMove(flagsOf(*event), pointOf(*event));
+}
+
+void QtHostWindow::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        handler_.onLButtonDown(flagsOf(*event), pointOf(*event));
+}
+
+void QtHostWindow::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        if (dragging_) {
+            dragging_ = false;
+            return;
+        }
+        handler_.onLButtonUp(flagsOf(*event), pointOf(*event));
+    } else if (event->button() == Qt::RightButton) {
+        handler_.onRButtonUp(flagsOf(*event), pointOf(*event));
+    }
+}
+
+void QtHostWindow::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        handler_.onLButtonDblClk(flagsOf(*event), pointOf(*event));
+}
+
+void QtHostWindow::leaveEvent(QEvent*)
+{
+    if (!trackingLeave_ || host_.hasCapture(id_))
+        return;
+    trackingLeave_ = false;
+    trackingHover_ = false;
+    hoverTimer_.stop();
+    handler_.onMouseLeave();
+}
+
+void QtHostWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange)
+        handler_.onActivate(isActiveWindow());
+    QWidget::changeEvent(event);
+}
+
+void QtHostWindow::closeEvent(QCloseEvent* event)
+{
+    // Only the handler decides whether its window goes away.
+    event->ignore();
+    handler_.onClose();
+}
+
+void QtHostWindow::timerEvent(QTimerEvent* event)
+{
+    const auto it = handlerTimerOf_.find(event->timerId());
+    if (it != handlerTimerOf_.end())
+        handler_.onTimer(*it);
+}
+
+} // namespace tarvik

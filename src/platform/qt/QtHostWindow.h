@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/WindowHost.h"
+
+#include <QHash>
+#include <QPoint>
+#include <QTimer>
+#include <QWidget>
+
+namespace tarvik {
+
+class QtWindowHost;
+
+// The Qt widget behind one host window: it turns Qt's events into the handler's calls and paints
+// through one back buffer per paint.
+class QtHostWindow final : public QWidget {
+public:
+    QtHostWindow(QtWindowHost& host, WindowHandler& handler, WindowId id, const WindowOptions& options,
+                 QWidget* owner);
+
+    WindowId id() const { return id_; }
+    WindowHandler& handler() { return handler_; }
+    WindowKind kind() const { return kind_; }
+
+    void startHandlerTimer(int timerId, int periodMs);
+    void killHandlerTimer(int timerId);
+    void killAllHandlerTimers();
+    bool track(int hoverMs);
+    void beginDrag();
+    bool isDragging() const { return dragging_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+
+private:
+    QtWindowHost& host_;
+    WindowHandler& handler_;
+    WindowId id_;
+    WindowKind kind_;
+    QHash<int, int> qtTimerOf_; // handler timer id -> Qt timer id
+    QHash<int, int> handlerTimerOf_;
+    bool trackingLeave_ = false;
+    bool trackingHover_ = false;
+    QTimer hoverTimer_;
+    bool dragging_ = false;
+    QPoint dragOffset_;
+};
+
+} // namespace tarvik

@@ -1,0 +1,10 @@
+#pragma once
+
+class QKeyEvent;
+
+namespace tarvik {
+
+// The virtual-key code of a Qt key event; 0 for keys without one.
+int virtualKeyOf(const QKeyEvent& event);
+
+} // namespace tarvik

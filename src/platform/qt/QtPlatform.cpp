@@ -1,0 +1,27 @@
+#include "platform/qt/QtPlatform.h"
+
+#include "platform/qt/QtEditField.h"
+#include "platform/qt/QtFonts.h"
+
+#include <QtGlobal>
+
+namespace tarvik {
+
+QtPlatform::QtPlatform(const QString& instanceName) : singleInstance_(host_, instanceName)
+{
+    registerFallbackFonts();
+}
+
+std::unique_ptr<EditField> QtPlatform::createEditField(WindowId window, const Rect& clientRect)
+{
+    return std::make_unique<QtEditField>(host_.widget(window), clientRect);
+}
+
+void QtPlatform::prepareApplication()
+{
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    qunsetenv("QT_SCALE_FACTOR");
+    qunsetenv("QT_SCREEN_SCALE_FACTORS");
+}
+
+} // namespace tarvik

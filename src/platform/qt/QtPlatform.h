@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/Platform.h"
+#include "platform/linux/LinuxPaths.h"
+#include "platform/qt/QtFileDialogs.h"
+#include "platform/qt/QtGraphics.h"
+#include "platform/qt/QtShell.h"
+#include "platform/qt/QtSingleInstance.h"
+#include "platform/qt/QtTrayIcon.h"
+#include "platform/qt/QtWindowHost.h"
+
+namespace tarvik {
+
+// The desktop backend. Construct it after the QApplication.
+class QtPlatform final : public Platform {
+public:
+    // instanceName: the name under which one copy per user runs.
+    explicit QtPlatform(const QString& instanceName);
+    WindowHost& host() override { return host_; }
+    Graphics& graphics() override { return graphics_; }
+    FileDialogs& fileDialogs() override { return fileDialogs_; }
+    TrayIcon& tray() override { return tray_; }
+    Shell& shell() override { return shell_; }
+    SingleInstance& singleInstance() override { return singleInstance_; }
+    Paths& paths() override { return paths_; }
+    std::unique_ptr<EditField> createEditField(WindowId window, const Rect& clientRect) override;
+
+    // Qt's own scaling for high-density screens is turned off: the program scales itself, one
+    // design pixel times its UI scale being one device pixel. Call before the QApplication exists.
+    static void prepareApplication();
+
+private:
+    QtWindowHost host_;
+    QtGraphics graphics_;
+    QtFileDialogs fileDialogs_{host_};
+    QtTrayIcon tray_{host_};
+    QtShell shell_;
+    QtSingleInstance singleInstance_;
+    LinuxPaths paths_;
+};
+
+} // namespace tarvik

@@ -1,0 +1,372 @@
+#include "platform/qt/QtWindowHost.h"
+
+#include "platform/qt/QtHostWindow.h"
+#include "platform/qt/QtKeyMap.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+namespace tarvik {
+
+namespace {
+
+const QEvent::Type kHostMessageEvent = QEvent::Type(QEvent::registerEventType());
+const QEvent::Type kHostQuitEvent = QEvent::Type(QEvent::registerEventType());
+
+struct HostMessageEvent final : QEvent {
+    HostMessageEvent(WindowId w, std::uint32_t m, WParam wp, LParam lp, bool close)
+        : QEvent(kHostMessageEvent), window(w), message(m), wParam(wp), lParam(lp), isClose(close)
+    {
+    }
+    WindowId window;
+    std::uint32_t message;
+    WParam wParam;
+    LParam lParam;
+    bool isClose;
+};
+
+QScreen* primaryScreen() { return QGuiApplication::primaryScreen(); }
+
+} // namespace
+
+QtWindowHost::QtWindowHost()
+{
+    clock_.start();
+    qApp->installEventFilter(this);
+}
+
+QtWindowHost::~QtWindowHost()
+{
+    qApp->removeEventFilter(this);
+    for (auto& [id, window] : windows_)
+        delete window;
+}
+
+QtHostWindow* QtWindowHost::find(WindowId window) const
+{
+    const auto it = windows_.find(window);
+    return it == windows_.end() ? nullptr : it->second;
+}
+
+QWidget* QtWindowHost::widget(WindowId window) const { return find(window); }
+
+WindowId QtWindowHost::createWindow(WindowHandler& handler, const WindowOptions& options)
+{
+    const WindowId id = nextId_++;
+    windows_[id] = new QtHostWindow(*this, handler, id, options, find(options.owner));
+    return id;
+}
+
+void QtWindowHost::destroyWindow(WindowId window)
+{
+    QtHostWindow* w = find(window);
+    if (!w)
+        return;
+    w->handler().onDestroy();
+    w->killAllHandlerTimers();
+    windows_.erase(window);
+    if (capture_ == window)
+        releaseCapture();
+    for (ModalRun* run : modalRuns_) {
+        if (run->window == window && !run->ended) {
+            run->ended = true;
+            run->result = 0;
+            run->loop->quit();
+        }
+    }
+    w->hide();
+    // The window may be destroyed from inside one of its own event handlers.
+    w->deleteLater();
+}
+
+bool QtWindowHost::isWindow(WindowId window) const { return find(window) != nullptr; }
+
+WindowHandler* QtWindowHost::handlerOf(WindowId window) const
+{
+    QtHostWindow* w = find(window);
+    return w ? &w->handler() : nullptr;
+}
+
+void QtWindowHost::show(WindowId window)
+{
+    if (QtHostWindow* w = find(window))
+        w->show();
+}
+
+void QtWindowHost::hide(WindowId window)
+{
+    if (QtHostWindow* w = find(window))
+        w->hide();
+}
+
+void QtWindowHost::minimise(WindowId window)
+{
+    if (QtHostWindow* w = find(window))
+        w->showMinimized();
+}
+
+void QtWindowHost::restore(WindowId window)
+{
+    if (QtHostWindow* w = find(window))
+        w->showNormal();
+}
+
+void QtWindowHost::bringToForeground(WindowId window)
+{
+    if (QtHostWindow* w = find(window)) {
+        w->raise();
+        w->activateWindow();
+    }
+}
+
+void QtWindowHost::setTopmost(WindowId window, bool topmost)
+{
+    QtHostWindow* w = find(window);
+    if (!w || bool(w->windowFlags() & Qt::WindowStaysOnTopHint) == topmost)
+        return;
+    const bool visible = w->isVisible();
+    w->setWindowFlag(Qt::WindowStaysOnTopHint, topmost);
+    if (visible)
+        w->show(); // changing the flags hides a window
+}
+
+void QtWindowHost::setOpacity(WindowId window, std::uint8_t alpha)
+{
+    if (QtHostWindow* w = find(window))
+        w->setWindowOpacity(alpha / 255.0);
+}
+
+void QtWindowHost::setWindowRect(WindowId window, const Rect& r)
+{
+    if (QtHostWindow* w = find(window))
+        w->setGeometry(r.left, r.top, r.width(), r.height());
+}
+
+WindowState QtWindowHost::windowState(WindowId window) const
+{
+    const QtHostWindow* w = find(window);
+    if (!w)
+        return {};
+    const QRect g = w->geometry();
+    return {w->isVisible(),
+            w->isMinimized(),
+            w->isActiveWindow(),
+            bool(w->windowFlags() & Qt::WindowStaysOnTopHint),
+            std::uint8_t(std::lround(w->windowOpacity() * 255)),
+            Rect::fromXywh(g.x(), g.y(), g.width(), g.height())};
+}
+
+Rect QtWindowHost::clientRect(WindowId window) const
+{
+    const QtHostWindow* w = find(window);
+    return w ? Rect{0, 0, w->width(), w->height()} : Rect{};
+}
+
+Point QtWindowHost::clientToScreen(WindowId window, Point p) const
+{
+    const QtHostWindow* w = find(window);
+    if (!w)
+        return p;
+    const QPoint g = w->mapToGlobal(QPoint(p.x, p.y));
+    return {g.x(), g.y()};
+}
+
+Point QtWindowHost::cursorPosition() const
+{
+    const QPoint p = QCursor::pos();
+    return {p.x(), p.y()};
+}
+
+MessageResult QtWindowHost::send(WindowId window, std::uint32_t message, WParam wParam, LParam lParam)
+{
+    QtHostWindow* w = find(window);
+    return w ? w->handler().onMessage(message, wParam, lParam) : 0;
+}
+
+void QtWindowHost::post(WindowId window, std::uint32_t message, WParam wParam, LParam lParam)
+{
+    QCoreApplication::postEvent(this, new HostMessageEvent(window, message, wParam, lParam, false));
+}
+
+void QtWindowHost::postClose(WindowId window)
+{
+    QCoreApplication::postEvent(this, new HostMessageEvent(window, 0, 0, 0, true));
+}
+
+void QtWindowHost::postQuit(int)
+{
+    QCoreApplication::postEvent(this, new QEvent(kHostQuitEvent));
+}
+
+void QtWindowHost::dispatch(WindowId window, std::uint32_t message, WParam wParam, LParam lParam, bool isClose)
+{
+    QtHostWindow* w = find(window);
+    if (!w)
+        return;
+    if (isClose)
+        w->handler().onClose();
+    else
+        w->handler().onMessage(message, wParam, lParam);
+}
+
+bool QtWindowHost::event(QEvent* event)
+{
+    if (event->type() == kHostMessageEvent) {
+        const auto* m = static_cast<HostMessageEvent*>(event);
+        dispatch(m->window, m->message, m->wParam, m->lParam, m->isClose);
+        return true;
+    }
+    if (event->type() == kHostQuitEvent) {
+        quitting_ = true;
+        for (ModalRun* run : modalRuns_) {
+            run->ended = true;
+            run->result = -1;
+            run->loop->quit();
+        }
+        return true;
+    }
+    return QObject::event(event);
+}
+
+bool QtWindowHost::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+        return false;
+    auto* window = dynamic_cast<QtHostWindow*>(static_cast<QWidget*>(watched)->window());
+    if (!window || !isWindow(window->id()))
+        return false;
+    const int vk = virtualKeyOf(*static_cast<QKeyEvent*>(event));
+    return vk != 0 && window->handler().preTranslateKeyDown(vk);
+}
+
+void QtWindowHost::startTimer(WindowId window, int timerId, int periodMs)
+{
+    if (QtHostWindow* w = find(window))
+        w->startHandlerTimer(timerId, periodMs);
+}
+
+void QtWindowHost::killTimer(WindowId window, int timerId)
+{
+    if (QtHostWindow* w = find(window))
+        w->killHandlerTimer(timerId);
+}
+
+void QtWindowHost::sleep(int milliseconds)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(std::max(0, milliseconds)));
+}
+
+std::int64_t QtWindowHost::now() const { return clock_.elapsed(); }
+
+int QtWindowHost::runModal(WindowId window)
+{
+    QtHostWindow* w = find(window);
+    if (!w)
+        return -1;
+    if (quitting_)
+        return -1;
+    const auto early = std::find_if(endedBeforeRun_.begin(), endedBeforeRun_.end(),
+                                    [window](const auto& e) { return e.first == window; });
+    QEventLoop loop;
+    ModalRun run{window, &loop, 0, false};
+    if (w->parentWidget() && !w->isModal()) {
+        // Modality takes effect when the window is shown; re-show it if it already is.
+        const bool visible = w->isVisible();
+        w->hide();
+        w->setWindowModality(Qt::WindowModal);
+        if (visible)
+            w->show();
+    }
+    if (early == endedBeforeRun_.end()) {
+        modalRuns_.push_back(&run);
+        loop.exec();
+        modalRuns_.erase(std::find(modalRuns_.begin(), modalRuns_.end(), &run));
+    } else {
+        // Ended while it was being set up: the run ends at once with that result.
+        run.result = early->second;
+        endedBeforeRun_.erase(early);
+    }
+    if (QtHostWindow* still = find(window)) {
+        still->hide();
+        still->setWindowModality(Qt::NonModal);
+    }
+    return run.result;
+}
+
+void QtWindowHost::endModal(WindowId window, int result)
+{
+    for (ModalRun* run : modalRuns_) {
+        if (run->window == window && !run->ended) {
+            run->ended = true;
+            run->result = result;
+            run->loop->quit();
+            return;
+        }
+    }
+    endedBeforeRun_.emplace_back(window, result);
+}
+
+void QtWindowHost::setCapture(WindowId window)
+{
+    QtHostWindow* w = find(window);
+    if (!w)
+        return;
+    capture_ = window;
+    // A press already holds the pointer for its widget until release; grab only outside one.
+    if (QGuiApplication::mouseButtons() == Qt::NoButton) {
+        w->grabMouse();
+        grabbed_ = true;
+    }
+}
+
+void QtWindowHost::releaseCapture()
+{
+    if (grabbed_) {
+        if (QtHostWindow* w = find(capture_))
+            w->releaseMouse();
+        grabbed_ = false;
+    }
+    capture_ = kNoWindow;
+}
+
+bool QtWindowHost::trackMouse(WindowId window, int hoverMs)
+{
+    QtHostWindow* w = find(window);
+    return w && w->track(hoverMs);
+}
+
+void QtWindowHost::beginWindowDrag(WindowId window, Point)
+{
+    if (QtHostWindow* w = find(window))
+        w->beginDrag();
+}
+
+void QtWindowHost::invalidate(WindowId window, const Rect& r)
+{
+    if (QtHostWindow* w = find(window))
+        w->update(r.left, r.top, r.width(), r.height());
+}
+
+Size QtWindowHost::fullScreenClientSize() const
+{
+    const QRect r = primaryScreen() ? primaryScreen()->availableGeometry() : QRect();
+    return {r.width(), r.height()};
+}
+
+Rect QtWindowHost::workArea() const
+{
+    const QRect r = primaryScreen() ? primaryScreen()->availableGeometry() : QRect();
+    return Rect::fromXywh(r.x(), r.y(), r.width(), r.height());
+}
+
+double QtWindowHost::logicalDpiX() const { return primaryScreen() ? primaryScreen()->logicalDotsPerInchX() : 96.0; }
+
+} // namespace tarvik

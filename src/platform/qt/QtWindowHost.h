@@ -1,0 +1,89 @@
+#pragma once
+
+#include "platform/WindowHost.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+
+#include <utility>
+#include <map>
+#include <vector>
+
+class QEventLoop;
+class QWidget;
+
+namespace tarvik {
+
+class QtHostWindow;
+
+// The window host on Qt Widgets. Needs a QApplication on the calling thread.
+class QtWindowHost final : public QObject, public WindowHost {
+public:
+    QtWindowHost();
+    ~QtWindowHost() override;
+
+    WindowId createWindow(WindowHandler& handler, const WindowOptions& options) override;
+    void destroyWindow(WindowId window) override;
+    bool isWindow(WindowId window) const override;
+    WindowHandler* handlerOf(WindowId window) const override;
+    void show(WindowId window) override;
+    void hide(WindowId window) override;
+    void minimise(WindowId window) override;
+    void restore(WindowId window) override;
+    void bringToForeground(WindowId window) override;
+    void setTopmost(WindowId window, bool topmost) override;
+    void setOpacity(WindowId window, std::uint8_t alpha) override;
+    void setWindowRect(WindowId window, const Rect& screenRect) override;
+    WindowState windowState(WindowId window) const override;
+    Rect clientRect(WindowId window) const override;
+    Point clientToScreen(WindowId window, Point p) const override;
+    Point cursorPosition() const override;
+    MessageResult send(WindowId window, std::uint32_t message, WParam wParam, LParam lParam) override;
+    void post(WindowId window, std::uint32_t message, WParam wParam, LParam lParam) override;
+    void postClose(WindowId window) override;
+    void postQuit(int exitCode) override;
+    void startTimer(WindowId window, int timerId, int periodMs) override;
+    void killTimer(WindowId window, int timerId) override;
+    void sleep(int milliseconds) override;
+    std::int64_t now() const override;
+    int runModal(WindowId window) override;
+    void endModal(WindowId window, int result) override;
+    void setCapture(WindowId window) override;
+    void releaseCapture() override;
+    bool trackMouse(WindowId window, int hoverMs) override;
+    void beginWindowDrag(WindowId window, Point p) override;
+    void invalidate(WindowId window, const Rect& r) override;
+    Size fullScreenClientSize() const override;
+    Rect workArea() const override;
+    double logicalDpiX() const override;
+
+    // The widget of a window, for native children (edit fields, dialogs); null when there is none.
+    QWidget* widget(WindowId window) const;
+    bool hasCapture(WindowId window) const { return capture_ == window && window != kNoWindow; }
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct ModalRun {
+        WindowId window;
+        QEventLoop* loop;
+        int result;
+        bool ended;
+    };
+
+    QtHostWindow* find(WindowId window) const;
+    void dispatch(WindowId window, std::uint32_t message, WParam wParam, LParam lParam, bool isClose);
+
+    std::map<WindowId, QtHostWindow*> windows_;
+    WindowId nextId_ = 1;
+    std::vector<ModalRun*> modalRuns_;
+    std::vector<std::pair<WindowId, int>> endedBeforeRun_;
+    bool quitting_ = false;
+    WindowId capture_ = kNoWindow;
+    bool grabbed_ = false;
+    QElapsedTimer clock_;
+};
+
+} // namespace tarvik

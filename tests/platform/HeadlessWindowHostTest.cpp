@@ -1,0 +1,203 @@
+#include "platform/headless/HeadlessWindowHost.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace tarvik {
+namespace {
+
+// Writes down what happens to it, with the time on the host's clock.
+class Recorder : public WindowHandler {
+public:
+    explicit Recorder(HeadlessWindowHost& host) : host_(host) {}
+    std::vector<std::string> log;
+    std::function<void(int)> onTimerHook;
+
+    void onTimer(int timerId) override
+    {
+        log.push_back("timer " + std::to_string(timerId) + " @" + std::to_string(host_.now()));
+        if (onTimerHook)
+            onTimerHook(timerId);
+    }
+    MessageResult onMessage(std::uint32_t message, WParam wParam, LParam) override
+    {
+        log.push_back("message " + std::to_string(message) + "/" + std::to_string(wParam));
+        return LParam(message) + 1;
+    }
+    void onClose() override { log.push_back("close"); }
+    void onLButtonDown(unsigned, Point p) override
+    {
+        log.push_back("down " + std::to_string(p.x));
+        if (dragOnPress)
+            host_.beginWindowDrag(window, p);
+    }
+    void onLButtonUp(unsigned, Point p) override { log.push_back("up " + std::to_string(p.x)); }
+    void onMouseLeave() override { log.push_back("leave"); }
+
+    WindowId window = kNoWindow;
+    bool dragOnPress = false;
+
+private:
+    HeadlessWindowHost& host_;
+};
+
+struct HeadlessHostTest : ::testing::Test {
+    HeadlessWindowHost host;
+    Recorder recorder{host};
+    WindowId window = host.createWindow(recorder, {WindowKind::Dialog, kNoWindow, {100, 100, 300, 200}, u"t"});
+    HeadlessHostTest() { recorder.window = window; }
+};
+
+TEST_F(HeadlessHostTest, TimersFireInDueOrderAndRepeat)
+{
+    host.startTimer(window, 1, 30);
+    host.startTimer(window, 2, 20);
+    host.advance(60);
+    EXPECT_EQ(recorder.log, (std::vector<std::string>{"timer 2 @20", "timer 1 @30", "timer 2 @40", "timer 1 @60",
+                                                      "timer 2 @60"}));
+}
+
+TEST_F(HeadlessHostTest, StartingATimerAgainReplacesIt)
+{
+    host.startTimer(window, 30, 20);
+    host.advance(15);
+    host.startTimer(window, 30, 20); // a burst of edits restarts the countdown
+    host.advance(15);
+    EXPECT_TRUE(recorder.log.empty());
+    host.advance(5);
+    EXPECT_EQ(recorder.log, (std::vector<std::string>{"timer 30 @35"}));
+}
+
+TEST_F(HeadlessHostTest, SleepBlocksTimersWhichThenFireOnceInDueOrder)
+{
+    host.startTimer(window, 1, 100);
+    host.startTimer(window, 2, 40);
+    host.sleep(480);
+    EXPECT_TRUE(recorder.log.empty());
+    EXPECT_EQ(host.now(), 480);
+    host.advance(0);
+    EXPECT_EQ(recorder.log, (std::vector<std::string>{"timer 2 @480", "timer 1 @480"}));
+    host.advance(40);
+    EXPECT_EQ(recorder.log.back(), "timer 2 @520");
+}
+
+TEST_F(HeadlessHostTest, ASleepInsideATimerDelaysTheOthers)
+{
+    host.startTimer(window, 1, 10);
+    host.startTimer(window, 2, 15);
+    recorder.onTimerHook = [&](int id) {
+        if (id == 1) {
+            host.killTimer(window, 1);
+            host.sleep(100);
+        }
+    };
+    host.advance(200);
+    ASSERT_GE(recorder.log.size(), 2u);
+    EXPECT_EQ(recorder.log[0], "timer 1 @10");
+    EXPECT_EQ(recorder.log[1], "timer 2 @110");
+}
+
+TEST_F(HeadlessHostTest, MessagesPostedFromOtherThreadsArriveInOrder)
+{
+    std::thread reader([&] {
+        for (WParam i = 0; i < 3; ++i)
+            host.post(window, 1067, i, 0);
+    });
+    reader.join();
+    ASSERT_TRUE(host.waitForPosted(1000));
+    EXPECT_TRUE(recorder.log.empty()); // nothing runs until the UI thread handles its queue
+    host.processPending();
+    EXPECT_EQ(recorder.log, (std::vector<std::string>{"message 1067/0", "message 1067/1", "message 1067/2"}));
+}
+
+TEST_F(HeadlessHostTest, MessagesForADestroyedWindowAreDropped)
+{
+    host.post(window, 5, 0, 0);
+    host.destroyWindow(window);
+    host.processPending();
+    EXPECT_TRUE(recorder.log.empty());
+    EXPECT_EQ(host.send(window, 5, 0, 0), 0);
+}
+
+TEST_F(HeadlessHostTest, ModalRunsNestAndEndWithTheirResults)
+{
+    Recorder innerRecorder{host};
+    const WindowId inner = host.createWindow(innerRecorder, {WindowKind::Dialog, window, {}, u"inner"});
+    int innerResult = 0;
+    host.expectModal([&](WindowId w) {
+        EXPECT_EQ(w, window);
+        innerResult = host.runModal(inner);
+        host.endModal(window, 7);
+    });
+    host.expectModal([&](WindowId w) {
+        EXPECT_EQ(w, inner);
+        EXPECT_EQ(host.activeModalRuns(), 2);
+        host.endModal(inner, 3);
+    });
+    EXPECT_EQ(host.runModal(window), 7);
+    EXPECT_EQ(innerResult, 3);
+    EXPECT_EQ(host.unplayedModalScripts(), 0u);
+    EXPECT_FALSE(host.windowState(inner).visible); // ending a dialog hides it
+}
+
+TEST_F(HeadlessHostTest, AnUnscriptedModalRunFailsInsteadOfHanging)
+{
+    std::vector<std::string> failures;
+    host.setFailureHandler([&](const std::string& m) { failures.push_back(m); });
+    EXPECT_EQ(host.runModal(window), -1);
+    host.expectModal([](WindowId) {}); // a script that forgets to end the run
+    host.runModal(window);
+    EXPECT_EQ(failures.size(), 2u);
+}
+
+TEST_F(HeadlessHostTest, EndingBeforeTheRunEndsItAtOnce)
+{
+    host.endModal(window, 1);
+    EXPECT_EQ(host.runModal(window), 1);
+}
+
+TEST_F(HeadlessHostTest, QuitEndsEveryModalRun)
+{
+    host.expectModal([&](WindowId) {
+        host.postQuit(0);
+        host.processPending();
+    });
+    EXPECT_EQ(host.runModal(window), -1);
+    EXPECT_TRUE(host.quitPosted());
+}
+
+TEST_F(HeadlessHostTest, SendCloseRunsTheCloseHandlerNow)
+{
+    host.sendClose(window);
+    EXPECT_EQ(recorder.log, (std::vector<std::string>{"close"}));
+    host.postClose(window);
+    EXPECT_EQ(recorder.log.size(), 1u);
+    host.processPending();
+    EXPECT_EQ(recorder.log.size(), 2u);
+}
+
+TEST_F(HeadlessHostTest, AWindowDragFollowsThePointerUntilRelease)
+{
+    recorder.dragOnPress = true;
+    host.mouseDown(window, {10, 10});
+    host.mouseMove(window, {40, 30});
+    host.mouseUp(window, {40, 30});
+    EXPECT_EQ(host.windowState(window).rect, (Rect{130, 120, 330, 220}));
+    EXPECT_EQ(recorder.log, (std::vector<std::string>{"down 10"})); // the drag swallows moves and release
+}
+
+TEST_F(HeadlessHostTest, LeaveArrivesOnlyWhileTracked)
+{
+    host.mouseLeave(window);
+    EXPECT_TRUE(recorder.log.empty());
+    ASSERT_TRUE(host.trackMouse(window, 1));
+    host.mouseLeave(window);
+    host.mouseLeave(window);
+    EXPECT_EQ(recorder.log, (std::vector<std::string>{"leave"}));
+}
+
+} // namespace
+} // namespace tarvik
