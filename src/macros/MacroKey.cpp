@@ -1,0 +1,64 @@
+#include "MacroKey.h"
+
+#include <algorithm>
+
+namespace tarvik {
+
+void MacroKey::setMacroActionNum(std::uint32_t count)
+{
+    actionNum_ = std::min<std::uint32_t>(count, kMacroActionSlots);
+}
+
+bool MacroKey::setAction(std::size_t index, MacroAction action)
+{
+    if (index >= kMacroActionSlots)
+        return false;
+    actions_[index] = action;
+    return true;
+}
+
+bool MacroKey::insertAction(std::size_t index, MacroAction action)
+{
+    if (actionNum_ >= kMacroActionSlots)
+        return false;
+    index = std::min<std::size_t>(index, actionNum_);
+    std::move_backward(actions_.begin() + static_cast<std::ptrdiff_t>(index), actions_.end() - 1,
+                       actions_.end());
+    actions_[index] = action;
+    ++actionNum_;
+    return true;
+}
+
+bool MacroKey::removeAction(std::size_t index)
+{
+    if (index >= actionNum_)
+        return false;
+    std::move(actions_.begin() + static_cast<std::ptrdiff_t>(index) + 1, actions_.end(),
+              actions_.begin() + static_cast<std::ptrdiff_t>(index));
+    actions_.back() = MacroAction{};
+    --actionNum_;
+    return true;
+}
+
+MacroAction MacroKey::action(std::size_t index) const
+{
+    return index < kMacroActionSlots ? actions_[index] : actions_[0];
+}
+
+void MacroKey::copyFrom(const MacroKey* source)
+{
+    actionNum_ = 0;
+    if (source == nullptr)
+        return;
+    name = source->name;
+    MacroKeyIndex = source->MacroKeyIndex;
+    MacroCommandActionNum = source->MacroCommandActionNum;
+    MacroKeyLoopNum = source->MacroKeyLoopNum;
+    MacroKeyLoopType = source->MacroKeyLoopType;
+    // Appending through insertAction moves the stale slots beyond the count up by one each time,
+    // exactly as the stored copies have always been built; files carry those slots too.
+    for (std::uint32_t i = 0; i < source->actionNum_; ++i)
+        (void)insertAction(i, source->actions_[i]);
+}
+
+} // namespace tarvik

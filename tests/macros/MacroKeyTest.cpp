@@ -1,0 +1,134 @@
+#include "MacroKey.h"
+
+#include <gtest/gtest.h>
+
+namespace tarvik {
+namespace {
+
+MacroAction Key(std::uint8_t code, std::uint8_t flags = 0)
+{
+    return MacroAction{{code, flags, 0, 0}};
+}
+
+MacroKey MacroWith(std::initializer_list<std::uint8_t> codes)
+{
+    MacroKey macro;
+    for (std::uint8_t code : codes)
+        EXPECT_TRUE(macro.insertAction(macro.MacroActionNum(), Key(code)));
+    return macro;
+}
+
+std::vector<std::uint8_t> Codes(const MacroKey& macro, std::size_t slots)
+{
+    std::vector<std::uint8_t> codes;
+    for (std::size_t i = 0; i < slots; ++i)
+        codes.push_back(macro.action(i).bytes[0]);
+    return codes;
+}
+
+TEST(MacroKey, InsertMovesLaterActionsUpAndCountsThem)
+{
+    MacroKey macro = MacroWith({0x41, 0x43});
+    ASSERT_TRUE(macro.insertAction(1, Key(0x42)));
+    EXPECT_EQ(macro.MacroActionNum(), 3u);
+    EXPECT_EQ(Codes(macro, 4), (std::vector<std::uint8_t>{0x41, 0x42, 0x43, 0}));
+}
+
+TEST(MacroKey, InsertBeyondTheCountAppends)
+{
+    MacroKey macro = MacroWith({0x41});
+    ASSERT_TRUE(macro.insertAction(200, Key(0x42)));
+    EXPECT_EQ(Codes(macro, 3), (std::vector<std::uint8_t>{0x41, 0x42, 0}));
+}
+
+TEST(MacroKey, InsertIntoAFullMacroFailsAndChangesNothing)
+{
+    MacroKey macro;
+    for (std::size_t i = 0; i < kMacroActionSlots; ++i)
+        ASSERT_TRUE(macro.insertAction(i, Key(static_cast<std::uint8_t>(i))));
+    const MacroKey before = macro;
+    EXPECT_FALSE(macro.insertAction(0, Key(0xFF)));
+    EXPECT_EQ(macro, before);
+}
+
+TEST(MacroKey, InsertLosesTheLastSlot)
+{
+    MacroKey macro;
+    ASSERT_TRUE(macro.setAction(kMacroActionSlots - 1, Key(0x99)));
+    ASSERT_TRUE(macro.setAction(kMacroActionSlots - 2, Key(0x98)));
+    ASSERT_TRUE(macro.insertAction(0, Key(0x41)));
+    EXPECT_EQ(macro.action(kMacroActionSlots - 1).bytes[0], 0x98);
+}
+
+TEST(MacroKey, RemoveMovesLaterSlotsDownAndClearsTheLast)
+{
+    MacroKey macro = MacroWith({0x41, 0x42, 0x43});
+    ASSERT_TRUE(macro.setAction(kMacroActionSlots - 1, Key(0x99)));
+    ASSERT_TRUE(macro.removeAction(0));
+    EXPECT_EQ(macro.MacroActionNum(), 2u);
+    EXPECT_EQ(Codes(macro, 3), (std::vector<std::uint8_t>{0x42, 0x43, 0}));
+    EXPECT_EQ(macro.action(kMacroActionSlots - 2).bytes[0], 0x99);
+    EXPECT_EQ(macro.action(kMacroActionSlots - 1), MacroAction{});
+}
+
+TEST(MacroKey, RemoveAtOrBeyondTheCountFails)
+{
+    MacroKey macro = MacroWith({0x41});
+    EXPECT_FALSE(macro.removeAction(1));
+    EXPECT_FALSE(macro.removeAction(kMacroActionSlots + 5));
+    EXPECT_EQ(macro.MacroActionNum(), 1u);
+}
+
+TEST(MacroKey, SetActionOutsideTheSlotsFailsAndReadingThereGivesSlotZero)
+{
+    MacroKey macro = MacroWith({0x41});
+    EXPECT_FALSE(macro.setAction(kMacroActionSlots, Key(0x42)));
+    EXPECT_TRUE(macro.setAction(5, Key(0x45)));
+    EXPECT_EQ(macro.MacroActionNum(), 1u);
+    EXPECT_EQ(macro.action(kMacroActionSlots).bytes[0], 0x41);
+    EXPECT_EQ(macro.action(5).bytes[0], 0x45);
+}
+
+TEST(MacroKey, ActionCountFromADamagedSourceIsCappedAtTheSlotCount)
+{
+    MacroKey macro;
+    macro.setMacroActionNum(9999);
+    EXPECT_EQ(macro.MacroActionNum(), kMacroActionSlots);
+}
+
+TEST(MacroKey, CopyFromNothingOnlyEmptiesTheCount)
+{
+    MacroKey macro = MacroWith({0x41, 0x42});
+    macro.name = u"kept";
+    macro.copyFrom(nullptr);
+    EXPECT_EQ(macro.MacroActionNum(), 0u);
+    EXPECT_EQ(macro.name, u"kept");
+    EXPECT_EQ(macro.action(1).bytes[0], 0x42);
+}
+
+TEST(MacroKey, CopyFromTakesEveryFieldAndTheUsedActions)
+{
+    MacroKey source = MacroWith({0x41, 0x42});
+    source.name = u"Combo";
+    source.MacroKeyIndex = 77;
+    source.MacroKeyLoopType = 4;
+    source.MacroKeyLoopNum = 9;
+    source.MacroCommandActionNum = 2;
+    ASSERT_TRUE(source.setAction(10, Key(0x55)));
+
+    MacroKey copy = MacroWith({0x31, 0x32, 0x33});
+    copy.copyFrom(&source);
+
+    EXPECT_EQ(copy.name, u"Combo");
+    EXPECT_EQ(copy.MacroKeyIndex, 77u);
+    EXPECT_EQ(copy.MacroKeyLoopType, 4);
+    EXPECT_EQ(copy.MacroKeyLoopNum, 9);
+    EXPECT_EQ(copy.MacroCommandActionNum, 2);
+    EXPECT_EQ(copy.MacroActionNum(), 2u);
+    // Unused source slots are not copied; the copy's own stale slots were pushed up by the appends.
+    EXPECT_EQ(Codes(copy, 6), (std::vector<std::uint8_t>{0x41, 0x42, 0x31, 0x32, 0x33, 0}));
+    EXPECT_EQ(copy.action(10), MacroAction{});
+}
+
+} // namespace
+} // namespace tarvik
