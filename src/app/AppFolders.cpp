@@ -2,6 +2,7 @@
 
 #include "app/TarvikIds.h"
 #include "platform/Paths.h"
+#include "settings/SettingsConstants.h"
 
 #include <system_error>
 

@@ -3,6 +3,9 @@
 #include "app/AppFolders.h"
 #include "app/TarvikIds.h"
 #include "dialogs/CAttentionDlg.h"
+#include "settings/LanguageFile.h"
+#include "settings/LanguageInstaller.h"
+#include "settings/SettingsStores.h"
 #include "ui/DialogResult.h"
 #include "ui/OpenDialogTable.h"
 #include "ui/UiScale.h"
@@ -13,6 +16,7 @@ namespace {
 
 constexpr int kDestroySettleMs = 50;
 constexpr double kBaseDpi = 96.0;
+constexpr char kShippedLanguageFolder[] = "lang";
 
 } // namespace
 
@@ -37,6 +41,8 @@ void CTarvikDlg::OnInitDialog()
     SetFolders(PrepareAppFolders(platform_.paths()));
     SetUiScale(ChooseUiScale(host_.fullScreenClientSize()));
     SetTextScale(host_.logicalDpiX() / kBaseDpi);
+    LoadTexts();
+    TheSettings().LoadConfiguration(Folders().data);
 
     PlaceWindow();
 
@@ -45,10 +51,19 @@ void CTarvikDlg::OnInitDialog()
     deferredSavePending_ = false;
 
     platform_.tray().add(window_, kTrayIconId, AppMessage::TrayCallback, kAppIconResource, kTrayTooltip);
+    ApplyStartMode(TheSettings().Config().Decimal(ConfigKey::NeedPassword));
 
     frame_ = platform_.graphics().loadBitmapResource(kMainFrameResource);
     host_.startTimer(window_, AppTimer::HideGuard, AppTimer::HideGuardPeriodMs);
     host_.startTimer(window_, AppTimer::ConnectionCheck, AppTimer::ConnectionCheckDelayMs);
+}
+
+void CTarvikDlg::LoadTexts()
+{
+    // The user's language files stay as they are; only missing ones come from the program.
+    InstallLanguageFiles(Folders().application / kShippedLanguageFolder, Folders().config);
+    // Without a complete language file the program runs with the texts it could read.
+    (void)LoadLanguage(TheUiTexts(), Folders().config, UiScale());
 }
 
 void CTarvikDlg::PlaceWindow()
@@ -116,7 +131,7 @@ void CTarvikDlg::OnTrayCallback(WParam iconId, LParam event)
 void CTarvikDlg::OnTrayMenu()
 {
     const int command = platform_.tray().popupMenu(
-        window_, {{TrayCommand::Show, u""}, {0, u""}, {TrayCommand::Exit, u""}});
+        window_, {{TrayCommand::Show, UiText(AppText::TrayShow)}, {0, u""}, {TrayCommand::Exit, UiText(AppText::TrayExit)}});
     if (command == TrayCommand::Show)
         BringBack();
     else if (command == TrayCommand::Exit)
@@ -138,6 +153,10 @@ void CTarvikDlg::onTimer(int timerId)
     case AppTimer::ConnectionCheck:
         OnConnectionCheck();
         break;
+    case AppTimer::DeferredSave:
+        host_.killTimer(window_, AppTimer::DeferredSave);
+        SavePending();
+        break;
     default:
         break;
     }
@@ -155,10 +174,25 @@ void CTarvikDlg::OnConnectionCheck()
     if (cableHandle_ || (receiverHandle_ && linked_))
         return;
     const int text = receiverHandle_ ? AppText::MouseNotLinked : AppText::NoMouseFound;
-    (void)text;
-    connectionNotice_ = std::make_unique<CAttentionDlg>(platform_, u"", u"", window_);
+    connectionNotice_ =
+        std::make_unique<CAttentionDlg>(platform_, UiText(AppText::AttentionCaption), UiText(text), window_);
     connectionNotice_->CreateModeless();
     host_.setTopmost(connectionNotice_->Window(), true);
+}
+
+void CTarvikDlg::ScheduleDeferredSave()
+{
+    host_.killTimer(window_, AppTimer::DeferredSave);
+    deferredSavePending_ = true;
+    host_.startTimer(window_, AppTimer::DeferredSave, AppTimer::DeferredSaveDelayMs);
+}
+
+void CTarvikDlg::SavePending()
+{
+    deferredSavePending_ = false;
+    // A failed write keeps the old files whole; the settings stay in memory for the next save.
+    (void)TheSettings().SaveConfiguration();
+    (void)TheSettings().SaveAllProfiles();
 }
 
 void CTarvikDlg::onPaint(Canvas& canvas, const Rect&)
@@ -178,7 +212,7 @@ void CTarvikDlg::onDestroy()
     host_.sleep(kDestroySettleMs);
     if (deferredSavePending_) {
         host_.killTimer(window_, AppTimer::DeferredSave);
-        deferredSavePending_ = false;
+        SavePending();
     }
     cableHandle_.reset();
     receiverHandle_.reset();

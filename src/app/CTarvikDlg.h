@@ -21,6 +21,9 @@ public:
     // Creates and initialises the window, runs the program until the window ends, destroys it.
     int DoModal();
     void EndDialog(int result);
+    // Writes the configuration and all profiles 10 s from now, or when the window is destroyed,
+    // whichever comes first; a later call restarts the wait.
+    void ScheduleDeferredSave();
 
     WindowId Window() const { return window_; }
     // The window may be visible; while clear, the hide guard keeps it hidden.
@@ -38,7 +41,9 @@ public:
 
 private:
     void OnInitDialog();
+    void LoadTexts();
     void PlaceWindow();
+    void SavePending();
     void ApplyStartMode(std::int64_t needPassword);
     void OnActivation();
     void OnTrayCallback(WParam iconId, LParam event);

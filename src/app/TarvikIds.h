@@ -16,6 +16,7 @@ namespace AppTimer {
 inline constexpr int HideGuard = 40;
 inline constexpr int HideGuardPeriodMs = 100;
 inline constexpr int DeferredSave = 70;
+inline constexpr int DeferredSaveDelayMs = 10000;
 inline constexpr int ConnectionCheck = 80;
 inline constexpr int ConnectionCheckDelayMs = 2000;
 } // namespace AppTimer
@@ -40,7 +41,6 @@ inline constexpr int kMainDesignHeight = 740;
 inline constexpr char16_t kTrayTooltip[] = u"Gaming Mouse";
 inline constexpr char16_t kWindowTitle[] = u"Gaming Mouse";
 inline constexpr char kDataFolderName[] = "GamingMouseData20230921A";
-inline constexpr char kConfigFolderName[] = "config";
 // Name of the lock and socket that keep one copy of the program per user.
 inline constexpr char kInstanceName[] = "tarvik-20210610-Mouse-33XX";
 

@@ -1,6 +1,7 @@
 #include "dialogs/CAttentionDlg.h"
 
 #include "platform/VirtualKeys.h"
+#include "settings/SettingsStores.h"
 #include "ui/DialogResult.h"
 #include "ui/OpenDialogTable.h"
 #include "ui/UiScale.h"
@@ -16,6 +17,13 @@ constexpr unsigned kMessageFormat =
 constexpr char kFrameFile[] = "skins/Frame_warning.bmp";
 constexpr char kOkImage[] = "skins/button2_nr.png";
 constexpr char kCloseImage[] = "skins/exit_nr.png";
+constexpr int kOkText = 4;
+
+FontSpec UiFontSpec()
+{
+    const UiFont& font = TheUiTexts().Font();
+    return {font.face, font.height, 0, FontWeight::DontCare, font.charset};
+}
 
 } // namespace
 
@@ -74,8 +82,10 @@ void CAttentionDlg::onPaint(Canvas& canvas, const Rect&)
         const auto image = graphics.loadImageFile(folder / file);
         canvas.drawImage(*image, rect, {0, 0, image->width(), image->height()});
     }
-    canvas.drawText(message_, ScaledRect(0, 40, kDesignWidth, 60), {u"Tahoma", Scaled(16)}, kMessageColor,
-                    kMessageFormat);
+    const FontSpec font = UiFontSpec();
+    canvas.drawText(UiText(kOkText), OkRect(), font, kMessageColor,
+                    TextFormat::Center | TextFormat::VCenter | TextFormat::SingleLine | TextFormat::WordEllipsis);
+    canvas.drawText(message_, ScaledRect(0, 40, kDesignWidth, 60), font, kMessageColor, kMessageFormat);
 }
 
 void CAttentionDlg::onLButtonUp(unsigned, Point p)

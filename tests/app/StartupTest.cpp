@@ -1,0 +1,214 @@
+#include "app/AppFolders.h"
+#include "app/CTarvikApp.h"
+#include "app/CTarvikDlg.h"
+#include "app/TarvikIds.h"
+#include "dialogs/CAttentionDlg.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "settings/ConfigurationFile.h"
+#include "settings/SettingsStores.h"
+#include "ui/DialogResult.h"
+#include "ui/OpenDialogTable.h"
+
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <memory>
+
+namespace tarvik {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A stand-in for an open secondary dialog: it notes when it is asked to close.
+class NoteClose : public WindowHandler {
+public:
+    std::function<void()> onCloseHook;
+    void onClose() override { onCloseHook(); }
+};
+
+struct StartupTest : ::testing::Test {
+    test::TempFolder temp;
+    HeadlessInstanceRegistry registry;
+    fs::path home = temp.path() / "home";
+
+    StartupTest()
+    {
+        ResetSettingsStores();
+        OpenDialogs().Clear();
+    }
+
+    std::unique_ptr<HeadlessPlatform> platformAt(const fs::path& userDataBase)
+    {
+        return std::make_unique<HeadlessPlatform>(registry, fs::path(TARVIK_RUNTIME_DIR), userDataBase);
+    }
+
+    fs::path dataFolder() const { return home / kDataFolderName; }
+    fs::path configFile() const { return dataFolder() / "config" / "config.ini"; }
+
+    void writeStartMode(const std::u16string& needPassword)
+    {
+        fs::create_directories(dataFolder() / "config");
+        Configuration configuration;
+        configuration.SetDefaults(dataFolder());
+        configuration.SetValue(ConfigKey::NeedPassword, needPassword);
+        ASSERT_TRUE(WriteConfigurationFile(configFile(), configuration));
+    }
+
+    // Starts the program on the platform and plays `whileRunning` inside its main loop; the
+    // script must end the loop.
+    static void run(HeadlessPlatform& platform, std::function<void(CTarvikDlg&)> whileRunning)
+    {
+        HeadlessWindowHost& host = platform.host();
+        host.expectModal([&](WindowId window) {
+            auto* dialog = dynamic_cast<CTarvikDlg*>(host.handlerOf(window));
+            ASSERT_NE(dialog, nullptr);
+            whileRunning(*dialog);
+            host.endModal(window, DialogResult::Ok);
+        });
+        EXPECT_FALSE(CTarvikApp(platform).InitInstance());
+        EXPECT_EQ(host.unplayedModalScripts(), 0u);
+    }
+};
+
+TEST_F(StartupTest, StartModeFollowsNeedPassword)
+{
+    struct Case {
+        std::u16string needPassword;
+        bool minimisedAtStart;
+        bool visibleAfterHideGuard;
+    } const cases[] = {
+        {u"0", false, true},  // opens at once, even without a mouse
+        {u"1", true, false},  // minimised, then hidden until the mouse reports a live link
+        {u"2", false, false}, // hidden without being minimised first
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.needPassword.begin(), c.needPassword.end()));
+        ResetSettingsStores();
+        writeStartMode(c.needPassword);
+        auto platform = platformAt(home);
+        run(*platform, [&](CTarvikDlg& dialog) {
+            HeadlessWindowHost& host = platform->host();
+            EXPECT_EQ(host.windowState(dialog.Window()).minimised, c.minimisedAtStart);
+            host.advance(AppTimer::HideGuardPeriodMs);
+            EXPECT_EQ(host.windowState(dialog.Window()).visible, c.visibleAfterHideGuard);
+            EXPECT_EQ(dialog.Shown(), c.visibleAfterHideGuard);
+        });
+    }
+}
+
+TEST_F(StartupTest, AFreshStartBeginsHiddenAndWritesTheDefaults)
+{
+    auto platform = platformAt(home);
+    run(*platform, [&](CTarvikDlg& dialog) {
+        platform->host().advance(AppTimer::HideGuardPeriodMs);
+        EXPECT_FALSE(platform->host().windowState(dialog.Window()).visible);
+        EXPECT_TRUE(platform->tray().isAdded());
+        EXPECT_EQ(platform->tray().tooltip(), u"Gaming Mouse");
+    });
+    EXPECT_TRUE(fs::exists(configFile()));
+    for (int slot = 0; slot < 5; ++slot)
+        EXPECT_TRUE(fs::exists(dataFolder() / "config" / ("default" + std::to_string(slot) + ".psf")));
+}
+
+TEST_F(StartupTest, UnwritableDataFolderStillStartsOnDefaults)
+{
+    fs::create_directories(temp.path());
+    const fs::path blocked = temp.path() / "file-not-folder";
+    { std::ofstream(blocked) << "x"; } // the data folder cannot be made below a file
+    auto platform = platformAt(blocked);
+    run(*platform, [&](CTarvikDlg& dialog) { EXPECT_TRUE(platform->host().isWindow(dialog.Window())); });
+    EXPECT_EQ(TheSettings().Config().Value(ConfigKey::NeedPassword), u"1");
+}
+
+TEST_F(StartupTest, SecondStartActivatesTheFirstAndLeavesNoTrace)
+{
+    writeStartMode(u"0");
+    auto first = platformAt(home);
+    const fs::path secondHome = temp.path() / "second-home";
+    run(*first, [&](CTarvikDlg& dialog) {
+        first->host().minimise(dialog.Window());
+        auto second = platformAt(secondHome);
+        EXPECT_FALSE(CTarvikApp(*second).InitInstance());
+        EXPECT_TRUE(second->host().windows().empty());
+        EXPECT_FALSE(second->tray().isAdded());
+        // Shown and linked: the first window comes back to the front.
+        const WindowState state = first->host().windowState(dialog.Window());
+        EXPECT_TRUE(state.visible);
+        EXPECT_FALSE(state.minimised);
+        EXPECT_TRUE(state.foreground);
+    });
+    EXPECT_FALSE(fs::exists(secondHome));
+}
+
+TEST_F(StartupTest, ActivationDoesNotShowAWindowThatWaitsForTheMouse)
+{
+    auto first = platformAt(home);
+    run(*first, [&](CTarvikDlg& dialog) {
+        first->host().advance(AppTimer::HideGuardPeriodMs);
+        auto second = platformAt(temp.path() / "second-home");
+        EXPECT_FALSE(CTarvikApp(*second).InitInstance());
+        first->host().advance(AppTimer::HideGuardPeriodMs);
+        EXPECT_FALSE(first->host().windowState(dialog.Window()).visible);
+    });
+}
+
+TEST_F(StartupTest, WithoutAMouseTheConnectionCheckSaysSoAfterTwoSeconds)
+{
+    writeStartMode(u"0");
+    auto platform = platformAt(home);
+    run(*platform, [&](CTarvikDlg& dialog) {
+        HeadlessWindowHost& host = platform->host();
+        host.advance(AppTimer::ConnectionCheckDelayMs - 1);
+        EXPECT_EQ(dialog.ConnectionNotice(), nullptr);
+        host.advance(1);
+        const CAttentionDlg* notice = dialog.ConnectionNotice();
+        ASSERT_NE(notice, nullptr);
+        EXPECT_EQ(notice->Message(), UiText(AppText::NoMouseFound));
+        EXPECT_EQ(notice->Caption(), UiText(AppText::AttentionCaption));
+        const WindowState state = host.windowState(notice->Window());
+        EXPECT_TRUE(state.visible);
+        EXPECT_TRUE(state.topmost);
+        host.advance(10 * AppTimer::ConnectionCheckDelayMs);
+        EXPECT_EQ(dialog.ConnectionNotice(), notice); // the check runs once
+    });
+}
+
+TEST_F(StartupTest, TrayExitClosesOpenDialogsThenSavesWhatIsPendingAndLetsGo)
+{
+    writeStartMode(u"0");
+    auto platform = platformAt(home);
+    HeadlessWindowHost& host = platform->host();
+    NoteClose secondary;
+    std::vector<std::string> events;
+    secondary.onCloseHook = [&] { events.push_back("dialog closed"); };
+    std::int64_t endedAt = 0;
+
+    run(*platform, [&](CTarvikDlg& dialog) {
+        const WindowId open = host.createWindow(secondary, {WindowKind::Dialog, dialog.Window(), {}, u""});
+        OpenDialogs().Register(open);
+        SetProfileName(TheSettings().CurrentProfile(), u"Renamed");
+        dialog.ScheduleDeferredSave();
+        host.advance(1000);
+        ASSERT_TRUE(fs::exists(configFile()));
+        platform->tray().answerMenu(TrayCommand::Exit);
+        platform->tray().rightClick();
+        events.push_back("menu done");
+        endedAt = host.now();
+    });
+    EXPECT_EQ(events, (std::vector<std::string>{"dialog closed", "menu done"}));
+    EXPECT_FALSE(platform->tray().isAdded());
+    EXPECT_GE(host.now(), endedAt + 50); // the window settles before it saves
+    ASSERT_TRUE(platform->tray().lastMenu().has_value());
+    EXPECT_EQ(platform->tray().lastMenu()->front().text, UiText(AppText::TrayShow));
+
+    // What was pending is on disk: a new start reads the new name back.
+    ResetSettingsStores();
+    ASSERT_TRUE(TheSettings().LoadConfiguration(dataFolder()));
+    EXPECT_EQ(ProfileName(TheSettings().CurrentProfile()), u"Renamed");
+}
+
+} // namespace
+} // namespace tarvik
