@@ -1,0 +1,33 @@
+#pragma once
+
+#include "device/download/CommandChannel.h"
+#include "device/download/LastSentCaches.h"
+
+#include <span>
+
+namespace tarvik {
+
+// Writes a profile's settings to the mouse, sending only the frames whose payload differs from
+// what was last sent. With no handle open every sender returns at once and keeps its cache, so the
+// differences go out once a mouse is there.
+class SettingsDownloader {
+public:
+    SettingsDownloader(CommandChannel& channel, LastSentCaches& caches) : channel_(channel), caches_(caches) {}
+
+    // One frame per changed button, in device order; always one pause per button.
+    void SendButtons(const ProfileSettings& profile);
+    // DPI levels, DPI colours, polling rate, lift-off, debounce, lighting: each only if changed.
+    void SendDpiAndLighting(const ProfileSettings& profile, std::span<const std::uint16_t> dpiCodes);
+    void SendPower(const ProfileSettings& profile);
+    void SendWake(const ProfileSettings& profile);
+    // Records the profile as what the mouse holds, sending nothing.
+    void Synchronise(const ProfileSettings& profile, std::span<const std::uint16_t> dpiCodes);
+
+private:
+    void Send(std::uint8_t code, std::uint8_t lengthByte, std::span<const std::uint8_t> body);
+
+    CommandChannel& channel_;
+    LastSentCaches& caches_;
+};
+
+} // namespace tarvik

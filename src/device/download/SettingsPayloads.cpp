@@ -1,0 +1,176 @@
+#include "device/download/SettingsPayloads.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace tarvik {
+
+namespace {
+
+// Report interval in milliseconds by polling-rate index (125, 250, 500, 1000 Hz).
+constexpr std::array<std::uint8_t, 4> kPollingIntervalMs{8, 4, 2, 1};
+
+enum class LightingData { None, Direction, SelectedColours, FirstColour, FixedSlots };
+
+struct LightingModeLayout {
+    LightingData data;
+    std::size_t fixedSlots; // for FixedSlots: how many slot positions the frame has
+};
+
+// What each lighting mode sends after its mode and speed/brightness bytes.
+constexpr std::array<LightingModeLayout, kLightingModeCount> kLightingModes{{
+    {LightingData::None, 0},            // 0
+    {LightingData::Direction, 0},       // 1
+    {LightingData::SelectedColours, 0}, // 2
+    {LightingData::FirstColour, 0},     // 3
+    {LightingData::None, 0},            // 4
+    {LightingData::None, 0},            // 5
+    {LightingData::FixedSlots, 7},      // 6
+    {LightingData::FixedSlots, 2},      // 7
+    {LightingData::None, 0},            // 8
+    {LightingData::None, 0},            // 9
+}};
+
+constexpr std::size_t kLightingHeaderBytes = 2; // mode, speed/brightness: L counts them
+
+std::uint8_t lowByte(std::int64_t value) { return std::uint8_t(value & 0xFF); }
+
+void putColour(LightingPayload& area, std::size_t at, Colour colour)
+{
+    area[at] = std::uint8_t(colour);
+    area[at + 1] = std::uint8_t(colour >> 8);
+    area[at + 2] = std::uint8_t(colour >> 16);
+}
+
+} // namespace
+
+std::size_t ProfileButtonOfDeviceIndex(std::size_t deviceIndex)
+{
+    if (deviceIndex == 3)
+        return 4;
+    if (deviceIndex == 4)
+        return 3;
+    return deviceIndex;
+}
+
+ButtonPayload BuildButtonPayload(const ProfileSettings& profile)
+{
+    ButtonPayload payload{};
+    for (std::size_t d = 0; d < kButtonCount; ++d) {
+        const KeyAssignment& value = profile.buttons[ProfileButtonOfDeviceIndex(d)].Value;
+        payload[3 * d] = value.type;
+        payload[3 * d + 1] = value.param1;
+        payload[3 * d + 2] = value.param2;
+    }
+    return payload;
+}
+
+DpiPayload BuildDpiPayload(const ProfileSettings& profile, std::span<const std::uint16_t> deviceCodes)
+{
+    DpiPayload payload{};
+    const int enabled = std::popcount(profile.DPIOffOnFlagValue);
+    payload[0] = std::uint8_t((enabled & 0x0F) | ((profile.CurrentDPILevelValue + 1) << 4));
+    payload[1] = profile.DPIOffOnFlagValue;
+    for (std::size_t level = 0; level < kDpiLevelsSent; ++level) {
+        const std::size_t index = profile.XYSetting[level];
+        const std::uint16_t code = index < deviceCodes.size() ? deviceCodes[index] : 0;
+        payload[2 + 2 * level] = std::uint8_t(code);
+        payload[3 + 2 * level] = std::uint8_t(code >> 8);
+    }
+    return payload;
+}
+
+DpiColourPayload BuildDpiColourPayload(const ProfileSettings& profile)
+{
+    DpiColourPayload payload{};
+    for (std::size_t level = 0; level < kDpiLevelCount; ++level) {
+        const Colour colour = profile.DPILevelIndication[level];
+        payload[3 * level] = std::uint8_t(colour);
+        payload[3 * level + 1] = std::uint8_t(colour >> 8);
+        payload[3 * level + 2] = std::uint8_t(colour >> 16);
+    }
+    return payload;
+}
+
+std::uint8_t BuildPollingPayload(const ProfileSettings& profile)
+{
+    const std::uint8_t index = profile.PollingRateValue[0];
+    return index < kPollingIntervalMs.size() ? kPollingIntervalMs[index] : kPollingIntervalMs.back();
+}
+
+std::uint8_t BuildLiftPayload(const ProfileSettings& profile)
+{
+    return GeneralNumber(profile, GeneralField::LiftDetectionHeight) == 1 ? 1 : 2;
+}
+
+std::uint8_t BuildDebouncePayload(const ProfileSettings& profile)
+{
+    return lowByte(GeneralNumber(profile, GeneralField::KeyDebounce));
+}
+
+LightingPayload BuildLightingPayload(const ProfileSettings& profile)
+{
+    LightingPayload area{};
+    const std::uint8_t mode = profile.Lighting1ModeValue[0];
+    area[0] = kLightingHeaderBytes;
+    area[1] = mode;
+    // A mode number no mode has (only a damaged file carries one) is sent without data.
+    if (mode >= kLightingModeCount) {
+        area[2] = (1 << 4) | 1;
+        return area;
+    }
+    const std::uint8_t speed = profile.Lighting1Speed[mode];
+    const std::uint8_t brightness = profile.Lighting1Brightness[mode];
+    area[2] = std::uint8_t(((brightness + 1) << 4) | ((speed + 1) & 0x0F));
+
+    const auto& selected = profile.Lighting1ColorSelected[mode];
+    const auto& colours = profile.Lighting1FixedColor[mode];
+    const LightingModeLayout layout = kLightingModes[mode];
+    std::size_t end = 3; // next free byte
+    switch (layout.data) {
+    case LightingData::None:
+        break;
+    case LightingData::Direction:
+        area[end++] = profile.Lighting1Direction[mode];
+        break;
+    case LightingData::SelectedColours: {
+        const std::size_t countAt = end++;
+        std::uint8_t count = 0;
+        for (std::size_t slot = 0; slot < kLightingSlotsSent; ++slot) {
+            if (selected[slot] && colours[slot] != 0) {
+                putColour(area, end, colours[slot]);
+                end += 3;
+                ++count;
+            }
+        }
+        area[countAt] = count;
+        break;
+    }
+    case LightingData::FirstColour:
+        putColour(area, end, colours[0]);
+        end += 3;
+        break;
+    case LightingData::FixedSlots:
+        for (std::size_t slot = 0; slot < layout.fixedSlots; ++slot) {
+            if (selected[slot])
+                putColour(area, end, colours[slot]);
+            end += 3;
+        }
+        break;
+    }
+    area[0] = std::uint8_t(end - 1);
+    return area;
+}
+
+PowerPayload BuildPowerPayload(const ProfileSettings& profile)
+{
+    return {lowByte(GeneralNumber(profile, GeneralField::PowerDownTime)),
+            lowByte(GeneralNumber(profile, GeneralField::MoveLightingOnOffMode))};
+}
+
+std::uint8_t BuildWakePayload(const ProfileSettings& profile)
+{
+    return lowByte(GeneralNumber(profile, GeneralField::MotionWakeup));
+}
+
+} // namespace tarvik

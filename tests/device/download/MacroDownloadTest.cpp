@@ -1,0 +1,187 @@
+#include "device/download/MacroDownloader.h"
+#include "device/download/MacroEncoder.h"
+
+#include "RecordingChannel.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+
+namespace tarvik {
+namespace {
+
+MacroAction press(std::uint8_t code) { return {{code, 0x00, 0, 0}}; }
+MacroAction release(std::uint8_t code) { return {{code, 0x80, 0, 0}}; }
+MacroAction delay(std::uint32_t ms) { return {{3, std::uint8_t(ms >> 16), std::uint8_t(ms >> 8), std::uint8_t(ms)}}; }
+MacroAction move(std::uint8_t code, std::int8_t amount) { return {{code, 0, 0, std::uint8_t(amount)}}; }
+
+MacroKey macroOf(std::initializer_list<MacroAction> actions)
+{
+    MacroKey macro;
+    std::uint8_t commands = 0;
+    for (const MacroAction& a : actions) {
+        EXPECT_TRUE(macro.insertAction(macro.MacroActionNum(), a));
+        if (a.bytes[0] != 3)
+            ++commands;
+    }
+    macro.MacroCommandActionNum = commands;
+    return macro;
+}
+
+MacroKey keyStrokes(int commands)
+{
+    MacroKey macro;
+    for (int i = 0; i < commands; ++i)
+        EXPECT_TRUE(macro.insertAction(macro.MacroActionNum(), press(0x41)));
+    macro.MacroCommandActionNum = std::uint8_t(commands);
+    return macro;
+}
+
+std::vector<std::uint8_t> records(const EncodedMacro& encoded, std::size_t count)
+{
+    return {encoded.begin() + 4, encoded.begin() + 4 + std::ptrdiff_t(3 * count)};
+}
+
+TEST(MacroEncoding, ActionsBecomeKindAndCodeRecords)
+{
+    struct Case {
+        const char* name;
+        MacroAction action;
+        std::array<std::uint8_t, 3> record;
+    } const cases[] = {
+        {"key A pressed", press(0x41), {0x30, 0x00, 0x04}},
+        {"key A released", release(0x41), {0xB0, 0x00, 0x04}},
+        {"right Alt is modifier bit 0x40", press(0xA5), {0x20, 0x00, 0x40}},
+        {"left Ctrl is modifier bit 0x01", press(0xA2), {0x20, 0x00, 0x01}},
+        {"0xFB is key usage 0x91", press(0xFB), {0x30, 0x00, 0x91}},
+        {"left button", press(0xE0), {0x10, 0x00, 0x01}},
+        {"fifth button", release(0xE4), {0x90, 0x00, 0x10}},
+        {"move left 5", move(0xE5, -5), {0x40, 0x00, 0xFB}},
+        {"move down 7", move(0xE6, 7), {0x50, 0x00, 0x07}},
+        {"wheel up", move(0xE7, -1), {0x60, 0x00, 0xFF}},
+        {"a code without usage", press(0x07), {0x30, 0x00, 0x00}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(EncodeMacroAction(c.action, 0), c.record) << c.name;
+}
+
+TEST(MacroEncoding, DelaysAttachToThePrecedingAction)
+{
+    struct Case {
+        const char* name;
+        MacroKey macro;
+        std::vector<std::uint8_t> records;
+    } const cases[] = {
+        {"a leading delay is dropped", macroOf({delay(100), press(0x41)}), {0x30, 0x00, 0x04}},
+        {"two delays: only the first counts", macroOf({press(0x41), delay(0x123), delay(50), release(0x41)}),
+         {0x31, 0x23, 0x04, 0xB0, 0x00, 0x04}},
+        {"5000 ms is capped at 0xFFF", macroOf({press(0x41), delay(5000)}), {0x3F, 0xFF, 0x04}},
+    };
+    for (const Case& c : cases) {
+        const EncodedMacro encoded = EncodeMacro(c.macro, 2);
+        EXPECT_EQ(records(encoded, c.records.size() / 3), c.records) << c.name;
+        EXPECT_EQ(encoded[0], 9);
+        EXPECT_EQ(encoded[1], 0x90);
+        EXPECT_EQ(encoded[2], 2);
+        EXPECT_EQ(encoded[3], c.macro.MacroCommandActionNum);
+        EXPECT_EQ(encoded[4 + c.records.size()], 0) << c.name << ": nothing after the last record";
+    }
+}
+
+TEST(MacroChunks, LengthBytesAndPacketFields)
+{
+    struct Case {
+        int commands;
+        std::vector<std::uint8_t> lengths;
+        std::vector<std::uint8_t> packets;
+    } const cases[] = {
+        {0, {1}, {0x01}},
+        {10, {26, 6}, {0x02, 0x12}},
+        {26, {26, 26, 26, 4}, {0x04, 0x14, 0x24, 0x34}},
+    };
+    for (const Case& c : cases) {
+        const MacroKey macro = keyStrokes(c.commands);
+        const auto chunks = SplitMacroIntoChunks(EncodeMacro(macro, 1), macro.MacroCommandActionNum, 1);
+        std::vector<std::uint8_t> lengths;
+        std::vector<std::uint8_t> packets;
+        for (const MacroChunk& chunk : chunks) {
+            lengths.push_back(chunk.lengthByte);
+            packets.push_back(chunk.packetField);
+            EXPECT_EQ(chunk.body[0], 1);
+        }
+        EXPECT_EQ(lengths, c.lengths) << c.commands << " commands";
+        EXPECT_EQ(packets, c.packets) << c.commands << " commands";
+    }
+}
+
+TEST(MacroChunks, SeventeenChunksWrapBothNibbles)
+{
+    const MacroKey macro = keyStrokes(140); // 420 bytes: 17 chunks
+    const auto chunks = SplitMacroIntoChunks(EncodeMacro(macro, 1), macro.MacroCommandActionNum, 1);
+    ASSERT_EQ(chunks.size(), 17u);
+    EXPECT_EQ(chunks[0].packetField, 0x01);
+    EXPECT_EQ(chunks[15].packetField, 0xF1);
+    EXPECT_EQ(chunks[16].packetField, 0x01);
+    // The second chunk carries the encoding from byte 29 on.
+    const EncodedMacro encoded = EncodeMacro(macro, 1);
+    EXPECT_TRUE(std::equal(chunks[1].body.begin() + 1, chunks[1].body.end(), encoded.begin() + 29));
+}
+
+struct MacroDownloadTest : ::testing::Test {
+    test::RecordingChannel channel;
+    LastSentCaches caches;
+    MacroDownloader downloader{channel, caches};
+    ProfileSettings profile;
+
+    void assign(std::size_t button, std::uint8_t slot, const MacroKey& macro)
+    {
+        profile.buttons[button].Value = {0x90, std::uint8_t((2 << 4) | slot), 1};
+        profile.buttons[button].MacroKey = macro;
+    }
+};
+
+TEST_F(MacroDownloadTest, SynchronisingRecordsWithoutSendingOrWaiting)
+{
+    assign(0, 1, keyStrokes(3));
+    downloader.DownloadMacros(profile, false);
+    EXPECT_TRUE(channel.frames.empty());
+    EXPECT_EQ(channel.clock, 0);
+    downloader.DownloadMacros(profile, true);
+    EXPECT_TRUE(channel.frames.empty());
+    EXPECT_EQ(channel.clock, kFramePacingMs); // one pause per macro button even when unchanged
+}
+
+TEST_F(MacroDownloadTest, AChangedMacroGoesOutInPacedChunks)
+{
+    assign(2, 1, keyStrokes(10));
+    downloader.DownloadMacros(profile, true);
+    ASSERT_EQ(channel.frames.size(), 2u);
+    EXPECT_EQ(channel.frames[0].code, Command::MacroData);
+    EXPECT_EQ(channel.frames[0].at, 0);
+    EXPECT_EQ(channel.frames[1].at, kFramePacingMs);
+    EXPECT_EQ(channel.clock, 3 * kFramePacingMs);
+}
+
+TEST_F(MacroDownloadTest, TheSameMacroInOneSlotGoesOutOnce)
+{
+    const MacroKey macro = keyStrokes(2);
+    assign(1, 1, macro);
+    assign(3, 1, macro);
+    downloader.DownloadMacros(profile, true);
+    EXPECT_EQ(channel.frames.size(), 1u);
+    EXPECT_EQ(channel.clock, 3 * kFramePacingMs);
+}
+
+TEST_F(MacroDownloadTest, WithoutAHandleTheMacroStillCountsAsSent)
+{
+    channel.handleOpen = false;
+    assign(0, 1, keyStrokes(4));
+    downloader.DownloadMacros(profile, true);
+    EXPECT_EQ(channel.clock, 2 * kFramePacingMs);
+    channel.handleOpen = true;
+    downloader.DownloadMacros(profile, true);
+    EXPECT_TRUE(channel.frames.empty());
+}
+
+} // namespace
+} // namespace tarvik

@@ -1,0 +1,252 @@
+#include "device/download/SettingsDownloader.h"
+
+#include "RecordingChannel.h"
+#include "settings/ProfileDefaults.h"
+
+#include <gtest/gtest.h>
+
+namespace tarvik {
+namespace {
+
+// A small sensor table: index i has device code 0x0100 + i.
+const std::vector<std::uint16_t> kCodes = [] {
+    std::vector<std::uint16_t> codes;
+    for (std::uint16_t i = 0; i < 200; ++i)
+        codes.push_back(std::uint16_t(0x0100 + i));
+    return codes;
+}();
+
+ProfileSettings baseline()
+{
+    ProfileSettings profile;
+    ResetProfileToDefaults(profile, 0, UiTextTable{}, 0x3325);
+    return profile;
+}
+
+struct SettingsDownloadTest : ::testing::Test {
+    test::RecordingChannel channel;
+    LastSentCaches caches;
+    SettingsDownloader downloader{channel, caches};
+    ProfileSettings profile = baseline();
+
+    SettingsDownloadTest() { downloader.Synchronise(profile, kCodes); }
+
+    // The apply pass of a profile switch or an edit: every group.
+    void applyAll(const ProfileSettings& p)
+    {
+        downloader.SendButtons(p);
+        downloader.SendDpiAndLighting(p, kCodes);
+        downloader.SendPower(p);
+        downloader.SendWake(p);
+    }
+    std::vector<std::uint8_t> codesSent() const
+    {
+        std::vector<std::uint8_t> codes;
+        for (const auto& f : channel.frames)
+            codes.push_back(f.code);
+        return codes;
+    }
+};
+
+TEST_F(SettingsDownloadTest, NothingChangedSendsNothing)
+{
+    applyAll(profile);
+    EXPECT_TRUE(channel.frames.empty());
+}
+
+TEST_F(SettingsDownloadTest, OneDpiColourChangeSendsOneColourFrameWithAllColours)
+{
+    profile.DPILevelIndication[1] = Rgb(0x12, 0x34, 0x56);
+    downloader.SendDpiAndLighting(profile, kCodes);
+    ASSERT_EQ(codesSent(), std::vector<std::uint8_t>{Command::DpiColours});
+    const auto& frame = channel.frames[0];
+    EXPECT_EQ(frame.lengthByte, 24);
+    EXPECT_EQ(frame.packetField, 1);
+    EXPECT_EQ((std::vector<std::uint8_t>(frame.body.begin() + 3, frame.body.begin() + 6)),
+              (std::vector<std::uint8_t>{0x12, 0x34, 0x56}));
+    const DpiColourPayload expected = BuildDpiColourPayload(profile);
+    EXPECT_EQ(frame.body, std::vector<std::uint8_t>(expected.begin(), expected.end()));
+}
+
+TEST_F(SettingsDownloadTest, ProfilesDifferingInButtonFourSendOnlyDeviceIndexThree)
+{
+    ProfileSettings other = profile;
+    other.buttons[4].Value = {0x11, 0x22, 0x33};
+    applyAll(other);
+    ASSERT_EQ(codesSent(), std::vector<std::uint8_t>{Command::KeyAssignment});
+    EXPECT_EQ(channel.frames[0].body, (std::vector<std::uint8_t>{3, 0x11, 0x22, 0x33}));
+    EXPECT_EQ(channel.frames[0].lengthByte, 4);
+}
+
+TEST_F(SettingsDownloadTest, ProfilesDifferingOnlyInSleepTimeSendNothingOnASwitch)
+{
+    ProfileSettings other = profile;
+    SetGeneralNumber(other, GeneralField::PowerDownTime, 9);
+    downloader.SendButtons(other);
+    downloader.SendDpiAndLighting(other, kCodes);
+    EXPECT_TRUE(channel.frames.empty());
+    downloader.SendPower(other); // until power saving itself is applied
+    EXPECT_EQ(codesSent(), std::vector<std::uint8_t>{Command::PowerSaving});
+}
+
+TEST_F(SettingsDownloadTest, AButtonPassAlwaysTakesEightPauses)
+{
+    downloader.SendButtons(profile);
+    EXPECT_EQ(channel.clock, 8 * kFramePacingMs);
+    profile.buttons[7].Value = {1, 2, 3};
+    channel.clock = 0;
+    downloader.SendButtons(profile);
+    ASSERT_EQ(channel.frames.size(), 1u);
+    EXPECT_EQ(channel.frames[0].at, 7 * kFramePacingMs);
+    EXPECT_EQ(channel.clock, 8 * kFramePacingMs);
+}
+
+TEST_F(SettingsDownloadTest, GroupFramesGoOutInTheirFixedOrderEachPaced)
+{
+    profile.DPIOffOnFlagValue = 0x07;
+    profile.DPILevelIndication[0] = 0x010203;
+    profile.PollingRateValue[0] = 0;
+    SetGeneralNumber(profile, GeneralField::LiftDetectionHeight, 1);
+    SetGeneralNumber(profile, GeneralField::KeyDebounce, 20);
+    profile.Lighting1ModeValue[0] = 4;
+    downloader.SendDpiAndLighting(profile, kCodes);
+    ASSERT_EQ(codesSent(), (std::vector<std::uint8_t>{Command::DpiLevels, Command::DpiColours, Command::PollingRate,
+                                                      Command::LiftOff, Command::Debounce, Command::Lighting}));
+    for (std::size_t i = 0; i < channel.frames.size(); ++i)
+        EXPECT_EQ(channel.frames[i].at, int(i) * kFramePacingMs);
+    EXPECT_EQ(channel.frames[2].body, std::vector<std::uint8_t>{8});        // 125 Hz
+    EXPECT_EQ(channel.frames[3].body, (std::vector<std::uint8_t>{1, 0}));
+    EXPECT_EQ(channel.frames[4].body, std::vector<std::uint8_t>{20});
+}
+
+TEST(LiftPayload, AnyHeightButOneIsSentAsTwo)
+{
+    ProfileSettings profile = baseline();
+    for (const auto& [height, sent] : {std::pair{1, 1}, std::pair{2, 2}, std::pair{3, 2}, std::pair{0, 2}}) {
+        SetGeneralNumber(profile, GeneralField::LiftDetectionHeight, height);
+        EXPECT_EQ(BuildLiftPayload(profile), sent) << height;
+    }
+}
+
+TEST_F(SettingsDownloadTest, WithoutAHandleNothingIsBuiltAndTheDifferenceWaits)
+{
+    channel.handleOpen = false;
+    profile.buttons[0].Value = {9, 9, 9};
+    SetGeneralNumber(profile, GeneralField::MotionWakeup, 0);
+    applyAll(profile);
+    EXPECT_EQ(channel.clock, 0);
+    channel.handleOpen = true;
+    applyAll(profile);
+    EXPECT_EQ(codesSent(), (std::vector<std::uint8_t>{Command::KeyAssignment, Command::MotionWakeup}));
+}
+
+TEST(DpiPayload, CountNibbleMaskAndCurrentLevel)
+{
+    struct Case {
+        std::uint8_t mask;
+        std::uint8_t currentLevel;
+        std::uint8_t byteA;
+    } const cases[] = {
+        {0xFF, 0, 0x18},
+        {0x3F, 0, 0x16},
+        {0x3F, 1, 0x26},
+        {0x00, 0, 0x10},
+    };
+    for (const Case& c : cases) {
+        ProfileSettings profile = baseline();
+        profile.DPIOffOnFlagValue = c.mask;
+        profile.CurrentDPILevelValue = c.currentLevel;
+        const DpiPayload payload = BuildDpiPayload(profile, kCodes);
+        EXPECT_EQ(payload[0], c.byteA) << int(c.mask) << "/" << int(c.currentLevel);
+        EXPECT_EQ(payload[1], c.mask);
+    }
+}
+
+TEST(DpiPayload, SixLevelsCarryTheirDeviceCodesLowByteFirst)
+{
+    ProfileSettings profile = baseline();
+    for (std::uint16_t level = 0; level < 8; ++level)
+        profile.XYSetting[level] = std::uint16_t(10 + level);
+    profile.XYSetting[7] = 60000; // outside the table: never looked up
+    const DpiPayload payload = BuildDpiPayload(profile, kCodes);
+    for (std::size_t level = 0; level < 6; ++level) {
+        EXPECT_EQ(payload[2 + 2 * level], std::uint8_t(0x0A + level));
+        EXPECT_EQ(payload[3 + 2 * level], 0x01);
+    }
+    for (std::size_t i = 14; i < payload.size(); ++i)
+        EXPECT_EQ(payload[i], 0) << i;
+}
+
+TEST(LightingPayload, ModeLayouts)
+{
+    ProfileSettings profile = baseline();
+    auto& mode2 = profile.Lighting1FixedColor[2];
+    for (std::size_t slot = 0; slot < 8; ++slot) {
+        profile.Lighting1ColorSelected[2][slot] = 1;
+        mode2[slot] = Rgb(std::uint8_t(slot + 1), 0, 0);
+    }
+    mode2[3] = 0; // black is left out
+    profile.Lighting1ModeValue[0] = 2;
+    profile.Lighting1Speed[2] = 3;
+    profile.Lighting1Brightness[2] = 1;
+    LightingPayload area = BuildLightingPayload(profile);
+    EXPECT_EQ(area[0], 21);
+    EXPECT_EQ(area[1], 2);
+    EXPECT_EQ(area[2], 0x24);
+    EXPECT_EQ(area[3], 6);
+    EXPECT_EQ(area[4], 1);
+    EXPECT_EQ(area[13], 5); // slots 0, 1, 2, then 4
+    EXPECT_EQ(area[19], 7); // slot 6 is the last; slot 7 is never sent
+    for (std::size_t i = 22; i < area.size(); ++i)
+        EXPECT_EQ(area[i], 0);
+
+    profile.Lighting1ModeValue[0] = 6;
+    profile.Lighting1ColorSelected[6] = {1, 0, 1, 0, 0, 0, 0, 1, 0, 0};
+    profile.Lighting1FixedColor[6][0] = Rgb(1, 2, 3);
+    profile.Lighting1FixedColor[6][1] = Rgb(4, 5, 6);
+    profile.Lighting1FixedColor[6][2] = Rgb(7, 8, 9);
+    area = BuildLightingPayload(profile);
+    EXPECT_EQ(area[0], 23);
+    EXPECT_EQ((std::vector<std::uint8_t>(area.begin() + 3, area.begin() + 12)),
+              (std::vector<std::uint8_t>{1, 2, 3, 0, 0, 0, 7, 8, 9})); // unselected slot 1 is zeros
+
+    profile.Lighting1ModeValue[0] = 3;
+    profile.Lighting1ColorSelected[3][0] = 0; // the first colour goes out selected or not
+    profile.Lighting1FixedColor[3][0] = Rgb(0xAA, 0xBB, 0xCC);
+    area = BuildLightingPayload(profile);
+    EXPECT_EQ(area[0], 5);
+    EXPECT_EQ(area[3], 0xAA);
+    EXPECT_EQ(area[5], 0xCC);
+
+    profile.Lighting1ModeValue[0] = 1;
+    profile.Lighting1Direction[1] = 1;
+    area = BuildLightingPayload(profile);
+    EXPECT_EQ(area[0], 3);
+    EXPECT_EQ(area[3], 1);
+
+    profile.Lighting1ModeValue[0] = 7;
+    area = BuildLightingPayload(profile);
+    EXPECT_EQ(area[0], 8);
+
+    profile.Lighting1ModeValue[0] = 200; // only a damaged file carries such a mode
+    area = BuildLightingPayload(profile);
+    EXPECT_EQ(area[0], 2);
+}
+
+TEST_F(SettingsDownloadTest, ASpeedChangeOfAnotherModeSendsNothing)
+{
+    profile.Lighting1ModeValue[0] = 2;
+    downloader.SendDpiAndLighting(profile, kCodes);
+    channel.frames.clear();
+    profile.Lighting1Speed[5] = std::uint8_t(profile.Lighting1Speed[5] + 1);
+    downloader.SendDpiAndLighting(profile, kCodes);
+    EXPECT_TRUE(channel.frames.empty());
+    profile.Lighting1Speed[2] = std::uint8_t(profile.Lighting1Speed[2] + 1);
+    downloader.SendDpiAndLighting(profile, kCodes);
+    ASSERT_EQ(codesSent(), std::vector<std::uint8_t>{Command::Lighting});
+    EXPECT_EQ(channel.frames[0].lengthByte, BuildLightingPayload(profile)[0]);
+    EXPECT_EQ(channel.frames[0].body.size(), 24u);
+}
+
+} // namespace
+} // namespace tarvik
