@@ -1,6 +1,7 @@
 #include "ConfigurationFile.h"
 #include "ProfileFile.h"
 #include "Settings.h"
+#include "SettingsStores.h"
 #include "SettingsTestSupport.h"
 #include "TextCodec.h"
 
@@ -379,6 +380,27 @@ TEST_F(ProfileSlots, AddingIsRefusedWithAnEmptyNameOrWhenAllFiveAreInUse)
     EXPECT_TRUE(settings_.AddProfile(u"Five"));
     EXPECT_FALSE(settings_.AddProfile(u"Six"));
     EXPECT_EQ(settings_.ProfileShowCount(), 5);
+}
+
+} // namespace
+} // namespace tarvik
+
+namespace tarvik {
+namespace {
+
+TEST(SettingsStores, TheProcessWideSettingsTakeTheirNamesFromTheProcessWideTextsAndReset)
+{
+    TempFolder folder;
+    std::filesystem::create_directories(folder.Path() / "config");
+    TheUiTexts().SetText(86, u"Second");
+    (void)TheSettings().LoadConfiguration(folder.Path());
+    EXPECT_EQ(ProfileName(*TheSettings().Profiles().Profile(1)), u"Second");
+    EXPECT_EQ(UiText(86), u"Second");
+
+    ResetSettingsStores();
+    EXPECT_EQ(UiText(86), u"");
+    EXPECT_TRUE(TheSettings().DataFolder().empty());
+    EXPECT_EQ(ProfileName(*TheSettings().Profiles().Profile(1)), u"");
 }
 
 } // namespace
