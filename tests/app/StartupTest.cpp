@@ -166,6 +166,7 @@ TEST_F(StartupTest, WithoutAMouseTheConnectionCheckSaysSoAfterTwoSeconds)
         host.advance(1);
         const CAttentionDlg* notice = dialog.ConnectionNotice();
         ASSERT_NE(notice, nullptr);
+        EXPECT_FALSE(notice->Message().empty());
         EXPECT_EQ(notice->Message(), UiText(AppText::NoMouseFound));
         EXPECT_EQ(notice->Caption(), UiText(AppText::AttentionCaption));
         const WindowState state = host.windowState(notice->Window());
@@ -203,6 +204,7 @@ TEST_F(StartupTest, TrayExitClosesOpenDialogsThenSavesWhatIsPendingAndLetsGo)
     EXPECT_GE(host.now(), endedAt + 50); // the window settles before it saves
     ASSERT_TRUE(platform->tray().lastMenu().has_value());
     EXPECT_EQ(platform->tray().lastMenu()->front().text, UiText(AppText::TrayShow));
+    EXPECT_FALSE(UiText(AppText::TrayShow).empty());
 
     // What was pending is on disk: a new start reads the new name back.
     ResetSettingsStores();
