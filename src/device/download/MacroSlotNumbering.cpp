@@ -1,0 +1,52 @@
+#include "device/download/MacroSlotNumbering.h"
+
+#include "device/download/DownloadConstants.h"
+#include "macros/MacroLibrary.h"
+
+#include <map>
+#include <tuple>
+
+namespace tarvik {
+
+namespace {
+
+constexpr std::uint8_t kLoopWithCount = 2;
+
+using Position = std::tuple<int, int, int, int>;
+
+Position positionOf(const MacroItemLocation& l) { return {l.stage, l.stage0Index, l.stage1Index, l.stage2Index}; }
+
+} // namespace
+
+bool AssignMacroSlots(ProfileSettings& profile, const MacroLibrary& library, bool refreshCopies,
+                      const std::u16string& noFunctionName)
+{
+    std::map<Position, int> slotOfPosition;
+    int nextSlot = 1;
+    bool changed = false;
+    for (ButtonAssignment& button : profile.buttons) {
+        if (button.Value.type != kMacroFunctionType)
+            continue;
+        const MacroItemLocation location =
+            button.MacroKeyIndex == 0 ? MacroItemLocation{} : library.findMacro(button.MacroKeyIndex);
+        const MacroItem* item = library.itemAt(location);
+        if (!item || !item->macro) {
+            button.Name = noFunctionName;
+            button.Value = {};
+            continue;
+        }
+        const auto [entry, isNew] = slotOfPosition.try_emplace(positionOf(location), nextSlot);
+        if (isNew)
+            ++nextSlot;
+        const MacroKey& macro = *item->macro;
+        if (refreshCopies) {
+            button.MacroKey.copyFrom(&macro);
+            changed = true;
+        }
+        button.Value = {kMacroFunctionType, std::uint8_t((macro.MacroKeyLoopType << 4) | (entry->second & 0x0F)),
+                        macro.MacroKeyLoopType == kLoopWithCount ? macro.MacroKeyLoopNum : std::uint8_t(0)};
+    }
+    return changed;
+}
+
+} // namespace tarvik
