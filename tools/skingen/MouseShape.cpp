@@ -1,0 +1,117 @@
+#include "MouseShape.h"
+
+#include <QTransform>
+
+namespace tarvik::skingen::mouse_shape {
+
+namespace {
+
+constexpr qreal kAxis = 107.5; // the body is symmetric about this column
+constexpr qreal kDeckEnd = 178.0; // where the main buttons meet the palm rest, at the flanks
+constexpr qreal kDeckEndMiddle = 166.0;
+
+QPainterPath mirrored(const QPainterPath& leftHalf)
+{
+    QTransform flip;
+    flip.translate(2 * kAxis, 0);
+    flip.scale(-1, 1);
+    return flip.map(leftHalf);
+}
+
+QPainterPath pill(const QRectF& area, qreal radius)
+{
+    QPainterPath path;
+    path.addRoundedRect(area, radius, radius);
+    return path;
+}
+
+} // namespace
+
+QPainterPath body()
+{
+    QPainterPath left;
+    left.moveTo(kAxis, 5);
+    left.cubicTo(80, 3, 52, 6, 34, 17);
+    left.cubicTo(19, 28, 10, 55, 8, 90);
+    left.cubicTo(6, 130, 4, 180, 6, 225);
+    left.cubicTo(8, 290, 16, 338, 40, 366);
+    left.cubicTo(60, 388, 88, 394, kAxis, 394);
+    left.lineTo(kAxis, 5);
+    left.closeSubpath();
+    return left.united(mirrored(left)).simplified();
+}
+
+QPainterPath buttonDeck()
+{
+    QPainterPath front;
+    front.moveTo(0, 0);
+    front.lineTo(2 * kAxis, 0);
+    front.lineTo(2 * kAxis, kDeckEnd);
+    front.quadTo(kAxis, kDeckEndMiddle - (kDeckEnd - kDeckEndMiddle), 0, kDeckEnd);
+    front.closeSubpath();
+    return body().intersected(front);
+}
+
+QPainterPath wheelSlot()
+{
+    return pill(QRectF(94.5, 64.5, 26, 62), 9);
+}
+
+QPainterPath wheel()
+{
+    return pill(QRectF(98.5, 70.5, 18, 50), 7);
+}
+
+QPainterPath dpiButton()
+{
+    return pill(QRectF(97.5, 132.5, 20, 22), 5);
+}
+
+QPainterPath frontSideButton()
+{
+    return pill(QRectF(19.5, 78.5, 23, 23), 8);
+}
+
+QPainterPath sideButtonForward()
+{
+    return pill(QRectF(4.5, 140.5, 24, 29), 7);
+}
+
+QPainterPath sideButtonBack()
+{
+    return pill(QRectF(5.5, 195.5, 24, 29), 7);
+}
+
+QPainterPath seams()
+{
+    QPainterPath path;
+    path.moveTo(kAxis, 6);
+    path.lineTo(kAxis, 64);
+    path.moveTo(kAxis, 127);
+    path.lineTo(kAxis, 131);
+    path.moveTo(0, kDeckEnd);
+    path.quadTo(kAxis, kDeckEndMiddle - (kDeckEnd - kDeckEndMiddle), 2 * kAxis, kDeckEnd);
+    return path;
+}
+
+QPainterPath emblem()
+{
+    // Two nested chevrons pointing forward.
+    QPainterPath path;
+    const qreal top = 282;
+    for (int chevron = 0; chevron < 2; ++chevron) {
+        const qreal y = top + chevron * 16;
+        QPainterPath shape;
+        shape.moveTo(kAxis, y);
+        shape.lineTo(kAxis + 22, y + 18);
+        shape.lineTo(kAxis + 22, y + 25);
+        shape.lineTo(kAxis, y + 7);
+        shape.lineTo(kAxis - 22, y + 25);
+        shape.lineTo(kAxis - 22, y + 18);
+        shape.closeSubpath();
+        path.addPath(shape);
+    }
+    return path;
+}
+
+} // namespace tarvik::skingen::mouse_shape
