@@ -16,6 +16,8 @@ namespace {
 constexpr int kButtonsWithMarker = 7;
 constexpr int kSerialNumbers = 9;
 constexpr int kDisabledNumber = 9;
+constexpr qreal kStripStart = 215.0; // the lighting strips fade in from here ...
+constexpr qreal kStripFull = 290.0;  // ... to full strength here
 
 QColor colour(QRgb value)
 {
@@ -81,16 +83,33 @@ QImage mousePicture()
     painter.drawPath(mouse_shape::seams().translated(0, 1.5));
     painter.restore();
 
-    // Lighting strips along the rear flanks and the emblem on the palm rest.
+    // The outline of the shell.
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(colour(theme::kEdgeLight), 1.2));
+    painter.drawPath(body);
+
+    // Creases on the palm rest: a dark cut with a lit edge beside it.
     painter.save();
     painter.setClipPath(body);
-    QPainterPath strips;
-    strips.addPath(body);
-    QPainterPath rear;
-    rear.addRect(QRectF(0, 236, geometry::kMouse.width(), 170));
-    painter.setPen(QPen(colour(theme::kAccent), 3.0));
     painter.setBrush(Qt::NoBrush);
-    painter.setClipPath(rear, Qt::IntersectClip);
+    painter.setPen(QPen(colour(theme::kEdgeDark), 1.5));
+    painter.drawPath(mouse_shape::panelLines());
+    painter.setPen(QPen(colour(withAlpha(theme::kEdgeLight, 110)), 1.0));
+    painter.drawPath(mouse_shape::panelLines().translated(1.2, 0));
+
+    // Lighting strips along the rear flanks, glowing inward from the rim and fading in toward
+    // the front.
+    const auto strip = [](int alpha) {
+        QLinearGradient fade(0, kStripStart, 0, kStripFull);
+        fade.setColorAt(0.0, colour(withAlpha(theme::kAccent, 0)));
+        fade.setColorAt(1.0, colour(withAlpha(theme::kAccentBright, alpha)));
+        return QBrush(fade);
+    };
+    for (int glow = 5; glow >= 1; --glow) {
+        painter.setPen(QPen(strip(34 * (6 - glow)), glow * 2.0));
+        painter.drawPath(body);
+    }
+    painter.setPen(QPen(strip(255), 1.5));
     painter.drawPath(body);
     painter.restore();
     painter.setPen(Qt::NoPen);
@@ -101,11 +120,6 @@ QImage mousePicture()
     emblemShade.setColorAt(1.0, colour(theme::kAccentDeep));
     painter.setBrush(emblemShade);
     painter.drawPath(mouse_shape::emblem());
-
-    // The outline of the shell.
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(colour(theme::kEdgeLight), 1.2));
-    painter.drawPath(body);
 
     // Wheel in its slot, with ridges and lit edges.
     painter.setPen(Qt::NoPen);

@@ -69,17 +69,17 @@ QPainterPath dpiButton()
 
 QPainterPath frontSideButton()
 {
-    return pill(QRectF(19.5, 78.5, 23, 23), 8);
+    return pill(QRectF(21.5, 76.5, 19, 27), 8);
 }
 
 QPainterPath sideButtonForward()
 {
-    return pill(QRectF(4.5, 140.5, 24, 29), 7);
+    return pill(QRectF(11.5, 136.5, 17, 37), 7);
 }
 
 QPainterPath sideButtonBack()
 {
-    return pill(QRectF(5.5, 195.5, 24, 29), 7);
+    return pill(QRectF(14.5, 190.5, 17, 37), 7);
 }
 
 QPainterPath seams()
@@ -92,6 +92,17 @@ QPainterPath seams()
     path.moveTo(0, kDeckEnd);
     path.quadTo(kAxis, kDeckEndMiddle - (kDeckEnd - kDeckEndMiddle), 2 * kAxis, kDeckEnd);
     return path;
+}
+
+QPainterPath panelLines()
+{
+    // Two creases running from the button seam toward the tail, the stealth look of the shell.
+    QPainterPath left;
+    left.moveTo(46, 190);
+    left.cubicTo(52, 250, 66, 310, 92, 372);
+    QPainterPath both = left;
+    both.addPath(mirrored(left));
+    return both;
 }
 
 QPainterPath emblem()

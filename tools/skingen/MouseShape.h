@@ -17,6 +17,8 @@ namespace tarvik::skingen::mouse_shape {
 [[nodiscard]] QPainterPath sideButtonBack();    // button 5
 // The seam between the two main buttons and the seam where they meet the palm rest.
 [[nodiscard]] QPainterPath seams();
+// Creases on the palm rest, open paths to be stroked.
+[[nodiscard]] QPainterPath panelLines();
 // The emblem on the palm rest.
 [[nodiscard]] QPainterPath emblem();
 
