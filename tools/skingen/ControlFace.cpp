@@ -26,7 +26,8 @@ FaceColours faceColours(Look look)
     case Look::Active:
         break;
     }
-    return {theme::kAccentBright, theme::kAccentDeep, theme::kAccentShade, theme::kAccent, theme::kAccentNight};
+    return {theme::kAccentBright, mix(theme::kAccent, theme::kAccentDeep, 0.35), theme::kAccentDeep,
+            theme::kAccentBright, theme::kAccentShade};
 }
 
 } // namespace

@@ -31,7 +31,7 @@ QImage dpiFrame()
     paintDialogChrome(canvas, kTitleHeight);
     paintMark(canvas, QPoint(6, 9), 10);
     paintWell(canvas, QRect(QPoint(163, 33), QPoint(266, 58)), 2);
-    paintWell(canvas, QRect(QPoint(62, 63), QPoint(366, 84)), 3);
+    paintWell(canvas, QRect(QPoint(62, 63), QPoint(362, 84)), 3);
     canvas.hline(164, 265, 59, theme::kAccentDeep);
     paintButtonTray(canvas, kDialogTrayTop);
     return canvas.image();

@@ -90,7 +90,7 @@ QImage rateButton(const RateButton& button, bool lit)
     const QPointF labelCentre(centre.x() + (button.column == 0 ? -kLabelOffset : kLabelOffset),
                               centre.y() + (button.row == 0 ? -kLabelOffset : kLabelOffset));
     const QRect labelBox(int(labelCentre.x()) - 24, int(labelCentre.y()) - 9, 48, 18);
-    dial.haloText(labelBox, QString::fromLatin1(button.label), skinFont(13),
+    dial.shadowText(labelBox, QString::fromLatin1(button.label), skinFont(13),
                   lit ? theme::kTextWhite : theme::kTextGrey, lit ? theme::kAccentNight : theme::kEdgeDark);
     return dial.image().copy(quarter);
 }

@@ -165,16 +165,10 @@ void SkinCanvas::text(const QRect& area, const QString& text, const QFont& font,
     painter.drawText(area, flags, text);
 }
 
-void SkinCanvas::haloText(const QRect& area, const QString& label, const QFont& font, QRgb colour,
-                          QRgb halo)
+void SkinCanvas::shadowText(const QRect& area, const QString& label, const QFont& font, QRgb colour,
+                            QRgb shadow)
 {
-    for (int dy = -1; dy <= 1; ++dy) {
-        for (int dx = -1; dx <= 1; ++dx) {
-            if (dx != 0 || dy != 0) {
-                text(area.translated(dx, dy), label, font, halo);
-            }
-        }
-    }
+    text(area.translated(1, 1), label, font, shadow);
     text(area, label, font, colour);
 }
 

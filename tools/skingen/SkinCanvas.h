@@ -44,9 +44,9 @@ public:
 
     void text(const QRect& area, const QString& text, const QFont& font, QRgb colour,
               int flags = 0x0084 /* Qt::AlignCenter */);
-    // Text with a one-pixel dark halo, for labels that sit on busy pictures.
-    void haloText(const QRect& area, const QString& text, const QFont& font, QRgb colour,
-                  QRgb halo);
+    // Text with a dark copy one pixel below and to the right, for labels on busy pictures.
+    void shadowText(const QRect& area, const QString& text, const QFont& font, QRgb colour,
+                    QRgb shadow);
 
     // Draws another picture with its top-left corner at `at`.
     void place(const QImage& picture, QPoint at);

@@ -89,7 +89,7 @@ QImage sleepFan(int selectedWedge)
         const QPointF at = labelCentre(index);
         const QRect box(int(at.x()) - 10, int(at.y()) - 6, 20, 12);
         const bool lit = index == selectedWedge;
-        canvas.haloText(box, QString::number(geometry::kFirstSleepMinutes + index), skinFont(9),
+        canvas.shadowText(box, QString::number(geometry::kFirstSleepMinutes + index), skinFont(9),
                         lit ? theme::kTextWhite : (index < selectedWedge ? theme::kAccentBright : theme::kGlyph),
                         lit ? theme::kAccentDeep : theme::kEdgeDark);
     }

@@ -9,6 +9,9 @@ namespace tarvik::skingen {
 
 namespace {
 
+// Check boxes and radios are small: their resting rim is lighter than other edges to stay visible.
+const QRgb kRestingRim = mix(theme::kEdgeLight, theme::kGlyph, 0.45);
+
 QImage checkBox(QSize size, Look look)
 {
     SkinCanvas canvas(size);
@@ -16,7 +19,7 @@ QImage checkBox(QSize size, Look look)
     const int cut = size.width() > 12 ? 2 : 1;
     switch (look) {
     case Look::Normal:
-        canvas.chamferFill(area, cut, theme::kEdgeLight, theme::kEdgeLight);
+        canvas.chamferFill(area, cut, kRestingRim, kRestingRim);
         canvas.chamferFill(area.adjusted(1, 1, -1, -1), cut - 1, theme::kEdgeDark, theme::kWell);
         break;
     case Look::Hover:
@@ -36,7 +39,7 @@ QImage radio(Look look)
 {
     SkinCanvas canvas(geometry::kRadio);
     const QPointF centre(7.5, 7.5);
-    const QRgb rim = look == Look::Normal ? theme::kEdgeLight : (look == Look::Hover ? theme::kAccent : theme::kAccentBright);
+    const QRgb rim = look == Look::Normal ? kRestingRim : (look == Look::Hover ? theme::kAccent : theme::kAccentBright);
     canvas.disc(centre, 7.5, rim);
     canvas.disc(centre, 6.2, look == Look::Hover ? theme::kAccentNight : theme::kEdgeDark);
     if (look == Look::Active) {
