@@ -83,12 +83,13 @@ QImage colourSlot(bool selected)
     return canvas.image();
 }
 
-// The ground under a DPI level's value label: a faint recessed tag.
+// The ground under a DPI level's value label. The value is often wider than the label, so the
+// picture is only a short accent underline that any text width sits on cleanly.
 QImage dpiValue()
 {
-    SkinCanvas canvas(geometry::kDpiValue);
-    canvas.chamferFill(canvas.rect(), 2, withAlpha(theme::kEdgeDark, 200), withAlpha(theme::kWell, 200));
-    canvas.hline(2, geometry::kDpiValue.width() - 3, geometry::kDpiValue.height() - 1, theme::kEdge);
+    const QSize size = geometry::kDpiValue;
+    SkinCanvas canvas(size);
+    canvas.gradientAcross(QRect(3, size.height() - 1, size.width() - 6, 1), theme::kAccentShade, theme::kAccentDeep);
     return canvas.image();
 }
 
