@@ -2,6 +2,7 @@
 
 #include "SkinCanvas.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 
 #include <algorithm>
@@ -20,6 +21,17 @@ constexpr QRgb kCheckLight = 0xFF3A3E46;
 constexpr QRgb kCheckDark = 0xFF30333A;
 constexpr QRgb kLabel = 0xFFE8E8E8;
 
+QFont labelFont()
+{
+    return skinFont(10, false);
+}
+
+// A picture's cell is as wide as the picture or its label, whichever is wider.
+int cellWidth(const Picture& picture)
+{
+    return std::max(picture.image.width(), QFontMetrics(labelFont()).horizontalAdvance(picture.path));
+}
+
 struct Placement {
     const Picture* picture;
     QPoint at;
@@ -34,7 +46,7 @@ std::vector<Placement> layOut(const std::vector<const PictureSet*>& sets, int& h
     int shelf = 0;
     for (const PictureSet* set : sets) {
         for (const Picture& picture : set->pictures()) {
-            const int width = std::max(picture.image.width(), 120);
+            const int width = cellWidth(picture);
             if (x + width > kSheetWidth - kMargin && x > kMargin) {
                 x = kMargin;
                 y += shelf + kLabelHeight + kGap;
@@ -69,14 +81,14 @@ QImage contactSheet(const std::vector<const PictureSet*>& sets)
     QImage sheet(kSheetWidth, height, QImage::Format_ARGB32);
     sheet.fill(kSheetGround);
     QPainter painter(&sheet);
-    painter.setFont(skinFont(10, false));
+    painter.setFont(labelFont());
     for (const Placement& placement : placements) {
         const QImage& image = placement.picture->image;
         paintChecks(painter, QRect(placement.at, image.size()));
         painter.drawImage(placement.at, image);
         painter.setPen(QColor::fromRgba(kLabel));
         painter.drawText(QRect(placement.at.x(), placement.at.y() + image.height() + 2,
-                               std::max(image.width(), 120) + kGap - 2, kLabelHeight - 2),
+                               cellWidth(*placement.picture), kLabelHeight - 2),
                          Qt::AlignLeft | Qt::AlignTop, placement.picture->path);
     }
     return sheet;
