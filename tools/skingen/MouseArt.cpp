@@ -126,7 +126,8 @@ QImage mousePicture()
     painter.setBrush(colour(theme::kEdgeDark));
     painter.drawPath(mouse_shape::wheelSlot());
     const QPainterPath wheel = mouse_shape::wheel();
-    QLinearGradient tyre(98, 0, 117, 0);
+    const QRectF tyreBox = wheel.boundingRect();
+    QLinearGradient tyre(tyreBox.left(), 0, tyreBox.right(), 0);
     tyre.setColorAt(0.0, colour(0xFF15191F));
     tyre.setColorAt(0.5, colour(0xFF3A4250));
     tyre.setColorAt(1.0, colour(0xFF15191F));
@@ -135,8 +136,8 @@ QImage mousePicture()
     painter.save();
     painter.setClipPath(wheel);
     painter.setPen(QPen(colour(0xFF0E1116), 1.0));
-    for (int y = 73; y < 121; y += 4) {
-        painter.drawLine(QPointF(99, y + 0.5), QPointF(117, y + 0.5));
+    for (qreal y = tyreBox.top() + 3; y < tyreBox.bottom(); y += 4) {
+        painter.drawLine(QPointF(tyreBox.left(), y), QPointF(tyreBox.right(), y));
     }
     painter.restore();
     painter.setPen(QPen(colour(theme::kAccent), 1.0));
@@ -147,7 +148,9 @@ QImage mousePicture()
     paintKey(painter, mouse_shape::dpiButton());
     painter.setPen(Qt::NoPen);
     painter.setBrush(colour(theme::kAccentBright));
-    painter.drawRoundedRect(QRectF(102.5, 150, 10, 2), 1, 1);
+    // The DPI key's indicator light.
+    const QRectF dpiKey = mouse_shape::dpiButton().boundingRect();
+    painter.drawRoundedRect(QRectF(dpiKey.center().x() - 5, dpiKey.bottom() - 4.5, 10, 2), 1, 1);
     paintKey(painter, mouse_shape::frontSideButton());
     paintKey(painter, mouse_shape::sideButtonForward());
     paintKey(painter, mouse_shape::sideButtonBack());

@@ -1,5 +1,7 @@
 #include "MouseShape.h"
 
+#include "SkinGeometry.h"
+
 #include <QTransform>
 
 namespace tarvik::skingen::mouse_shape {
@@ -24,6 +26,29 @@ QPainterPath pill(const QRectF& area, qreal radius)
     path.addRoundedRect(area, radius, radius);
     return path;
 }
+
+// The keys are placed under the markers the window draws for their buttons (1 .. 7), so a marker
+// always lands on its own key.
+QPointF markerCentre(int button)
+{
+    const QPoint at = geometry::kMarkerAt[static_cast<size_t>(button - 1)] - geometry::kMouseAt;
+    return QPointF(at) + QPointF(geometry::kNumberBadge.width() / 2.0, geometry::kNumberBadge.height() / 2.0);
+}
+
+QPainterPath keyAt(QPointF centre, QSizeF size, qreal radius)
+{
+    return pill(QRectF(centre.x() - size.width() / 2, centre.y() - size.height() / 2, size.width(), size.height()),
+                radius);
+}
+
+constexpr int kWheelButton = 3;
+constexpr int kForwardButton = 4;
+constexpr int kBackButton = 5;
+constexpr int kDpiButton = 6;
+constexpr int kFrontSideButton = 7;
+constexpr QSizeF kWheel{18, 50};
+constexpr QSizeF kWheelSlot{26, 62};
+constexpr QSizeF kSideKey{17, 37};
 
 } // namespace
 
@@ -52,43 +77,45 @@ QPainterPath buttonDeck()
     return body().intersected(front);
 }
 
+// The wheel and the DPI key stay on the body's axis; only their height follows the markers.
 QPainterPath wheelSlot()
 {
-    return pill(QRectF(94.5, 64.5, 26, 62), 9);
+    return keyAt(QPointF(kAxis, markerCentre(kWheelButton).y() + 6), kWheelSlot, 9);
 }
 
 QPainterPath wheel()
 {
-    return pill(QRectF(98.5, 70.5, 18, 50), 7);
+    return keyAt(QPointF(kAxis, markerCentre(kWheelButton).y() + 6), kWheel, 7);
 }
 
 QPainterPath dpiButton()
 {
-    return pill(QRectF(97.5, 132.5, 20, 22), 5);
+    return keyAt(QPointF(kAxis, markerCentre(kDpiButton).y()), QSizeF(20, 22), 5);
 }
 
 QPainterPath frontSideButton()
 {
-    return pill(QRectF(21.5, 76.5, 19, 27), 8);
+    return keyAt(markerCentre(kFrontSideButton), QSizeF(19, 27), 8);
 }
 
 QPainterPath sideButtonForward()
 {
-    return pill(QRectF(11.5, 136.5, 17, 37), 7);
+    return keyAt(markerCentre(kForwardButton) - QPointF(1, 0), kSideKey, 7);
 }
 
 QPainterPath sideButtonBack()
 {
-    return pill(QRectF(14.5, 190.5, 17, 37), 7);
+    return keyAt(markerCentre(kBackButton) - QPointF(1, 0), kSideKey, 7);
 }
 
 QPainterPath seams()
 {
     QPainterPath path;
+    const QRectF slot = wheelSlot().boundingRect();
     path.moveTo(kAxis, 6);
-    path.lineTo(kAxis, 64);
-    path.moveTo(kAxis, 127);
-    path.lineTo(kAxis, 131);
+    path.lineTo(kAxis, slot.top());
+    path.moveTo(kAxis, slot.bottom());
+    path.lineTo(kAxis, dpiButton().boundingRect().top());
     path.moveTo(0, kDeckEnd);
     path.quadTo(kAxis, kDeckEndMiddle - (kDeckEnd - kDeckEndMiddle), 2 * kAxis, kDeckEnd);
     return path;

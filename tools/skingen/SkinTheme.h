@@ -36,7 +36,6 @@ constexpr QRgb kDanger = 0xFFE5484D;
 constexpr QRgb kDangerDeep = 0xFF7A1E24;
 constexpr QRgb kWarning = 0xFFF5A524;
 constexpr QRgb kGood = 0xFF3DD68C;
-constexpr QRgb kGoodDeep = 0xFF17784B;
 constexpr QRgb kBolt = 0xFFFFE14D;
 
 // The text colours the controls use, for contrast checks and the preview.
