@@ -185,5 +185,34 @@ TEST(SkinContent, MouseHasATransparentSurround)
     }
 }
 
+TEST(SkinContent, PanelPictureStretchesToAnyHeightWithoutSeams)
+{
+    // The main window stretches the panel picture from 82 rows to panels 43 to 263 rows high, so
+    // every column must be one colour from top to bottom.
+    const QImage panel = loadSkin(QStringLiteral("Frame_Lighting_Setting.bmp"));
+    ASSERT_FALSE(panel.isNull());
+    for (int x = 0; x < panel.width(); ++x) {
+        for (int y = 1; y < panel.height(); ++y) {
+            ASSERT_EQ(panel.pixel(x, y), panel.pixel(x, 0)) << "column " << x << " changes at row " << y;
+        }
+    }
+}
+
+TEST(SkinContent, ProgressFillShowsAcrossTheWholeBar)
+{
+    // The progress dialog copies the full picture's rows 66 .. 77 over the empty one, column by
+    // column from the left: every column of the bar must change.
+    const QImage empty = loadSkin(QStringLiteral("Frame_progress_nr.bmp"));
+    const QImage full = loadSkin(QStringLiteral("Frame_progress_ov.bmp"));
+    ASSERT_EQ(empty.size(), full.size());
+    for (int x = 0; x < empty.width(); ++x) {
+        bool differs = false;
+        for (int y = 66; y < 66 + 12; ++y) {
+            differs = differs || empty.pixel(x, y) != full.pixel(x, y);
+        }
+        EXPECT_TRUE(differs) << "column " << x;
+    }
+}
+
 } // namespace
 } // namespace tarvik::test

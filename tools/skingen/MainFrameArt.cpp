@@ -16,7 +16,7 @@ namespace {
 
 // Window areas in design pixels (see the main window layout).
 constexpr int kTitleHeight = 31;
-constexpr QRect kLeftColumn{QPoint{29, 33}, QPoint{272, 696}};
+constexpr QRect kLeftColumn{QPoint{30, 33}, QPoint{272, 696}};
 constexpr QRect kRightColumn{QPoint{840, 33}, QPoint{1114, 696}};
 constexpr int kBottomStripTop = 697;
 constexpr QPointF kStageCentre{564.5, 370.0}; // the middle of the mouse picture
