@@ -15,7 +15,7 @@ namespace {
 
 constexpr qreal kTileInset = 8.0;
 constexpr qreal kTileRadius = 52.0;
-constexpr qreal kMouseScale = 0.53;
+constexpr qreal kMouseScale = 0.58; // large enough to read at tray sizes (16 to 24 pixels)
 
 QImage appIcon()
 {
@@ -28,7 +28,7 @@ QImage appIcon()
     QLinearGradient ground(tile.topLeft(), tile.bottomRight());
     ground.setColorAt(0.0, QColor::fromRgba(0xFF222A36));
     ground.setColorAt(1.0, QColor::fromRgba(theme::kVoid));
-    painter.setPen(QPen(QColor::fromRgba(theme::kAccent), 5.0));
+    painter.setPen(QPen(QColor::fromRgba(theme::kAccent), 8.0));
     painter.setBrush(ground);
     painter.drawRoundedRect(tile, kTileRadius, kTileRadius);
 
@@ -45,12 +45,12 @@ QImage appIcon()
     painter.scale(kMouseScale, kMouseScale);
     QLinearGradient shell(0, 0, geometry::kMouse.width(), 0);
     shell.setColorAt(0.0, QColor::fromRgba(0xFF0D1015));
-    shell.setColorAt(0.5, QColor::fromRgba(0xFF2A313D));
+    shell.setColorAt(0.5, QColor::fromRgba(0xFF3A4556));
     shell.setColorAt(1.0, QColor::fromRgba(0xFF0D1015));
     painter.setBrush(shell);
-    painter.setPen(QPen(QColor::fromRgba(theme::kAccentBright), 9.0));
+    painter.setPen(QPen(QColor::fromRgba(theme::kAccentBright), 16.0));
     painter.drawPath(mouse_shape::body());
-    painter.setPen(QPen(QColor::fromRgba(theme::kEdgeDark), 6.0));
+    painter.setPen(QPen(QColor::fromRgba(theme::kEdgeDark), 8.0));
     painter.setBrush(Qt::NoBrush);
     painter.save();
     painter.setClipPath(mouse_shape::body());
