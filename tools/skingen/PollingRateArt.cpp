@@ -34,15 +34,27 @@ constexpr qreal kHubRadius = 34.0;
 constexpr qreal kLabelOffset = 37.5; // along each axis from the centre: the ring's middle at 45 degrees
 constexpr int kGap = 1;              // pixels left empty on each side of the dial's cross
 
+// The button's quarter of the square, shrunk by `inset` on the two sides that meet the dial's cross.
+QRect quarterOf(const RateButton& button, int inset)
+{
+    const QRect quarter(button.column * kSide, button.row * kSide, kSide, kSide);
+    return quarter.adjusted(button.column == 1 ? inset : 0, button.row == 1 ? inset : 0,
+                            button.column == 0 ? -inset : 0, button.row == 0 ? -inset : 0);
+}
+
+QPainterPath rectPath(const QRect& area)
+{
+    QPainterPath path;
+    path.addRect(area);
+    return path;
+}
+
+// The dial is drawn whole around the square's centre, then the button's quarter is cut out.
 QImage rateButton(const RateButton& button, bool lit)
 {
     const QPointF centre(kSide, kSide);
     SkinCanvas dial(QSize(2 * kSide, 2 * kSide));
-    const QRect quarter(button.column * kSide, button.row * kSide, kSide, kSide);
-    const QRect kept = quarter.adjusted(button.column == 1 ? kGap : 0, button.row == 1 ? kGap : 0,
-                                        button.column == 0 ? -kGap : 0, button.row == 0 ? -kGap : 0);
-    QPainterPath clip;
-    clip.addRect(kept);
+    const QPainterPath clip = rectPath(quarterOf(button, kGap));
 
     // The hub: a dark disc with a thin rim, the same in every look so it reads as one piece.
     QPainterPath hub;
@@ -65,10 +77,7 @@ QImage rateButton(const RateButton& button, bool lit)
     face.addEllipse(centre, kOuterRadius - 1.5, kOuterRadius - 1.5);
     QPainterPath faceHole;
     faceHole.addEllipse(centre, kInnerRadius + 1.5, kInnerRadius + 1.5);
-    QPainterPath faceClip;
-    faceClip.addRect(kept.adjusted(button.column == 1 ? 1 : 0, button.row == 1 ? 1 : 0,
-                                   button.column == 0 ? -1 : 0, button.row == 0 ? -1 : 0));
-    const QPainterPath segmentFace = face.subtracted(faceHole).intersected(faceClip);
+    const QPainterPath segmentFace = face.subtracted(faceHole).intersected(rectPath(quarterOf(button, kGap + 1)));
 
     QRadialGradient shade(centre, kOuterRadius);
     shade.setColorAt(kInnerRadius / kOuterRadius, QColor::fromRgba(lit ? theme::kAccentDeep : theme::kRaised));
@@ -91,8 +100,8 @@ QImage rateButton(const RateButton& button, bool lit)
                               centre.y() + (button.row == 0 ? -kLabelOffset : kLabelOffset));
     const QRect labelBox(int(labelCentre.x()) - 24, int(labelCentre.y()) - 9, 48, 18);
     dial.shadowText(labelBox, QString::fromLatin1(button.label), skinFont(13),
-                  lit ? theme::kTextWhite : theme::kTextGrey, lit ? theme::kAccentNight : theme::kEdgeDark);
-    return dial.image().copy(quarter);
+                    lit ? theme::kTextWhite : theme::kTextGrey, lit ? theme::kAccentNight : theme::kEdgeDark);
+    return dial.image().copy(quarterOf(button, 0));
 }
 
 } // namespace
