@@ -1,0 +1,53 @@
+#include "SkinFiles.h"
+
+#include <QFile>
+
+namespace tarvik::test {
+
+namespace {
+
+constexpr int kBitmapBitCountOffset = 28;
+constexpr char kPngSignature[] = "\x89PNG\r\n\x1a\n";
+
+} // namespace
+
+std::filesystem::path skinsFolder()
+{
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "skins";
+}
+
+QString skinPath(const QString& name)
+{
+    return QString::fromStdString((skinsFolder() / name.toStdString()).string());
+}
+
+QImage loadSkin(const QString& name)
+{
+    return QImage(skinPath(name));
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return file.readAll();
+}
+
+int bitmapBitsPerPixel(const QByteArray& bytes)
+{
+    if (bytes.size() < kBitmapBitCountOffset + 2 || !bytes.startsWith("BM")) {
+        return 0;
+    }
+    const auto low = static_cast<unsigned char>(bytes[kBitmapBitCountOffset]);
+    const auto high = static_cast<unsigned char>(bytes[kBitmapBitCountOffset + 1]);
+    return low | (high << 8);
+}
+
+bool isPng(const QByteArray& bytes)
+{
+    return bytes.startsWith(QByteArray(kPngSignature, sizeof(kPngSignature) - 1));
+}
+
+} // namespace tarvik::test

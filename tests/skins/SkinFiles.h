@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+#include <filesystem>
+
+namespace tarvik::test {
+
+// The skins folder beside the running executable, where the build writes it.
+[[nodiscard]] std::filesystem::path skinsFolder();
+
+// A skin file by its name relative to the skins folder, e.g. "mouse/number1.png".
+[[nodiscard]] QString skinPath(const QString& name);
+[[nodiscard]] QImage loadSkin(const QString& name);
+
+// The raw bytes of a file or a ":/" resource; empty when it cannot be read.
+[[nodiscard]] QByteArray fileBytes(const QString& path);
+
+// Bits per pixel from a Windows bitmap's header, 0 when the bytes are no such bitmap.
+[[nodiscard]] int bitmapBitsPerPixel(const QByteArray& bytes);
+[[nodiscard]] bool isPng(const QByteArray& bytes);
+
+} // namespace tarvik::test

@@ -1,0 +1,118 @@
+#include "BatteryArt.h"
+
+#include "SkinCanvas.h"
+#include "SkinGeometry.h"
+#include "SkinTheme.h"
+
+#include <QPainterPath>
+
+#include <array>
+
+namespace tarvik::skingen {
+
+namespace {
+
+using geometry::kBattery;
+using geometry::kBatteryFillHeight;
+using geometry::kBatteryFillOffset;
+
+// The fill band is five cells of ten rows; the program clips it from the bottom, so the lowest
+// cell is the last to empty. Colours follow the legend: red up to 20 %, orange to 60 %, then green.
+constexpr int kCells = 5;
+constexpr int kCellRows = kBatteryFillHeight / kCells;
+constexpr int kFillLeft = 5;
+constexpr int kFillRight = 24;
+constexpr QRect kBody{QPoint{2, 4}, QPoint{27, 60}};
+constexpr QRect kNub{QPoint{10, 0}, QPoint{19, 3}};
+
+enum class Fill { Empty, Level, Charging };
+
+QRgb cellColour(int cellFromBottom, Fill fill)
+{
+    if (fill == Fill::Charging) {
+        return theme::kAccent;
+    }
+    constexpr std::array<QRgb, kCells> kLevelColours{theme::kDanger, theme::kWarning, theme::kWarning,
+                                                     theme::kGood, theme::kGood};
+    return kLevelColours[static_cast<size_t>(cellFromBottom)];
+}
+
+void paintShell(SkinCanvas& canvas, bool withCavity)
+{
+    canvas.chamferFill(kNub, 1, theme::kGlyphLight, theme::kGlyph);
+    canvas.chamferFill(kBody, 2, theme::kGlyphLight, theme::kGlyph);
+    canvas.chamferFill(kBody.adjusted(1, 1, -1, -1), 1, theme::kEdgeLight, theme::kEdge);
+    const QRect cavity = kBody.adjusted(2, 2, -2, -2);
+    if (withCavity) {
+        canvas.fill(cavity, theme::kEdgeDark);
+    } else {
+        canvas.fill(cavity, theme::kTransparent);
+    }
+}
+
+void paintCells(SkinCanvas& canvas, Fill fill)
+{
+    for (int cell = 0; cell < kCells; ++cell) {
+        const int bottom = kBatteryFillOffset + kBatteryFillHeight - 1 - cell * kCellRows;
+        const QRect area(QPoint(kFillLeft, bottom - kCellRows + 2), QPoint(kFillRight, bottom));
+        if (fill == Fill::Empty) {
+            canvas.outline(area, theme::kWell);
+            continue;
+        }
+        const QRgb colour = cellColour(cell, fill);
+        canvas.gradientAcross(area, mix(colour, 0xFFFFFFFF, 0.35), mix(colour, 0xFF000000, 0.35));
+        canvas.vline(area.left() + 2, area.top(), area.bottom(), mix(colour, 0xFFFFFFFF, 0.6));
+        canvas.hline(area.left(), area.right(), area.top(), mix(colour, 0xFFFFFFFF, 0.25));
+    }
+}
+
+QImage battery(Fill fill)
+{
+    SkinCanvas canvas(kBattery);
+    paintShell(canvas, true);
+    paintCells(canvas, fill);
+    return canvas.image();
+}
+
+// The charge mark: the shell alone (the charging fill is drawn without the empty picture behind
+// it) with a bolt across the middle.
+QImage chargeMark()
+{
+    SkinCanvas canvas(kBattery);
+    paintShell(canvas, false);
+    QPainterPath bolt;
+    bolt.moveTo(18.5, 14);
+    bolt.lineTo(8.5, 34);
+    bolt.lineTo(14.5, 34);
+    bolt.lineTo(11.5, 49);
+    bolt.lineTo(21.5, 28);
+    bolt.lineTo(15.5, 28);
+    bolt.lineTo(18.5, 14);
+    bolt.closeSubpath();
+    canvas.strokePath(bolt, theme::kEdgeDark, 3.0);
+    canvas.fillPath(bolt, theme::kBolt);
+    return canvas.image();
+}
+
+QImage legendDot(QRgb colour)
+{
+    SkinCanvas canvas(geometry::kLegendDot);
+    canvas.chamferFill(canvas.rect(), 2, mix(colour, 0xFF000000, 0.45), mix(colour, 0xFF000000, 0.45));
+    canvas.chamferFill(canvas.rect().adjusted(1, 1, -1, -1), 1, mix(colour, 0xFFFFFFFF, 0.3), colour);
+    return canvas.image();
+}
+
+} // namespace
+
+void addBatteryPictures(PictureSet& set)
+{
+    set.add(QStringLiteral("battery_full"), PictureKind::Png, battery(Fill::Level));
+    set.add(QStringLiteral("battery_empty"), PictureKind::Png, battery(Fill::Empty));
+    set.add(QStringLiteral("battery_charging"), PictureKind::Png, battery(Fill::Charging));
+    set.add(QStringLiteral("battery_lighting"), PictureKind::Png, chargeMark());
+    set.add(QStringLiteral("battery_green"), PictureKind::Png, legendDot(theme::kGood));
+    set.add(QStringLiteral("battery_orange"), PictureKind::Png, legendDot(theme::kWarning));
+    set.add(QStringLiteral("battery_red"), PictureKind::Png, legendDot(theme::kDanger));
+}
+
+} // namespace tarvik::skingen

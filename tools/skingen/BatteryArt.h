@@ -1,0 +1,10 @@
+#pragma once
+
+#include "PictureSet.h"
+
+namespace tarvik::skingen {
+
+// The battery gauge (empty, full, charging fill, charge mark) and the three legend dots.
+void addBatteryPictures(PictureSet& set);
+
+} // namespace tarvik::skingen

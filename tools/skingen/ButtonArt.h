@@ -1,0 +1,10 @@
+#pragma once
+
+#include "PictureSet.h"
+
+namespace tarvik::skingen {
+
+// Push buttons, combo boxes, title-bar buttons, section headers, menu rows and profile tabs.
+void addButtonPictures(PictureSet& set);
+
+} // namespace tarvik::skingen

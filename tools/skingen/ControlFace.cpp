@@ -1,0 +1,52 @@
+#include "ControlFace.h"
+
+#include "SkinTheme.h"
+
+namespace tarvik::skingen {
+
+namespace {
+
+struct FaceColours {
+    QRgb rim;
+    QRgb top;
+    QRgb bottom;
+    QRgb shine;  // first row inside the rim
+    QRgb glow;   // last row inside the rim
+};
+
+FaceColours faceColours(Look look)
+{
+    switch (look) {
+    case Look::Normal:
+        return {theme::kEdge, theme::kRaisedLight, theme::kRaised, mix(theme::kRaisedLight, 0xFFFFFFFF, 0.08),
+                theme::kRaised};
+    case Look::Hover:
+        return {theme::kAccent, theme::kHoverLight, theme::kHover, mix(theme::kHoverLight, 0xFFFFFFFF, 0.10),
+                theme::kAccentDeep};
+    case Look::Active:
+        break;
+    }
+    return {theme::kAccentBright, mix(theme::kAccent, theme::kAccentDeep, 0.35), theme::kAccentDeep,
+            theme::kAccentBright, theme::kAccentShade};
+}
+
+} // namespace
+
+void paintControlFace(SkinCanvas& canvas, const QRect& area, Look look, int cut)
+{
+    const FaceColours colours = faceColours(look);
+    canvas.chamferFill(area, cut, colours.rim, colours.rim);
+    const QRect inner = area.adjusted(1, 1, -1, -1);
+    const int innerCut = cut > 1 ? cut - 1 : 0;
+    canvas.chamferFill(inner, innerCut, colours.top, colours.bottom);
+    canvas.hline(inner.left() + innerCut, inner.right() - innerCut, inner.top(), colours.shine);
+    canvas.hline(inner.left() + innerCut, inner.right() - innerCut, inner.bottom(), colours.glow);
+}
+
+void paintWell(SkinCanvas& canvas, const QRect& area, int cut)
+{
+    canvas.chamferFill(area, cut, theme::kEdgeDark, theme::kEdgeLight);
+    canvas.chamferFill(area.adjusted(1, 1, -1, -1), cut > 1 ? cut - 1 : 0, theme::kEdgeDark, theme::kWell);
+}
+
+} // namespace tarvik::skingen

@@ -1,0 +1,83 @@
+#include "DialogChrome.h"
+
+#include "SkinTheme.h"
+
+#include <QPainterPath>
+
+#include <algorithm>
+
+namespace tarvik::skingen {
+
+namespace {
+
+constexpr int kBracket = 9; // arm length of the corner brackets
+
+void paintCornerBrackets(SkinCanvas& canvas)
+{
+    const QRect area = canvas.rect();
+    const QRgb colour = theme::kAccent;
+    canvas.hline(0, kBracket, 0, colour);
+    canvas.vline(0, 0, kBracket, colour);
+    canvas.hline(area.right() - kBracket, area.right(), 0, colour);
+    canvas.vline(area.right(), 0, kBracket, colour);
+    canvas.hline(0, kBracket, area.bottom(), colour);
+    canvas.vline(0, area.bottom() - kBracket, area.bottom(), colour);
+    canvas.hline(area.right() - kBracket, area.right(), area.bottom(), colour);
+    canvas.vline(area.right(), area.bottom() - kBracket, area.bottom(), colour);
+}
+
+} // namespace
+
+void paintDialogChrome(SkinCanvas& canvas, int titleHeight)
+{
+    const QRect area = canvas.rect();
+    canvas.gradient(area, theme::kPanel, mix(theme::kPanel, theme::kVoid, 0.55));
+    const QRect title(0, 0, area.width(), titleHeight);
+    canvas.gradient(title, theme::kRaisedLight, theme::kRaised);
+    canvas.gradientAcross(QRect(0, titleHeight, area.width(), 1), theme::kAccent, theme::kAccentShade);
+    canvas.hline(0, area.right(), titleHeight + 1, theme::kEdgeDark);
+    canvas.outline(area, theme::kEdgeLight);
+    canvas.outline(area.adjusted(1, 1, -1, -1), theme::kEdgeDark);
+    // A row of light on the title's upper edge.
+    canvas.hline(2, area.right() - 2, 2, mix(theme::kRaisedLight, 0xFFFFFFFF, 0.07));
+    paintCornerBrackets(canvas);
+}
+
+void paintButtonTray(SkinCanvas& canvas, int top)
+{
+    const QRect area = canvas.rect();
+    const QRect tray(QPoint(2, top), QPoint(area.right() - 2, area.bottom() - 2));
+    canvas.gradient(tray, theme::kWell, theme::kVoid);
+    canvas.hline(tray.left(), tray.right(), top, theme::kEdgeDark);
+    canvas.hline(tray.left(), tray.right(), top + 1, theme::kEdge);
+}
+
+void paintMark(SkinCanvas& canvas, QPoint at, int height)
+{
+    const int half = height / 2;
+    const int thickness = std::max(2, height / 4);
+    for (int chevron = 0; chevron < 2; ++chevron) {
+        const int left = at.x() + chevron * (thickness + 2);
+        const QRgb colour = chevron == 0 ? theme::kAccentDeep : theme::kAccent;
+        for (int row = 0; row < height; ++row) {
+            const int reach = row <= half ? row : height - 1 - row;
+            canvas.hline(left + reach, left + reach + thickness - 1, at.y() + row, colour);
+        }
+    }
+}
+
+void paintWarningSign(SkinCanvas& canvas, QPoint at, int side)
+{
+    QPainterPath triangle;
+    triangle.moveTo(at.x() + side / 2.0, at.y() + 0.5);
+    triangle.lineTo(at.x() + side - 0.5, at.y() + side - 1.5);
+    triangle.lineTo(at.x() + 0.5, at.y() + side - 1.5);
+    triangle.closeSubpath();
+    canvas.fillPath(triangle, theme::kWarning);
+    canvas.strokePath(triangle, mix(theme::kWarning, 0xFF000000, 0.4), 1.0);
+    const int middle = at.x() + side / 2;
+    canvas.fill(QRect(middle - 1, at.y() + side / 3, 2, side / 3), theme::kEdgeDark);
+    canvas.fill(QRect(middle - 1, at.y() + side - 5, 2, 2), theme::kEdgeDark);
+}
+
+} // namespace tarvik::skingen

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "SkinCanvas.h"
+
+#include <QPoint>
+#include <QRgb>
+
+// Small pixel glyphs shared by several pictures, drawn pixel by pixel so they stay sharp.
+namespace tarvik::skingen::glyphs {
+
+// A filled triangle pointing down (or up), `width` pixels wide at its base, centred on `centre`.
+void chevronDown(SkinCanvas& canvas, QPoint centre, int width, QRgb colour);
+void chevronUp(SkinCanvas& canvas, QPoint centre, int width, QRgb colour);
+// A filled triangle pointing right, `height` pixels tall, centred on `centre`.
+void chevronRight(SkinCanvas& canvas, QPoint centre, int height, QRgb colour);
+// A diagonal cross of the given arm length, two pixels thick.
+void cross(SkinCanvas& canvas, QPoint centre, int arm, QRgb colour);
+// A check mark fitting a box of `side` pixels whose top-left corner is `at`.
+void check(SkinCanvas& canvas, QPoint at, int side, QRgb colour);
+// A plus sign.
+void plus(SkinCanvas& canvas, QPoint centre, int arm, QRgb colour);
+
+} // namespace tarvik::skingen::glyphs

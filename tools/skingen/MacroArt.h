@@ -1,0 +1,10 @@
+#pragma once
+
+#include "PictureSet.h"
+
+namespace tarvik::skingen {
+
+// Icons of the macro tree and action list, and the record button.
+void addMacroPictures(PictureSet& set);
+
+} // namespace tarvik::skingen

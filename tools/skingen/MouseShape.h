@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QPainterPath>
+
+// The top view of the mouse in the coordinates of the 215 x 398 mouse picture. The application
+// icon draws the same body, so the two stay alike.
+namespace tarvik::skingen::mouse_shape {
+
+[[nodiscard]] QPainterPath body();
+// The part of the body in front of the line where the main buttons end.
+[[nodiscard]] QPainterPath buttonDeck();
+[[nodiscard]] QPainterPath wheelSlot();
+[[nodiscard]] QPainterPath wheel();
+[[nodiscard]] QPainterPath dpiButton();
+[[nodiscard]] QPainterPath frontSideButton(); // button 7, in front on the left
+[[nodiscard]] QPainterPath sideButtonForward(); // button 4
+[[nodiscard]] QPainterPath sideButtonBack();    // button 5
+// The seam between the two main buttons and the seam where they meet the palm rest.
+[[nodiscard]] QPainterPath seams();
+// Creases on the palm rest, open paths to be stroked.
+[[nodiscard]] QPainterPath panelLines();
+// The emblem on the palm rest.
+[[nodiscard]] QPainterPath emblem();
+
+} // namespace tarvik::skingen::mouse_shape

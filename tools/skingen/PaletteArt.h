@@ -1,0 +1,10 @@
+#pragma once
+
+#include "PictureSet.h"
+
+namespace tarvik::skingen {
+
+// Bitmap resource 287: the colour palette dialog with its hue field and its swatch grid.
+void addPalettePicture(PictureSet& set);
+
+} // namespace tarvik::skingen

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+#include <vector>
+
+namespace tarvik::skingen {
+
+// How a picture is stored: the frame pictures and bitmap resources as 24-bit Windows bitmaps,
+// everything else as PNG with alpha.
+enum class PictureKind { Bitmap, Png };
+
+struct Picture {
+    QString path; // relative to the output folder, '/' separated, with extension
+    PictureKind kind;
+    QImage image;
+};
+
+// The pictures of one output folder, in the order they were added.
+class PictureSet {
+public:
+    // Adds a picture; its extension follows from the kind.
+    void add(const QString& stem, PictureKind kind, QImage image);
+
+    [[nodiscard]] const std::vector<Picture>& pictures() const { return pictures_; }
+
+private:
+    std::vector<Picture> pictures_;
+};
+
+} // namespace tarvik::skingen

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "PictureSet.h"
+
+namespace tarvik::skingen {
+
+// The four polling-rate buttons: quarters of one round dial whose hub carries the current rate text.
+void addPollingRatePictures(PictureSet& set);
+
+} // namespace tarvik::skingen

@@ -1,0 +1,111 @@
+#include "QuickLaunchArt.h"
+
+#include "ControlFace.h"
+#include "DialogChrome.h"
+#include "Glyphs.h"
+#include "SkinGeometry.h"
+#include "SkinTheme.h"
+#include "StripBuilder.h"
+
+#include <QPainterPath>
+
+#include <array>
+
+namespace tarvik::skingen {
+
+namespace {
+
+using namespace geometry;
+
+constexpr int kTitleHeight = 28;
+constexpr int kTrayTop = 194;                                // OK and cancel at rows 202 .. 223
+constexpr QRect kPathField{QPoint{24, 85}, QPoint{257, 106}}; // behind the path text at 26,87 - 256,105
+constexpr QPoint kEmblemCentre{152, 55};
+
+// A program window with an arrow leaving it: "start a program".
+void paintLaunchEmblem(SkinCanvas& canvas)
+{
+    const QRect window(kEmblemCentre.x() - 22, kEmblemCentre.y() - 16, 40, 30);
+    canvas.chamferFill(window, 2, theme::kAccent, theme::kAccent);
+    canvas.chamferFill(window.adjusted(1, 1, -1, -1), 1, theme::kAccentShade, theme::kAccentNight);
+    canvas.fill(QRect(window.left() + 1, window.top() + 1, window.width() - 2, 6), theme::kAccentDeep);
+    for (int dot = 0; dot < 3; ++dot) {
+        canvas.fill(QRect(window.left() + 4 + dot * 4, window.top() + 3, 2, 2), theme::kAccentBright);
+    }
+    QPainterPath arrow;
+    arrow.moveTo(kEmblemCentre.x() - 4, kEmblemCentre.y() + 10);
+    arrow.lineTo(kEmblemCentre.x() + 18, kEmblemCentre.y() - 8);
+    canvas.strokePath(arrow, theme::kEdgeDark, 6.0);
+    canvas.strokePath(arrow, theme::kTextWhite, 2.5);
+    QPainterPath head;
+    head.moveTo(kEmblemCentre.x() + 24, kEmblemCentre.y() - 14);
+    head.lineTo(kEmblemCentre.x() + 10, kEmblemCentre.y() - 12);
+    head.lineTo(kEmblemCentre.x() + 22, kEmblemCentre.y());
+    head.closeSubpath();
+    canvas.strokePath(head, theme::kEdgeDark, 2.0);
+    canvas.fillPath(head, theme::kTextWhite);
+}
+
+QImage background()
+{
+    SkinCanvas canvas(kQuickLaunchFrame, theme::kPanel);
+    paintDialogChrome(canvas, kTitleHeight);
+    paintMark(canvas, QPoint(8, 9), 10);
+    paintLaunchEmblem(canvas);
+    paintWell(canvas, kPathField, 2);
+    paintButtonTray(canvas, kTrayTop);
+    return canvas.image();
+}
+
+QRgb captionColour(Look look)
+{
+    constexpr std::array<QRgb, 3> kColours{theme::kTextGrey, theme::kTextWhite, theme::kTextYellow};
+    return kColours[static_cast<size_t>(look)];
+}
+
+QImage captionCell(QSize size, Look look, const QString& caption)
+{
+    SkinCanvas canvas(size);
+    paintControlFace(canvas, canvas.rect(), look == Look::Normal ? Look::Normal : Look::Hover, 3);
+    canvas.text(canvas.rect(), caption, skinFont(12, false), captionColour(look));
+    return canvas.image();
+}
+
+QImage browseCell(Look look)
+{
+    SkinCanvas canvas(kBrowseCell);
+    paintControlFace(canvas, canvas.rect(), look == Look::Normal ? Look::Normal : Look::Hover, 2);
+    const QRgb dots = captionColour(look);
+    for (int dot = 0; dot < 3; ++dot) {
+        canvas.fill(QRect(6 + dot * 4, 10, 2, 2), dots);
+    }
+    return canvas.image();
+}
+
+QImage closeCell(Look look)
+{
+    SkinCanvas canvas(kQuickCloseCell);
+    const QRect area = canvas.rect();
+    if (look == Look::Normal) {
+        canvas.chamferOutline(area, 2, theme::kEdge);
+    } else {
+        canvas.chamferFill(area, 2, look == Look::Hover ? theme::kDanger : theme::kDangerDeep, theme::kDangerDeep);
+    }
+    glyphs::cross(canvas, QPoint(6, 7), 3, look == Look::Normal ? theme::kGlyphLight : theme::kTextWhite);
+    return canvas.image();
+}
+
+} // namespace
+
+void addQuickLaunchPictures(PictureSet& set)
+{
+    set.add(QStringLiteral("bitmap/176"), PictureKind::Bitmap, background());
+    set.add(QStringLiteral("png/177"), PictureKind::Png, buildStrip([](Look look) { return browseCell(look); }));
+    set.add(QStringLiteral("png/296"), PictureKind::Png,
+            buildStrip([](Look look) { return captionCell(kQuickOkCell, look, QStringLiteral("OK")); }));
+    set.add(QStringLiteral("png/297"), PictureKind::Png,
+            buildStrip([](Look look) { return captionCell(kQuickCancelCell, look, QStringLiteral("Cancel")); }));
+    set.add(QStringLiteral("png/333"), PictureKind::Png, buildStrip([](Look look) { return closeCell(look); }));
+}
+
+} // namespace tarvik::skingen

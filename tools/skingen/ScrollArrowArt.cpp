@@ -1,0 +1,45 @@
+#include "ScrollArrowArt.h"
+
+#include "Glyphs.h"
+#include "SkinCanvas.h"
+#include "SkinGeometry.h"
+#include "SkinTheme.h"
+#include "StripBuilder.h"
+
+namespace tarvik::skingen {
+
+namespace {
+
+// The bar is filled with 0x101010 and its thumb is 0x323232 on 0x1F1F1F (accent rim on hover);
+// the arrow cells use the same greys so the bar reads as one piece.
+constexpr QRgb kBarRim = 0xFF1F1F1F;
+constexpr QRgb kBarFace = 0xFF323232;
+
+QImage arrowCell(bool down, Look look)
+{
+    const QSize size = geometry::kScrollArrowCell;
+    SkinCanvas canvas(size);
+    const QRect area = canvas.rect();
+    const QRgb rim = look == Look::Normal ? kBarRim : theme::kAccent;
+    const QRgb face = look == Look::Active ? theme::kAccentDeep : (look == Look::Hover ? kBarRim : kBarFace);
+    canvas.fill(area, rim);
+    canvas.fill(area.adjusted(1, 1, -1, -1), face);
+    const QRgb arrow = look == Look::Normal ? theme::kGlyphLight : theme::kTextWhite;
+    const QPoint centre(size.width() / 2, size.height() / 2);
+    if (down) {
+        glyphs::chevronDown(canvas, centre, 9, arrow);
+    } else {
+        glyphs::chevronUp(canvas, centre, 9, arrow);
+    }
+    return canvas.image();
+}
+
+} // namespace
+
+void addScrollArrowPictures(PictureSet& set)
+{
+    set.add(QStringLiteral("png/187"), PictureKind::Png, buildStrip([](Look look) { return arrowCell(true, look); }));
+    set.add(QStringLiteral("png/188"), PictureKind::Png, buildStrip([](Look look) { return arrowCell(false, look); }));
+}
+
+} // namespace tarvik::skingen

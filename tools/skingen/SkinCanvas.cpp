@@ -1,0 +1,181 @@
+#include "SkinCanvas.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tarvik::skingen {
+
+namespace {
+
+int channelMix(int a, int b, double t)
+{
+    return static_cast<int>(std::lround(a + (b - a) * t));
+}
+
+} // namespace
+
+QRgb mix(QRgb a, QRgb b, double t)
+{
+    t = std::clamp(t, 0.0, 1.0);
+    return qRgba(channelMix(qRed(a), qRed(b), t), channelMix(qGreen(a), qGreen(b), t),
+                 channelMix(qBlue(a), qBlue(b), t), channelMix(qAlpha(a), qAlpha(b), t));
+}
+
+QRgb withAlpha(QRgb colour, int alpha)
+{
+    return qRgba(qRed(colour), qGreen(colour), qBlue(colour), alpha);
+}
+
+QFont skinFont(int pixelSize, bool bold)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    font.setStyleStrategy(QFont::PreferAntialias);
+    return font;
+}
+
+SkinCanvas::SkinCanvas(QSize size, QRgb ground) : image_(size, QImage::Format_ARGB32)
+{
+    image_.fill(ground);
+}
+
+void SkinCanvas::fill(const QRect& area, QRgb colour)
+{
+    const QRect clipped = area.intersected(image_.rect());
+    for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image_.scanLine(y));
+        std::fill(row + clipped.left(), row + clipped.right() + 1, colour);
+    }
+}
+
+void SkinCanvas::pixel(int x, int y, QRgb colour)
+{
+    if (image_.rect().contains(x, y)) {
+        image_.setPixel(x, y, colour);
+    }
+}
+
+void SkinCanvas::hline(int x0, int x1, int y, QRgb colour)
+{
+    fill(QRect(QPoint(std::min(x0, x1), y), QPoint(std::max(x0, x1), y)), colour);
+}
+
+void SkinCanvas::vline(int x, int y0, int y1, QRgb colour)
+{
+    fill(QRect(QPoint(x, std::min(y0, y1)), QPoint(x, std::max(y0, y1))), colour);
+}
+
+void SkinCanvas::outline(const QRect& area, QRgb colour)
+{
+    hline(area.left(), area.right(), area.top(), colour);
+    hline(area.left(), area.right(), area.bottom(), colour);
+    vline(area.left(), area.top(), area.bottom(), colour);
+    vline(area.right(), area.top(), area.bottom(), colour);
+}
+
+void SkinCanvas::gradient(const QRect& area, QRgb top, QRgb bottom)
+{
+    const int rows = std::max(1, area.height() - 1);
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        hline(area.left(), area.right(), y, mix(top, bottom, double(y - area.top()) / rows));
+    }
+}
+
+void SkinCanvas::gradientAcross(const QRect& area, QRgb left, QRgb right)
+{
+    const int columns = std::max(1, area.width() - 1);
+    for (int x = area.left(); x <= area.right(); ++x) {
+        vline(x, area.top(), area.bottom(), mix(left, right, double(x - area.left()) / columns));
+    }
+}
+
+void SkinCanvas::chamferFill(const QRect& area, int cut, QRgb top, QRgb bottom)
+{
+    const int rows = std::max(1, area.height() - 1);
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const int fromTop = y - area.top();
+        const int fromBottom = area.bottom() - y;
+        const int inset = std::max({0, cut - fromTop, cut - fromBottom});
+        hline(area.left() + inset, area.right() - inset, y, mix(top, bottom, double(fromTop) / rows));
+    }
+}
+
+void SkinCanvas::chamferOutline(const QRect& area, int cut, QRgb colour)
+{
+    hline(area.left() + cut, area.right() - cut, area.top(), colour);
+    hline(area.left() + cut, area.right() - cut, area.bottom(), colour);
+    vline(area.left(), area.top() + cut, area.bottom() - cut, colour);
+    vline(area.right(), area.top() + cut, area.bottom() - cut, colour);
+    for (int i = 1; i < cut; ++i) {
+        pixel(area.left() + cut - i, area.top() + i, colour);
+        pixel(area.right() - cut + i, area.top() + i, colour);
+        pixel(area.left() + cut - i, area.bottom() - i, colour);
+        pixel(area.right() - cut + i, area.bottom() - i, colour);
+    }
+}
+
+void SkinCanvas::fillPath(const QPainterPath& path, QRgb colour)
+{
+    fillPath(path, QBrush(QColor::fromRgba(colour)));
+}
+
+void SkinCanvas::fillPath(const QPainterPath& path, const QBrush& brush)
+{
+    QPainter painter(&image_);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(path, brush);
+}
+
+void SkinCanvas::strokePath(const QPainterPath& path, QRgb colour, qreal width)
+{
+    QPainter painter(&image_);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor::fromRgba(colour), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(path);
+}
+
+void SkinCanvas::ring(QPointF centre, qreal outer, qreal inner, QRgb colour)
+{
+    QPainterPath path;
+    path.addEllipse(centre, outer, outer);
+    path.addEllipse(centre, inner, inner);
+    path.setFillRule(Qt::OddEvenFill);
+    fillPath(path, colour);
+}
+
+void SkinCanvas::disc(QPointF centre, qreal radius, QRgb colour)
+{
+    QPainterPath path;
+    path.addEllipse(centre, radius, radius);
+    fillPath(path, colour);
+}
+
+void SkinCanvas::text(const QRect& area, const QString& text, const QFont& font, QRgb colour,
+                      int flags)
+{
+    QPainter painter(&image_);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setFont(font);
+    painter.setPen(QColor::fromRgba(colour));
+    painter.drawText(area, flags, text);
+}
+
+void SkinCanvas::shadowText(const QRect& area, const QString& label, const QFont& font, QRgb colour,
+                            QRgb shadow)
+{
+    text(area.translated(1, 1), label, font, shadow);
+    text(area, label, font, colour);
+}
+
+void SkinCanvas::place(const QImage& picture, QPoint at)
+{
+    QPainter painter(&image_);
+    painter.drawImage(at, picture);
+}
+
+} // namespace tarvik::skingen

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QPainterPath>
+#include <QRect>
+#include <QRgb>
+#include <QString>
+
+namespace tarvik::skingen {
+
+// A transparent picture with the few pixel-exact drawing operations the skins are made of.
+// Box edges are filled row by row instead of rasterised as shapes, so every edge stays on a
+// whole pixel and the pictures keep their lines when stretched by 1.5 or 2 with nearest-neighbour
+// sampling. Curved shapes (rings, the mouse body) go through paths with antialiasing.
+class SkinCanvas {
+public:
+    explicit SkinCanvas(QSize size, QRgb ground = 0x00000000);
+
+    [[nodiscard]] const QImage& image() const { return image_; }
+    [[nodiscard]] QImage& image() { return image_; }
+    [[nodiscard]] QRect rect() const { return image_.rect(); }
+
+    void fill(const QRect& area, QRgb colour);
+    void pixel(int x, int y, QRgb colour);
+    void hline(int x0, int x1, int y, QRgb colour);
+    void vline(int x, int y0, int y1, QRgb colour);
+    void outline(const QRect& area, QRgb colour);
+    // Vertical gradient, one colour per row.
+    void gradient(const QRect& area, QRgb top, QRgb bottom);
+    // Horizontal gradient, one colour per column.
+    void gradientAcross(const QRect& area, QRgb left, QRgb right);
+
+    // A box whose corners are cut at 45 degrees by `cut` pixels: the shape of every button here.
+    void chamferFill(const QRect& area, int cut, QRgb top, QRgb bottom);
+    void chamferOutline(const QRect& area, int cut, QRgb colour);
+
+    // Antialiased shapes.
+    void fillPath(const QPainterPath& path, QRgb colour);
+    void fillPath(const QPainterPath& path, const QBrush& brush);
+    void strokePath(const QPainterPath& path, QRgb colour, qreal width);
+    void ring(QPointF centre, qreal outer, qreal inner, QRgb colour);
+    void disc(QPointF centre, qreal radius, QRgb colour);
+
+    void text(const QRect& area, const QString& text, const QFont& font, QRgb colour,
+              int flags = 0x0084 /* Qt::AlignCenter */);
+    // Text with a dark copy one pixel below and to the right, for labels on busy pictures.
+    void shadowText(const QRect& area, const QString& text, const QFont& font, QRgb colour,
+                    QRgb shadow);
+
+    // Draws another picture with its top-left corner at `at`.
+    void place(const QImage& picture, QPoint at);
+
+private:
+    QImage image_;
+};
+
+// Mixes two colours: t = 0 gives a, t = 1 gives b (alpha mixed too).
+[[nodiscard]] QRgb mix(QRgb a, QRgb b, double t);
+// The same colour with another alpha.
+[[nodiscard]] QRgb withAlpha(QRgb colour, int alpha);
+
+// The fonts of text baked into pictures: DejaVu Sans, sized in pixels, fully hinted.
+[[nodiscard]] QFont skinFont(int pixelSize, bool bold = true);
+
+} // namespace tarvik::skingen

@@ -1,0 +1,112 @@
+#include "SleepFanArt.h"
+
+#include "SkinCanvas.h"
+#include "SkinGeometry.h"
+#include "SkinTheme.h"
+
+#include <QPainterPath>
+#include <QRadialGradient>
+
+namespace tarvik::skingen {
+
+namespace {
+
+using geometry::kFanCentre;
+using geometry::kFanRim;
+
+constexpr int kWedges = static_cast<int>(kFanRim.size()) - 1;
+constexpr qreal kLabelReach = 0.70; // labels sit at this fraction of the way from centre to rim
+constexpr qreal kHubRadius = 14.0;
+
+QPainterPath wedge(int index)
+{
+    QPainterPath path;
+    path.moveTo(kFanCentre);
+    path.lineTo(kFanRim[static_cast<size_t>(index)]);
+    path.lineTo(kFanRim[static_cast<size_t>(index) + 1]);
+    path.closeSubpath();
+    return path;
+}
+
+QPointF labelCentre(int index)
+{
+    const QPointF rimMiddle = (QPointF(kFanRim[static_cast<size_t>(index)]) +
+                               QPointF(kFanRim[static_cast<size_t>(index) + 1])) / 2.0;
+    return QPointF(kFanCentre) + (rimMiddle - QPointF(kFanCentre)) * kLabelReach;
+}
+
+// A crescent moon in the hub: the fan sets when the mouse goes to sleep.
+void paintHub(SkinCanvas& canvas)
+{
+    const QPointF centre(kFanCentre.x() + 0.5, kFanCentre.y() + 0.5);
+    canvas.disc(centre, kHubRadius + 1.5, theme::kEdgeDark);
+    canvas.disc(centre, kHubRadius, theme::kEdge);
+    canvas.disc(centre, kHubRadius - 1.2, theme::kWell);
+    QPainterPath moon;
+    moon.addEllipse(QPointF(centre.x() - 1, centre.y() - 5), 5.5, 5.5);
+    QPainterPath bite;
+    bite.addEllipse(QPointF(centre.x() + 1.8, centre.y() - 7), 4.6, 4.6);
+    canvas.fillPath(moon.subtracted(bite), theme::kGlyphLight);
+}
+
+QImage sleepFan(int selectedWedge)
+{
+    SkinCanvas canvas(geometry::kSleepFan);
+    for (int index = 0; index < kWedges; ++index) {
+        const QPainterPath shape = wedge(index);
+        if (index == selectedWedge) {
+            QRadialGradient glow(QPointF(kFanCentre), 66.0);
+            glow.setColorAt(0.2, QColor::fromRgba(theme::kAccentDeep));
+            glow.setColorAt(1.0, QColor::fromRgba(theme::kAccentBright));
+            canvas.fillPath(shape, QBrush(glow));
+        } else if (index < selectedWedge) {
+            QRadialGradient dim(QPointF(kFanCentre), 66.0);
+            dim.setColorAt(0.2, QColor::fromRgba(theme::kAccentNight));
+            dim.setColorAt(1.0, QColor::fromRgba(theme::kAccentShade));
+            canvas.fillPath(shape, QBrush(dim));
+        } else {
+            QRadialGradient rest(QPointF(kFanCentre), 66.0);
+            rest.setColorAt(0.2, QColor::fromRgba(theme::kRaised));
+            rest.setColorAt(1.0, QColor::fromRgba(theme::kRaisedLight));
+            canvas.fillPath(shape, QBrush(rest));
+        }
+    }
+    // Spokes between the wedges and a rim along the outer edges.
+    for (int index = 0; index <= kWedges; ++index) {
+        QPainterPath spoke;
+        spoke.moveTo(kFanCentre);
+        spoke.lineTo(kFanRim[static_cast<size_t>(index)]);
+        canvas.strokePath(spoke, theme::kEdgeDark, 1.6);
+    }
+    for (int index = 0; index < kWedges; ++index) {
+        QPainterPath rim;
+        rim.moveTo(kFanRim[static_cast<size_t>(index)]);
+        rim.lineTo(kFanRim[static_cast<size_t>(index) + 1]);
+        canvas.strokePath(rim, index == selectedWedge ? theme::kTextWhite
+                                   : (index < selectedWedge ? theme::kAccentDeep : theme::kEdgeLight), 1.2);
+    }
+    for (int index = 0; index < kWedges; ++index) {
+        const QPointF at = labelCentre(index);
+        const QRect box(int(at.x()) - 10, int(at.y()) - 6, 20, 12);
+        const bool lit = index == selectedWedge;
+        canvas.shadowText(box, QString::number(geometry::kFirstSleepMinutes + index), skinFont(9),
+                        lit ? theme::kTextWhite : (index < selectedWedge ? theme::kAccentBright : theme::kGlyph),
+                        lit ? theme::kAccentDeep : theme::kEdgeDark);
+    }
+    paintHub(canvas);
+    // A base line closing the half disc.
+    canvas.hline(kFanRim.front().x(), kFanRim.back().x(), kFanCentre.y() + 1, theme::kEdgeLight);
+    return canvas.image();
+}
+
+} // namespace
+
+void addSleepFanPictures(PictureSet& set)
+{
+    for (int minutes = geometry::kFirstSleepMinutes; minutes <= geometry::kLastSleepMinutes; ++minutes) {
+        set.add(QStringLiteral("power_manage_%1min").arg(minutes), PictureKind::Png,
+                sleepFan(minutes - geometry::kFirstSleepMinutes));
+    }
+}
+
+} // namespace tarvik::skingen

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "PictureSet.h"
+
+namespace tarvik::skingen {
+
+// The sleep-time fan: one picture per value 3 .. 10 minutes, with that value's wedge lit.
+void addSleepFanPictures(PictureSet& set);
+
+} // namespace tarvik::skingen
