@@ -12,4 +12,14 @@ inline constexpr std::size_t kMacroActionSlots = 336;
 inline constexpr std::uint8_t kDefaultMacroLoopType = 2;
 inline constexpr std::uint8_t kDefaultMacroLoopNum = 1;
 
+// The library tree: every parent (the root, each root slot, each stage-1 slot) has this many
+// ordered child slots, and there are three stages (0 = root, 1, 2). Slot positions are stored in
+// the library file, so they are kept exactly.
+inline constexpr int kMacroSlotsPerParent = 60;
+inline constexpr int kMacroStageCount = 3;
+// The stage of a location that designates nothing.
+inline constexpr int kNoMacroStage = -1;
+// The counter a new library hands its first macro.
+inline constexpr std::int32_t kFirstMacroKeyIndex = 1;
+
 } // namespace tarvik

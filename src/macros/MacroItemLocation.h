@@ -1,0 +1,24 @@
+#pragma once
+
+#include "MacroConstants.h"
+
+#include <cstdint>
+
+namespace tarvik {
+
+// A slot of the library tree. Stage 0 uses stage0Index only; stage 1 uses stage0Index (the root
+// slot) and stage1Index; stage 2 uses all three. Unused indices are 0. Stage -1 designates
+// nothing. The numbers are kept as read from a file, so a location may lie outside the tree.
+struct MacroItemLocation {
+    std::int32_t stage = kNoMacroStage;
+    std::int32_t stage0Index = 0;
+    std::int32_t stage1Index = 0;
+    std::int32_t stage2Index = 0;
+
+    // Whether the stage is 0..2 and every index that stage uses is 0..59.
+    [[nodiscard]] bool isInTree() const;
+
+    friend bool operator==(const MacroItemLocation&, const MacroItemLocation&) = default;
+};
+
+} // namespace tarvik
