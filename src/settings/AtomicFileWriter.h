@@ -1,0 +1,44 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace tarvik {
+
+// Replaces a file as a whole or not at all: the bytes go to a temporary file in the target's
+// folder, which is flushed to disk and renamed over the target on Commit. A crash, a kill or a
+// full disk before the rename leaves the old file untouched; a writer destroyed without a
+// successful Commit removes its temporary file.
+class AtomicFileWriter {
+public:
+    enum class Replace {
+        Always,      // the new file replaces whatever is there
+        IfAbsent,    // the new file is put in place only if there is no file of that name yet
+    };
+
+    explicit AtomicFileWriter(std::filesystem::path target);
+    ~AtomicFileWriter();
+    AtomicFileWriter(const AtomicFileWriter&) = delete;
+    AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+
+    // Creates the temporary file; false when the folder does not allow it.
+    [[nodiscard]] bool Open();
+    // Appends bytes. A failure is remembered and makes Commit fail.
+    void Write(std::string_view bytes);
+    // Writes out what is buffered, syncs it and moves the file into place. False when anything
+    // failed (the target is then unchanged) or, with IfAbsent, when the target already exists.
+    [[nodiscard]] bool Commit(Replace replace = Replace::Always);
+
+private:
+    [[nodiscard]] bool Flush();
+    void Discard();
+
+    std::filesystem::path target_;
+    std::filesystem::path temporary_;
+    std::string buffer_;
+    int fd_ = -1;
+    bool failed_ = false;
+};
+
+} // namespace tarvik

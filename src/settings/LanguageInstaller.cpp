@@ -1,0 +1,59 @@
+#include "LanguageInstaller.h"
+
+#include "AtomicFileWriter.h"
+#include "SettingsConstants.h"
+
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tarvik {
+namespace {
+
+constexpr std::string_view kLanguageFiles[] = {
+    kEnglishLanguageFileName,
+    kChineseLanguageFileName,
+    kSpanishLanguageFileName,
+    kLanguageSelectionFileName,
+};
+
+std::optional<std::string> ReadBytes(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad())
+        return std::nullopt;
+    return bytes;
+}
+
+bool CopyIfAbsent(const std::filesystem::path& source, const std::filesystem::path& target)
+{
+    std::error_code error;
+    if (std::filesystem::exists(target, error))
+        return true;
+    const std::optional<std::string> bytes = ReadBytes(source);
+    if (!bytes)
+        return false;
+    AtomicFileWriter writer(target);
+    if (!writer.Open())
+        return false;
+    writer.Write(*bytes);
+    // A file that appeared meanwhile is the user's and wins.
+    return writer.Commit(AtomicFileWriter::Replace::IfAbsent) || std::filesystem::exists(target, error);
+}
+
+} // namespace
+
+bool InstallLanguageFiles(const std::filesystem::path& programLangFolder, const std::filesystem::path& configFolder)
+{
+    bool allPresent = true;
+    for (std::string_view name : kLanguageFiles)
+        allPresent = CopyIfAbsent(programLangFolder / name, configFolder / name) && allPresent;
+    return allPresent;
+}
+
+} // namespace tarvik

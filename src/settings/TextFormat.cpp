@@ -1,0 +1,61 @@
+#include "TextFormat.h"
+
+#include <array>
+
+namespace tarvik {
+namespace {
+
+constexpr std::u16string_view kHexDigits = u"0123456789ABCDEF";
+
+// Upper-case hexadecimal digits of `value` without leading zeros ("0" for zero).
+std::u16string HexDigits(std::uint32_t value)
+{
+    std::array<char16_t, 8> buffer{};
+    std::size_t start = buffer.size();
+    do {
+        buffer[--start] = kHexDigits[value & 0xF];
+        value >>= 4;
+    } while (value != 0);
+    return std::u16string(buffer.begin() + static_cast<std::ptrdiff_t>(start), buffer.end());
+}
+
+} // namespace
+
+void AppendHex(std::u16string& out, std::uint32_t value, int digits)
+{
+    const std::u16string text = HexDigits(value);
+    if (static_cast<int>(text.size()) < digits)
+        out.append(static_cast<std::size_t>(digits) - text.size(), u'0');
+    out += text;
+}
+
+void AppendColour(std::u16string& out, std::uint32_t colour)
+{
+    AppendHex(out, colour & 0xFF, 2);
+    AppendHex(out, (colour >> 8) & 0xFF, 2);
+    AppendHex(out, (colour >> 16) & 0xFF, 2);
+}
+
+void AppendDecimal(std::u16string& out, std::int64_t value)
+{
+    const std::string text = std::to_string(value);
+    out.append(text.begin(), text.end());
+}
+
+std::u16string DecimalText(std::int64_t value)
+{
+    std::u16string out;
+    AppendDecimal(out, value);
+    return out;
+}
+
+std::u16string SpacePaddedHex(std::uint16_t value)
+{
+    const std::u16string digits = HexDigits(value);
+    std::u16string out = u"0x";
+    if (digits.size() < 4)
+        out.append(4 - digits.size(), u' ');
+    return out + digits;
+}
+
+} // namespace tarvik

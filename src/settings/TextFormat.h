@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace tarvik {
+
+// The number forms the settings files are written in.
+
+// "%.2X", "%.4X": upper-case hexadecimal, zero-padded to `digits`.
+void AppendHex(std::u16string& out, std::uint32_t value, int digits);
+// A colour value as "%.2X%.2X%.2X" of red, green, blue (red is the lowest byte of the value).
+void AppendColour(std::u16string& out, std::uint32_t colour);
+// "%d" / "%u".
+void AppendDecimal(std::u16string& out, std::int64_t value);
+[[nodiscard]] std::u16string DecimalText(std::int64_t value);
+// "0x%4X": the prefix, then upper-case hexadecimal padded with spaces to four characters.
+[[nodiscard]] std::u16string SpacePaddedHex(std::uint16_t value);
+
+} // namespace tarvik

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "UiTextTable.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace tarvik::test {
+
+// A fresh folder per test, removed afterwards.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    [[nodiscard]] const std::filesystem::path& Path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// FF FE followed by the UTF-16LE code units of `text`.
+[[nodiscard]] std::string Utf16File(std::u16string_view text);
+
+void WriteBytes(const std::filesystem::path& path, std::string_view bytes);
+[[nodiscard]] std::string ReadBytes(const std::filesystem::path& path);
+
+// A text table with the default profile, button and lighting-mode names filled in.
+[[nodiscard]] UiTextTable NamedTexts();
+
+} // namespace tarvik::test
