@@ -23,4 +23,22 @@ bool MacroItemLocation::isInTree() const
     return true;
 }
 
+std::int32_t MacroItemLocation::slot() const
+{
+    const std::int32_t indices[] = {stage0Index, stage1Index, stage2Index};
+    return indices[stage];
+}
+
+MacroItemLocation childLocation(int stage, int stage0Index, int stage1Index, int slot)
+{
+    switch (stage) {
+    case 0:
+        return {0, slot, 0, 0};
+    case 1:
+        return {1, stage0Index, slot, 0};
+    default:
+        return {2, stage0Index, stage1Index, slot};
+    }
+}
+
 } // namespace tarvik

@@ -13,32 +13,6 @@ struct MacroLibrary::Node {
 
 namespace {
 
-bool isSlotIndex(int index)
-{
-    return index >= 0 && index < kMacroSlotsPerParent;
-}
-
-// The location of child slot `slot` of the parent addressed by (stage, stage0Index, stage1Index).
-MacroItemLocation childLocation(int stage, int stage0Index, int stage1Index, int slot)
-{
-    switch (stage) {
-    case 0:
-        return {0, slot, 0, 0};
-    case 1:
-        return {1, stage0Index, slot, 0};
-    default:
-        return {2, stage0Index, stage1Index, slot};
-    }
-}
-
-// The slot index a location has within its parent.
-int slotOf(const MacroItemLocation& location)
-{
-    const std::int32_t indices[] = {location.stage0Index, location.stage1Index,
-                                    location.stage2Index};
-    return indices[location.stage];
-}
-
 // Equal stage and equal indices where the stage uses them.
 bool sameSlot(const MacroItemLocation& a, const MacroItemLocation& b)
 {
@@ -47,18 +21,12 @@ bool sameSlot(const MacroItemLocation& a, const MacroItemLocation& b)
         && (a.stage < 2 || a.stage2Index == b.stage2Index);
 }
 
+// The root, or a slot of the tree that may hold children (stage 0 or 1).
 bool parentIsInTree(int stage, int stage0Index, int stage1Index)
 {
-    switch (stage) {
-    case 0:
-        return true;
-    case 1:
-        return isSlotIndex(stage0Index);
-    case 2:
-        return isSlotIndex(stage0Index) && isSlotIndex(stage1Index);
-    default:
-        return false;
-    }
+    return stage == 0
+        || (stage > 0 && stage < kMacroStageCount
+            && MacroItemLocation{stage - 1, stage0Index, stage1Index, 0}.isInTree());
 }
 
 } // namespace
@@ -112,7 +80,7 @@ const MacroItem* MacroLibrary::itemAt(const MacroItemLocation& location) const
     const Level* level = childLevel(location.stage, location.stage0Index, location.stage1Index);
     if (level == nullptr)
         return nullptr;
-    const Node* node = (*level)[slotOf(location)].get();
+    const Node* node = (*level)[location.slot()].get();
     if (node == nullptr || node->item.name.empty())
         return nullptr;
     return &node->item;
@@ -183,8 +151,8 @@ void MacroLibrary::removeItem(const MacroItemLocation& location)
     Level* level = childLevel(location.stage, location.stage0Index, location.stage1Index);
     if (level == nullptr)
         return;
-    std::move(level->begin() + slotOf(location) + 1, level->end(),
-              level->begin() + slotOf(location));
+    std::move(level->begin() + location.slot() + 1, level->end(),
+              level->begin() + location.slot());
     level->back().reset();
 }
 
@@ -351,7 +319,7 @@ bool MacroLibrary::placeItem(const MacroItemLocation& location, MacroItem item)
     if (!location.isInTree())
         return false;
     std::unique_ptr<Node>& node =
-        makeChildLevel(location.stage, location.stage0Index, location.stage1Index)[slotOf(location)];
+        makeChildLevel(location.stage, location.stage0Index, location.stage1Index)[location.slot()];
     if (!node)
         node = std::make_unique<Node>();
     node->item = std::move(item);
