@@ -38,16 +38,6 @@ bool WriteAll(int fd, std::string_view bytes)
     return true;
 }
 
-void SyncFolder(const std::filesystem::path& folder)
-{
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    // Best effort: the rename itself has already happened; this only hastens its way to disk.
-    (void)::fsync(fd);
-    ::close(fd);
-}
-
 } // namespace
 
 AtomicFileWriter::AtomicFileWriter(std::filesystem::path target)
@@ -116,8 +106,8 @@ bool AtomicFileWriter::Commit(Replace replace)
     if (ok && replace == Replace::Always)
         temporary_.clear();
     Discard();
-    if (ok)
-        SyncFolder(target_.parent_path().empty() ? "." : target_.parent_path());
+    // The folder is not synced: after a crash the rename may be lost, which leaves the complete
+    // old file, never a partial one.
     return ok;
 }
 

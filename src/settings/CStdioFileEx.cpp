@@ -1,6 +1,8 @@
 #include "CStdioFileEx.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace tarvik {
 namespace {
@@ -31,13 +33,15 @@ bool CStdioFileEx::Open(const std::filesystem::path& path, Mode mode)
         wroteAnything_ = false;
         return true;
     }
-    std::FILE* file = std::fopen(path.c_str(), "rbe");
-    if (file == nullptr)
+    // Opened without blocking, so that a FIFO given as a settings file fails instead of hanging;
+    // only regular files are settings files.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
         return false;
-    // Only regular files are settings files; a folder or a device would fail or block later.
     struct stat info {};
-    if (::fstat(::fileno(file), &info) != 0 || !S_ISREG(info.st_mode)) {
-        std::fclose(file);
+    std::FILE* file = nullptr;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || (file = ::fdopen(fd, "rb")) == nullptr) {
+        ::close(fd);
         return false;
     }
     input_ = file;

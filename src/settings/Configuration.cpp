@@ -103,8 +103,10 @@ void Configuration::SetProfileShowList(int position, int slot)
 
 std::filesystem::path Configuration::SlotPath(int slot, const std::filesystem::path& dataFolder) const
 {
-    const std::u16string& url = IsSlotNumber(slot) ? Value(SlotUrlKey(slot)) : Value(pairs.size());
-    return url.empty() ? DefaultProfilePath(dataFolder, slot) : TextToPath(url);
+    // An empty value (a configuration file with missing lines) means the slot's default file.
+    if (IsSlotNumber(slot) && !Value(SlotUrlKey(slot)).empty())
+        return TextToPath(Value(SlotUrlKey(slot)));
+    return DefaultProfilePath(dataFolder, slot);
 }
 
 void Configuration::SetDefaults(const std::filesystem::path& dataFolder)

@@ -5,6 +5,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <vector>
 
 namespace tarvik {
@@ -85,12 +86,15 @@ TEST(CStdioFileEx, ReadsLinesThatEndExactlyOnChunkBoundaries)
     EXPECT_EQ(ReadAllLines(path), lines);
 }
 
-TEST(CStdioFileEx, OpeningAMissingFileOrAFolderForReadingFails)
+TEST(CStdioFileEx, OnlyExistingRegularFilesOpenForReading)
 {
     TempFolder folder;
+    const auto fifo = folder.Path() / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     CStdioFileEx file;
     EXPECT_FALSE(file.Open(folder.Path() / "missing.txt", CStdioFileEx::Mode::Read));
     EXPECT_FALSE(file.Open(folder.Path(), CStdioFileEx::Mode::Read));
+    EXPECT_FALSE(file.Open(fifo, CStdioFileEx::Mode::Read)) << "and it must not block";
 }
 
 TEST(CStdioFileEx, WritesTheMarkOnceAndLittleEndianUnitsWithoutCarriageReturns)
