@@ -1,0 +1,125 @@
+#include "HeapCounter.h"
+#include "MacroLibraryFile.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+using tarvik::AddResult;
+using tarvik::MacroItemLocation;
+using tarvik::MacroLibrary;
+
+constexpr int kRootFolders = 10;
+constexpr int kRootMacros = 20;
+constexpr int kSubFoldersPerFolder = 5;
+constexpr int kMacrosPerFolder = 8;
+constexpr int kMacrosPerSubFolder = 18;
+constexpr int kKeysPerMacro = 100; // press, 50 ms, release: 300 actions
+
+std::u16string Name(const char* prefix, int number)
+{
+    const std::string text = prefix + std::to_string(number);
+    return {text.begin(), text.end()};
+}
+
+void AddMacro(MacroLibrary& library, MacroItemLocation where, int number)
+{
+    if (library.addMacro(Name("macro ", number), where) != AddResult::Added)
+        std::abort();
+    tarvik::MacroKey& macro = *library.itemAt(where)->macro;
+    for (int key = 0; key < kKeysPerMacro; ++key) {
+        const auto code = static_cast<std::uint8_t>(0x41 + key % 26);
+        for (const tarvik::MacroAction& action :
+             {tarvik::MacroAction{{code, 0x00, 0x00, 0x00}}, tarvik::MacroAction{{0x03, 0x00, 0x00, 0x32}},
+              tarvik::MacroAction{{code, 0x80, 0x00, 0x00}}}) {
+            if (!macro.insertAction(macro.MacroActionNum(), action))
+                std::abort();
+        }
+    }
+    macro.MacroCommandActionNum = 2 * kKeysPerMacro;
+}
+
+// 1,000 macros of 300 actions: 20 at the root, 8 in each of 10 root folders and 18 in each of
+// their 50 sub-folders.
+std::unique_ptr<MacroLibrary> LargeLibrary()
+{
+    auto library = std::make_unique<MacroLibrary>();
+    int number = 0;
+    for (int f = 0; f < kRootFolders; ++f) {
+        MacroItemLocation folder{};
+        if (library->addFolder(Name("folder ", f), folder) != AddResult::Added)
+            std::abort();
+        for (int s = 0; s < kSubFoldersPerFolder; ++s) {
+            MacroItemLocation sub = folder;
+            if (library->addFolder(Name("sub ", s), sub) != AddResult::Added)
+                std::abort();
+            for (int m = 0; m < kMacrosPerSubFolder; ++m)
+                AddMacro(*library, sub, number++);
+        }
+        for (int m = 0; m < kMacrosPerFolder; ++m)
+            AddMacro(*library, folder, number++);
+    }
+    for (int m = 0; m < kRootMacros; ++m)
+        AddMacro(*library, MacroItemLocation{}, number++);
+    if (number != 1000)
+        std::abort();
+    return library;
+}
+
+std::filesystem::path BenchFile()
+{
+    return std::filesystem::temp_directory_path()
+        / ("tarvik-bench-macros-" + std::to_string(::getpid()) + ".mlf");
+}
+
+void EmptyLibraryMemory(benchmark::State& state)
+{
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const std::size_t before = tarvik::bench::LiveHeapBytes();
+        auto library = std::make_unique<MacroLibrary>();
+        bytes = tarvik::bench::LiveHeapBytes() - before;
+        benchmark::DoNotOptimize(library.get());
+    }
+    state.counters["heap_bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(EmptyLibraryMemory);
+
+void SaveLargeLibrary(benchmark::State& state)
+{
+    const std::unique_ptr<MacroLibrary> library = LargeLibrary();
+    for (auto _ : state) {
+        if (!tarvik::saveLibrary(BenchFile(), *library, MacroItemLocation{}))
+            state.SkipWithError("saving failed");
+    }
+    state.counters["file_bytes"] = static_cast<double>(std::filesystem::file_size(BenchFile()));
+    std::filesystem::remove(BenchFile());
+}
+BENCHMARK(SaveLargeLibrary)->Unit(benchmark::kMillisecond);
+
+void LoadLargeLibrary(benchmark::State& state)
+{
+    if (!tarvik::saveLibrary(BenchFile(), *LargeLibrary(), MacroItemLocation{}))
+        std::abort();
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const std::size_t before = tarvik::bench::LiveHeapBytes();
+        auto library = std::make_unique<MacroLibrary>();
+        MacroItemLocation header;
+        if (!tarvik::loadLibrary(BenchFile(), *library, header))
+            state.SkipWithError("loading failed");
+        bytes = tarvik::bench::LiveHeapBytes() - before;
+        benchmark::DoNotOptimize(library.get());
+    }
+    state.counters["heap_bytes"] = static_cast<double>(bytes);
+    std::filesystem::remove(BenchFile());
+}
+BENCHMARK(LoadLargeLibrary)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,44 @@
+#include "MacroItemLocation.h"
+
+namespace tarvik {
+
+namespace {
+
+bool isSlotIndex(std::int32_t index)
+{
+    return index >= 0 && index < kMacroSlotsPerParent;
+}
+
+} // namespace
+
+bool MacroItemLocation::isInTree() const
+{
+    if (stage < 0 || stage >= kMacroStageCount)
+        return false;
+    const std::int32_t used[] = {stage0Index, stage1Index, stage2Index};
+    for (int level = 0; level <= stage; ++level) {
+        if (!isSlotIndex(used[level]))
+            return false;
+    }
+    return true;
+}
+
+std::int32_t MacroItemLocation::slot() const
+{
+    const std::int32_t indices[] = {stage0Index, stage1Index, stage2Index};
+    return indices[stage];
+}
+
+MacroItemLocation childLocation(int stage, int stage0Index, int stage1Index, int slot)
+{
+    switch (stage) {
+    case 0:
+        return {0, slot, 0, 0};
+    case 1:
+        return {1, stage0Index, slot, 0};
+    default:
+        return {2, stage0Index, stage1Index, slot};
+    }
+}
+
+} // namespace tarvik

@@ -1,0 +1,350 @@
+#include "MacroLibrary.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace tarvik {
+
+struct MacroLibrary::Node {
+    MacroItem item;
+    // The child slots; created when the first child is put below this slot.
+    std::unique_ptr<Level> children;
+};
+
+namespace {
+
+// Equal stage and equal indices where the stage uses them.
+bool sameSlot(const MacroItemLocation& a, const MacroItemLocation& b)
+{
+    return a.stage == b.stage && a.stage0Index == b.stage0Index
+        && (a.stage < 1 || a.stage1Index == b.stage1Index)
+        && (a.stage < 2 || a.stage2Index == b.stage2Index);
+}
+
+// The root, or a slot of the tree that may hold children (stage 0 or 1).
+bool parentIsInTree(int stage, int stage0Index, int stage1Index)
+{
+    return stage == 0
+        || (stage > 0 && stage < kMacroStageCount
+            && MacroItemLocation{stage - 1, stage0Index, stage1Index, 0}.isInTree());
+}
+
+} // namespace
+
+MacroLibrary::MacroLibrary() = default;
+MacroLibrary::~MacroLibrary() = default;
+MacroLibrary::MacroLibrary(MacroLibrary&&) noexcept = default;
+MacroLibrary& MacroLibrary::operator=(MacroLibrary&&) noexcept = default;
+
+const MacroLibrary::Level* MacroLibrary::childLevel(int stage, int stage0Index,
+                                                    int stage1Index) const
+{
+    if (!parentIsInTree(stage, stage0Index, stage1Index))
+        return nullptr;
+    if (stage == 0)
+        return &root_;
+    const Level* parentLevel = stage == 1 ? &root_ : childLevel(1, stage0Index, 0);
+    if (parentLevel == nullptr)
+        return nullptr;
+    const Node* parent = (*parentLevel)[stage == 1 ? stage0Index : stage1Index].get();
+    return parent != nullptr ? parent->children.get() : nullptr;
+}
+
+MacroLibrary::Level* MacroLibrary::childLevel(int stage, int stage0Index, int stage1Index)
+{
+    return const_cast<Level*>(std::as_const(*this).childLevel(stage, stage0Index, stage1Index));
+}
+
+MacroLibrary::Level& MacroLibrary::makeChildLevel(int stage, int stage0Index, int stage1Index)
+{
+    if (stage == 0)
+        return root_;
+    Level& parentLevel = stage == 1 ? root_ : makeChildLevel(1, stage0Index, 0);
+    std::unique_ptr<Node>& parent = parentLevel[stage == 1 ? stage0Index : stage1Index];
+    if (!parent)
+        parent = std::make_unique<Node>();
+    if (!parent->children)
+        parent->children = std::make_unique<Level>();
+    return *parent->children;
+}
+
+MacroItem* MacroLibrary::itemAt(const MacroItemLocation& location)
+{
+    return const_cast<MacroItem*>(std::as_const(*this).itemAt(location));
+}
+
+const MacroItem* MacroLibrary::itemAt(const MacroItemLocation& location) const
+{
+    if (!location.isInTree())
+        return nullptr;
+    const Level* level = childLevel(location.stage, location.stage0Index, location.stage1Index);
+    if (level == nullptr)
+        return nullptr;
+    const Node* node = (*level)[location.slot()].get();
+    if (node == nullptr || node->item.name.empty())
+        return nullptr;
+    return &node->item;
+}
+
+AddResult MacroLibrary::addMacro(std::u16string_view name, MacroItemLocation& location)
+{
+    return addItem(name, location, false);
+}
+
+AddResult MacroLibrary::addFolder(std::u16string_view name, MacroItemLocation& location)
+{
+    return addItem(name, location, true);
+}
+
+AddResult MacroLibrary::addItem(std::u16string_view name, MacroItemLocation& location, bool folder)
+{
+    int stage = 0;
+    int stage0Index = 0;
+    int stage1Index = 0;
+    const MacroItem* selected = itemAt(location);
+    if (selected != nullptr && selected->isFolder) {
+        // Folders nest two deep and macros three deep.
+        const int deepestParentStage = folder ? 0 : 1;
+        if (location.stage > deepestParentStage)
+            return AddResult::NoRoom;
+        stage = location.stage + 1;
+        stage0Index = location.stage0Index;
+        stage1Index = location.stage1Index;
+    }
+    if (nameExists(name, stage, stage0Index, stage1Index))
+        return AddResult::NameClash;
+
+    const Level* existing = childLevel(stage, stage0Index, stage1Index);
+    int slot = 0;
+    if (existing != nullptr) {
+        const auto freeSlot = std::find_if(existing->begin(), existing->end(), [](const auto& node) {
+            return node == nullptr || node->item.name.empty();
+        });
+        if (freeSlot == existing->end())
+            return AddResult::NoRoom;
+        slot = static_cast<int>(freeSlot - existing->begin());
+    }
+
+    std::unique_ptr<Node>& node = makeChildLevel(stage, stage0Index, stage1Index)[slot];
+    if (!node)
+        node = std::make_unique<Node>();
+    MacroItem& item = node->item;
+    item.name = name;
+    item.isFolder = folder;
+    item.isOpen = false;
+    item.macro.reset();
+    if (!folder) {
+        item.macro = std::make_unique<MacroKey>();
+        item.macro->name = name;
+        item.macro->MacroKeyIndex = static_cast<std::uint32_t>(nextMacroKeyIndex_);
+        // Wraps instead of overflowing; only a file with a counter near the limit gets there.
+        nextMacroKeyIndex_ = static_cast<std::int32_t>(static_cast<std::uint32_t>(nextMacroKeyIndex_) + 1u);
+    }
+    location = childLocation(stage, stage0Index, stage1Index, slot);
+    return AddResult::Added;
+}
+
+void MacroLibrary::removeItem(const MacroItemLocation& location)
+{
+    if (!location.isInTree())
+        return;
+    Level* level = childLevel(location.stage, location.stage0Index, location.stage1Index);
+    if (level == nullptr)
+        return;
+    std::move(level->begin() + location.slot() + 1, level->end(),
+              level->begin() + location.slot());
+    level->back().reset();
+}
+
+void MacroLibrary::clear()
+{
+    for (std::unique_ptr<Node>& node : root_)
+        node.reset();
+}
+
+bool MacroLibrary::nameExists(std::u16string_view name, int stage, int stage0Index,
+                              int stage1Index) const
+{
+    if (!parentIsInTree(stage, stage0Index, stage1Index))
+        return false;
+    const Level* level = childLevel(stage, stage0Index, stage1Index);
+    if (level == nullptr)
+        return name.empty();
+    return std::any_of(level->begin(), level->end(), [name](const auto& node) {
+        return node != nullptr ? node->item.name == name : name.empty();
+    });
+}
+
+void MacroLibrary::closeAllFolders()
+{
+    for (const std::unique_ptr<Node>& node : root_) {
+        if (node == nullptr || node->item.name.empty())
+            break;
+        node->item.isOpen = false;
+        if (node->children == nullptr)
+            continue;
+        for (const std::unique_ptr<Node>& child : *node->children) {
+            if (child == nullptr || child->item.name.empty())
+                break;
+            child->item.isOpen = false;
+        }
+    }
+}
+
+bool MacroLibrary::subtreeContainsMacro(std::uint32_t macroKeyIndex,
+                                        const MacroItemLocation& location) const
+{
+    const MacroItem* item = itemAt(location);
+    if (item == nullptr)
+        return false;
+    const auto isTheMacro = [macroKeyIndex](const MacroItem& candidate) {
+        return !candidate.name.empty() && !candidate.isFolder && candidate.macro != nullptr
+            && candidate.macro->MacroKeyIndex == macroKeyIndex;
+    };
+    if (!item->isFolder)
+        return isTheMacro(*item);
+    if (location.stage >= 2)
+        return false;
+
+    const int childStage = location.stage + 1;
+    const Level* children = childLevel(childStage, location.stage0Index, location.stage1Index);
+    if (children == nullptr)
+        return false;
+    for (int slot = 0; slot < kMacroSlotsPerParent; ++slot) {
+        const Node* child = (*children)[slot].get();
+        if (child == nullptr || child->item.name.empty())
+            continue;
+        if (isTheMacro(child->item))
+            return true;
+        if (child->item.isFolder && childStage == 1
+            && subtreeContainsMacro(macroKeyIndex, childLocation(1, location.stage0Index, 0, slot)))
+            return true;
+    }
+    return false;
+}
+
+int MacroLibrary::walkVisibleRows(
+    const std::function<bool(const MacroItemLocation&, int)>& visit) const
+{
+    int row = 0;
+    // Visits the used slots of one parent, descending into open folders above stage 2.
+    const std::function<bool(const Level&, int, int, int)> walkLevel =
+        [&](const Level& level, int stage, int stage0Index, int stage1Index) {
+            for (int slot = 0; slot < kMacroSlotsPerParent; ++slot) {
+                const Node* node = level[slot].get();
+                if (node == nullptr || node->item.name.empty())
+                    continue;
+                const MacroItemLocation location =
+                    childLocation(stage, stage0Index, stage1Index, slot);
+                if (visit(location, row))
+                    return true;
+                ++row;
+                if (stage < 2 && node->item.isFolder && node->item.isOpen
+                    && node->children != nullptr
+                    && walkLevel(*node->children, stage + 1, location.stage0Index,
+                                 location.stage1Index))
+                    return true;
+            }
+            return false;
+        };
+    walkLevel(root_, 0, 0, 0);
+    return row;
+}
+
+int MacroLibrary::visibleRowCount() const
+{
+    return walkVisibleRows([](const MacroItemLocation&, int) { return false; });
+}
+
+MacroItemLocation MacroLibrary::locationOfRow(int row) const
+{
+    MacroItemLocation found;
+    walkVisibleRows([&](const MacroItemLocation& location, int current) {
+        if (current != row)
+            return false;
+        found = location;
+        return true;
+    });
+    return found;
+}
+
+int MacroLibrary::rowOfLocation(const MacroItemLocation& location) const
+{
+    int found = -1;
+    walkVisibleRows([&](const MacroItemLocation& shown, int row) {
+        if (!sameSlot(shown, location))
+            return false;
+        found = row;
+        return true;
+    });
+    return found;
+}
+
+MacroItemLocation MacroLibrary::findMacro(std::uint32_t macroKeyIndex) const
+{
+    MacroItemLocation found;
+    // Scans one parent's slots up to its first free one; true when the macro was found.
+    const auto scan = [&](const Level* level, int stage, int stage0Index, int stage1Index) {
+        if (level == nullptr)
+            return false;
+        for (int slot = 0; slot < kMacroSlotsPerParent; ++slot) {
+            const Node* node = (*level)[slot].get();
+            if (node == nullptr || node->item.name.empty())
+                return false;
+            if (!node->item.isFolder && node->item.macro != nullptr
+                && node->item.macro->MacroKeyIndex == macroKeyIndex) {
+                found = childLocation(stage, stage0Index, stage1Index, slot);
+                return true;
+            }
+        }
+        return false;
+    };
+    if (scan(&root_, 0, 0, 0))
+        return found;
+    for (int root = 0; root < kMacroSlotsPerParent; ++root) {
+        if (scan(childLevel(1, root, 0), 1, root, 0))
+            return found;
+    }
+    for (int root = 0; root < kMacroSlotsPerParent; ++root) {
+        for (int child = 0; child < kMacroSlotsPerParent; ++child) {
+            if (scan(childLevel(2, root, child), 2, root, child))
+                return found;
+        }
+    }
+    return found;
+}
+
+bool MacroLibrary::placeItem(const MacroItemLocation& location, MacroItem item)
+{
+    if (!location.isInTree())
+        return false;
+    std::unique_ptr<Node>& node =
+        makeChildLevel(location.stage, location.stage0Index, location.stage1Index)[location.slot()];
+    if (!node)
+        node = std::make_unique<Node>();
+    node->item = std::move(item);
+    return true;
+}
+
+void MacroLibrary::forEachItem(
+    int stage, const std::function<void(const MacroItemLocation&, const MacroItem&)>& visit) const
+{
+    const auto visitLevel = [&](int stage0Index, int stage1Index) {
+        const Level* level = childLevel(stage, stage0Index, stage1Index);
+        if (level == nullptr)
+            return;
+        for (int slot = 0; slot < kMacroSlotsPerParent; ++slot) {
+            const Node* node = (*level)[slot].get();
+            if (node != nullptr && !node->item.name.empty())
+                visit(childLocation(stage, stage0Index, stage1Index, slot), node->item);
+        }
+    };
+    const int rootCount = stage >= 1 ? kMacroSlotsPerParent : 1;
+    const int childCount = stage >= 2 ? kMacroSlotsPerParent : 1;
+    for (int root = 0; root < rootCount; ++root) {
+        for (int child = 0; child < childCount; ++child)
+            visitLevel(root, child);
+    }
+}
+
+} // namespace tarvik

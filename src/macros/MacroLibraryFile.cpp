@@ -1,0 +1,229 @@
+#include "MacroLibraryFile.h"
+
+#include "CStdioFileEx.h"
+#include "LineParsers.h"
+#include "TextFormat.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tarvik {
+namespace {
+
+constexpr std::u16string_view kNameKey = u"++++++++MacroItemName=";
+constexpr std::u16string_view kSelectionKey = u"Select Locaton:";
+constexpr std::u16string_view kLocationKey = u"MacroItemLocation:";
+
+// The value of a key=value line: the text after the first "=". A line without "=" or with nothing
+// after it is malformed.
+std::optional<std::u16string_view> ValueOf(std::u16string_view line)
+{
+    const std::ptrdiff_t equals = EqualsPosition(line);
+    if (equals < 0 || static_cast<std::size_t>(equals) + 1 >= line.size())
+        return std::nullopt;
+    return line.substr(static_cast<std::size_t>(equals) + 1);
+}
+
+// Fields the line does not reach keep the values `location` had.
+bool ParseLocation(std::u16string_view line, MacroItemLocation& location)
+{
+    std::array<std::int32_t, 4> values{location.stage, location.stage0Index, location.stage1Index,
+                                       location.stage2Index};
+    const bool complete = ParseLocationLine(line, values);
+    location = {values[0], values[1], values[2], values[3]};
+    return complete;
+}
+
+class LibraryReader {
+public:
+    explicit LibraryReader(CStdioFileEx& file) : file_(file) {}
+
+    bool read(MacroLibrary& library, MacroItemLocation& headerLocation)
+    {
+        if (!next() || line_ != kMacroLibraryHeader)
+            return false;
+        std::int64_t counter = 0;
+        if (!nextDecimal(counter))
+            return false;
+        library.setNextMacroKeyIndex(static_cast<std::int32_t>(counter));
+        if (!next() || !ParseLocation(line_, headerLocation))
+            return false;
+        while (next()) {
+            if (!readItem(library))
+                return false;
+        }
+        return true;
+    }
+
+private:
+    [[nodiscard]] bool next() { return file_.ReadString(line_); }
+
+    [[nodiscard]] bool nextDecimal(std::int64_t& value)
+    {
+        if (!next())
+            return false;
+        const std::optional<std::u16string_view> text = ValueOf(line_);
+        if (!text)
+            return false;
+        value = DecimalValue(*text);
+        return true;
+    }
+
+    // One block; the name line has just been read.
+    [[nodiscard]] bool readItem(MacroLibrary& library)
+    {
+        const std::optional<std::u16string_view> name = ValueOf(line_);
+        if (!name)
+            return false;
+        MacroItem item;
+        item.name = *name;
+        MacroItemLocation location;
+        std::int64_t isFolder = 0;
+        std::int64_t isOpen = 0;
+        if (!next() || !ParseLocation(line_, location) || !nextDecimal(isFolder)
+            || !nextDecimal(isOpen))
+            return false;
+        if (isFolder != 0) {
+            item.isFolder = true;
+            item.isOpen = isOpen != 0;
+        } else {
+            item.macro = std::make_unique<MacroKey>();
+            item.macro->name = item.name;
+            if (!readMacro(*item.macro))
+                return false;
+        }
+        // A location outside the tree has no slot to go to; such an item is skipped.
+        (void)library.placeItem(location, std::move(item));
+        return true;
+    }
+
+    [[nodiscard]] bool readMacro(MacroKey& macro)
+    {
+        std::int64_t index = 0;
+        std::int64_t loopType = 0;
+        std::int64_t loopNum = 0;
+        std::int64_t actionNum = 0;
+        std::int64_t commandActionNum = 0;
+        if (!nextDecimal(index) || !nextDecimal(loopType) || !nextDecimal(loopNum)
+            || !nextDecimal(actionNum) || !nextDecimal(commandActionNum))
+            return false;
+        macro.MacroKeyIndex = static_cast<std::uint32_t>(index);
+        macro.MacroKeyLoopType = static_cast<std::uint8_t>(loopType);
+        macro.MacroKeyLoopNum = static_cast<std::uint8_t>(loopNum);
+        macro.setMacroActionNum(static_cast<std::uint32_t>(actionNum));
+        macro.MacroCommandActionNum = static_cast<std::uint8_t>(commandActionNum);
+
+        if (!next())
+            return false;
+        const std::optional<std::u16string_view> digits = ValueOf(line_);
+        if (!digits || digits->size() != kAllActionDigits)
+            return false;
+        for (std::size_t slot = 0; slot < kMacroActionSlots; ++slot) {
+            MacroAction action;
+            for (std::size_t byte = 0; byte < action.bytes.size(); ++byte)
+                action.bytes[byte] = static_cast<std::uint8_t>(
+                    HexField(*digits, slot * kActionHexDigits + byte * 2, 2));
+            (void)macro.setAction(slot, action);
+        }
+        return true;
+    }
+
+    CStdioFileEx& file_;
+    std::u16string line_;
+};
+
+void AppendLocation(std::u16string& out, std::u16string_view key, const MacroItemLocation& location)
+{
+    out += key;
+    out += u"stage=";
+    AppendDecimal(out, location.stage);
+    out += u";stage0Index=";
+    AppendDecimal(out, location.stage0Index);
+    out += u";stage1Index=";
+    AppendDecimal(out, location.stage1Index);
+    out += u";stage2Index=";
+    AppendDecimal(out, location.stage2Index);
+    out += u";\n";
+}
+
+// One "<indent><key>=<decimal>\n" line.
+void AppendDecimalLine(std::u16string& out, std::u16string_view indent, std::u16string_view key,
+                       std::int64_t value)
+{
+    out += indent;
+    out += key;
+    out += u'=';
+    AppendDecimal(out, value);
+    out += u'\n';
+}
+
+void AppendItem(std::u16string& out, const MacroItemLocation& location, const MacroItem& item)
+{
+    const std::u16string indent(static_cast<std::size_t>(location.stage), u'\t');
+    out += indent;
+    out += kNameKey;
+    out += item.name;
+    out += u'\n';
+    out += indent;
+    AppendLocation(out, kLocationKey, location);
+    AppendDecimalLine(out, indent, u"MacroItemIsFolder", item.isFolder ? 1 : 0);
+    AppendDecimalLine(out, indent, u"MacroItemFolderIsOpen", item.isOpen ? 1 : 0);
+    // The reader expects the macro lines exactly for items that are not folders, so they are
+    // written for every such item, with a blank macro should one have none.
+    if (item.isFolder)
+        return;
+    const MacroKey blank;
+    const MacroKey& macro = item.macro ? *item.macro : blank;
+    AppendDecimalLine(out, indent, u"MacroKeyIndex", macro.MacroKeyIndex);
+    AppendDecimalLine(out, indent, u"MacroKeyLoopType", macro.MacroKeyLoopType);
+    AppendDecimalLine(out, indent, u"MacroKeyLoopNum", macro.MacroKeyLoopNum);
+    AppendDecimalLine(out, indent, u"MacroActionNum", macro.MacroActionNum());
+    AppendDecimalLine(out, indent, u"MacroCommandActionNum", macro.MacroCommandActionNum);
+    out += indent;
+    out += u"AllAction=";
+    for (std::size_t slot = 0; slot < kMacroActionSlots; ++slot) {
+        for (std::uint8_t byte : macro.action(slot).bytes)
+            AppendHex(out, byte, 2);
+    }
+    out += u'\n';
+}
+
+} // namespace
+
+bool loadLibrary(const std::filesystem::path& path, MacroLibrary& library,
+                 MacroItemLocation& headerLocation)
+{
+    CStdioFileEx file;
+    if (!file.Open(path, CStdioFileEx::Mode::Read))
+        return false;
+    library.clear();
+    const bool complete = LibraryReader(file).read(library, headerLocation);
+    (void)file.Close();
+    return complete;
+}
+
+bool saveLibrary(const std::filesystem::path& path, const MacroLibrary& library,
+                 const MacroItemLocation& selection)
+{
+    CStdioFileEx file;
+    if (!file.Open(path, CStdioFileEx::Mode::Write))
+        return false;
+    std::u16string text;
+    text += kMacroLibraryHeader;
+    text += u'\n';
+    AppendDecimalLine(text, {}, u"MacroKeyIndex", library.nextMacroKeyIndex());
+    AppendLocation(text, kSelectionKey, selection);
+    file.WriteString(text);
+    for (int stage = 0; stage < kMacroStageCount; ++stage) {
+        library.forEachItem(stage, [&](const MacroItemLocation& location, const MacroItem& item) {
+            text.clear();
+            AppendItem(text, location, item);
+            file.WriteString(text);
+        });
+    }
+    return file.Close();
+}
+
+} // namespace tarvik
