@@ -3,6 +3,7 @@
 #include "app/AppFolders.h"
 #include "app/TarvikIds.h"
 #include "dialogs/CAttentionDlg.h"
+#include "macros/MacroStores.h"
 #include "settings/LanguageFile.h"
 #include "settings/LanguageInstaller.h"
 #include "settings/SettingsStores.h"
@@ -42,6 +43,7 @@ void CTarvikDlg::OnInitDialog()
     SetUiScale(ChooseUiScale(host_.fullScreenClientSize()));
     SetTextScale(host_.logicalDpiX() / kBaseDpi);
     LoadTexts();
+    loadMacroLibraryFile(Folders().config);
     TheSettings().LoadConfiguration(Folders().data);
 
     PlaceWindow();

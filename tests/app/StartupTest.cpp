@@ -3,6 +3,7 @@
 #include "app/CTarvikDlg.h"
 #include "app/TarvikIds.h"
 #include "dialogs/CAttentionDlg.h"
+#include "macros/MacroStores.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "settings/ConfigurationFile.h"
 #include "settings/SettingsStores.h"
@@ -37,6 +38,7 @@ struct StartupTest : ::testing::Test {
     StartupTest()
     {
         ResetSettingsStores();
+        resetMacroStores();
         OpenDialogs().Clear();
     }
 
@@ -111,6 +113,33 @@ TEST_F(StartupTest, AFreshStartBeginsHiddenAndWritesTheDefaults)
     EXPECT_TRUE(fs::exists(configFile()));
     for (int slot = 0; slot < 5; ++slot)
         EXPECT_TRUE(fs::exists(dataFolder() / "config" / ("default" + std::to_string(slot) + ".psf")));
+}
+
+TEST_F(StartupTest, TheMacroLibraryIsReadAtStartUp)
+{
+    fs::create_directories(dataFolder() / "config");
+    MacroItemLocation location;
+    ASSERT_EQ(TheMacroLibrary().addMacro(u"Combo", location), AddResult::Added);
+    ASSERT_TRUE(saveMacroLibraryFile(dataFolder() / "config"));
+    resetMacroStores();
+
+    auto platform = platformAt(home);
+    run(*platform, [&](CTarvikDlg&) {
+        const MacroItem* item = TheMacroLibrary().itemAt(location);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->name, u"Combo");
+    });
+}
+
+TEST_F(StartupTest, TheMainWindowShowsItsFramePicture)
+{
+    writeStartMode(u"0");
+    auto platform = platformAt(home);
+    run(*platform, [&](CTarvikDlg& dialog) {
+        const QImage shot = platform->host().snapshot(dialog.Window());
+        ASSERT_EQ(shot.size(), QSize(1127, 740));
+        EXPECT_NE(shot.pixel(560, 370), shot.pixel(5, 5)); // a drawn frame, not one flat colour
+    });
 }
 
 TEST_F(StartupTest, UnwritableDataFolderStillStartsOnDefaults)
