@@ -1,0 +1,185 @@
+#include "device/download/ApplyPass.h"
+#include "device/download/MacroSlotNumbering.h"
+
+#include "RecordingChannel.h"
+#include "macros/MacroLibrary.h"
+#include "settings/ProfileDefaults.h"
+
+#include <gtest/gtest.h>
+
+namespace tarvik {
+namespace {
+
+const std::vector<std::uint16_t> kCodes(100, 0x0203);
+const std::u16string kNoFunction = u"Disable";
+
+// A library with two macros at the root: "Fire" (loop type 2, count 5) and "Jump" (loop type 4).
+struct Library {
+    MacroLibrary library;
+    std::uint32_t fire = 0;
+    std::uint32_t jump = 0;
+
+    Library()
+    {
+        fire = add(u"Fire", 2, 5, 3);
+        jump = add(u"Jump", 4, 1, 1);
+    }
+    std::uint32_t add(const std::u16string& name, std::uint8_t loopType, std::uint8_t loopNum, int keys)
+    {
+        MacroItemLocation location;
+        EXPECT_EQ(library.addMacro(name, location), AddResult::Added);
+        MacroKey& macro = *library.itemAt(location)->macro;
+        macro.MacroKeyLoopType = loopType;
+        macro.MacroKeyLoopNum = loopNum;
+        for (int i = 0; i < keys; ++i)
+            EXPECT_TRUE(macro.insertAction(macro.MacroActionNum(), MacroAction{{0x41, 0, 0, 0}}));
+        macro.MacroCommandActionNum = std::uint8_t(keys);
+        return macro.MacroKeyIndex;
+    }
+    MacroKey& macro(std::uint32_t index) { return *library.itemAt(library.findMacro(index))->macro; }
+};
+
+ProfileSettings baseline()
+{
+    ProfileSettings profile;
+    ResetProfileToDefaults(profile, 0, UiTextTable{}, 0x3325);
+    return profile;
+}
+
+void assignMacro(ProfileSettings& profile, std::size_t button, Library& lib, std::uint32_t index)
+{
+    profile.buttons[button].Value = {0x90, 0, 0};
+    profile.buttons[button].MacroKeyIndex = index;
+    profile.buttons[button].MacroKey.copyFrom(&lib.macro(index));
+}
+
+TEST(MacroSlotNumbering, SlotsFollowButtonOrderAndAreShared)
+{
+    Library lib;
+    ProfileSettings profile = baseline();
+    assignMacro(profile, 1, lib, lib.jump);
+    assignMacro(profile, 3, lib, lib.fire);
+    assignMacro(profile, 5, lib, lib.jump);
+    EXPECT_FALSE(AssignMacroSlots(profile, lib.library, false, kNoFunction));
+    EXPECT_EQ(profile.buttons[1].Value, (KeyAssignment{0x90, 0x41, 0})); // loop type 4, slot 1
+    EXPECT_EQ(profile.buttons[3].Value, (KeyAssignment{0x90, 0x22, 5})); // loop type 2 with its count, slot 2
+    EXPECT_EQ(profile.buttons[5].Value, (KeyAssignment{0x90, 0x41, 0})); // the same macro, the same slot
+}
+
+TEST(MacroSlotNumbering, AButtonWhoseMacroIsGoneLosesItsFunction)
+{
+    Library lib;
+    ProfileSettings profile = baseline();
+    assignMacro(profile, 0, lib, lib.fire);
+    profile.buttons[0].MacroKeyIndex = 999;
+    assignMacro(profile, 2, lib, lib.jump);
+    profile.buttons[2].MacroKeyIndex = 0;
+    assignMacro(profile, 4, lib, lib.jump);
+    EXPECT_FALSE(AssignMacroSlots(profile, lib.library, false, kNoFunction));
+    for (std::size_t b : {0u, 2u}) {
+        EXPECT_EQ(profile.buttons[b].Value, KeyAssignment{}) << b;
+        EXPECT_EQ(profile.buttons[b].Name, kNoFunction) << b;
+    }
+    EXPECT_EQ(profile.buttons[4].Value.param1 & 0x0F, 1); // the first remaining macro button gets slot 1
+}
+
+TEST(MacroSlotNumbering, RefreshingCopiesTakesTheLibraryVersion)
+{
+    Library lib;
+    ProfileSettings profile = baseline();
+    assignMacro(profile, 0, lib, lib.fire);
+    lib.macro(lib.fire).MacroCommandActionNum = 7;
+    EXPECT_FALSE(AssignMacroSlots(profile, lib.library, false, kNoFunction));
+    EXPECT_EQ(profile.buttons[0].MacroKey.MacroCommandActionNum, 3);
+    EXPECT_TRUE(AssignMacroSlots(profile, lib.library, true, kNoFunction));
+    EXPECT_EQ(profile.buttons[0].MacroKey.MacroCommandActionNum, 7);
+}
+
+struct ApplyPassTest : ::testing::Test {
+    Library lib;
+    test::RecordingChannel channel;
+    LastSentCaches caches;
+    ApplyPass pass{channel, caches};
+    ProfileSettings profile = baseline();
+    bool refresh = false;
+    ApplyContext context{lib.library, kCodes, kNoFunction};
+
+    ApplyPassTest() { pass.Synchronise(profile, context, refresh); }
+
+    std::vector<std::uint8_t> codesSent() const
+    {
+        std::vector<std::uint8_t> codes;
+        for (const auto& f : channel.frames)
+            codes.push_back(f.code);
+        return codes;
+    }
+};
+
+TEST_F(ApplyPassTest, AHiddenWindowWritesNothingAndKeepsTheRequests)
+{
+    profile.buttons[0].Value = {1, 2, 3};
+    ApplyRequests requests{true, true, false, false};
+    const auto outcome = pass.Run(profile, context, requests, false, refresh);
+    EXPECT_FALSE(outcome.ran);
+    EXPECT_TRUE(channel.frames.empty());
+    EXPECT_TRUE(requests.keyAssignments);
+    EXPECT_TRUE(requests.dpiAndLighting);
+}
+
+TEST_F(ApplyPassTest, GroupsGoOutInOrderThenTheMacros)
+{
+    assignMacro(profile, 2, lib, lib.fire);
+    profile.DPILevelIndication[0] = 0x123456;
+    SetGeneralNumber(profile, GeneralField::PowerDownTime, 9);
+    SetGeneralNumber(profile, GeneralField::MotionWakeup, 0);
+    ApplyRequests requests{true, true, true, true};
+    const auto outcome = pass.Run(profile, context, requests, true, refresh);
+    EXPECT_TRUE(outcome.ran);
+    EXPECT_TRUE(outcome.frameSent);
+    EXPECT_EQ(codesSent(), (std::vector<std::uint8_t>{Command::KeyAssignment, Command::DpiColours, Command::PowerSaving,
+                                                      Command::MotionWakeup, Command::MacroData}));
+    EXPECT_EQ(channel.frames[0].body, (std::vector<std::uint8_t>{2, 0x90, 0x21, 5}));
+    EXPECT_FALSE(requests.keyAssignments || requests.dpiAndLighting || requests.powerSaving || requests.motionWakeup);
+}
+
+TEST_F(ApplyPassTest, TheSameMacroOnTwoButtonsIsSentOnce)
+{
+    assignMacro(profile, 1, lib, lib.fire);
+    assignMacro(profile, 3, lib, lib.fire);
+    ApplyRequests requests{true, false, false, false};
+    pass.Run(profile, context, requests, true, refresh);
+    const std::vector<std::uint8_t> codes = codesSent();
+    EXPECT_EQ(std::count(codes.begin(), codes.end(), Command::MacroData), 1);
+    // Two key frames, one macro chunk; eight button pauses, one chunk pause, two macro-button pauses.
+    EXPECT_EQ(channel.clock, (8 + 1 + 2) * kFramePacingMs);
+}
+
+TEST_F(ApplyPassTest, NothingChangedSendsNothingAndShowsNoProgress)
+{
+    ApplyRequests requests{true, true, true, true};
+    const auto outcome = pass.Run(profile, context, requests, true, refresh);
+    EXPECT_TRUE(outcome.ran);
+    EXPECT_FALSE(outcome.frameSent);
+    EXPECT_TRUE(channel.frames.empty());
+}
+
+TEST_F(ApplyPassTest, WithoutAHandleNoFrameCountsAsSent)
+{
+    channel.handleOpen = false;
+    assignMacro(profile, 0, lib, lib.jump);
+    ApplyRequests requests{true, false, false, false};
+    EXPECT_FALSE(pass.Run(profile, context, requests, true, refresh).frameSent);
+}
+
+TEST_F(ApplyPassTest, TheRefreshFlagIsSpentByOnePass)
+{
+    assignMacro(profile, 0, lib, lib.jump);
+    refresh = true;
+    ApplyRequests requests;
+    EXPECT_TRUE(pass.Run(profile, context, requests, true, refresh).profileChanged);
+    EXPECT_FALSE(refresh);
+    EXPECT_FALSE(pass.Run(profile, context, requests, true, refresh).profileChanged);
+}
+
+} // namespace
+} // namespace tarvik
