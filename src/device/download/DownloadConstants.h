@@ -35,7 +35,6 @@ inline constexpr std::size_t kLightingSlotsSent = 7;
 inline constexpr std::size_t kLiftFrameLength = 2;
 inline constexpr std::size_t kPowerPayloadSize = 2;
 
-inline constexpr std::uint8_t kMacroFunctionType = 0x90;
 inline constexpr std::size_t kMacroSlotCount = 16;      // cache rows by slot number; 1..8 are used
 inline constexpr std::size_t kEncodedMacroSize = 1024;
 inline constexpr std::size_t kMacroCompareSize = 512;

@@ -1,5 +1,6 @@
 #include "device/download/MacroDownloader.h"
 
+#include "buttons/ButtonConstants.h"
 #include "device/download/MacroEncoder.h"
 
 #include <algorithm>
@@ -9,7 +10,7 @@ namespace tarvik {
 void MacroDownloader::DownloadMacros(const ProfileSettings& profile, bool send)
 {
     for (const ButtonAssignment& button : profile.buttons) {
-        if (button.Value.type != kMacroFunctionType)
+        if (button.Value.type != FunctionType::kMacro)
             continue;
         const std::uint8_t slot = button.Value.param1 & 0x0F;
         const EncodedMacro encoded = EncodeMacro(button.MacroKey, slot);

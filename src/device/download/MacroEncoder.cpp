@@ -1,5 +1,6 @@
 #include "device/download/MacroEncoder.h"
 
+#include "buttons/ButtonConstants.h"
 #include "device/download/HidUsageTable.h"
 
 #include <algorithm>
@@ -72,7 +73,7 @@ EncodedMacro EncodeMacro(const MacroKey& macro, std::uint8_t slot)
 {
     EncodedMacro encoded{};
     encoded[0] = kMacroEncodingMarker;
-    encoded[1] = kMacroFunctionType;
+    encoded[1] = FunctionType::kMacro;
     encoded[2] = slot;
     encoded[3] = macro.MacroCommandActionNum;
     std::size_t at = kMacroHeaderSize;

@@ -1,5 +1,6 @@
 #include "device/download/MacroSlotNumbering.h"
 
+#include "buttons/ButtonConstants.h"
 #include "device/download/DownloadConstants.h"
 #include "macros/MacroLibrary.h"
 
@@ -25,7 +26,7 @@ bool AssignMacroSlots(ProfileSettings& profile, const MacroLibrary& library, boo
     int nextSlot = 1;
     bool changed = false;
     for (ButtonAssignment& button : profile.buttons) {
-        if (button.Value.type != kMacroFunctionType)
+        if (button.Value.type != FunctionType::kMacro)
             continue;
         const MacroItemLocation location =
             button.MacroKeyIndex == 0 ? MacroItemLocation{} : library.findMacro(button.MacroKeyIndex);
@@ -43,7 +44,7 @@ bool AssignMacroSlots(ProfileSettings& profile, const MacroLibrary& library, boo
             button.MacroKey.copyFrom(&macro);
             changed = true;
         }
-        button.Value = {kMacroFunctionType, std::uint8_t((macro.MacroKeyLoopType << 4) | (entry->second & 0x0F)),
+        button.Value = {FunctionType::kMacro, std::uint8_t((macro.MacroKeyLoopType << 4) | (entry->second & 0x0F)),
                         macro.MacroKeyLoopType == kLoopWithCount ? macro.MacroKeyLoopNum : std::uint8_t(0)};
     }
     return changed;
