@@ -263,6 +263,37 @@ TEST_F(DeviceLinkTest, ReadersForwardOnlyDpiPollingNotifications)
     EXPECT_EQ(handler.received[0].lParam, 4);
 }
 
+TEST_F(DeviceLinkTest, ReadersForwardBytesThreeAndFourOfAnyAcceptedReport)
+{
+    Plug(Cable);
+    handler.received.clear();
+    std::mt19937 random(9);
+    std::vector<std::pair<WParam, LParam>> expected;
+    for (int n = 0; n < 500; ++n) {
+        std::vector<std::uint8_t> report(random() % 40);
+        for (std::uint8_t& byte : report)
+            byte = static_cast<std::uint8_t>(random());
+        if (report.size() > 1 && n % 2)
+            report[0] = 5, report[1] = 6;
+        // The mouse's reports are 33 bytes; shorter ones arrive padded with zeros.
+        std::vector<std::uint8_t> padded = report;
+        padded.resize(33);
+        if (padded[0] == 5 && padded[1] == 6)
+            expected.emplace_back(padded[3], padded[4]);
+        mouse.sendInputReport(Cable, report);
+    }
+
+    ASSERT_TRUE(Eventually([&] {
+        host.processPending();
+        return handler.received.size() >= expected.size();
+    }));
+    ASSERT_EQ(handler.received.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(handler.received[i].wParam, expected[i].first) << i;
+        EXPECT_EQ(handler.received[i].lParam, expected[i].second) << i;
+    }
+}
+
 TEST_F(DeviceLinkTest, AReaderThatEndedIsRestartedByTheNextEnumeration)
 {
     Plug(Cable);
