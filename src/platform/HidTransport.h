@@ -10,8 +10,10 @@
 
 namespace tarvik {
 
-// One HID interface as the system lists it. Report lengths count the report-ID byte, so an
-// interface with 32-byte reports behind a report ID has length 33.
+// One HID interface as the system lists it: one top-level collection of a device, as Windows
+// counts them. Report lengths are those of the largest report of each kind plus the report-ID byte
+// that every report buffer starts with, so 32-byte reports behind a report ID give length 33; 0
+// when the interface has no report of that kind.
 struct HidInterfaceInfo {
     std::string path;
     std::uint16_t vendorId = 0;
@@ -22,10 +24,17 @@ struct HidInterfaceInfo {
 
 enum class HidOpenError { None, NotFound, PermissionDenied, Failed };
 
+struct HidAttributes {
+    std::uint16_t vendorId = 0;
+    std::uint16_t productId = 0;
+};
+
 // An open HID interface. Byte 0 of every report buffer is the report ID.
 class HidDevice {
 public:
     virtual ~HidDevice() = default;
+    // Vendor and product of the device behind the handle now; zeros when it cannot be asked.
+    [[nodiscard]] virtual HidAttributes attributes() = 0;
     [[nodiscard]] virtual bool sendFeatureReport(std::span<const std::uint8_t> report) = 0;
     // Fills the buffer with the feature report whose ID is in byte 0.
     [[nodiscard]] virtual bool getFeatureReport(std::span<std::uint8_t> report) = 0;

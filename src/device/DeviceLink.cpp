@@ -1,0 +1,242 @@
+#include "device/DeviceLink.h"
+
+#include "device/DeviceLinkOwner.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace tarvik {
+
+namespace {
+
+constexpr std::uint16_t ProductOf(DeviceIdentity identity)
+{
+    return identity == DeviceIdentity::Cable ? DeviceId::kCableProduct : DeviceId::kReceiverProduct;
+}
+
+std::optional<DeviceIdentity> IdentityOf(const HidInterfaceInfo& info)
+{
+    if (info.vendorId != DeviceId::kVendor)
+        return std::nullopt;
+    for (DeviceIdentity identity : kDeviceIdentities)
+        if (info.productId == ProductOf(identity))
+            return identity;
+    return std::nullopt;
+}
+
+} // namespace
+
+DeviceLink::DeviceLink(HidTransport& transport, WindowHost& host, DeviceLinkOwner& owner)
+    : transport_(transport), host_(host), owner_(owner)
+{
+    for (IdentityLink& link : links_)
+        link.reader = std::make_unique<InputReader>(host_);
+}
+
+DeviceLink::~DeviceLink() { CloseHandles(); }
+
+void DeviceLink::RegisterForNotifications(WindowId window, std::uint32_t deviceChangeMessage,
+                                          std::uint32_t notificationMessage)
+{
+    CloseHandles();
+    window_ = window;
+    notificationMessage_ = notificationMessage;
+    deviceAbsent_ = true;
+    transport_.watch(host_, window, deviceChangeMessage);
+}
+
+void DeviceLink::CloseHandles()
+{
+    for (IdentityLink& link : links_) {
+        link.reader->Stop();
+        link.featureHandle.reset();
+    }
+}
+
+void DeviceLink::Enumerate()
+{
+    CollectEndedReaders();
+    anyFound_ = false;
+    accessDenied_ = false;
+    for (IdentityLink& link : links_)
+        link.found = false;
+
+    const std::vector<HidInterfaceInfo> interfaces = transport_.enumerate();
+    const int probed = std::min(static_cast<int>(interfaces.size()), kProbedInterfaceCount);
+    for (int index = 0; index < probed; ++index)
+        Probe(index, interfaces[static_cast<std::size_t>(index)]);
+    anyFound_ = std::any_of(links_.begin(), links_.end(), [](const IdentityLink& link) { return link.found; });
+
+    for (DeviceIdentity identity : kDeviceIdentities) {
+        if (Link(identity).found) {
+            StartReader(identity);
+            if (!Link(identity).featureHandle)
+                OpenFeatureHandle(identity);
+        } else {
+            Forget(identity);
+        }
+    }
+    if (anyFound_)
+        owner_.StartStatusTimer();
+    owner_.RequestApplyAfterEnumeration();
+}
+
+void DeviceLink::CollectEndedReaders()
+{
+    // A reader whose read failed has let go of its interface; recording the input interface afresh
+    // lets the next reader find it even when it came back under another path.
+    for (IdentityLink& link : links_)
+        if (link.reader->Ended())
+            ForgetInput(link);
+}
+
+void DeviceLink::Probe(int memberIndex, const HidInterfaceInfo& info)
+{
+    const std::optional<DeviceIdentity> identity = IdentityOf(info);
+    if (!identity)
+        return;
+    // An interface with 33-byte input reports is the reader's, whatever its feature reports are.
+    const bool input = info.inputReportLength == kDeviceReportLength;
+    const bool feature = !input && info.featureReportLength == kDeviceReportLength;
+    if ((!input && !feature) || !CanOpen(info.path))
+        return;
+
+    IdentityLink& link = Link(*identity);
+    if (input) {
+        if (link.inputPath.empty()) {
+            link.inputIndex = memberIndex;
+            link.inputPath = info.path;
+        }
+        return;
+    }
+    if (link.featurePath.empty()) {
+        link.found = true;
+        link.featureIndex = memberIndex;
+        link.featurePath = info.path;
+    } else if (link.featurePath == info.path) {
+        link.found = true;
+    }
+}
+
+bool DeviceLink::CanOpen(const std::string& path)
+{
+    const HidOpenResult opened = transport_.open(path);
+    if (opened.error == HidOpenError::PermissionDenied)
+        accessDenied_ = true;
+    return opened.device != nullptr;
+}
+
+std::unique_ptr<HidDevice> DeviceLink::OpenIdentity(const std::string& path, DeviceIdentity identity)
+{
+    if (path.empty())
+        return nullptr;
+    HidOpenResult opened = transport_.open(path);
+    if (opened.error == HidOpenError::PermissionDenied)
+        accessDenied_ = true;
+    if (!opened.device)
+        return nullptr;
+    // The list may have changed since the probe: keep only what still is this identity.
+    const HidAttributes attributes = opened.device->attributes();
+    if (attributes.vendorId != DeviceId::kVendor || attributes.productId != ProductOf(identity))
+        return nullptr;
+    return std::move(opened.device);
+}
+
+void DeviceLink::OpenFeatureHandle(DeviceIdentity identity)
+{
+    IdentityLink& link = Link(identity);
+    link.featureHandle.reset();
+    link.featureHandle = OpenIdentity(link.featurePath, identity);
+}
+
+void DeviceLink::StartReader(DeviceIdentity identity)
+{
+    IdentityLink& link = Link(identity);
+    if (link.reader->Running())
+        return;
+    std::unique_ptr<HidDevice> device = OpenIdentity(link.inputPath, identity);
+    if (!device) {
+        ForgetInput(link);
+        return;
+    }
+    link.reader->Start(std::move(device), window_, notificationMessage_);
+}
+
+void DeviceLink::Forget(DeviceIdentity identity)
+{
+    IdentityLink& link = Link(identity);
+    link.featureHandle.reset();
+    link.featurePath.clear();
+    link.featureIndex = kNoIndex;
+    ForgetInput(link);
+}
+
+void DeviceLink::ForgetInput(IdentityLink& link)
+{
+    link.reader->Stop();
+    link.inputPath.clear();
+    link.inputIndex = kNoIndex;
+}
+
+void DeviceLink::OnDeviceChange(WParam event)
+{
+    const bool cable = Found(DeviceIdentity::Cable);
+    const bool receiver = Found(DeviceIdentity::Receiver);
+    if (event == DeviceChange::Arrival) {
+        if (cable && receiver)
+            return;
+        Enumerate();
+        owner_.PollStatusSoon();
+        QueryStatusIfReturned();
+        owner_.RefreshControls();
+    } else if (event == DeviceChange::RemoveComplete) {
+        if (!cable && !receiver)
+            return;
+        Enumerate();
+        owner_.PollStatusSoon();
+        if (!anyFound_) {
+            deviceAbsent_ = true;
+            owner_.EndForLostMouse();
+        }
+    }
+}
+
+void DeviceLink::QueryStatusIfReturned()
+{
+    if (!anyFound_ || !deviceAbsent_)
+        return;
+    deviceAbsent_ = false;
+    owner_.MakeStatusQuery();
+    owner_.RefreshControls();
+}
+
+HidDevice* DeviceLink::CommandHandle()
+{
+    for (DeviceIdentity identity : kDeviceIdentities)
+        if (HidDevice* handle = Link(identity).featureHandle.get())
+            return handle;
+    return nullptr;
+}
+
+bool DeviceLink::HasCommandHandle() const
+{
+    return HasFeatureHandle(DeviceIdentity::Cable) || HasFeatureHandle(DeviceIdentity::Receiver);
+}
+
+bool DeviceLink::SendFeatureReport(std::span<const std::uint8_t> report)
+{
+    HidDevice* handle = CommandHandle();
+    return handle && handle->sendFeatureReport(report);
+}
+
+bool DeviceLink::GetFeatureReport(std::span<std::uint8_t> report)
+{
+    HidDevice* handle = CommandHandle();
+    return handle && handle->getFeatureReport(report);
+}
+
+bool DeviceLink::HasFeatureHandle(DeviceIdentity identity) const { return Link(identity).featureHandle != nullptr; }
+
+bool DeviceLink::ReaderRunning(DeviceIdentity identity) const { return Link(identity).reader->Running(); }
+
+} // namespace tarvik

@@ -1,0 +1,457 @@
+#include "device/virtual/VirtualMouse.h"
+
+#include "device/virtual/FrameCheck.h"
+#include "device/virtual/VirtualFirmware.h"
+#include "platform/WindowHost.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <set>
+
+namespace tarvik {
+
+namespace {
+
+enum class Role { Input, Feature, Other };
+
+constexpr std::size_t Slot(DeviceIdentity identity) { return static_cast<std::size_t>(identity); }
+
+constexpr std::uint16_t ProductOf(DeviceIdentity identity)
+{
+    return identity == DeviceIdentity::Cable ? DeviceId::kCableProduct : DeviceId::kReceiverProduct;
+}
+
+std::string PathOf(DeviceIdentity identity, Role role, int generation)
+{
+    return std::string("virtual/") + (identity == DeviceIdentity::Cable ? "cable" : "receiver")
+           + (role == Role::Input ? "/input/" : "/feature/") + std::to_string(generation);
+}
+
+} // namespace
+
+struct VirtualMouse::State {
+    explicit State(WindowHost& h) : host(h) {}
+
+    // Whether a handle opened on this interface of the identity still reaches the device.
+    [[nodiscard]] bool Reaches(DeviceIdentity identity, int handleGeneration) const
+    {
+        return plugged[Slot(identity)] && generation[Slot(identity)] == handleGeneration;
+    }
+    // Where the mouse sends its notifications: its cable, else its receiver while linked.
+    [[nodiscard]] std::optional<DeviceIdentity> ActiveIdentity() const
+    {
+        if (plugged[Slot(DeviceIdentity::Cable)])
+            return DeviceIdentity::Cable;
+        if (plugged[Slot(DeviceIdentity::Receiver)] && firmware.status.linked)
+            return DeviceIdentity::Receiver;
+        return std::nullopt;
+    }
+    void Deliver(DeviceIdentity identity, const InputReport& report);
+    void Post(WParam event) const
+    {
+        if (watchHost)
+            watchHost->post(watcher, watchMessage, event, 0);
+    }
+
+    WindowHost& host;
+    mutable std::mutex mutex;
+    std::condition_variable changed;
+    WindowHost* watchHost = nullptr;
+    WindowId watcher = kNoWindow;
+    std::uint32_t watchMessage = 0;
+    std::array<bool, kDeviceIdentityCount> plugged{};
+    std::array<int, kDeviceIdentityCount> generation{};
+    std::vector<HidInterfaceInfo> others;
+    bool inputHasFeature = false;
+    bool accessDenied = false;
+    int emptyReplies = 0;
+    int failingSends = 0;
+    int failingGets = 0;
+    VirtualFirmware firmware;
+    std::vector<ReceivedFrame> frames;
+    std::function<void(const ReceivedFrame&)> frameHook;
+    std::set<Handle*> handles;
+};
+
+class VirtualMouse::Handle final : public HidDevice {
+public:
+    Handle(std::shared_ptr<State> state, std::optional<DeviceIdentity> identity, Role role, int generation,
+           HidAttributes otherAttributes)
+        : state_(std::move(state)), identity_(identity), role_(role), generation_(generation),
+          otherAttributes_(otherAttributes)
+    {
+        const std::lock_guard lock(state_->mutex);
+        state_->handles.insert(this);
+    }
+    ~Handle() override
+    {
+        const std::lock_guard lock(state_->mutex);
+        state_->handles.erase(this);
+    }
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+
+    HidAttributes attributes() override
+    {
+        const std::lock_guard lock(state_->mutex);
+        if (!identity_)
+            return otherAttributes_;
+        if (!Reaches())
+            return {};
+        return {DeviceId::kVendor, ProductOf(*identity_)};
+    }
+
+    bool sendFeatureReport(std::span<const std::uint8_t> report) override
+    {
+        ReceivedFrame frame;
+        std::function<void(const ReceivedFrame&)> hook;
+        {
+            const std::lock_guard lock(state_->mutex);
+            if (role_ != Role::Feature || !Reaches() || report.size() != frame.bytes.size())
+                return false;
+            if (state_->failingSends > 0) {
+                --state_->failingSends;
+                return false;
+            }
+            frame.timeMs = state_->host.now();
+            frame.via = *identity_;
+            std::copy(report.begin(), report.end(), frame.bytes.begin());
+            frame.wellFormed = IsWellFormedFrame(frame.bytes);
+            state_->frames.push_back(frame);
+            // The receiver answers the status query itself but relays commands only over a live link.
+            const bool reachesMouse = frame.via == DeviceIdentity::Cable || state_->firmware.status.linked
+                                      || frame.bytes[Frame::kCommandAt] == Command::kStatusQuery;
+            if (frame.wellFormed && reachesMouse)
+                state_->firmware.Apply(frame.bytes);
+            hook = state_->frameHook;
+        }
+        if (hook)
+            hook(frame);
+        return true;
+    }
+
+    bool getFeatureReport(std::span<std::uint8_t> report) override
+    {
+        const std::lock_guard lock(state_->mutex);
+        if (role_ != Role::Feature || !Reaches() || report.size() != static_cast<std::size_t>(kDeviceReportLength)
+            || report[Frame::kReportIdAt] != Frame::kReportId)
+            return false;
+        if (state_->failingGets > 0) {
+            --state_->failingGets;
+            return false;
+        }
+        bool empty = false;
+        if (state_->firmware.StatusQueryPending() && state_->emptyReplies > 0) {
+            --state_->emptyReplies;
+            empty = true;
+        }
+        const FeatureReport reply = state_->firmware.TakeStatusReply(empty);
+        std::copy(reply.begin(), reply.end(), report.begin());
+        return true;
+    }
+
+    int readInputReport(std::span<std::uint8_t> buffer) override
+    {
+        std::unique_lock lock(state_->mutex);
+        state_->changed.wait(lock, [this] { return Failing() || !queue_.empty(); });
+        if (Failing())
+            return -1;
+        const InputReport report = queue_.front();
+        queue_.pop_front();
+        const std::size_t length = std::min(buffer.size(), report.size());
+        std::copy_n(report.begin(), length, buffer.begin());
+        return static_cast<int>(length);
+    }
+
+    void cancelRead() override
+    {
+        {
+            const std::lock_guard lock(state_->mutex);
+            cancelled_ = true;
+        }
+        state_->changed.notify_all();
+    }
+
+    // Called with the state locked.
+    void Break(DeviceIdentity identity)
+    {
+        if (identity_ == identity && role_ == Role::Input)
+            broken_ = true;
+    }
+    // Called with the state locked.
+    void Queue(DeviceIdentity identity, const InputReport& report)
+    {
+        if (identity_ == identity && role_ == Role::Input && Reaches())
+            queue_.push_back(report);
+    }
+
+private:
+    [[nodiscard]] bool Reaches() const { return identity_ && state_->Reaches(*identity_, generation_); }
+    [[nodiscard]] bool Failing() const { return cancelled_ || broken_ || (identity_ && !Reaches()); }
+
+    std::shared_ptr<State> state_;
+    std::optional<DeviceIdentity> identity_;
+    Role role_;
+    int generation_;
+    HidAttributes otherAttributes_;
+    bool cancelled_ = false;
+    bool broken_ = false;
+    std::deque<InputReport> queue_;
+};
+
+void VirtualMouse::State::Deliver(DeviceIdentity identity, const InputReport& report)
+{
+    for (Handle* handle : handles)
+        handle->Queue(identity, report);
+    changed.notify_all();
+}
+
+VirtualMouse::VirtualMouse(WindowHost& host) : state_(std::make_shared<State>(host)) {}
+
+VirtualMouse::~VirtualMouse() = default;
+
+std::vector<HidInterfaceInfo> VirtualMouse::enumerate()
+{
+    const std::lock_guard lock(state_->mutex);
+    std::vector<HidInterfaceInfo> list = state_->others;
+    for (DeviceIdentity identity : kDeviceIdentities) {
+        if (!state_->plugged[Slot(identity)])
+            continue;
+        const int generation = state_->generation[Slot(identity)];
+        const std::uint16_t product = ProductOf(identity);
+        list.push_back({PathOf(identity, Role::Input, generation), DeviceId::kVendor, product, kDeviceReportLength,
+                        state_->inputHasFeature ? kDeviceReportLength : 0});
+        list.push_back({PathOf(identity, Role::Feature, generation), DeviceId::kVendor, product, 0,
+                        kDeviceReportLength});
+    }
+    return list;
+}
+
+HidOpenResult VirtualMouse::open(const std::string& path)
+{
+    std::unique_lock lock(state_->mutex);
+    for (const HidInterfaceInfo& other : state_->others) {
+        if (other.path == path) {
+            lock.unlock();
+            return {std::make_unique<Handle>(state_, std::nullopt, Role::Other, 0,
+                                             HidAttributes{other.vendorId, other.productId}),
+                    HidOpenError::None};
+        }
+    }
+    for (DeviceIdentity identity : kDeviceIdentities) {
+        if (!state_->plugged[Slot(identity)])
+            continue;
+        const int generation = state_->generation[Slot(identity)];
+        for (Role role : {Role::Input, Role::Feature}) {
+            if (PathOf(identity, role, generation) != path)
+                continue;
+            if (state_->accessDenied)
+                return {nullptr, HidOpenError::PermissionDenied};
+            lock.unlock();
+            return {std::make_unique<Handle>(state_, identity, role, generation, HidAttributes{}), HidOpenError::None};
+        }
+    }
+    return {nullptr, HidOpenError::NotFound};
+}
+
+void VirtualMouse::watch(WindowHost& host, WindowId window, std::uint32_t message)
+{
+    const std::lock_guard lock(state_->mutex);
+    state_->watchHost = &host;
+    state_->watcher = window;
+    state_->watchMessage = message;
+}
+
+void VirtualMouse::plug(DeviceIdentity identity)
+{
+    {
+        const std::lock_guard lock(state_->mutex);
+        if (state_->plugged[Slot(identity)])
+            return;
+        state_->plugged[Slot(identity)] = true;
+        ++state_->generation[Slot(identity)];
+    }
+    state_->Post(DeviceChange::Arrival);
+}
+
+void VirtualMouse::unplug(DeviceIdentity identity)
+{
+    {
+        const std::lock_guard lock(state_->mutex);
+        if (!state_->plugged[Slot(identity)])
+            return;
+        state_->plugged[Slot(identity)] = false;
+    }
+    state_->changed.notify_all();
+    state_->Post(DeviceChange::RemoveComplete);
+}
+
+bool VirtualMouse::plugged(DeviceIdentity identity) const
+{
+    const std::lock_guard lock(state_->mutex);
+    return state_->plugged[Slot(identity)];
+}
+
+std::string VirtualMouse::inputPath(DeviceIdentity identity) const
+{
+    const std::lock_guard lock(state_->mutex);
+    return PathOf(identity, Role::Input, state_->generation[Slot(identity)]);
+}
+
+std::string VirtualMouse::featurePath(DeviceIdentity identity) const
+{
+    const std::lock_guard lock(state_->mutex);
+    return PathOf(identity, Role::Feature, state_->generation[Slot(identity)]);
+}
+
+void VirtualMouse::setOtherInterfaces(std::vector<HidInterfaceInfo> interfaces)
+{
+    const std::lock_guard lock(state_->mutex);
+    state_->others = std::move(interfaces);
+}
+
+void VirtualMouse::setInputInterfaceHasFeatureReport(bool both)
+{
+    const std::lock_guard lock(state_->mutex);
+    state_->inputHasFeature = both;
+}
+
+void VirtualMouse::setTag(std::string tag)
+{
+    const std::lock_guard lock(state_->mutex);
+    state_->firmware.status.tag = std::move(tag);
+}
+
+void VirtualMouse::setSensorId(std::uint8_t id)
+{
+    const std::lock_guard lock(state_->mutex);
+    state_->firmware.status.sensorId = id;
+}
+
+void VirtualMouse::setBattery(std::uint8_t percent)
+{
+    const std::lock_guard lock(state_->mutex);
+    state_->firmware.status.batteryPercent = percent;
+}
+
+void VirtualMouse::setChargeByte(std::uint8_t charge)
+{
+    const std::lock_guard lock(state_->mutex);
+    state_->firmware.status.chargeByte = charge;
+}
+
+void VirtualMouse::setLinked(bool linked)
+{
+    const std::lock_guard lock(state_->mutex);
+    state_->firmware.status.linked = linked;
+}
+
+void VirtualMouse::answerEmptyStatus(int count)
+{
+    const std::lock_guard lock(state_->mutex);
+    state_->emptyReplies = count;
+}
+
+void VirtualMouse::failSends(int count)
+{
+    const std::lock_guard lock(state_->mutex);
+    state_->failingSends = count;
+}
+
+void VirtualMouse::failGets(int count)
+{
+    const std::lock_guard lock(state_->mutex);
+    state_->failingGets = count;
+}
+
+void VirtualMouse::setAccessDenied(bool denied)
+{
+    const std::lock_guard lock(state_->mutex);
+    state_->accessDenied = denied;
+}
+
+void VirtualMouse::setFrameHook(std::function<void(const ReceivedFrame&)> hook)
+{
+    const std::lock_guard lock(state_->mutex);
+    state_->frameHook = std::move(hook);
+}
+
+void VirtualMouse::pressDpiButton()
+{
+    const std::lock_guard lock(state_->mutex);
+    const InputReport report = state_->firmware.PressDpiButton();
+    if (const std::optional<DeviceIdentity> identity = state_->ActiveIdentity())
+        state_->Deliver(*identity, report);
+}
+
+void VirtualMouse::pressPollingButton()
+{
+    const std::lock_guard lock(state_->mutex);
+    const InputReport report = state_->firmware.PressPollingButton();
+    if (const std::optional<DeviceIdentity> identity = state_->ActiveIdentity())
+        state_->Deliver(*identity, report);
+}
+
+void VirtualMouse::breakInputReads(DeviceIdentity identity)
+{
+    {
+        const std::lock_guard lock(state_->mutex);
+        for (Handle* handle : state_->handles)
+            handle->Break(identity);
+    }
+    state_->changed.notify_all();
+}
+
+void VirtualMouse::sendInputReport(DeviceIdentity identity, std::span<const std::uint8_t> report)
+{
+    InputReport bytes{};
+    std::copy_n(report.begin(), std::min(report.size(), bytes.size()), bytes.begin());
+    const std::lock_guard lock(state_->mutex);
+    state_->Deliver(identity, bytes);
+}
+
+std::vector<ReceivedFrame> VirtualMouse::frames() const
+{
+    const std::lock_guard lock(state_->mutex);
+    return state_->frames;
+}
+
+void VirtualMouse::clearFrames()
+{
+    const std::lock_guard lock(state_->mutex);
+    state_->frames.clear();
+}
+
+std::optional<std::vector<std::uint8_t>> VirtualMouse::setting(std::uint8_t code) const
+{
+    const std::lock_guard lock(state_->mutex);
+    return state_->firmware.Setting(code);
+}
+
+std::optional<std::array<std::uint8_t, 3>> VirtualMouse::button(int deviceIndex) const
+{
+    const std::lock_guard lock(state_->mutex);
+    return state_->firmware.Button(deviceIndex);
+}
+
+std::vector<std::uint8_t> VirtualMouse::macroSlot(int slot) const
+{
+    const std::lock_guard lock(state_->mutex);
+    return state_->firmware.MacroSlot(slot);
+}
+
+int VirtualMouse::factoryResets() const
+{
+    const std::lock_guard lock(state_->mutex);
+    return state_->firmware.FactoryResets();
+}
+
+int VirtualMouse::openHandles() const
+{
+    const std::lock_guard lock(state_->mutex);
+    return static_cast<int>(state_->handles.size());
+}
+
+} // namespace tarvik

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "device/DeviceConstants.h"
+#include "device/FeatureReport.h"
+#include "platform/HidTransport.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace tarvik {
+
+// A frame as the mouse received it.
+struct ReceivedFrame {
+    std::int64_t timeMs = 0; // the host's clock when it arrived
+    DeviceIdentity via = DeviceIdentity::Cable;
+    FeatureReport bytes{};
+    bool wellFormed = false;
+};
+
+// A model of the mouse behind the HID transport, for tests and the demo program. It can be plugged
+// in by cable and through its receiver; each identity lists an input interface (33-byte input
+// reports) and a feature interface (33-byte feature reports). It records every frame with the
+// host's time, keeps the settings and macros it was sent (the receiver relays them only while the
+// mouse is linked), answers the status query as it is told, and sends the DPI/polling
+// notification when its buttons are pressed. Plugging and unplugging post the device-change
+// message to the watching window. A freshly made mouse is plugged in nowhere.
+//
+// Everything is called on the user-interface thread, except the reads of its input interfaces,
+// which any thread may do. Handles stay valid (and fail) after the mouse is gone.
+class VirtualMouse final : public HidTransport {
+public:
+    explicit VirtualMouse(WindowHost& host);
+    ~VirtualMouse() override;
+    VirtualMouse(const VirtualMouse&) = delete;
+    VirtualMouse& operator=(const VirtualMouse&) = delete;
+
+    // --- HidTransport
+    std::vector<HidInterfaceInfo> enumerate() override;
+    HidOpenResult open(const std::string& path) override;
+    void watch(WindowHost& host, WindowId window, std::uint32_t message) override;
+
+    // --- plugging: each identity comes back under new paths, as device nodes do
+    void plug(DeviceIdentity identity);
+    // Every handle of the identity fails from now on; blocked reads return.
+    void unplug(DeviceIdentity identity);
+    [[nodiscard]] bool plugged(DeviceIdentity identity) const;
+    [[nodiscard]] std::string inputPath(DeviceIdentity identity) const;
+    [[nodiscard]] std::string featurePath(DeviceIdentity identity) const;
+
+    // --- what else the system lists
+    // Interfaces of other devices, listed before the mouse's own; they open but answer nothing.
+    void setOtherInterfaces(std::vector<HidInterfaceInfo> interfaces);
+    // The input interfaces also claim 33-byte feature reports.
+    void setInputInterfaceHasFeatureReport(bool both);
+
+    // --- what the status reply says
+    void setTag(std::string tag);
+    void setSensorId(std::uint8_t id);
+    void setBattery(std::uint8_t percent);
+    void setChargeByte(std::uint8_t charge);
+    void setLinked(bool linked);
+
+    // --- faults on demand
+    // The next `count` replies to a status query carry no data (byte 6 = 0).
+    void answerEmptyStatus(int count);
+    void failSends(int count);
+    void failGets(int count);
+    // Opening any of the mouse's interfaces fails for lack of permission.
+    void setAccessDenied(bool denied);
+    // Runs after each frame is recorded (outside the mouse's lock): a test may unplug here.
+    void setFrameHook(std::function<void(const ReceivedFrame&)> hook);
+
+    // --- the mouse's own buttons: the notification goes out on the cable when it is plugged in,
+    // else through the receiver while linked
+    void pressDpiButton();
+    void pressPollingButton();
+    // Reads of the identity's open input interfaces fail from now on, as after an I/O error; the
+    // interfaces stay listed and open afresh.
+    void breakInputReads(DeviceIdentity identity);
+    // Any input report, to every open input interface of the identity.
+    void sendInputReport(DeviceIdentity identity, std::span<const std::uint8_t> report);
+
+    // --- what it received
+    [[nodiscard]] std::vector<ReceivedFrame> frames() const;
+    void clearFrames();
+    [[nodiscard]] std::optional<std::vector<std::uint8_t>> setting(std::uint8_t code) const;
+    [[nodiscard]] std::optional<std::array<std::uint8_t, 3>> button(int deviceIndex) const;
+    [[nodiscard]] std::vector<std::uint8_t> macroSlot(int slot) const;
+    [[nodiscard]] int factoryResets() const;
+    // Handles opened and not yet closed.
+    [[nodiscard]] int openHandles() const;
+
+private:
+    struct State;
+    class Handle;
+
+    std::shared_ptr<State> state_;
+};
+
+} // namespace tarvik

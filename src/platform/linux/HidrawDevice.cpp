@@ -1,0 +1,74 @@
+#include "platform/linux/HidrawDevice.h"
+
+#include <linux/hidraw.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdint>
+
+namespace tarvik {
+
+HidrawDevice::HidrawDevice(int fd, int cancelFd) : fd_(fd), cancelFd_(cancelFd) {}
+
+HidrawDevice::~HidrawDevice()
+{
+    ::close(cancelFd_);
+    ::close(fd_);
+}
+
+HidAttributes HidrawDevice::attributes()
+{
+    hidraw_devinfo info{};
+    if (::ioctl(fd_, HIDIOCGRAWINFO, &info) < 0)
+        return {};
+    return {static_cast<std::uint16_t>(info.vendor), static_cast<std::uint16_t>(info.product)};
+}
+
+bool HidrawDevice::sendFeatureReport(std::span<const std::uint8_t> report)
+{
+    const int sent = ::ioctl(fd_, HIDIOCSFEATURE(report.size()), report.data());
+    return sent == static_cast<int>(report.size());
+}
+
+bool HidrawDevice::getFeatureReport(std::span<std::uint8_t> report)
+{
+    // The kernel reads the report ID from byte 0 and returns the report with it.
+    const int received = ::ioctl(fd_, HIDIOCGFEATURE(report.size()), report.data());
+    return received == static_cast<int>(report.size());
+}
+
+int HidrawDevice::readInputReport(std::span<std::uint8_t> buffer)
+{
+    std::array<pollfd, 2> watched = {{{fd_, POLLIN, 0}, {cancelFd_, POLLIN, 0}}};
+    for (;;) {
+        if (::poll(watched.data(), watched.size(), -1) < 0) {
+            if (errno == EINTR)
+                continue;
+            return -1;
+        }
+        // The eventfd is left signalled, so every later read fails as well.
+        if (watched[1].revents != 0)
+            return -1;
+        if (watched[0].revents & (POLLERR | POLLHUP | POLLNVAL))
+            return -1;
+        const ssize_t length = ::read(fd_, buffer.data(), buffer.size());
+        if (length > 0)
+            return static_cast<int>(length);
+        if (length < 0 && (errno == EINTR || errno == EAGAIN))
+            continue;
+        return -1;
+    }
+}
+
+void HidrawDevice::cancelRead()
+{
+    const std::uint64_t one = 1;
+    // An eventfd write of 8 bytes fails only when its counter would overflow, which leaves it
+    // signalled anyway.
+    [[maybe_unused]] const ssize_t written = ::write(cancelFd_, &one, sizeof one);
+}
+
+} // namespace tarvik

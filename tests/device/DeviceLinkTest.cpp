@@ -1,0 +1,359 @@
+#include "DeviceTestSupport.h"
+
+#include "device/CommandBuilder.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace tarvik {
+namespace {
+
+using test::Eventually;
+using test::LinkBench;
+
+constexpr auto Cable = DeviceIdentity::Cable;
+constexpr auto Receiver = DeviceIdentity::Receiver;
+
+HidInterfaceInfo Keyboard(int n)
+{
+    return {"other/keyboard/" + std::to_string(n), 0x046D, 0xC31C, 9, 0};
+}
+
+std::vector<HidInterfaceInfo> Keyboards(int count)
+{
+    std::vector<HidInterfaceInfo> list;
+    for (int n = 0; n < count; ++n)
+        list.push_back(Keyboard(n));
+    return list;
+}
+
+class DeviceLinkTest : public testing::Test, protected LinkBench {
+protected:
+    // Sends one frame the way every sender does and says which identity received it.
+    [[nodiscard]] std::optional<DeviceIdentity> SendOneCommand()
+    {
+        mouse.clearFrames();
+        const std::uint8_t payload[] = {1};
+        if (!link.SendFeatureReport(commands.Build(Command::kPollingRate, payload)))
+            return std::nullopt;
+        const std::vector<ReceivedFrame> frames = mouse.frames();
+        if (frames.size() != 1)
+            return std::nullopt;
+        return frames.front().via;
+    }
+
+    CommandBuilder commands;
+};
+
+TEST_F(DeviceLinkTest, StartsWithNothingOpenAndTheDeviceMarkedAbsent)
+{
+    EXPECT_TRUE(link.DeviceAbsent());
+    EXPECT_FALSE(link.AnyFound());
+    EXPECT_FALSE(link.HasCommandHandle());
+    EXPECT_FALSE(link.SendFeatureReport(commands.Build(Command::kPollingRate, {})));
+}
+
+TEST_F(DeviceLinkTest, FindsBothIdentitiesRunsBothReadersAndSendsEveryCommandOnTheCable)
+{
+    mouse.plug(Cable);
+    mouse.plug(Receiver);
+    link.Enumerate();
+
+    for (DeviceIdentity identity : kDeviceIdentities) {
+        EXPECT_TRUE(link.Found(identity));
+        EXPECT_TRUE(link.HasFeatureHandle(identity));
+        EXPECT_TRUE(link.ReaderRunning(identity));
+        EXPECT_EQ(link.FeaturePath(identity), mouse.featurePath(identity));
+        EXPECT_EQ(link.InputPath(identity), mouse.inputPath(identity));
+    }
+    EXPECT_EQ(link.InputMemberIndex(Cable), 0);
+    EXPECT_EQ(link.FeatureMemberIndex(Cable), 1);
+    EXPECT_EQ(link.InputMemberIndex(Receiver), 2);
+    EXPECT_EQ(link.FeatureMemberIndex(Receiver), 3);
+    EXPECT_TRUE(link.AnyFound());
+    EXPECT_EQ(owner.statusTimerStarts, 1);
+    EXPECT_EQ(owner.applyRequests, 1);
+    for (int command = 0; command < 3; ++command)
+        EXPECT_EQ(SendOneCommand(), Cable);
+}
+
+TEST_F(DeviceLinkTest, UnpluggingTheCableMovesCommandsToTheReceiverAndKeepsRunning)
+{
+    Plug(Cable);
+    Plug(Receiver);
+    const int pollSoon = owner.pollSoonRequests;
+
+    Unplug(Cable);
+
+    EXPECT_FALSE(link.Found(Cable));
+    EXPECT_FALSE(link.HasFeatureHandle(Cable));
+    EXPECT_TRUE(link.FeaturePath(Cable).empty());
+    EXPECT_FALSE(link.ReaderRunning(Cable));
+    EXPECT_TRUE(link.Found(Receiver));
+    EXPECT_TRUE(link.ReaderRunning(Receiver));
+    EXPECT_EQ(owner.pollSoonRequests, pollSoon + 1);
+    EXPECT_EQ(owner.endRequests, 0);
+    EXPECT_EQ(SendOneCommand(), Receiver);
+}
+
+TEST_F(DeviceLinkTest, ReEnumeratingKeepsBothFoundFlagsAndTheOpenHandles)
+{
+    mouse.plug(Cable);
+    mouse.plug(Receiver);
+    link.Enumerate();
+    const HidDevice* cableHandle = link.CommandHandle();
+
+    link.Enumerate();
+
+    EXPECT_TRUE(link.Found(Cable));
+    EXPECT_TRUE(link.Found(Receiver));
+    EXPECT_EQ(link.CommandHandle(), cableHandle);
+    EXPECT_EQ(link.FeatureMemberIndex(Receiver), 3);
+    // Two feature handles and two readers' handles; the probes closed theirs.
+    EXPECT_EQ(mouse.openHandles(), 4);
+}
+
+TEST_F(DeviceLinkTest, AStoredFeaturePathKeepsItsMemberIndexWhenOtherDevicesMoveUp)
+{
+    mouse.setOtherInterfaces(Keyboards(2));
+    mouse.plug(Cable);
+    link.Enumerate();
+    mouse.setOtherInterfaces({});
+
+    link.Enumerate();
+
+    EXPECT_TRUE(link.Found(Cable));
+    EXPECT_EQ(link.FeatureMemberIndex(Cable), 3);
+    EXPECT_EQ(link.FeaturePath(Cable), mouse.featurePath(Cable));
+}
+
+TEST_F(DeviceLinkTest, AnInterfaceWithBothReportKindsOfThirtyThreeBytesCountsAsInputOnly)
+{
+    mouse.setInputInterfaceHasFeatureReport(true);
+    mouse.plug(Cable);
+    link.Enumerate();
+
+    EXPECT_TRUE(link.Found(Cable));
+    EXPECT_EQ(link.InputPath(Cable), mouse.inputPath(Cable));
+    EXPECT_EQ(link.FeaturePath(Cable), mouse.featurePath(Cable));
+    EXPECT_EQ(link.FeatureMemberIndex(Cable), 1);
+}
+
+struct MemberIndexCase {
+    const char* name;
+    int interfacesBefore;
+    bool inputSeen;
+    bool found;
+};
+
+class DeviceLinkMemberIndexTest : public DeviceLinkTest, public testing::WithParamInterface<MemberIndexCase> {};
+
+TEST_P(DeviceLinkMemberIndexTest, OnlyTheFirstHundredAndFiftyInterfacesAreExamined)
+{
+    mouse.setOtherInterfaces(Keyboards(GetParam().interfacesBefore));
+    mouse.plug(Cable);
+    link.Enumerate();
+
+    EXPECT_EQ(!link.InputPath(Cable).empty(), GetParam().inputSeen);
+    EXPECT_EQ(link.Found(Cable), GetParam().found);
+    EXPECT_EQ(link.HasCommandHandle(), GetParam().found);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DeviceLinkMemberIndexTest,
+                         testing::Values(MemberIndexCase{"BothAtTheEnd", 148, true, true},
+                                         MemberIndexCase{"FeatureAt150", 149, false, false},
+                                         MemberIndexCase{"BothBeyond", 150, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DeviceLinkTest, UnpluggingTheLastInterfaceMarksTheDeviceAbsentAndEndsTheProgram)
+{
+    Plug(Receiver);
+    ASSERT_TRUE(link.AnyFound());
+
+    Unplug(Receiver);
+
+    EXPECT_FALSE(link.AnyFound());
+    EXPECT_TRUE(link.DeviceAbsent());
+    EXPECT_EQ(owner.endRequests, 1);
+    EXPECT_EQ(mouse.openHandles(), 0);
+}
+
+TEST_F(DeviceLinkTest, TheFirstArrivalAfterAbsenceQueriesTheStatusOnce)
+{
+    Plug(Cable);
+    EXPECT_FALSE(link.DeviceAbsent());
+    EXPECT_EQ(owner.statusQueries, 1);
+    EXPECT_EQ(owner.refreshes, 2);
+
+    Plug(Receiver);
+    EXPECT_EQ(owner.statusQueries, 1);
+    EXPECT_EQ(owner.refreshes, 3);
+}
+
+TEST_F(DeviceLinkTest, AnArrivalWhileBothIdentitiesAreFoundChangesNothing)
+{
+    Plug(Cable);
+    Plug(Receiver);
+    const int applies = owner.applyRequests;
+
+    mouse.setOtherInterfaces(Keyboards(1));
+    host.post(window, test::kDeviceChangeMessage, DeviceChange::Arrival, 0);
+    host.processPending();
+
+    EXPECT_EQ(owner.applyRequests, applies);
+}
+
+TEST_F(DeviceLinkTest, AnUnrelatedDeviceArrivingOnlyReEnumerates)
+{
+    Plug(Cable);
+    const HidDevice* handle = link.CommandHandle();
+    const int applies = owner.applyRequests;
+    const int queries = owner.statusQueries;
+
+    mouse.setOtherInterfaces(Keyboards(3));
+    host.post(window, test::kDeviceChangeMessage, DeviceChange::Arrival, 0);
+    host.processPending();
+
+    EXPECT_EQ(owner.applyRequests, applies + 1);
+    EXPECT_EQ(owner.statusQueries, queries);
+    EXPECT_EQ(link.CommandHandle(), handle);
+    EXPECT_FALSE(link.Found(Receiver));
+}
+
+TEST_F(DeviceLinkTest, ARemovalOfAnotherDeviceIsIgnoredWhileNoMouseIsFound)
+{
+    host.post(window, test::kDeviceChangeMessage, DeviceChange::RemoveComplete, 0);
+    host.processPending();
+
+    EXPECT_EQ(owner.applyRequests, 0);
+    EXPECT_EQ(owner.endRequests, 0);
+}
+
+TEST_F(DeviceLinkTest, AForwardedNotificationCarriesTheIntervalAndTheLevel)
+{
+    Plug(Cable);
+    mouse.pressPollingButton(); // 1 ms -> 8 ms
+
+    ASSERT_TRUE(DeliverPosted());
+
+    ASSERT_FALSE(handler.received.empty());
+    const test::PostedMessage& last = handler.received.back();
+    EXPECT_EQ(last.message, test::kNotificationMessage);
+    EXPECT_EQ(last.wParam, 8u);
+    EXPECT_EQ(last.lParam, 2);
+}
+
+TEST_F(DeviceLinkTest, ReadersForwardOnlyDpiPollingNotifications)
+{
+    Plug(Cable);
+    const std::uint8_t otherType[] = {5, 7, 0, 1, 3};
+    const std::uint8_t otherReport[] = {1, 6, 0, 1, 3};
+    const std::uint8_t notification[] = {5, 6, 0, 2, 4};
+    mouse.sendInputReport(Cable, otherType);
+    mouse.sendInputReport(Cable, otherReport);
+    mouse.sendInputReport(Cable, notification);
+
+    handler.received.clear();
+
+    ASSERT_TRUE(DeliverPosted());
+
+    ASSERT_EQ(handler.received.size(), 1u);
+    EXPECT_EQ(handler.received[0].wParam, 2u);
+    EXPECT_EQ(handler.received[0].lParam, 4);
+}
+
+TEST_F(DeviceLinkTest, ReadersForwardBytesThreeAndFourOfAnyAcceptedReport)
+{
+    Plug(Cable);
+    handler.received.clear();
+    std::mt19937 random(9);
+    std::vector<std::pair<WParam, LParam>> expected;
+    for (int n = 0; n < 500; ++n) {
+        std::vector<std::uint8_t> report(random() % 40);
+        for (std::uint8_t& byte : report)
+            byte = static_cast<std::uint8_t>(random());
+        if (report.size() > 1 && n % 2)
+            report[0] = 5, report[1] = 6;
+        // The mouse's reports are 33 bytes; shorter ones arrive padded with zeros.
+        std::vector<std::uint8_t> padded = report;
+        padded.resize(33);
+        if (padded[0] == 5 && padded[1] == 6)
+            expected.emplace_back(padded[3], padded[4]);
+        mouse.sendInputReport(Cable, report);
+    }
+
+    ASSERT_TRUE(Eventually([&] {
+        host.processPending();
+        return handler.received.size() >= expected.size();
+    }));
+    ASSERT_EQ(handler.received.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(handler.received[i].wParam, expected[i].first) << i;
+        EXPECT_EQ(handler.received[i].lParam, expected[i].second) << i;
+    }
+}
+
+TEST_F(DeviceLinkTest, AReaderThatEndedIsRestartedByTheNextEnumeration)
+{
+    Plug(Cable);
+    mouse.breakInputReads(Cable);
+    ASSERT_TRUE(Eventually([&] { return !link.ReaderRunning(Cable); }));
+    EXPECT_TRUE(link.Found(Cable));
+
+    link.Enumerate();
+
+    EXPECT_TRUE(link.ReaderRunning(Cable));
+    mouse.pressDpiButton();
+    EXPECT_TRUE(DeliverPosted());
+}
+
+TEST_F(DeviceLinkTest, AMouseTheUserMayNotOpenIsReportedAsSuch)
+{
+    mouse.setAccessDenied(true);
+    Plug(Cable);
+
+    EXPECT_FALSE(link.AnyFound());
+    EXPECT_TRUE(link.AccessDenied());
+
+    mouse.setAccessDenied(false);
+    link.Enumerate();
+    EXPECT_TRUE(link.AnyFound());
+    EXPECT_FALSE(link.AccessDenied());
+}
+
+TEST_F(DeviceLinkTest, ClosingStopsTheReadersAndClosesEveryHandle)
+{
+    Plug(Cable);
+    Plug(Receiver);
+
+    link.CloseHandles();
+
+    EXPECT_FALSE(link.ReaderRunning(Cable));
+    EXPECT_FALSE(link.ReaderRunning(Receiver));
+    EXPECT_FALSE(link.HasCommandHandle());
+    EXPECT_EQ(mouse.openHandles(), 0);
+}
+
+TEST_F(DeviceLinkTest, HundredsOfPlugCyclesLeaveNoHandleOrReaderBehind)
+{
+    std::mt19937 random(5);
+    for (int cycle = 0; cycle < 400; ++cycle) {
+        const DeviceIdentity identity = random() % 2 ? Cable : Receiver;
+        if (mouse.plugged(identity))
+            Unplug(identity);
+        else
+            Plug(identity);
+
+        int expectedHandles = 0;
+        for (DeviceIdentity each : kDeviceIdentities) {
+            ASSERT_EQ(link.Found(each), mouse.plugged(each)) << cycle;
+            ASSERT_EQ(link.ReaderRunning(each), mouse.plugged(each)) << cycle;
+            expectedHandles += mouse.plugged(each) ? 2 : 0;
+        }
+        ASSERT_EQ(mouse.openHandles(), expectedHandles) << cycle;
+    }
+}
+
+} // namespace
+} // namespace tarvik

@@ -1,0 +1,146 @@
+#pragma once
+
+#include "device/DeviceLink.h"
+#include "device/DeviceLinkOwner.h"
+#include "device/DeviceStatusOwner.h"
+#include "device/virtual/VirtualMouse.h"
+#include "platform/headless/HeadlessWindowHost.h"
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <thread>
+#include <vector>
+
+namespace tarvik::test {
+
+inline constexpr std::uint32_t kDeviceChangeMessage = 0x0219;
+inline constexpr std::uint32_t kNotificationMessage = 0x8001;
+
+// The main window as the device code sees it: counts what it was asked to do and keeps the
+// visibility flags the way the main window does.
+class FakeDeviceOwner : public DeviceLinkOwner, public DeviceStatusOwner {
+public:
+    // DeviceLinkOwner
+    void RequestApplyAfterEnumeration() override { ++applyRequests; }
+    void StartStatusTimer() override { ++statusTimerStarts; }
+    void PollStatusSoon() override { ++pollSoonRequests; }
+    void MakeStatusQuery() override { ++statusQueries; }
+    void RefreshControls() override { ++refreshes; }
+    void EndForLostMouse() override { ++endRequests; }
+
+    // DeviceStatusOwner
+    bool IsShown() const override { return shown; }
+    bool IsAutoShown() const override { return autoShown; }
+    void SetLinked(bool value) override { linked = value; }
+    void ShowForLink() override
+    {
+        shown = autoShown = true;
+        ++showsForLink;
+    }
+    void MinimiseForLostLink() override
+    {
+        autoShown = false;
+        ++minimisesForLostLink;
+    }
+    void SensorTableChanged() override { ++sensorTableChanges; }
+    void SetWorkingDpiLevel(int ordinal) override { workingDpiLevel = ordinal; }
+    void ShowOnScreenDisplay() override { ++onScreenDisplays; }
+    void Synchronise() override { ++synchronisations; }
+    void UpdateBatteryDisplay() override { ++batteryDisplays; }
+
+    int applyRequests = 0;
+    int statusTimerStarts = 0;
+    int pollSoonRequests = 0;
+    int statusQueries = 0;
+    int refreshes = 0;
+    int endRequests = 0;
+
+    bool shown = true;
+    bool autoShown = false;
+    std::optional<bool> linked;
+    int showsForLink = 0;
+    int minimisesForLostLink = 0;
+    int sensorTableChanges = 0;
+    int workingDpiLevel = -100;
+    int onScreenDisplays = 0;
+    int synchronisations = 0;
+    int batteryDisplays = 0;
+};
+
+struct PostedMessage {
+    std::uint32_t message;
+    WParam wParam;
+    LParam lParam;
+};
+
+// A window that hands device changes to the link and keeps every other message it gets.
+class DeviceWindow : public WindowHandler {
+public:
+    MessageResult onMessage(std::uint32_t message, WParam wParam, LParam lParam) override
+    {
+        if (message == kDeviceChangeMessage && link)
+            link->OnDeviceChange(wParam);
+        else if (message == kNotificationMessage && onNotification)
+            onNotification(wParam, lParam);
+        received.push_back({message, wParam, lParam});
+        return 0;
+    }
+
+    DeviceLink* link = nullptr;
+    std::function<void(WParam, LParam)> onNotification;
+    std::vector<PostedMessage> received;
+};
+
+// The headless host, a window, the virtual mouse and a link registered on the window.
+class LinkBench {
+public:
+    LinkBench()
+    {
+        window = host.createWindow(handler, {});
+        handler.link = &link;
+        link.RegisterForNotifications(window, kDeviceChangeMessage, kNotificationMessage);
+    }
+
+    void Plug(DeviceIdentity identity)
+    {
+        mouse.plug(identity);
+        host.processPending();
+    }
+    void Unplug(DeviceIdentity identity)
+    {
+        mouse.unplug(identity);
+        host.processPending();
+    }
+    // Waits (real time) for a reader to post and handles what it posted.
+    [[nodiscard]] bool DeliverPosted()
+    {
+        if (!host.waitForPosted(kPostTimeoutMs))
+            return false;
+        host.processPending();
+        return true;
+    }
+
+    static constexpr int kPostTimeoutMs = 5000;
+
+    HeadlessWindowHost host;
+    DeviceWindow handler;
+    WindowId window = kNoWindow;
+    VirtualMouse mouse{host};
+    FakeDeviceOwner owner;
+    DeviceLink link{mouse, host, owner};
+};
+
+// Waits (real time, bounded) for something another thread does; true when it happened.
+inline bool Eventually(const std::function<bool()>& condition)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+} // namespace tarvik::test

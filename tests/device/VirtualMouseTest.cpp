@@ -1,0 +1,284 @@
+#include "device/CommandBuilder.h"
+#include "device/virtual/VirtualMouse.h"
+#include "platform/headless/HeadlessWindowHost.h"
+
+#include <gtest/gtest.h>
+
+#include <future>
+#include <numeric>
+
+namespace tarvik {
+namespace {
+
+constexpr auto Cable = DeviceIdentity::Cable;
+constexpr auto Receiver = DeviceIdentity::Receiver;
+
+class RecordingWindow : public WindowHandler {
+public:
+    MessageResult onMessage(std::uint32_t message, WParam wParam, LParam) override
+    {
+        events.emplace_back(message, wParam);
+        return 0;
+    }
+    std::vector<std::pair<std::uint32_t, WParam>> events;
+};
+
+class VirtualMouseTest : public testing::Test {
+protected:
+    [[nodiscard]] std::unique_ptr<HidDevice> Open(const std::string& path)
+    {
+        HidOpenResult opened = mouse.open(path);
+        EXPECT_EQ(opened.error, HidOpenError::None) << path;
+        return std::move(opened.device);
+    }
+    [[nodiscard]] std::unique_ptr<HidDevice> OpenFeature(DeviceIdentity identity)
+    {
+        return Open(mouse.featurePath(identity));
+    }
+    [[nodiscard]] FeatureReport Get(HidDevice& device)
+    {
+        FeatureReport reply;
+        reply.fill(0xFF);
+        reply[0] = Frame::kReportId;
+        EXPECT_TRUE(device.getFeatureReport(reply));
+        return reply;
+    }
+
+    HeadlessWindowHost host;
+    VirtualMouse mouse{host};
+    CommandBuilder commands;
+};
+
+TEST_F(VirtualMouseTest, ListsAnInputAndAFeatureInterfacePerPluggedIdentity)
+{
+    EXPECT_TRUE(mouse.enumerate().empty());
+    mouse.plug(Receiver);
+
+    const std::vector<HidInterfaceInfo> list = mouse.enumerate();
+
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].path, mouse.inputPath(Receiver));
+    EXPECT_EQ(list[0].productId, 0x5B2F);
+    EXPECT_EQ(list[0].inputReportLength, 33);
+    EXPECT_EQ(list[0].featureReportLength, 0);
+    EXPECT_EQ(list[1].path, mouse.featurePath(Receiver));
+    EXPECT_EQ(list[1].featureReportLength, 33);
+}
+
+TEST_F(VirtualMouseTest, PluggingAndUnpluggingTellTheWatchingWindow)
+{
+    RecordingWindow window;
+    const WindowId id = host.createWindow(window, {});
+    mouse.watch(host, id, 0x0219);
+
+    mouse.plug(Cable);
+    mouse.plug(Cable);
+    mouse.unplug(Cable);
+    host.processPending();
+
+    const std::vector<std::pair<std::uint32_t, WParam>> expected = {{0x0219, DeviceChange::Arrival},
+                                                                     {0x0219, DeviceChange::RemoveComplete}};
+    EXPECT_EQ(window.events, expected);
+}
+
+TEST_F(VirtualMouseTest, RecordsEveryFrameWithTheTimeAndTheWayItCame)
+{
+    mouse.plug(Cable);
+    mouse.plug(Receiver);
+    auto cable = OpenFeature(Cable);
+    auto receiver = OpenFeature(Receiver);
+    const std::uint8_t polling[] = {4};
+
+    ASSERT_TRUE(cable->sendFeatureReport(commands.Build(Command::kPollingRate, polling)));
+    host.sleep(60);
+    ASSERT_TRUE(receiver->sendFeatureReport(commands.Build(Command::kPollingRate, polling)));
+
+    const std::vector<ReceivedFrame> frames = mouse.frames();
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_EQ(frames[0].via, Cable);
+    EXPECT_EQ(frames[1].via, Receiver);
+    EXPECT_EQ(frames[1].timeMs - frames[0].timeMs, 60);
+    EXPECT_TRUE(frames[0].wellFormed);
+    EXPECT_EQ(frames[1].bytes[Frame::kSequenceAt], 2);
+}
+
+struct BadFrame {
+    const char* name;
+    std::size_t at;
+    std::uint8_t value;
+};
+
+class VirtualMouseFrameCheck : public VirtualMouseTest, public testing::WithParamInterface<BadFrame> {};
+
+TEST_P(VirtualMouseFrameCheck, RecordsAMalformedFrameWithoutApplyingIt)
+{
+    mouse.plug(Cable);
+    auto cable = OpenFeature(Cable);
+    const std::uint8_t payload[] = {2, 0};
+    FeatureReport frame = commands.Build(Command::kLiftOff, payload);
+    frame[GetParam().at] = GetParam().value;
+
+    ASSERT_TRUE(cable->sendFeatureReport(frame));
+
+    ASSERT_EQ(mouse.frames().size(), 1u);
+    EXPECT_FALSE(mouse.frames()[0].wellFormed);
+    EXPECT_FALSE(mouse.setting(Command::kLiftOff).has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, VirtualMouseFrameCheck,
+                         testing::Values(BadFrame{"WrongReportId", 0, 0x0B}, BadFrame{"WrongMarker", 1, 0x02},
+                                         BadFrame{"UnknownCommand", 2, 0x10}, BadFrame{"ReservedByteSet", 3, 1},
+                                         BadFrame{"PacketFieldOfAChunk", 5, 0x12},
+                                         BadFrame{"WrongLength", 6, 3}, BadFrame{"DirtyPadding", 9, 1},
+                                         BadFrame{"LastByteDirty", 32, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(VirtualMouseTest, KeepsTheSettingsAndButtonsItWasSentUntilAFactoryReset)
+{
+    mouse.plug(Cable);
+    auto cable = OpenFeature(Cable);
+    const std::uint8_t key[] = {3, 0x90, 0x21, 0x01};
+    const std::uint8_t wake[] = {1};
+    ASSERT_TRUE(cable->sendFeatureReport(commands.Build(Command::kKeyAssignment, key)));
+    ASSERT_TRUE(cable->sendFeatureReport(commands.Build(Command::kMotionWakeup, wake)));
+
+    EXPECT_EQ(mouse.button(3), (std::array<std::uint8_t, 3>{0x90, 0x21, 0x01}));
+    EXPECT_EQ(mouse.setting(Command::kMotionWakeup), std::vector<std::uint8_t>{1});
+
+    const std::uint8_t reset[] = {0xFF};
+    ASSERT_TRUE(cable->sendFeatureReport(commands.Build(Command::kFactoryReset, reset)));
+    EXPECT_FALSE(mouse.button(3).has_value());
+    EXPECT_FALSE(mouse.setting(Command::kMotionWakeup).has_value());
+    EXPECT_EQ(mouse.factoryResets(), 1);
+}
+
+TEST_F(VirtualMouseTest, TheReceiverRelaysCommandsOnlyWhileTheMouseIsLinked)
+{
+    mouse.plug(Receiver);
+    auto receiver = OpenFeature(Receiver);
+    const std::uint8_t debounce[] = {6};
+
+    mouse.setLinked(false);
+    ASSERT_TRUE(receiver->sendFeatureReport(commands.Build(Command::kDebounce, debounce)));
+    EXPECT_FALSE(mouse.setting(Command::kDebounce).has_value());
+
+    mouse.setLinked(true);
+    ASSERT_TRUE(receiver->sendFeatureReport(commands.Build(Command::kDebounce, debounce)));
+    EXPECT_EQ(mouse.setting(Command::kDebounce), std::vector<std::uint8_t>{6});
+}
+
+TEST_F(VirtualMouseTest, ReassemblesAMacroSentInChunks)
+{
+    mouse.plug(Cable);
+    auto cable = OpenFeature(Cable);
+    std::vector<std::uint8_t> data(30);
+    std::iota(data.begin(), data.end(), std::uint8_t{1});
+    std::vector<std::uint8_t> first = {4};
+    first.insert(first.end(), data.begin(), data.begin() + 25);
+    std::vector<std::uint8_t> second = {4};
+    second.insert(second.end(), data.begin() + 25, data.end());
+
+    ASSERT_TRUE(cable->sendFeatureReport(commands.Build(Command::kMacroData, first, 0x02)));
+    ASSERT_TRUE(cable->sendFeatureReport(commands.Build(Command::kMacroData, second, 0x12)));
+
+    EXPECT_TRUE(mouse.frames()[0].wellFormed);
+    EXPECT_TRUE(mouse.frames()[1].wellFormed);
+    EXPECT_EQ(mouse.macroSlot(4), data);
+
+    const std::vector<std::uint8_t> empty = {4};
+    ASSERT_TRUE(cable->sendFeatureReport(commands.Build(Command::kMacroData, empty, 0x01)));
+    EXPECT_TRUE(mouse.macroSlot(4).empty());
+}
+
+TEST_F(VirtualMouseTest, AnswersTheStatusQueryAsItIsSetOnce)
+{
+    mouse.plug(Cable);
+    mouse.setSensorId(0x89);
+    mouse.setBattery(57);
+    mouse.setChargeByte(2);
+    mouse.setLinked(false);
+    auto cable = OpenFeature(Cable);
+
+    ASSERT_TRUE(cable->sendFeatureReport(commands.Build(Command::kStatusQuery, {}, 0)));
+    const FeatureReport reply = Get(*cable);
+    EXPECT_EQ(reply[2], 0x20);
+    EXPECT_EQ(reply[3], 0x00);
+    EXPECT_NE(reply[6], 0);
+    EXPECT_EQ(std::string(reply.begin() + 8, reply.begin() + 12), "M021");
+    EXPECT_EQ(reply[15], 0x89);
+    EXPECT_EQ(reply[18], 57);
+    EXPECT_EQ(reply[19], 2);
+    EXPECT_EQ(reply[21], 0);
+
+    EXPECT_EQ(Get(*cable)[6], 0);
+}
+
+TEST_F(VirtualMouseTest, FailsOnDemand)
+{
+    mouse.plug(Cable);
+    auto cable = OpenFeature(Cable);
+    mouse.failSends(1);
+    mouse.failGets(1);
+
+    EXPECT_FALSE(cable->sendFeatureReport(commands.Build(Command::kStatusQuery, {}, 0)));
+    EXPECT_TRUE(cable->sendFeatureReport(commands.Build(Command::kStatusQuery, {}, 0)));
+    FeatureReport reply{Frame::kReportId};
+    EXPECT_FALSE(cable->getFeatureReport(reply));
+    EXPECT_TRUE(cable->getFeatureReport(reply));
+
+    mouse.setAccessDenied(true);
+    EXPECT_EQ(mouse.open(mouse.inputPath(Cable)).error, HidOpenError::PermissionDenied);
+}
+
+TEST_F(VirtualMouseTest, UnpluggingFailsItsHandlesAndWakesABlockedRead)
+{
+    mouse.plug(Cable);
+    auto input = Open(mouse.inputPath(Cable));
+    auto feature = OpenFeature(Cable);
+    auto read = std::async(std::launch::async, [&] {
+        std::array<std::uint8_t, 33> buffer{};
+        return input->readInputReport(buffer);
+    });
+
+    mouse.unplug(Cable);
+
+    EXPECT_EQ(read.get(), -1);
+    EXPECT_FALSE(feature->sendFeatureReport(commands.Build(Command::kStatusQuery, {}, 0)));
+    EXPECT_EQ(feature->attributes().vendorId, 0);
+    mouse.plug(Cable);
+    EXPECT_FALSE(feature->sendFeatureReport(commands.Build(Command::kStatusQuery, {}, 0)));
+    EXPECT_NE(mouse.featurePath(Cable), "");
+    EXPECT_EQ(mouse.open(mouse.featurePath(Cable)).error, HidOpenError::None);
+}
+
+TEST_F(VirtualMouseTest, ACancelledReadReturnsAtOnce)
+{
+    mouse.plug(Cable);
+    auto input = Open(mouse.inputPath(Cable));
+    input->cancelRead();
+    std::array<std::uint8_t, 33> buffer{};
+    EXPECT_EQ(input->readInputReport(buffer), -1);
+}
+
+TEST_F(VirtualMouseTest, ItsButtonsNotifyOverTheCableElseTheLinkedReceiver)
+{
+    mouse.plug(Receiver);
+    auto receiverInput = Open(mouse.inputPath(Receiver));
+    std::array<std::uint8_t, 33> buffer{};
+
+    mouse.pressPollingButton();
+    ASSERT_EQ(receiverInput->readInputReport(buffer), 33);
+    EXPECT_EQ(buffer[0], 5);
+    EXPECT_EQ(buffer[1], 6);
+    EXPECT_EQ(buffer[3], 8);
+    EXPECT_EQ(buffer[4], 2);
+
+    mouse.plug(Cable);
+    auto cableInput = Open(mouse.inputPath(Cable));
+    mouse.pressDpiButton();
+    ASSERT_EQ(cableInput->readInputReport(buffer), 33);
+    EXPECT_EQ(buffer[4], 3);
+}
+
+} // namespace
+} // namespace tarvik
