@@ -13,14 +13,18 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+fail() {
+  echo "FAIL: $*" >&2
+  [ -s "$work/first.err" ] && { echo "--- what the first copy printed:" >&2; cat "$work/first.err" >&2; }
+  exit 1
+}
 
 export XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/run
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 
 main_windows() { xdotool search --name '^Gaming Mouse$' 2>/dev/null | wc -l; }
 
-"$bin/tarvik" &
+"$bin/tarvik" 2>"$work/first.err" &
 first=$!
 for _ in $(seq 100); do
   [ "$(main_windows)" -ge 1 ] && break
