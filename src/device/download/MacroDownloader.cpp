@@ -21,11 +21,11 @@ void MacroDownloader::DownloadMacros(const ProfileSettings& profile, bool send)
             continue;
         if (changed) {
             for (const MacroChunk& chunk : SplitMacroIntoChunks(encoded, button.MacroKey.MacroCommandActionNum, slot)) {
-                channel_.SendCommand(Command::MacroData, chunk.packetField, chunk.lengthByte, chunk.body);
-                channel_.Pause(kFramePacingMs);
+                channel_.SendCommand(Command::kMacroData, chunk.packetField, chunk.lengthByte, chunk.body);
+                channel_.Pause(Pacing::kAfterCommandMs);
             }
         }
-        channel_.Pause(kFramePacingMs);
+        channel_.Pause(Pacing::kAfterCommandMs);
     }
 }
 

@@ -27,8 +27,8 @@ bool takeLightingIfChanged(LightingPayload& cache, const LightingPayload& fresh)
 
 void SettingsDownloader::Send(std::uint8_t code, std::uint8_t lengthByte, std::span<const std::uint8_t> body)
 {
-    channel_.SendCommand(code, kSinglePacket, lengthByte, body);
-    channel_.Pause(kFramePacingMs);
+    channel_.SendCommand(code, Frame::kSinglePacket, lengthByte, body);
+    channel_.Pause(Pacing::kAfterCommandMs);
 }
 
 void SettingsDownloader::SendButtons(const ProfileSettings& profile)
@@ -43,9 +43,9 @@ void SettingsDownloader::SendButtons(const ProfileSettings& profile)
     for (std::size_t d = 0; d < kButtonCount; ++d) {
         if (changed[d]) {
             const std::array<std::uint8_t, 4> body{std::uint8_t(d), fresh[3 * d], fresh[3 * d + 1], fresh[3 * d + 2]};
-            channel_.SendCommand(Command::KeyAssignment, kSinglePacket, std::uint8_t(body.size()), body);
+            channel_.SendCommand(Command::kKeyAssignment, Frame::kSinglePacket, std::uint8_t(body.size()), body);
         }
-        channel_.Pause(kFramePacingMs);
+        channel_.Pause(Pacing::kAfterCommandMs);
     }
 }
 
@@ -70,20 +70,20 @@ void SettingsDownloader::SendDpiAndLighting(const ProfileSettings& profile, std:
     if (dpiChanged) {
         std::array<std::uint8_t, kDpiFrameLength> body{};
         std::copy(dpi.begin(), dpi.end(), body.begin());
-        Send(Command::DpiLevels, std::uint8_t(body.size()), body);
+        Send(Command::kDpiLevels, std::uint8_t(body.size()), body);
     }
     if (coloursChanged)
-        Send(Command::DpiColours, std::uint8_t(colours.size()), colours);
+        Send(Command::kDpiColours, std::uint8_t(colours.size()), colours);
     if (pollingChanged)
-        Send(Command::PollingRate, 1, std::span(&polling, 1));
+        Send(Command::kPollingRate, 1, std::span(&polling, 1));
     if (liftChanged) {
         const std::array<std::uint8_t, kLiftFrameLength> body{lift, 0};
-        Send(Command::LiftOff, std::uint8_t(body.size()), body);
+        Send(Command::kLiftOff, std::uint8_t(body.size()), body);
     }
     if (debounceChanged)
-        Send(Command::Debounce, 1, std::span(&debounce, 1));
+        Send(Command::kDebounce, 1, std::span(&debounce, 1));
     if (lightingChanged)
-        Send(Command::Lighting, lighting[0], std::span(lighting).subspan(1));
+        Send(Command::kLighting, lighting[0], std::span(lighting).subspan(1));
 }
 
 void SettingsDownloader::SendPower(const ProfileSettings& profile)
@@ -92,7 +92,7 @@ void SettingsDownloader::SendPower(const ProfileSettings& profile)
         return;
     const PowerPayload power = BuildPowerPayload(profile);
     if (takeIfChanged(caches_.power, power))
-        Send(Command::PowerSaving, std::uint8_t(power.size()), power);
+        Send(Command::kPowerSaving, std::uint8_t(power.size()), power);
 }
 
 void SettingsDownloader::SendWake(const ProfileSettings& profile)
@@ -101,7 +101,7 @@ void SettingsDownloader::SendWake(const ProfileSettings& profile)
         return;
     const std::uint8_t wake = BuildWakePayload(profile);
     if (takeIfChanged(caches_.wake, wake))
-        Send(Command::MotionWakeup, 1, std::span(&wake, 1));
+        Send(Command::kMotionWakeup, 1, std::span(&wake, 1));
 }
 
 void SettingsDownloader::Synchronise(const ProfileSettings& profile, std::span<const std::uint16_t> dpiCodes)

@@ -7,9 +7,6 @@ namespace tarvik {
 
 namespace {
 
-// Report interval in milliseconds by polling-rate index (125, 250, 500, 1000 Hz).
-constexpr std::array<std::uint8_t, 4> kPollingIntervalMs{8, 4, 2, 1};
-
 enum class LightingData { None, Direction, SelectedColours, FirstColour, FixedSlots };
 
 struct LightingModeLayout {
@@ -95,7 +92,7 @@ DpiColourPayload BuildDpiColourPayload(const ProfileSettings& profile)
 std::uint8_t BuildPollingPayload(const ProfileSettings& profile)
 {
     const std::uint8_t index = profile.PollingRateValue[0];
-    return index < kPollingIntervalMs.size() ? kPollingIntervalMs[index] : kPollingIntervalMs.back();
+    return index < kPollingIntervalsMs.size() ? kPollingIntervalsMs[index] : kPollingIntervalsMs.back();
 }
 
 std::uint8_t BuildLiftPayload(const ProfileSettings& profile)

@@ -136,8 +136,8 @@ TEST_F(ApplyPassTest, GroupsGoOutInOrderThenTheMacros)
     const auto outcome = pass.Run(profile, context, requests, true, refresh);
     EXPECT_TRUE(outcome.ran);
     EXPECT_TRUE(outcome.frameSent);
-    EXPECT_EQ(codesSent(), (std::vector<std::uint8_t>{Command::KeyAssignment, Command::DpiColours, Command::PowerSaving,
-                                                      Command::MotionWakeup, Command::MacroData}));
+    EXPECT_EQ(codesSent(), (std::vector<std::uint8_t>{Command::kKeyAssignment, Command::kDpiColours, Command::kPowerSaving,
+                                                      Command::kMotionWakeup, Command::kMacroData}));
     EXPECT_EQ(channel.frames[0].body, (std::vector<std::uint8_t>{2, 0x90, 0x21, 5}));
     EXPECT_FALSE(requests.keyAssignments || requests.dpiAndLighting || requests.powerSaving || requests.motionWakeup);
 }
@@ -149,9 +149,9 @@ TEST_F(ApplyPassTest, TheSameMacroOnTwoButtonsIsSentOnce)
     ApplyRequests requests{true, false, false, false};
     pass.Run(profile, context, requests, true, refresh);
     const std::vector<std::uint8_t> codes = codesSent();
-    EXPECT_EQ(std::count(codes.begin(), codes.end(), Command::MacroData), 1);
+    EXPECT_EQ(std::count(codes.begin(), codes.end(), Command::kMacroData), 1);
     // Two key frames, one macro chunk; eight button pauses, one chunk pause, two macro-button pauses.
-    EXPECT_EQ(channel.clock, (8 + 1 + 2) * kFramePacingMs);
+    EXPECT_EQ(channel.clock, (8 + 1 + 2) * Pacing::kAfterCommandMs);
 }
 
 TEST_F(ApplyPassTest, NothingChangedSendsNothingAndShowsNoProgress)

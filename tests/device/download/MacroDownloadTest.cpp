@@ -148,7 +148,7 @@ TEST_F(MacroDownloadTest, SynchronisingRecordsWithoutSendingOrWaiting)
     EXPECT_EQ(channel.clock, 0);
     downloader.DownloadMacros(profile, true);
     EXPECT_TRUE(channel.frames.empty());
-    EXPECT_EQ(channel.clock, kFramePacingMs); // one pause per macro button even when unchanged
+    EXPECT_EQ(channel.clock, Pacing::kAfterCommandMs); // one pause per macro button even when unchanged
 }
 
 TEST_F(MacroDownloadTest, AChangedMacroGoesOutInPacedChunks)
@@ -156,10 +156,10 @@ TEST_F(MacroDownloadTest, AChangedMacroGoesOutInPacedChunks)
     assign(2, 1, keyStrokes(10));
     downloader.DownloadMacros(profile, true);
     ASSERT_EQ(channel.frames.size(), 2u);
-    EXPECT_EQ(channel.frames[0].code, Command::MacroData);
+    EXPECT_EQ(channel.frames[0].code, Command::kMacroData);
     EXPECT_EQ(channel.frames[0].at, 0);
-    EXPECT_EQ(channel.frames[1].at, kFramePacingMs);
-    EXPECT_EQ(channel.clock, 3 * kFramePacingMs);
+    EXPECT_EQ(channel.frames[1].at, Pacing::kAfterCommandMs);
+    EXPECT_EQ(channel.clock, 3 * Pacing::kAfterCommandMs);
 }
 
 TEST_F(MacroDownloadTest, TheSameMacroInOneSlotGoesOutOnce)
@@ -169,7 +169,7 @@ TEST_F(MacroDownloadTest, TheSameMacroInOneSlotGoesOutOnce)
     assign(3, 1, macro);
     downloader.DownloadMacros(profile, true);
     EXPECT_EQ(channel.frames.size(), 1u);
-    EXPECT_EQ(channel.clock, 3 * kFramePacingMs);
+    EXPECT_EQ(channel.clock, 3 * Pacing::kAfterCommandMs);
 }
 
 TEST_F(MacroDownloadTest, WithoutAHandleTheMacroStillCountsAsSent)
@@ -177,7 +177,7 @@ TEST_F(MacroDownloadTest, WithoutAHandleTheMacroStillCountsAsSent)
     channel.handleOpen = false;
     assign(0, 1, keyStrokes(4));
     downloader.DownloadMacros(profile, true);
-    EXPECT_EQ(channel.clock, 2 * kFramePacingMs);
+    EXPECT_EQ(channel.clock, 2 * Pacing::kAfterCommandMs);
     channel.handleOpen = true;
     downloader.DownloadMacros(profile, true);
     EXPECT_TRUE(channel.frames.empty());

@@ -58,7 +58,7 @@ TEST_F(SettingsDownloadTest, OneDpiColourChangeSendsOneColourFrameWithAllColours
 {
     profile.DPILevelIndication[1] = Rgb(0x12, 0x34, 0x56);
     downloader.SendDpiAndLighting(profile, kCodes);
-    ASSERT_EQ(codesSent(), std::vector<std::uint8_t>{Command::DpiColours});
+    ASSERT_EQ(codesSent(), std::vector<std::uint8_t>{Command::kDpiColours});
     const auto& frame = channel.frames[0];
     EXPECT_EQ(frame.lengthByte, 24);
     EXPECT_EQ(frame.packetField, 1);
@@ -73,7 +73,7 @@ TEST_F(SettingsDownloadTest, ProfilesDifferingInButtonFourSendOnlyDeviceIndexThr
     ProfileSettings other = profile;
     other.buttons[4].Value = {0x11, 0x22, 0x33};
     applyAll(other);
-    ASSERT_EQ(codesSent(), std::vector<std::uint8_t>{Command::KeyAssignment});
+    ASSERT_EQ(codesSent(), std::vector<std::uint8_t>{Command::kKeyAssignment});
     EXPECT_EQ(channel.frames[0].body, (std::vector<std::uint8_t>{3, 0x11, 0x22, 0x33}));
     EXPECT_EQ(channel.frames[0].lengthByte, 4);
 }
@@ -86,19 +86,19 @@ TEST_F(SettingsDownloadTest, ProfilesDifferingOnlyInSleepTimeSendNothingOnASwitc
     downloader.SendDpiAndLighting(other, kCodes);
     EXPECT_TRUE(channel.frames.empty());
     downloader.SendPower(other); // until power saving itself is applied
-    EXPECT_EQ(codesSent(), std::vector<std::uint8_t>{Command::PowerSaving});
+    EXPECT_EQ(codesSent(), std::vector<std::uint8_t>{Command::kPowerSaving});
 }
 
 TEST_F(SettingsDownloadTest, AButtonPassAlwaysTakesEightPauses)
 {
     downloader.SendButtons(profile);
-    EXPECT_EQ(channel.clock, 8 * kFramePacingMs);
+    EXPECT_EQ(channel.clock, 8 * Pacing::kAfterCommandMs);
     profile.buttons[7].Value = {1, 2, 3};
     channel.clock = 0;
     downloader.SendButtons(profile);
     ASSERT_EQ(channel.frames.size(), 1u);
-    EXPECT_EQ(channel.frames[0].at, 7 * kFramePacingMs);
-    EXPECT_EQ(channel.clock, 8 * kFramePacingMs);
+    EXPECT_EQ(channel.frames[0].at, 7 * Pacing::kAfterCommandMs);
+    EXPECT_EQ(channel.clock, 8 * Pacing::kAfterCommandMs);
 }
 
 TEST_F(SettingsDownloadTest, GroupFramesGoOutInTheirFixedOrderEachPaced)
@@ -110,10 +110,10 @@ TEST_F(SettingsDownloadTest, GroupFramesGoOutInTheirFixedOrderEachPaced)
     SetGeneralNumber(profile, GeneralField::KeyDebounce, 20);
     profile.Lighting1ModeValue[0] = 4;
     downloader.SendDpiAndLighting(profile, kCodes);
-    ASSERT_EQ(codesSent(), (std::vector<std::uint8_t>{Command::DpiLevels, Command::DpiColours, Command::PollingRate,
-                                                      Command::LiftOff, Command::Debounce, Command::Lighting}));
+    ASSERT_EQ(codesSent(), (std::vector<std::uint8_t>{Command::kDpiLevels, Command::kDpiColours, Command::kPollingRate,
+                                                      Command::kLiftOff, Command::kDebounce, Command::kLighting}));
     for (std::size_t i = 0; i < channel.frames.size(); ++i)
-        EXPECT_EQ(channel.frames[i].at, int(i) * kFramePacingMs);
+        EXPECT_EQ(channel.frames[i].at, int(i) * Pacing::kAfterCommandMs);
     EXPECT_EQ(channel.frames[2].body, std::vector<std::uint8_t>{8});        // 125 Hz
     EXPECT_EQ(channel.frames[3].body, (std::vector<std::uint8_t>{1, 0}));
     EXPECT_EQ(channel.frames[4].body, std::vector<std::uint8_t>{20});
@@ -137,7 +137,7 @@ TEST_F(SettingsDownloadTest, WithoutAHandleNothingIsBuiltAndTheDifferenceWaits)
     EXPECT_EQ(channel.clock, 0);
     channel.handleOpen = true;
     applyAll(profile);
-    EXPECT_EQ(codesSent(), (std::vector<std::uint8_t>{Command::KeyAssignment, Command::MotionWakeup}));
+    EXPECT_EQ(codesSent(), (std::vector<std::uint8_t>{Command::kKeyAssignment, Command::kMotionWakeup}));
 }
 
 TEST(DpiPayload, CountNibbleMaskAndCurrentLevel)
@@ -243,7 +243,7 @@ TEST_F(SettingsDownloadTest, ASpeedChangeOfAnotherModeSendsNothing)
     EXPECT_TRUE(channel.frames.empty());
     profile.Lighting1Speed[2] = std::uint8_t(profile.Lighting1Speed[2] + 1);
     downloader.SendDpiAndLighting(profile, kCodes);
-    ASSERT_EQ(codesSent(), std::vector<std::uint8_t>{Command::Lighting});
+    ASSERT_EQ(codesSent(), std::vector<std::uint8_t>{Command::kLighting});
     EXPECT_EQ(channel.frames[0].lengthByte, BuildLightingPayload(profile)[0]);
     EXPECT_EQ(channel.frames[0].body.size(), 24u);
 }
