@@ -2,6 +2,9 @@
 
 #include "app/AppFolders.h"
 #include "app/TarvikIds.h"
+#include "device/DeviceLink.h"
+#include "device/DeviceStatus.h"
+#include "device/SensorDpiTable.h"
 #include "dialogs/CAttentionDlg.h"
 #include "macros/MacroStores.h"
 #include "settings/LanguageFile.h"
@@ -18,10 +21,20 @@ namespace {
 constexpr int kDestroySettleMs = 50;
 constexpr double kBaseDpi = 96.0;
 constexpr char kShippedLanguageFolder[] = "lang";
+constexpr int kInitialDpiLevelOrdinal = 2;
 
 } // namespace
 
-CTarvikDlg::CTarvikDlg(Platform& platform) : platform_(platform), host_(platform.host()) {}
+CTarvikDlg::CTarvikDlg(Platform& platform)
+    : platform_(platform)
+    , host_(platform.host())
+    , link_(std::make_unique<DeviceLink>(platform.hid(), host_, static_cast<DeviceLinkOwner&>(*this)))
+    , status_(std::make_unique<DeviceStatus>(*link_, commands_, host_, TheSettings(), TheSensorDpiTable(),
+                                             static_cast<DeviceStatusOwner&>(*this)))
+    , channel_(std::make_unique<LinkCommandChannel>(*link_, commands_, host_))
+    , applyPass_(std::make_unique<ApplyPass>(*channel_, caches_))
+{
+}
 
 CTarvikDlg::~CTarvikDlg() { host_.destroyWindow(window_); }
 
@@ -45,15 +58,19 @@ void CTarvikDlg::OnInitDialog()
     LoadTexts();
     loadMacroLibraryFile(Folders().config);
     TheSettings().LoadConfiguration(Folders().data);
+    TheSensorDpiTable().Build(TheSettings().SensorCode());
 
     PlaceWindow();
-
-    OpenDialogs().Clear();
-    shown_ = linked_ = autoShown_ = false;
-    deferredSavePending_ = false;
-
+    ResetRunState();
     platform_.tray().add(window_, kTrayIconId, AppMessage::TrayCallback, kAppIconResource, kTrayTooltip);
     ApplyStartMode(TheSettings().Config().Decimal(ConfigKey::NeedPassword));
+    RefreshControls();
+
+    link_->RegisterForNotifications(window_, AppMessage::DeviceChange, AppMessage::DpiPollingChanged);
+    // The mouse is taken to hold the current profile, so start-up writes only what differs.
+    Synchronise();
+    link_->Enumerate();
+    link_->QueryStatusIfReturned();
 
     frame_ = platform_.graphics().loadBitmapResource(kMainFrameResource);
     host_.startTimer(window_, AppTimer::HideGuard, AppTimer::HideGuardPeriodMs);
@@ -79,6 +96,17 @@ void CTarvikDlg::PlaceWindow()
     host_.show(window_);
 }
 
+void CTarvikDlg::ResetRunState()
+{
+    OpenDialogs().Clear();
+    workingDpiLevel_ = kInitialDpiLevelOrdinal;
+    requests_ = {};
+    deferredSavePending_ = false;
+    shown_ = linked_ = autoShown_ = false;
+    commands_.Reset();
+    status_->Reset();
+}
+
 void CTarvikDlg::ApplyStartMode(std::int64_t needPassword)
 {
     if (needPassword == 1)
@@ -96,6 +124,12 @@ MessageResult CTarvikDlg::onMessage(std::uint32_t message, WParam wParam, LParam
     case AppMessage::TrayCallback:
         OnTrayCallback(wParam, lParam);
         return 0;
+    case AppMessage::DeviceChange:
+        link_->OnDeviceChange(wParam);
+        return 0;
+    case AppMessage::DpiPollingChanged:
+        status_->HandleNotification(std::uint8_t(wParam), std::uint8_t(lParam));
+        return 0;
     case AppControl::Close:
         if (lParam == ControlEvent::Click)
             CloseAllAndEnd();
@@ -110,13 +144,14 @@ MessageResult CTarvikDlg::onMessage(std::uint32_t message, WParam wParam, LParam
     }
 }
 
-void CTarvikDlg::OnActivation() { BringBack(); }
-
-void CTarvikDlg::BringBack()
+void CTarvikDlg::OnActivation()
 {
     if (shown_ && linked_) {
         host_.bringToForeground(window_);
         host_.restore(window_);
+    } else {
+        // The window comes up if the mouse reports a live link.
+        status_->MakeStatusQuery();
     }
 }
 
@@ -125,7 +160,7 @@ void CTarvikDlg::OnTrayCallback(WParam iconId, LParam event)
     if (iconId != WParam(kTrayIconId))
         return;
     if (event == TrayEvent::LeftDoubleClick)
-        BringBack();
+        OnActivation();
     else if (event == TrayEvent::RightButtonUp)
         OnTrayMenu();
 }
@@ -135,7 +170,7 @@ void CTarvikDlg::OnTrayMenu()
     const int command = platform_.tray().popupMenu(
         window_, {{TrayCommand::Show, UiText(AppText::TrayShow)}, {0, u""}, {TrayCommand::Exit, UiText(AppText::TrayExit)}});
     if (command == TrayCommand::Show)
-        BringBack();
+        OnActivation();
     else if (command == TrayCommand::Exit)
         CloseAllAndEnd();
 }
@@ -149,15 +184,22 @@ void CTarvikDlg::CloseAllAndEnd()
 void CTarvikDlg::onTimer(int timerId)
 {
     switch (timerId) {
+    case AppTimer::ApplyPass:
+        host_.killTimer(window_, AppTimer::ApplyPass);
+        RunApplyPass();
+        break;
     case AppTimer::HideGuard:
         OnHideGuard();
-        break;
-    case AppTimer::ConnectionCheck:
-        OnConnectionCheck();
         break;
     case AppTimer::DeferredSave:
         host_.killTimer(window_, AppTimer::DeferredSave);
         SavePending();
+        break;
+    case AppTimer::ConnectionCheck:
+        OnConnectionCheck();
+        break;
+    case StatusPoll::kTimerId:
+        status_->OnStatusTimer();
         break;
     default:
         break;
@@ -173,9 +215,14 @@ void CTarvikDlg::OnHideGuard()
 void CTarvikDlg::OnConnectionCheck()
 {
     host_.killTimer(window_, AppTimer::ConnectionCheck);
-    if (cableHandle_ || (receiverHandle_ && linked_))
+    const bool receiverOpen = link_->HasFeatureHandle(DeviceIdentity::Receiver);
+    if (link_->HasFeatureHandle(DeviceIdentity::Cable) || (receiverOpen && linked_))
         return;
-    const int text = receiverHandle_ ? AppText::MouseNotLinked : AppText::NoMouseFound;
+    int text = AppText::NoMouseFound;
+    if (receiverOpen)
+        text = AppText::MouseNotLinked;
+    else if (link_->AccessDenied())
+        text = TextId::kHidrawPermissionDenied; // the mouse is there; the user may not open it yet
     connectionNotice_ =
         std::make_unique<CAttentionDlg>(platform_, UiText(AppText::AttentionCaption), UiText(text), window_);
     connectionNotice_->CreateModeless();
@@ -216,8 +263,7 @@ void CTarvikDlg::onDestroy()
         host_.killTimer(window_, AppTimer::DeferredSave);
         SavePending();
     }
-    cableHandle_.reset();
-    receiverHandle_.reset();
+    link_->CloseHandles();
     platform_.tray().remove();
     connectionNotice_.reset();
     window_ = kNoWindow;

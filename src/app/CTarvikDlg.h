@@ -1,6 +1,11 @@
 #pragma once
 
-#include "platform/HidTransport.h"
+#include "device/CommandBuilder.h"
+#include "device/DeviceLinkOwner.h"
+#include "device/DeviceStatusOwner.h"
+#include "device/download/ApplyPass.h"
+#include "device/download/LastSentCaches.h"
+#include "device/download/LinkCommandChannel.h"
 #include "platform/Platform.h"
 
 #include <cstdint>
@@ -9,9 +14,13 @@
 namespace tarvik {
 
 class CAttentionDlg;
+class DeviceLink;
+class DeviceStatus;
 
-// The main window and the controller of the program. Its modal run is the program's main loop.
-class CTarvikDlg final : public WindowHandler {
+// The main window and the controller of the program: it owns the run-time state, the device link
+// and the last-sent caches, and schedules writes to the mouse and to disk. Its modal run is the
+// program's main loop.
+class CTarvikDlg final : public WindowHandler, private DeviceLinkOwner, private DeviceStatusOwner {
 public:
     explicit CTarvikDlg(Platform& platform);
     ~CTarvikDlg() override;
@@ -21,6 +30,10 @@ public:
     // Creates and initialises the window, runs the program until the window ends, destroys it.
     int DoModal();
     void EndDialog(int result);
+
+    // Asks for the groups to be written to the mouse 20 ms from now; a burst of requests leads to
+    // one apply pass.
+    void RequestApply(const ApplyRequests& groups);
     // Writes the configuration and all profiles 10 s from now, or when the window is destroyed,
     // whichever comes first; a later call restarts the wait.
     void ScheduleDeferredSave();
@@ -30,6 +43,10 @@ public:
     bool Shown() const { return shown_; }
     // The last status reply said the mouse is linked.
     bool Linked() const { return linked_; }
+    // The current DPI level counted among the enabled levels.
+    int WorkingDpiLevel() const { return workingDpiLevel_; }
+    const DeviceLink& Link() const { return *link_; }
+    const DeviceStatus& Status() const { return *status_; }
     // The notice the connection check left open, if any.
     const CAttentionDlg* ConnectionNotice() const { return connectionNotice_.get(); }
 
@@ -43,15 +60,37 @@ private:
     void OnInitDialog();
     void LoadTexts();
     void PlaceWindow();
-    void SavePending();
+    void ResetRunState();
     void ApplyStartMode(std::int64_t needPassword);
     void OnActivation();
     void OnTrayCallback(WParam iconId, LParam event);
     void OnTrayMenu();
-    void BringBack();
     void OnHideGuard();
     void OnConnectionCheck();
     void CloseAllAndEnd();
+    void RunApplyPass();
+    void SavePending();
+    ApplyContext DeviceContext() const;
+
+    // DeviceLinkOwner
+    void RequestApplyAfterEnumeration() override;
+    void StartStatusTimer() override;
+    void PollStatusSoon() override;
+    void MakeStatusQuery() override;
+    void RefreshControls() override;
+    void EndForLostMouse() override;
+
+    // DeviceStatusOwner
+    bool IsShown() const override { return shown_; }
+    bool IsAutoShown() const override { return autoShown_; }
+    void SetLinked(bool linked) override { linked_ = linked; }
+    void ShowForLink() override;
+    void MinimiseForLostLink() override;
+    void SensorTableChanged() override;
+    void SetWorkingDpiLevel(int ordinal) override { workingDpiLevel_ = ordinal; }
+    void ShowOnScreenDisplay() override;
+    void Synchronise() override;
+    void UpdateBatteryDisplay() override;
 
     Platform& platform_;
     WindowHost& host_;
@@ -63,8 +102,17 @@ private:
     bool linked_ = false;
     bool autoShown_ = false;
     bool deferredSavePending_ = false;
-    std::unique_ptr<HidDevice> cableHandle_;
-    std::unique_ptr<HidDevice> receiverHandle_;
+    bool suppressProgress_ = false;
+    bool refreshMacroCopies_ = false;
+    int workingDpiLevel_ = 0;
+    ApplyRequests requests_;
+
+    CommandBuilder commands_;
+    LastSentCaches caches_;
+    std::unique_ptr<DeviceLink> link_;
+    std::unique_ptr<DeviceStatus> status_;
+    std::unique_ptr<LinkCommandChannel> channel_;
+    std::unique_ptr<ApplyPass> applyPass_;
 };
 
 } // namespace tarvik

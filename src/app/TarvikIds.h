@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/WindowHandler.h"
+
 #include <cstdint>
 
 namespace tarvik {
@@ -9,16 +11,22 @@ namespace AppMessage {
 inline constexpr std::uint32_t Activation = 2999;    // a second copy of the program was started
 inline constexpr std::uint32_t TrayCallback = 1056;  // wParam icon id, lParam a TrayEvent
 inline constexpr std::uint32_t DeviceChange = 0x0219;
+inline constexpr std::uint32_t OnScreenDisplay = 1067;       // wParam 1: show the DPI and polling display
+inline constexpr WParam ShowOnScreenDisplay = 1;
+inline constexpr std::uint32_t DpiPollingChanged = 1070;     // from a reader: wParam interval, lParam level
 } // namespace AppMessage
 
 // Timers of the main window.
 namespace AppTimer {
+inline constexpr int ApplyPass = 30;
+inline constexpr int ApplyPassDelayMs = 20;
 inline constexpr int HideGuard = 40;
 inline constexpr int HideGuardPeriodMs = 100;
 inline constexpr int DeferredSave = 70;
 inline constexpr int DeferredSaveDelayMs = 10000;
 inline constexpr int ConnectionCheck = 80;
 inline constexpr int ConnectionCheckDelayMs = 2000;
+inline constexpr int StatusPollPeriodMs = 1000;
 } // namespace AppTimer
 
 // Controls of the main window whose clicks end or hide the program.
@@ -51,6 +59,7 @@ inline constexpr int TrayExit = 2;
 inline constexpr int AttentionCaption = 150;
 inline constexpr int NoMouseFound = 155;
 inline constexpr int MouseNotLinked = 156;
+inline constexpr int ButtonWithoutFunction = 34;
 } // namespace AppText
 
 } // namespace tarvik

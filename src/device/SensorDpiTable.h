@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 namespace tarvik {
 
@@ -21,6 +22,8 @@ public:
     [[nodiscard]] int Resolution(int index) const;
     // What the DPI command sends for entry i; 0 for an index outside the table.
     [[nodiscard]] std::uint16_t DeviceCode(int index) const;
+    // The device code of every entry, by index.
+    [[nodiscard]] std::span<const std::uint16_t> DeviceCodes() const { return {codes_.data(), std::size_t(count_)}; }
     // Sensors beyond the narrow range show the extra DPI section of the main window.
     [[nodiscard]] bool WideRange() const { return wideRange_; }
 

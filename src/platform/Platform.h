@@ -2,6 +2,7 @@
 
 #include "platform/FileDialogs.h"
 #include "platform/Graphics.h"
+#include "platform/HidTransport.h"
 #include "platform/Paths.h"
 #include "platform/Shell.h"
 #include "platform/SingleInstance.h"
@@ -26,6 +27,8 @@ public:
     virtual Shell& shell() = 0;
     virtual SingleInstance& singleInstance() = 0;
     virtual Paths& paths() = 0;
+    // The HID devices of the system (or a stand-in for them).
+    virtual HidTransport& hid() = 0;
     // A native single-line edit field on the window, at a client rectangle.
     virtual std::unique_ptr<EditField> createEditField(WindowId window, const Rect& clientRect) = 0;
 };

@@ -1,18 +1,6 @@
-#include "app/AppFolders.h"
-#include "app/CTarvikApp.h"
-#include "app/CTarvikDlg.h"
-#include "app/TarvikIds.h"
+#include "AppFixture.h"
+
 #include "dialogs/CAttentionDlg.h"
-#include "macros/MacroStores.h"
-#include "platform/headless/HeadlessPlatform.h"
-#include "settings/ConfigurationFile.h"
-#include "settings/SettingsStores.h"
-#include "ui/DialogResult.h"
-#include "ui/OpenDialogTable.h"
-
-#include "support/TempFolder.h"
-
-#include <gtest/gtest.h>
 
 #include <fstream>
 #include <functional>
@@ -30,50 +18,7 @@ public:
     void onClose() override { onCloseHook(); }
 };
 
-struct StartupTest : ::testing::Test {
-    test::TempFolder temp;
-    HeadlessInstanceRegistry registry;
-    fs::path home = temp.path() / "home";
-
-    StartupTest()
-    {
-        ResetSettingsStores();
-        resetMacroStores();
-        OpenDialogs().Clear();
-    }
-
-    std::unique_ptr<HeadlessPlatform> platformAt(const fs::path& userDataBase)
-    {
-        return std::make_unique<HeadlessPlatform>(registry, fs::path(TARVIK_RUNTIME_DIR), userDataBase);
-    }
-
-    fs::path dataFolder() const { return home / kDataFolderName; }
-    fs::path configFile() const { return dataFolder() / "config" / "config.ini"; }
-
-    void writeStartMode(const std::u16string& needPassword)
-    {
-        fs::create_directories(dataFolder() / "config");
-        Configuration configuration;
-        configuration.SetDefaults(dataFolder());
-        configuration.SetValue(ConfigKey::NeedPassword, needPassword);
-        ASSERT_TRUE(WriteConfigurationFile(configFile(), configuration));
-    }
-
-    // Starts the program on the platform and plays `whileRunning` inside its main loop; the
-    // script must end the loop.
-    static void run(HeadlessPlatform& platform, std::function<void(CTarvikDlg&)> whileRunning)
-    {
-        HeadlessWindowHost& host = platform.host();
-        host.expectModal([&](WindowId window) {
-            auto* dialog = dynamic_cast<CTarvikDlg*>(host.handlerOf(window));
-            ASSERT_NE(dialog, nullptr);
-            whileRunning(*dialog);
-            host.endModal(window, DialogResult::Ok);
-        });
-        EXPECT_FALSE(CTarvikApp(platform).InitInstance());
-        EXPECT_EQ(host.unplayedModalScripts(), 0u);
-    }
-};
+using StartupTest = test::AppFixture;
 
 TEST_F(StartupTest, StartModeFollowsNeedPassword)
 {

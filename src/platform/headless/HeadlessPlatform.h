@@ -24,6 +24,14 @@ private:
     std::filesystem::path userDataBase_;
 };
 
+// No HID device at all.
+class NoHidDevices final : public HidTransport {
+public:
+    std::vector<HidInterfaceInfo> enumerate() override { return {}; }
+    HidOpenResult open(const std::string&) override { return {nullptr, HidOpenError::NotFound}; }
+    void watch(WindowHost&, WindowId, std::uint32_t) override {}
+};
+
 // The test backend: headless windows, real raster drawing (needs a QGuiApplication, e.g. offscreen),
 // scripted dialogs, recorded shell calls. Copies that share a registry see each other as instances.
 class HeadlessPlatform final : public Platform {
@@ -37,6 +45,9 @@ public:
     HeadlessShell& shell() override { return shell_; }
     SingleInstance& singleInstance() override { return singleInstance_; }
     Paths& paths() override { return paths_; }
+    HidTransport& hid() override { return *hid_; }
+    // The test's devices (a virtual mouse); without, the system has no HID device.
+    void setHidTransport(HidTransport& transport) { hid_ = &transport; }
     std::unique_ptr<EditField> createEditField(WindowId window, const Rect& clientRect) override;
 
 private:
@@ -47,6 +58,8 @@ private:
     HeadlessShell shell_;
     HeadlessSingleInstance singleInstance_;
     HeadlessPaths paths_;
+    NoHidDevices noDevices_;
+    HidTransport* hid_ = &noDevices_;
 };
 
 } // namespace tarvik

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Platform.h"
+#include "platform/linux/HidrawTransport.h"
 #include "platform/linux/LinuxPaths.h"
 #include "platform/qt/QtFileDialogs.h"
 #include "platform/qt/QtGraphics.h"
@@ -23,6 +24,10 @@ public:
     Shell& shell() override { return shell_; }
     SingleInstance& singleInstance() override { return singleInstance_; }
     Paths& paths() override { return paths_; }
+    HidTransport& hid() override { return *hid_; }
+    // Talks to another HID transport instead of the system's hidraw devices (the demo's virtual
+    // mouse); the transport must outlive the platform's use of it.
+    void setHidTransport(HidTransport& transport) { hid_ = &transport; }
     std::unique_ptr<EditField> createEditField(WindowId window, const Rect& clientRect) override;
 
     // Qt's own scaling for high-density screens is turned off: the program scales itself, one
@@ -37,6 +42,8 @@ private:
     QtShell shell_;
     QtSingleInstance singleInstance_;
     LinuxPaths paths_;
+    HidrawTransport hidraw_;
+    HidTransport* hid_ = &hidraw_;
 };
 
 } // namespace tarvik

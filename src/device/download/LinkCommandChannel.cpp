@@ -1,0 +1,24 @@
+#include "device/download/LinkCommandChannel.h"
+
+#include "device/CommandBuilder.h"
+#include "device/DeviceLink.h"
+#include "platform/WindowHost.h"
+
+namespace tarvik {
+
+bool LinkCommandChannel::HasHandle() const { return link_.HasCommandHandle(); }
+
+void LinkCommandChannel::SendCommand(std::uint8_t code, std::uint8_t packetField, std::uint8_t lengthByte,
+                                     std::span<const std::uint8_t> body)
+{
+    // Every frame takes a sequence number, sent or not.
+    FeatureReport report = commands_.Build(code, body, packetField);
+    // The lighting and macro frames carry more bytes than their length byte counts.
+    report[Frame::kPayloadLengthAt] = lengthByte;
+    // Settings frames are not confirmed by the mouse; a lost one is sent again with the next change.
+    (void)link_.SendFeatureReport(report);
+}
+
+void LinkCommandChannel::Pause(int milliseconds) { host_.sleep(milliseconds); }
+
+} // namespace tarvik

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "app/AppFolders.h"
+#include "app/CTarvikApp.h"
+#include "app/CTarvikDlg.h"
+#include "app/TarvikIds.h"
+#include "macros/MacroStores.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "settings/ConfigurationFile.h"
+#include "settings/SettingsStores.h"
+#include "ui/DialogResult.h"
+#include "ui/OpenDialogTable.h"
+
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+namespace tarvik::test {
+
+// The whole program on the headless host, with its data in a temporary home folder and the
+// language files and pictures the build ships.
+struct AppFixture : ::testing::Test {
+    TempFolder temp;
+    HeadlessInstanceRegistry registry;
+    std::filesystem::path home = temp.path() / "home";
+
+    AppFixture()
+    {
+        ResetSettingsStores();
+        resetMacroStores();
+        OpenDialogs().Clear();
+    }
+
+    std::unique_ptr<HeadlessPlatform> platformAt(const std::filesystem::path& userDataBase)
+    {
+        return std::make_unique<HeadlessPlatform>(registry, std::filesystem::path(TARVIK_RUNTIME_DIR), userDataBase);
+    }
+
+    std::filesystem::path dataFolder() const { return home / kDataFolderName; }
+    std::filesystem::path configFile() const { return dataFolder() / "config" / "config.ini"; }
+
+    void writeStartMode(const std::u16string& needPassword)
+    {
+        std::filesystem::create_directories(dataFolder() / "config");
+        Configuration configuration;
+        configuration.SetDefaults(dataFolder());
+        configuration.SetValue(ConfigKey::NeedPassword, needPassword);
+        ASSERT_TRUE(WriteConfigurationFile(configFile(), configuration));
+    }
+
+    // Starts the program on the platform and plays `whileRunning` inside its main loop, which then
+    // ends (unless the script ended it already).
+    static void run(HeadlessPlatform& platform, const std::function<void(CTarvikDlg&)>& whileRunning)
+    {
+        HeadlessWindowHost& host = platform.host();
+        host.expectModal([&](WindowId window) {
+            auto* dialog = dynamic_cast<CTarvikDlg*>(host.handlerOf(window));
+            ASSERT_NE(dialog, nullptr);
+            whileRunning(*dialog);
+            if (!host.quitPosted())
+                host.endModal(window, DialogResult::Ok);
+        });
+        EXPECT_FALSE(CTarvikApp(platform).InitInstance());
+        EXPECT_EQ(host.unplayedModalScripts(), 0u);
+    }
+};
+
+} // namespace tarvik::test

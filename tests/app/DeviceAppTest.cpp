@@ -1,0 +1,209 @@
+#include "AppFixture.h"
+
+#include "device/DeviceLink.h"
+#include "device/DeviceStatus.h"
+#include "device/virtual/VirtualMouse.h"
+#include "dialogs/CAttentionDlg.h"
+#include "settings/ProfileFile.h"
+
+#include <algorithm>
+
+namespace tarvik {
+namespace {
+
+constexpr int kStatusCycleMs = 21 * AppTimer::StatusPollPeriodMs;
+
+// The program with a virtual mouse as its only HID device.
+struct DeviceAppTest : test::AppFixture {
+    std::unique_ptr<HeadlessPlatform> platform = platformAt(home);
+    HeadlessWindowHost& host = platform->host();
+    VirtualMouse mouse{host};
+
+    DeviceAppTest() { platform->setHidTransport(mouse); }
+
+    std::vector<std::uint8_t> commandsReceived() const
+    {
+        std::vector<std::uint8_t> codes;
+        for (const ReceivedFrame& frame : mouse.frames())
+            codes.push_back(frame.bytes[Frame::kCommandAt]);
+        return codes;
+    }
+    std::size_t countOf(std::uint8_t code) const
+    {
+        const auto codes = commandsReceived();
+        return std::size_t(std::count(codes.begin(), codes.end(), code));
+    }
+};
+
+TEST_F(DeviceAppTest, AHiddenWindowComesUpWhenTheMouseReportsALiveLink)
+{
+    mouse.plug(DeviceIdentity::Receiver);
+    run(*platform, [&](CTarvikDlg& dialog) {
+        host.advance(AppTimer::HideGuardPeriodMs);
+        const WindowState state = host.windowState(dialog.Window());
+        EXPECT_TRUE(dialog.Shown());
+        EXPECT_TRUE(dialog.Linked());
+        EXPECT_TRUE(state.visible);
+        EXPECT_FALSE(state.minimised);
+        EXPECT_TRUE(state.foreground);
+        host.advance(AppTimer::ConnectionCheckDelayMs);
+        EXPECT_EQ(dialog.ConnectionNotice(), nullptr); // linked through the receiver: nothing to say
+
+        // The link drops: the next status query minimises the window it brought up.
+        mouse.setLinked(false);
+        host.advance(kStatusCycleMs);
+        EXPECT_TRUE(host.windowState(dialog.Window()).minimised);
+        EXPECT_FALSE(dialog.Linked());
+    });
+}
+
+TEST_F(DeviceAppTest, TheConnectionCheckNamesWhatIsMissing)
+{
+    struct Case {
+        const char* name;
+        std::function<void(VirtualMouse&)> setUp;
+        int text; // 0: no notice
+    } const cases[] = {
+        {"nothing plugged", [](VirtualMouse&) {}, AppText::NoMouseFound},
+        {"receiver without link",
+         [](VirtualMouse& m) {
+             m.setLinked(false);
+             m.plug(DeviceIdentity::Receiver);
+         },
+         AppText::MouseNotLinked},
+        {"mouse not accessible",
+         [](VirtualMouse& m) {
+             m.setAccessDenied(true);
+             m.plug(DeviceIdentity::Cable);
+         },
+         TextId::kHidrawPermissionDenied},
+        {"cable", [](VirtualMouse& m) { m.plug(DeviceIdentity::Cable); }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetSettingsStores();
+        auto own = platformAt(home);
+        VirtualMouse device{own->host()};
+        own->setHidTransport(device);
+        c.setUp(device);
+        run(*own, [&](CTarvikDlg& dialog) {
+            own->host().advance(AppTimer::ConnectionCheckDelayMs);
+            const CAttentionDlg* notice = dialog.ConnectionNotice();
+            if (c.text == 0) {
+                EXPECT_EQ(notice, nullptr);
+                return;
+            }
+            ASSERT_NE(notice, nullptr);
+            EXPECT_FALSE(UiText(c.text).empty());
+            EXPECT_EQ(notice->Message(), UiText(c.text));
+        });
+    }
+}
+
+TEST_F(DeviceAppTest, StartingUpWritesNothingToTheMouse)
+{
+    writeStartMode(u"0");
+    mouse.plug(DeviceIdentity::Cable);
+    run(*platform, [&](CTarvikDlg&) {
+        host.advance(5000);
+        EXPECT_EQ(countOf(Command::kStatusQuery), mouse.frames().size()) << "only status queries";
+    });
+}
+
+TEST_F(DeviceAppTest, AnEditReachesTheMouse20msLaterAndTheDisk10sAfterThat)
+{
+    writeStartMode(u"0");
+    mouse.plug(DeviceIdentity::Cable);
+    run(*platform, [&](CTarvikDlg& dialog) {
+        host.advance(100);
+        mouse.clearFrames();
+        ProfileSettings& profile = TheSettings().CurrentProfile();
+        profile.DPILevelIndication[1] = Rgb(0x12, 0x34, 0x56);
+        dialog.RequestApply({.dpiAndLighting = true});
+        host.advance(10);
+        dialog.RequestApply({.dpiAndLighting = true}); // a burst: one pass after the last
+        host.advance(AppTimer::ApplyPassDelayMs - 1);
+        EXPECT_EQ(countOf(Command::kDpiColours), 0u);
+        host.advance(1);
+        ASSERT_EQ(countOf(Command::kDpiColours), 1u);
+        EXPECT_EQ(commandsReceived(), std::vector<std::uint8_t>{Command::kDpiColours});
+        const auto colours = mouse.setting(Command::kDpiColours);
+        ASSERT_TRUE(colours.has_value());
+        EXPECT_EQ((*colours)[3], 0x12);
+
+        const auto slotFile = TheSettings().ProfilePath(TheSettings().CurrentProfileSlot());
+        ProfileSettings onDisk;
+        host.advance(AppTimer::DeferredSaveDelayMs - 100);
+        ASSERT_TRUE(ReadProfileFile(slotFile, onDisk));
+        EXPECT_NE(onDisk.DPILevelIndication[1], Rgb(0x12, 0x34, 0x56));
+        host.advance(200);
+        ASSERT_TRUE(ReadProfileFile(slotFile, onDisk));
+        EXPECT_EQ(onDisk.DPILevelIndication[1], Rgb(0x12, 0x34, 0x56));
+    });
+}
+
+TEST_F(DeviceAppTest, ChangesMadeOnTheMouseAreFollowedAndNotSentBack)
+{
+    writeStartMode(u"0");
+    mouse.plug(DeviceIdentity::Cable);
+    run(*platform, [&](CTarvikDlg& dialog) {
+        host.advance(100);
+        mouse.clearFrames();
+        ProfileSettings& profile = TheSettings().CurrentProfile();
+        const std::u16string rateBefore = profile.PollingRateName;
+        mouse.pressPollingButton();
+        ASSERT_TRUE(host.waitForPosted(5000));
+        host.processPending();
+        EXPECT_NE(profile.PollingRateName, rateBefore);
+        mouse.pressDpiButton();
+        ASSERT_TRUE(host.waitForPosted(5000));
+        host.processPending();
+        EXPECT_EQ(profile.CurrentDPILevelValue, dialog.WorkingDpiLevel());
+
+        dialog.RequestApply({.dpiAndLighting = true});
+        host.advance(AppTimer::ApplyPassDelayMs);
+        EXPECT_EQ(countOf(Command::kDpiLevels), 0u);
+        EXPECT_EQ(countOf(Command::kPollingRate), 0u);
+    });
+}
+
+TEST_F(DeviceAppTest, UnpluggingTheCableLeavesTheReceiverInCharge)
+{
+    writeStartMode(u"0");
+    mouse.plug(DeviceIdentity::Cable);
+    mouse.plug(DeviceIdentity::Receiver);
+    run(*platform, [&](CTarvikDlg& dialog) {
+        host.advance(100);
+        mouse.unplug(DeviceIdentity::Cable);
+        host.processPending();
+        EXPECT_FALSE(host.quitPosted());
+        EXPECT_FALSE(dialog.Link().HasFeatureHandle(DeviceIdentity::Cable));
+        EXPECT_TRUE(dialog.Link().HasFeatureHandle(DeviceIdentity::Receiver));
+        mouse.clearFrames();
+        TheSettings().CurrentProfile().DPILevelIndication[0] = Rgb(1, 2, 3);
+        dialog.RequestApply({.dpiAndLighting = true});
+        host.advance(AppTimer::ApplyPassDelayMs);
+        ASSERT_EQ(countOf(Command::kDpiColours), 1u);
+        EXPECT_EQ(mouse.frames().back().via, DeviceIdentity::Receiver);
+    });
+}
+
+TEST_F(DeviceAppTest, UnpluggingTheLastInterfaceEndsTheProgram)
+{
+    writeStartMode(u"0");
+    mouse.plug(DeviceIdentity::Cable);
+    run(*platform, [&](CTarvikDlg& dialog) {
+        host.advance(100);
+        EXPECT_TRUE(host.windowState(dialog.Window()).visible);
+        mouse.unplug(DeviceIdentity::Cable);
+        host.processPending();
+        EXPECT_TRUE(host.quitPosted());
+        EXPECT_FALSE(dialog.Shown());
+        EXPECT_FALSE(host.windowState(dialog.Window()).visible);
+    });
+    EXPECT_FALSE(platform->tray().isAdded());
+    EXPECT_EQ(mouse.openHandles(), 0);
+}
+
+} // namespace
+} // namespace tarvik
