@@ -64,7 +64,7 @@ protected:
 
     std::filesystem::path Export(const MacroItemLocation& selection)
     {
-        const std::filesystem::path path = folder.Path() / "export.mbf";
+        const std::filesystem::path path = folder.path() / "export.mbf";
         EXPECT_TRUE(exportAll(path, source, selection));
         return path;
     }
@@ -230,7 +230,7 @@ TEST_F(Transfer, ImportAllIntoAFullRootCreatesWhatFitsAndSkipsTheRest)
 TEST_F(Transfer, ImportAllOfAMissingFileImportsNothing)
 {
     MacroItemLocation selection = Loc(0, 1);
-    EXPECT_EQ(importAll(folder.Path() / "missing.mbf", target, selection, importSelected),
+    EXPECT_EQ(importAll(folder.path() / "missing.mbf", target, selection, importSelected),
               ImportOutcome::NoSource);
     EXPECT_EQ(Dump(target), kTargetBefore);
 }
@@ -250,7 +250,7 @@ TEST_F(Transfer, ImportAllOfADamagedFileUsesWhatCouldBeRead)
 
 TEST_F(Transfer, ImportMacroTwiceAtTheRootClashesTheSecondTime)
 {
-    const std::filesystem::path file = folder.Path() / "delta.mkf";
+    const std::filesystem::path file = folder.path() / "delta.mkf";
     ASSERT_TRUE(exportMacro(file, source, Loc(0, 3)));
 
     MacroItemLocation selection = kNothing;
@@ -268,7 +268,7 @@ TEST_F(Transfer, ImportMacroTwiceAtTheRootClashesTheSecondTime)
 
 TEST_F(Transfer, ImportMacroCopiesTheContentIntoTheSelectedFolder)
 {
-    const std::filesystem::path file = folder.Path() / "beta.mkf";
+    const std::filesystem::path file = folder.path() / "beta.mkf";
     ASSERT_TRUE(exportMacro(file, source, Loc(0, 1)));
     MacroItemLocation selection = Loc(0, 0);
 
@@ -303,7 +303,7 @@ TEST_F(Transfer, ImportMacroWithoutASourceItemAddsNothing)
         EXPECT_EQ(selection, Loc(0, 1));
     }
     MacroItemLocation selection = kNothing;
-    EXPECT_EQ(importMacro(folder.Path() / "missing.mkf", target, selection, importSelected),
+    EXPECT_EQ(importMacro(folder.path() / "missing.mkf", target, selection, importSelected),
               ImportOutcome::NoSource);
     EXPECT_EQ(Dump(target), kTargetBefore);
 }
@@ -313,7 +313,7 @@ TEST_F(Transfer, ImportMacroIntoAFullLevelLeavesTheSelectedMacroAlone)
     for (int i = 2; i < kMacroSlotsPerParent; ++i)
         Add(target, U16("m" + std::to_string(i)), kNothing, false);
     const std::vector<MacroKey> before = Macros(target);
-    const std::filesystem::path file = folder.Path() / "beta.mkf";
+    const std::filesystem::path file = folder.path() / "beta.mkf";
     ASSERT_TRUE(exportMacro(file, source, Loc(0, 1)));
     MacroItemLocation selection = Loc(0, 1);
 
@@ -325,7 +325,7 @@ TEST_F(Transfer, ImportMacroIntoAFullLevelLeavesTheSelectedMacroAlone)
 
 TEST_F(Transfer, ExportMacroNeedsAMacroSelected)
 {
-    const std::filesystem::path file = folder.Path() / "x.mkf";
+    const std::filesystem::path file = folder.path() / "x.mkf";
     EXPECT_FALSE(exportMacro(file, source, Loc(0, 0)));
     EXPECT_FALSE(exportMacro(file, source, kNothing));
     EXPECT_FALSE(exportMacro(file, source, Loc(0, 9)));

@@ -62,7 +62,7 @@ MacroAction Bytes(std::uint8_t b0, std::uint8_t b1, std::uint8_t b2, std::uint8_
 
 class LibraryFile : public ::testing::Test {
 protected:
-    std::filesystem::path File(const char* name = "lib.mlf") const { return folder.Path() / name; }
+    std::filesystem::path File(const char* name = "lib.mlf") const { return folder.path() / name; }
 
     void WriteText(const std::u16string& text) const { test::WriteBytes(File(), test::Utf16File(text)); }
 
@@ -332,8 +332,8 @@ TEST_F(LibraryFile, AMissingFileLeavesTheLibraryUntouched)
 TEST_F(LibraryFile, SavingIntoAMissingFolderFailsAndCreatesNothing)
 {
     MacroLibrary library;
-    EXPECT_FALSE(saveLibrary(folder.Path() / "absent" / "lib.mlf", library, MacroItemLocation{}));
-    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "absent"));
+    EXPECT_FALSE(saveLibrary(folder.path() / "absent" / "lib.mlf", library, MacroItemLocation{}));
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "absent"));
 }
 
 TEST_F(LibraryFile, AMacroItemWithoutAMacroIsWrittenReadably)
@@ -361,7 +361,7 @@ protected:
 
 TEST_F(StartUp, AMissingLibraryFileLeavesTheLibraryEmpty)
 {
-    EXPECT_FALSE(loadMacroLibraryFile(folder.Path()));
+    EXPECT_FALSE(loadMacroLibraryFile(folder.path()));
     EXPECT_THAT(Dump(TheMacroLibrary()), IsEmpty());
     EXPECT_EQ(TheMacroLibrary().nextMacroKeyIndex(), 1);
 }
@@ -369,11 +369,11 @@ TEST_F(StartUp, AMissingLibraryFileLeavesTheLibraryEmpty)
 TEST_F(StartUp, ReadsTheLibraryFileOfTheConfigFolderAndKeepsTheSelection)
 {
     SelectedMacroLocation() = Loc(0, 0);
-    test::WriteBytes(folder.Path() / "MacroLibraryFile.mlf",
+    test::WriteBytes(folder.path() / "MacroLibraryFile.mlf",
                      test::Utf16File(u"[MacroLibrary]\nMacroKeyIndex=5\n"
                                      u"Select Locaton:stage=0;stage0Index=0;stage1Index=0;stage2Index=0;\n"
                                      + FolderBlock(u"F", kRoot0)));
-    EXPECT_TRUE(loadMacroLibraryFile(folder.Path()));
+    EXPECT_TRUE(loadMacroLibraryFile(folder.path()));
     EXPECT_THAT(Dump(TheMacroLibrary()), ElementsAre("0:0.0.0 F folder"));
     EXPECT_EQ(TheMacroLibrary().nextMacroKeyIndex(), 5);
     EXPECT_EQ(SelectedMacroLocation(), Loc(0, 0));
@@ -385,10 +385,10 @@ TEST_F(StartUp, TheManagersSaveWritesNoSelection)
     MacroItemLocation location{};
     ASSERT_EQ(TheMacroLibrary().addMacro(u"m", location), AddResult::Added);
     SelectedMacroLocation() = location;
-    ASSERT_TRUE(saveMacroLibraryFile(folder.Path()));
+    ASSERT_TRUE(saveMacroLibraryFile(folder.path()));
     resetMacroStores();
     MacroItemLocation header = Loc(0, 9);
-    ASSERT_TRUE(loadLibrary(macroLibraryPath(folder.Path()), TheMacroLibrary(), header));
+    ASSERT_TRUE(loadLibrary(macroLibraryPath(folder.path()), TheMacroLibrary(), header));
     EXPECT_EQ(header, MacroItemLocation{});
     EXPECT_THAT(Dump(TheMacroLibrary()), ElementsAre("0:0.0.0 m #1"));
 }

@@ -40,7 +40,7 @@ class ReadStringCases : public testing::TestWithParam<ReadCase> {};
 TEST_P(ReadStringCases, ReturnsTheLinesOfTheFile)
 {
     TempFolder folder;
-    const auto path = folder.Path() / "file.txt";
+    const auto path = folder.path() / "file.txt";
     WriteBytes(path, GetParam().bytes);
     EXPECT_EQ(ReadAllLines(path), GetParam().expected);
 }
@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CStdioFileEx, ReadsVeryLongLinesWhole)
 {
     TempFolder folder;
-    const auto path = folder.Path() / "long.txt";
+    const auto path = folder.path() / "long.txt";
     const std::u16string longLine(100000, u'7');
     WriteBytes(path, Utf16File(u"[Setting]\n" + longLine + u"\nend"));
     EXPECT_EQ(ReadAllLines(path), (std::vector<std::u16string>{u"[Setting]", longLine, u"end"}));
@@ -75,7 +75,7 @@ TEST(CStdioFileEx, ReadsVeryLongLinesWhole)
 TEST(CStdioFileEx, ReadsLinesThatEndExactlyOnChunkBoundaries)
 {
     TempFolder folder;
-    const auto path = folder.Path() / "chunks.txt";
+    const auto path = folder.path() / "chunks.txt";
     std::vector<std::u16string> lines;
     std::u16string text;
     for (std::size_t length : {127u, 128u, 129u, 8191u, 8192u, 8193u, 1u}) {
@@ -89,18 +89,18 @@ TEST(CStdioFileEx, ReadsLinesThatEndExactlyOnChunkBoundaries)
 TEST(CStdioFileEx, OnlyExistingRegularFilesOpenForReading)
 {
     TempFolder folder;
-    const auto fifo = folder.Path() / "fifo";
+    const auto fifo = folder.path() / "fifo";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     CStdioFileEx file;
-    EXPECT_FALSE(file.Open(folder.Path() / "missing.txt", CStdioFileEx::Mode::Read));
-    EXPECT_FALSE(file.Open(folder.Path(), CStdioFileEx::Mode::Read));
+    EXPECT_FALSE(file.Open(folder.path() / "missing.txt", CStdioFileEx::Mode::Read));
+    EXPECT_FALSE(file.Open(folder.path(), CStdioFileEx::Mode::Read));
     EXPECT_FALSE(file.Open(fifo, CStdioFileEx::Mode::Read)) << "and it must not block";
 }
 
 TEST(CStdioFileEx, WritesTheMarkOnceAndLittleEndianUnitsWithoutCarriageReturns)
 {
     TempFolder folder;
-    const auto path = folder.Path() / "out.txt";
+    const auto path = folder.path() / "out.txt";
     CStdioFileEx file;
     ASSERT_TRUE(file.Open(path, CStdioFileEx::Mode::Write));
     file.WriteString(u"[Setting]\n");
@@ -113,7 +113,7 @@ TEST(CStdioFileEx, WritesTheMarkOnceAndLittleEndianUnitsWithoutCarriageReturns)
 TEST(CStdioFileEx, NothingChangesOnDiskBeforeClose)
 {
     TempFolder folder;
-    const auto path = folder.Path() / "out.txt";
+    const auto path = folder.path() / "out.txt";
     WriteBytes(path, "old");
     {
         CStdioFileEx file;
@@ -123,14 +123,14 @@ TEST(CStdioFileEx, NothingChangesOnDiskBeforeClose)
         // Destroyed without Close: the write is abandoned.
     }
     EXPECT_EQ(ReadBytes(path), "old");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
 }
 
 TEST(CStdioFileEx, WritingIntoAMissingFolderFails)
 {
     TempFolder folder;
     CStdioFileEx file;
-    EXPECT_FALSE(file.Open(folder.Path() / "no-such-folder" / "out.txt", CStdioFileEx::Mode::Write));
+    EXPECT_FALSE(file.Open(folder.path() / "no-such-folder" / "out.txt", CStdioFileEx::Mode::Write));
 }
 
 // Limits the size of any file this process writes, so a write fails part way as on a full disk.
@@ -158,7 +158,7 @@ private:
 TEST(CStdioFileEx, AWriteThatFailsHalfWayLeavesTheOldFileIntact)
 {
     TempFolder folder;
-    const auto path = folder.Path() / "config.ini";
+    const auto path = folder.path() / "config.ini";
     const std::string old = Utf16File(u"[Setting]\nNeedPassword=1\n");
     WriteBytes(path, old);
 
@@ -172,14 +172,14 @@ TEST(CStdioFileEx, AWriteThatFailsHalfWayLeavesTheOldFileIntact)
     }
     EXPECT_FALSE(closed);
     EXPECT_EQ(ReadBytes(path), old);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1)
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1)
         << "the temporary file was not removed";
 }
 
 TEST(CStdioFileEx, ReplacingAFileKeepsItsPermissions)
 {
     TempFolder folder;
-    const auto path = folder.Path() / "private.ini";
+    const auto path = folder.path() / "private.ini";
     WriteBytes(path, "old");
     std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     CStdioFileEx file;
@@ -193,8 +193,8 @@ TEST(CStdioFileEx, ReplacingAFileKeepsItsPermissions)
 TEST(CStdioFileEx, WritingThroughASymbolicLinkReplacesTheFileItPointsTo)
 {
     TempFolder folder;
-    const auto real = folder.Path() / "real.ini";
-    const auto link = folder.Path() / "link.ini";
+    const auto real = folder.path() / "real.ini";
+    const auto link = folder.path() / "link.ini";
     WriteBytes(real, "old");
     std::filesystem::create_symlink(real, link);
     CStdioFileEx file;

@@ -23,13 +23,13 @@ class LanguageSelection : public testing::TestWithParam<SelectionCase> {};
 TEST_P(LanguageSelection, ChoosesTheLanguageFile)
 {
     TempFolder folder;
-    WriteBytes(folder.Path() / "Lan_EN.txt", Utf16File(u"[Setting]\n1=english\n"));
-    WriteBytes(folder.Path() / "Lan.txt", Utf16File(u"[Setting]\n1=chinese\n"));
-    WriteBytes(folder.Path() / "Lan_Sp.txt", Utf16File(u"[Setting]\n1=spanish\n"));
+    WriteBytes(folder.path() / "Lan_EN.txt", Utf16File(u"[Setting]\n1=english\n"));
+    WriteBytes(folder.path() / "Lan.txt", Utf16File(u"[Setting]\n1=chinese\n"));
+    WriteBytes(folder.path() / "Lan_Sp.txt", Utf16File(u"[Setting]\n1=spanish\n"));
     if (!GetParam().selectionFile.empty())
-        WriteBytes(folder.Path() / "LanSetting.ini", GetParam().selectionFile);
+        WriteBytes(folder.path() / "LanSetting.ini", GetParam().selectionFile);
     UiTextTable texts;
-    EXPECT_TRUE(LoadLanguage(texts, folder.Path(), 1.0f));
+    EXPECT_TRUE(LoadLanguage(texts, folder.path(), 1.0f));
     EXPECT_EQ(texts.Text(1), GetParam().loaded);
 }
 
@@ -53,7 +53,7 @@ class LanguageFileRead : public testing::Test {
 protected:
     bool Read(std::u16string_view text, float scale = 1.0f)
     {
-        const auto path = folder_.Path() / "Lan_EN.txt";
+        const auto path = folder_.path() / "Lan_EN.txt";
         WriteBytes(path, Utf16File(text));
         return ReadLanguageFile(path, texts_, scale);
     }
@@ -109,7 +109,7 @@ TEST_F(LanguageFileRead, AWrongHeaderOrAMissingFileReadsNothing)
 {
     EXPECT_FALSE(Read(u"[setting]\n1=x\n"));
     EXPECT_EQ(texts_.Text(1), u"");
-    EXPECT_FALSE(ReadLanguageFile(folder_.Path() / "missing.txt", texts_, 1.0f));
+    EXPECT_FALSE(ReadLanguageFile(folder_.path() / "missing.txt", texts_, 1.0f));
     EXPECT_EQ(texts_.Font(), UiFont{});
 }
 
@@ -125,7 +125,7 @@ class UiFontRule : public testing::TestWithParam<FontCase> {};
 TEST_P(UiFontRule, FollowsTheLanguageAndTheScale)
 {
     TempFolder folder;
-    const auto path = folder.Path() / "Lan.txt";
+    const auto path = folder.path() / "Lan.txt";
     WriteBytes(path, Utf16File(u"[Setting]\n0=" + std::u16string(GetParam().languageName) + u"\n"));
     UiTextTable texts;
     ASSERT_TRUE(ReadLanguageFile(path, texts, GetParam().scale));
@@ -144,26 +144,26 @@ TEST(InstallLanguageFiles, CopiesMissingFilesAndNeverOverwritesTheUsers)
     TempFolder program;
     TempFolder config;
     for (const char* name : {"Lan_EN.txt", "Lan.txt", "Lan_Sp.txt", "LanSetting.ini"})
-        WriteBytes(program.Path() / name, std::string("shipped ") + name);
-    WriteBytes(config.Path() / "LanSetting.ini", "mine");
+        WriteBytes(program.path() / name, std::string("shipped ") + name);
+    WriteBytes(config.path() / "LanSetting.ini", "mine");
 
-    EXPECT_TRUE(InstallLanguageFiles(program.Path(), config.Path()));
-    EXPECT_EQ(ReadBytes(config.Path() / "LanSetting.ini"), "mine");
-    EXPECT_EQ(ReadBytes(config.Path() / "Lan.txt"), "shipped Lan.txt");
+    EXPECT_TRUE(InstallLanguageFiles(program.path(), config.path()));
+    EXPECT_EQ(ReadBytes(config.path() / "LanSetting.ini"), "mine");
+    EXPECT_EQ(ReadBytes(config.path() / "Lan.txt"), "shipped Lan.txt");
 
-    WriteBytes(config.Path() / "Lan.txt", "edited");
-    EXPECT_TRUE(InstallLanguageFiles(program.Path(), config.Path()));
-    EXPECT_EQ(ReadBytes(config.Path() / "Lan.txt"), "edited");
+    WriteBytes(config.path() / "Lan.txt", "edited");
+    EXPECT_TRUE(InstallLanguageFiles(program.path(), config.path()));
+    EXPECT_EQ(ReadBytes(config.path() / "Lan.txt"), "edited");
 }
 
 TEST(InstallLanguageFiles, ReportsFilesItCouldNotProvide)
 {
     TempFolder program;
     TempFolder config;
-    WriteBytes(program.Path() / "Lan_EN.txt", "en");
-    EXPECT_FALSE(InstallLanguageFiles(program.Path(), config.Path()));
-    EXPECT_EQ(ReadBytes(config.Path() / "Lan_EN.txt"), "en");
-    EXPECT_FALSE(std::filesystem::exists(config.Path() / "Lan.txt"));
+    WriteBytes(program.path() / "Lan_EN.txt", "en");
+    EXPECT_FALSE(InstallLanguageFiles(program.path(), config.path()));
+    EXPECT_EQ(ReadBytes(config.path() / "Lan_EN.txt"), "en");
+    EXPECT_FALSE(std::filesystem::exists(config.path() / "Lan.txt"));
 }
 
 } // namespace

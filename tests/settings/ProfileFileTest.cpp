@@ -79,7 +79,7 @@ ProfileSettings ProfileWithEveryFieldChanged()
 std::vector<std::u16string> DefaultFileLines()
 {
     TempFolder folder;
-    const auto path = folder.Path() / "p.psf";
+    const auto path = folder.path() / "p.psf";
     EXPECT_TRUE(WriteProfileFile(path, DefaultProfile()));
     const std::string bytes = ReadBytes(path);
     std::u16string text;
@@ -113,7 +113,7 @@ std::size_t LineStarting(const std::vector<std::u16string>& lines, std::u16strin
 TEST(ProfileFile, DefaultProfileIsWrittenByteForByteAsTheFixture)
 {
     TempFolder folder;
-    const auto path = folder.Path() / "default0.psf";
+    const auto path = folder.path() / "default0.psf";
     ASSERT_TRUE(WriteProfileFile(path, DefaultProfile()));
     EXPECT_EQ(ReadBytes(path), ReadBytes(kFixtures / "default-profile.psf"));
     EXPECT_EQ(DefaultFileLines().size(), 105u);
@@ -129,7 +129,7 @@ TEST(ProfileFile, ReadingTheFixtureGivesTheDefaultProfile)
 TEST(ProfileFile, SavedAndLoadedAgainReproducesEveryField)
 {
     TempFolder folder;
-    const auto path = folder.Path() / "all.psf";
+    const auto path = folder.path() / "all.psf";
     const ProfileSettings written = ProfileWithEveryFieldChanged();
     ASSERT_TRUE(WriteProfileFile(path, written));
     ProfileSettings read;
@@ -140,7 +140,7 @@ TEST(ProfileFile, SavedAndLoadedAgainReproducesEveryField)
 TEST(ProfileFile, FieldsTheFileDoesNotCarryKeepTheirValues)
 {
     TempFolder folder;
-    const auto path = folder.Path() / "p.psf";
+    const auto path = folder.path() / "p.psf";
     ASSERT_TRUE(WriteProfileFile(path, DefaultProfile()));
     ProfileSettings read;
     read.buttons[3].MacroKey.MacroKeyLoopType = 4;
@@ -165,7 +165,7 @@ TEST_P(ProfileLoadCases, LoadsOrFailsByTheLineRules)
     std::vector<std::u16string> lines = DefaultFileLines();
     GetParam().edit(lines);
     TempFolder folder;
-    const auto path = folder.Path() / "edited.psf";
+    const auto path = folder.path() / "edited.psf";
     WriteBytes(path, JoinLines(lines));
     ProfileSettings read;
     EXPECT_EQ(ReadProfileFile(path, read), GetParam().loads);
@@ -219,7 +219,7 @@ TEST(ProfileFile, AMissingFileDoesNotLoad)
 {
     TempFolder folder;
     ProfileSettings read;
-    EXPECT_FALSE(ReadProfileFile(folder.Path() / "missing.psf", read));
+    EXPECT_FALSE(ReadProfileFile(folder.path() / "missing.psf", read));
 }
 
 TEST(ProfileFile, AChangedKeyTextIsKeptAndWrittenBack)
@@ -227,14 +227,14 @@ TEST(ProfileFile, AChangedKeyTextIsKeptAndWrittenBack)
     std::vector<std::u16string> lines = DefaultFileLines();
     lines[LineStarting(lines, u"PointerSpeed=")] = u"Speed=9";
     TempFolder folder;
-    const auto path = folder.Path() / "edited.psf";
+    const auto path = folder.path() / "edited.psf";
     WriteBytes(path, JoinLines(lines));
     ProfileSettings read;
     ASSERT_TRUE(ReadProfileFile(path, read));
     EXPECT_EQ(GeneralEntry(read, static_cast<std::size_t>(GeneralField::PointerSpeed), 0), u"Speed");
     EXPECT_EQ(GeneralNumber(read, GeneralField::PointerSpeed), 9);
 
-    const auto saved = folder.Path() / "saved.psf";
+    const auto saved = folder.path() / "saved.psf";
     ASSERT_TRUE(WriteProfileFile(saved, read));
     EXPECT_EQ(ReadBytes(saved), JoinLines(lines));
 }
@@ -244,7 +244,7 @@ TEST(ProfileFile, SeparatorsBetweenLightingValuesAreSkippedWhateverTheyAre)
     std::vector<std::u16string> lines = DefaultFileLines();
     lines[LineStarting(lines, u"\tLighting1Speed=")] = u"\tLighting1Speed=02x02y02z02 02-02_02=02:02.02";
     TempFolder folder;
-    const auto path = folder.Path() / "edited.psf";
+    const auto path = folder.path() / "edited.psf";
     WriteBytes(path, JoinLines(lines));
     ProfileSettings read;
     ASSERT_TRUE(ReadProfileFile(path, read));
@@ -256,7 +256,7 @@ TEST(ProfileFile, AnActionCountAboveTheSlotsIsCapped)
     std::vector<std::u16string> lines = DefaultFileLines();
     lines[LineStarting(lines, u"\t\tMacroActionNum=")] = u"\t\tMacroActionNum=5000";
     TempFolder folder;
-    const auto path = folder.Path() / "edited.psf";
+    const auto path = folder.path() / "edited.psf";
     WriteBytes(path, JoinLines(lines));
     ProfileSettings read;
     ASSERT_TRUE(ReadProfileFile(path, read));

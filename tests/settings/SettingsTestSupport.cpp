@@ -2,33 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <fstream>
 #include <iterator>
-#include <unistd.h>
 
 namespace tarvik::test {
-
-TempFolder::TempFolder()
-{
-    static std::atomic<int> counter{0};
-    const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = "tarvik-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-    if (info != nullptr)
-        name += std::string("-") + info->name();
-    for (char& c : name)
-        if (c == '/')
-            c = '_';
-    path_ = std::filesystem::path(testing::TempDir()) / name;
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
-}
-
-TempFolder::~TempFolder()
-{
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
 
 std::string Utf16File(std::u16string_view text)
 {

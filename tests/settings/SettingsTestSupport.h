@@ -1,26 +1,13 @@
 #pragma once
 
 #include "UiTextTable.h"
+#include "support/TempFolder.h"
 
 #include <filesystem>
 #include <string>
 #include <string_view>
 
 namespace tarvik::test {
-
-// A fresh folder per test, removed afterwards.
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    [[nodiscard]] const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 // FF FE followed by the UTF-16LE code units of `text`.
 [[nodiscard]] std::string Utf16File(std::u16string_view text);
