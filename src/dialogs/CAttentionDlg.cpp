@@ -18,6 +18,7 @@ constexpr char kFrameFile[] = "skins/Frame_warning.bmp";
 constexpr char kOkImage[] = "skins/button2_nr.png";
 constexpr char kCloseImage[] = "skins/exit_nr.png";
 constexpr int kOkText = 4;
+constexpr int kMessageInset = 8;
 
 FontSpec UiFontSpec()
 {
@@ -85,7 +86,9 @@ void CAttentionDlg::onPaint(Canvas& canvas, const Rect&)
     const FontSpec font = UiFontSpec();
     canvas.drawText(UiText(kOkText), OkRect(), font, kMessageColor,
                     TextFormat::Center | TextFormat::VCenter | TextFormat::SingleLine | TextFormat::WordEllipsis);
-    canvas.drawText(message_, ScaledRect(0, 40, kDesignWidth, 60), font, kMessageColor, kMessageFormat);
+    // The whole band between the title strip and the button, so a message of two lines shows whole.
+    canvas.drawText(message_, ScaledRect(kMessageInset, 34, kDesignWidth - kMessageInset, 66), font, kMessageColor,
+                    kMessageFormat);
 }
 
 void CAttentionDlg::onLButtonUp(unsigned, Point p)
