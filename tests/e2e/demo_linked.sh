@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# End to end on a real X screen: the demo program's virtual mouse reports a live link, so the
+# window, which starts hidden, comes up by itself and no connection notice appears.
+# usage: demo_linked.sh <folder of the executables> <folder for the screenshot>
+set -uo pipefail
+bin=$1
+out=$2
+mkdir -p "$out"
+work=$(mktemp -d)
+demo=
+cleanup() {
+  [ -n "$demo" ] && kill "$demo" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "FAIL: $*" >&2
+  [ -s "$work/demo.err" ] && { echo "--- what the demo printed:" >&2; cat "$work/demo.err" >&2; }
+  exit 1
+}
+
+export XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/run
+mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+
+visible_main_windows() { xdotool search --onlyvisible --name '^Gaming Mouse$' 2>/dev/null | wc -l; }
+
+"$bin/tarvik-demo" 2>"$work/demo.err" &
+demo=$!
+for _ in $(seq 100); do
+  [ "$(visible_main_windows)" -ge 1 ] && break
+  sleep 0.1
+done
+[ "$(visible_main_windows)" -eq 1 ] || fail "the main window did not come up for the linked mouse"
+
+sleep 2.5 # past the connection check
+[ "$(xdotool search --onlyvisible --name '.' 2>/dev/null | wc -l)" -eq 1 ] || fail "a second window appeared"
+"$bin/tarvik-screenshot" "$out/demo-linked.png" || fail "no screenshot"
+[ -f "$XDG_CONFIG_HOME/GamingMouseData20230921A/config/config.ini" ] || fail "no configuration written"
+echo "the demo came up linked; screenshot in $out/demo-linked.png"
