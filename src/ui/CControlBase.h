@@ -1,0 +1,81 @@
+#pragma once
+
+#include "platform/Canvas.h"
+#include "platform/Geometry.h"
+#include "platform/WindowHandler.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace tarvik {
+
+class CDlgBase;
+
+// The base of every element inside a skinned dialog: no window of its own, a rectangle in the
+// dialog's client area (device pixels, already scaled), painted into the dialog's back buffer,
+// fed mouse calls by the dialog, and notifying the dialog by a message whose number is its id and
+// whose lParam is the event code (ControlEvent).
+class CControlBase {
+public:
+    // The dialog owns the control; `parent` outlives it.
+    CControlBase(CDlgBase& parent, unsigned id, const Rect& rect, std::u16string text, int visible, int enabled,
+                 int locked);
+    virtual ~CControlBase();
+    CControlBase(const CControlBase&) = delete;
+    CControlBase& operator=(const CControlBase&) = delete;
+
+    virtual void Draw(Canvas& canvas, const Rect& paint) = 0;
+    // Called when a popup closes while this control holds the press; no control reacts.
+    virtual int ResetPress(int flag);
+    virtual void SetRect(const Rect& rect);
+    virtual Rect GetRect() const;
+    // A different caption is stored and its rectangle repainted; an equal one changes nothing.
+    virtual void SetText(const std::u16string& text);
+    virtual std::u16string GetText() const;
+    virtual void SetVisible(int visible);
+    virtual void SetEnabled(int enabled);
+    // Mouse calls routed by the dialog; each returns whether the control's look changed.
+    virtual bool OnMouseMove(unsigned flags, Point p);
+    virtual bool OnLButtonDown(unsigned flags, Point p);
+    virtual bool OnLButtonUp(unsigned flags, Point p);
+    virtual bool OnRButtonUp(unsigned flags, Point p);
+    virtual bool OnLButtonDblClk(unsigned flags, Point p);
+    // Drops the control's pictures; afterwards it draws only its text.
+    virtual void ReleaseImages();
+
+    // Recreates the control's font with another height and face, in the UI character set.
+    void SetFont(int height, const std::u16string& face);
+    const FontSpec& Font() const { return font_; }
+
+    unsigned Id() const { return id_; }
+    // Drawn and mouse-eligible only when (visible & enabled) != 0.
+    int visible;
+    int enabled;
+    // Paints, but ignores presses, releases and hover.
+    int locked;
+    // The dialog routes mouse calls only while this is non-zero.
+    int mouse = 1;
+
+protected:
+    CDlgBase& Parent() const { return parent_; }
+    // Sends the parent a notification now (the handler runs before this returns).
+    MessageResult Notify(std::uint32_t message, WParam wParam, LParam lParam) const;
+    // The event of the common convention: message = id, wParam 0.
+    MessageResult NotifyEvent(int event) const;
+    // A picture of the skins folder: "skins/exit_nr.png" and the like. Never null; a missing file
+    // gives a null image that draws nothing.
+    std::unique_ptr<Image> LoadSkin(const std::filesystem::path& relativeName) const;
+    void InvalidateSelf() const;
+
+    Rect rect_;
+    std::u16string text_;
+
+private:
+    CDlgBase& parent_;
+    unsigned id_;
+    FontSpec font_;
+};
+
+} // namespace tarvik

@@ -1,0 +1,134 @@
+#pragma once
+
+#include "platform/Platform.h"
+#include "ui/CControlBase.h"
+
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+namespace tarvik {
+
+// The base of every skinned window that is not a popup. Everything the user sees is painted by the
+// dialog itself into the back buffer the host hands it; interactive elements are window-less
+// controls kept in seven ordered lists (0: always part of the window; 1..6: groups a subclass shows
+// and hides together). The dialog routes the mouse to them, keeps the frame picture, and ends with
+// OK (control 2010) or cancel (2004 close, 2011 cancel).
+class CDlgBase : public WindowHandler {
+public:
+    static constexpr int kListCount = 7;
+    static constexpr int kDefaultWindowWidth = 2254;
+    static constexpr int kDefaultWindowHeight = 1480;
+    static constexpr ColorRef kDefaultAverageFrameColour = 0xEFE2BA;
+
+    // owner: the window the dialog is centred over and modal to; none for a top-level dialog.
+    CDlgBase(Platform& platform, WindowId owner);
+    // Deletes the controls, list 0 first, each list in order; destroys the window if it exists.
+    ~CDlgBase() override;
+    CDlgBase(const CDlgBase&) = delete;
+    CDlgBase& operator=(const CDlgBase&) = delete;
+
+    // Creates the window, runs OnInitDialog and the modal loop; returns how it ended (DialogResult).
+    int DoModal();
+    // Creates the window and runs OnInitDialog; the dialog stays until it ends or is destroyed.
+    void CreateModeless();
+    // Ends a modal run with the result; a modeless dialog is hidden.
+    void EndDialog(int result);
+
+    // Sizes the window to windowWidth × windowHeight, titles and shows it, calls InitUI with the
+    // client rectangle, centres the window over its owner (or the work area). Subclasses call it
+    // first and add their own steps.
+    virtual bool OnInitDialog();
+    // Paints the whole client area, ending with DrawControls.
+    virtual void DrawWindow(Canvas& canvas, const Rect& client) = 0;
+    // Paints every visible and enabled control that meets the paint rectangle, list 0 to 6.
+    virtual void DrawControls(Canvas& canvas, const Rect& paint);
+    // Creates the controls for the client rectangle (once: see controlsCreated).
+    virtual void InitUI(const Rect& client) = 0;
+    // The shared OK and cancel handlers: release every control's images, end the dialog.
+    virtual void OnOK();
+    virtual void OnCancel();
+
+    // The first control with the id, list 0 to 6, each from its start; null when none.
+    CControlBase* FindControl(unsigned id) const;
+    void ReleaseAllImages();
+    // Appends an owned control to a list (0..6) and returns it.
+    template <typename Control>
+    Control* AddControl(int list, std::unique_ptr<Control> control)
+    {
+        Control* raw = control.get();
+        lists_.at(std::size_t(list)).push_back(std::move(control));
+        return raw;
+    }
+    const std::vector<std::unique_ptr<CControlBase>>& List(int list) const { return lists_.at(std::size_t(list)); }
+    // Sets the visible flag of every control of a list.
+    void ShowList(int list, int visible);
+
+    // Prepares the canvas from a frame bitmap (see the frame inset rule) and the average colour.
+    void SetFrameImage(const Image& frame);
+    // Loads a bitmap resource or a bitmap file as the frame; false when it did not load (the frame
+    // stays as it was).
+    bool LoadFrameFromResource(int resource);
+    bool LoadFrameFromFile(const std::filesystem::path& path);
+
+    Platform& platform() const { return platform_; }
+    WindowHost& host() const { return platform_.host(); }
+    WindowId Window() const { return window_; }
+    WindowId Owner() const { return owner_; }
+    // The skins folder's picture at a relative name.
+    std::filesystem::path SkinPath(const std::filesystem::path& relativeName) const;
+    void InvalidateRect(const Rect& r) const;
+
+    // --- WindowHandler: painting, the mouse routing and the shared OK/cancel ids
+    MessageResult onMessage(std::uint32_t message, WParam wParam, LParam lParam) override;
+    void onPaint(Canvas& canvas, const Rect& dirty) override;
+    void onMouseMove(unsigned flags, Point p) override;
+    void onMouseLeave() override;
+    void onMouseHover(Point p) override;
+    void onLButtonDown(unsigned flags, Point p) override;
+    void onLButtonUp(unsigned flags, Point p) override;
+    void onLButtonDblClk(unsigned flags, Point p) override;
+    void onRButtonUp(unsigned flags, Point p) override;
+    void onClose() override;
+    void onDestroy() override;
+
+    // The hot control (under the pointer) and the pressed one; null when none.
+    CControlBase* HotControl() const { return hot_; }
+    CControlBase* PressedControl() const { return pressed_; }
+    Point LastPointerPosition() const { return lastPointer_; }
+
+protected:
+    int windowWidth = kDefaultWindowWidth;
+    int windowHeight = kDefaultWindowHeight;
+    ColorRef averageFrameColour = kDefaultAverageFrameColour;
+    int frameWidth = 100;
+    int frameHeight = 100;
+    int frameInset = 0;
+    // The frame prepared at the UI scale; null until SetFrameImage ran.
+    std::unique_ptr<Canvas> canvas;
+    // Set by a subclass's InitUI the first time it runs, so a second call creates nothing.
+    bool controlsCreated = false;
+    // The title the desktop shows for the window.
+    std::u16string windowTitle = u"Gaming Mouse";
+
+private:
+    void CreateWindow();
+    bool Eligible(const CControlBase& control) const;
+    void ForgetHot();
+
+    Platform& platform_;
+    WindowId owner_;
+    WindowId window_ = kNoWindow;
+    bool modal_ = false;
+    std::array<std::vector<std::unique_ptr<CControlBase>>, kListCount> lists_;
+    bool mouseTracked_ = false;
+    bool buttonDown_ = false;
+    Rect pressedRect_{-1, -1, -1, -1};
+    bool captured_ = false;
+    Point lastPointer_{-1, -1};
+    CControlBase* hot_ = nullptr;
+    CControlBase* pressed_ = nullptr;
+};
+
+} // namespace tarvik
