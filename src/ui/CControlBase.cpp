@@ -1,20 +1,9 @@
 #include "ui/CControlBase.h"
 
-#include "settings/SettingsStores.h"
 #include "ui/CDlgBase.h"
+#include "ui/UiFonts.h"
 
 namespace tarvik {
-
-namespace {
-
-// The control font: the UI font's face, height and character set, the face's own weight.
-FontSpec UiControlFont()
-{
-    const UiFont& ui = TheUiTexts().Font();
-    return {ui.face, ui.height, 0, FontWeight::DontCare, ui.charset};
-}
-
-} // namespace
 
 CControlBase::CControlBase(CDlgBase& parent, unsigned id, const Rect& rect, std::u16string text, int visible,
                            int enabled, int locked)
@@ -25,7 +14,7 @@ CControlBase::CControlBase(CDlgBase& parent, unsigned id, const Rect& rect, std:
     , text_(std::move(text))
     , parent_(parent)
     , id_(id)
-    , font_(UiControlFont())
+    , font_(ControlFont())
 {
 }
 
@@ -60,7 +49,7 @@ void CControlBase::ReleaseImages() {}
 
 void CControlBase::SetFont(int height, const std::u16string& face)
 {
-    font_ = {face, height, 0, FontWeight::Normal, TheUiTexts().Font().charset};
+    font_ = ControlFont(height, face);
 }
 
 MessageResult CControlBase::Notify(std::uint32_t message, WParam wParam, LParam lParam) const

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/Canvas.h"
+
+#include <string>
+
+namespace tarvik {
+
+// The font every control and popup starts with: the UI font's face, height and character set,
+// with the face's own weight.
+FontSpec ControlFont();
+
+// A control font of another height and face, still in the UI character set.
+FontSpec ControlFont(int height, const std::u16string& face);
+
+// The font of the native edit fields: "Tahoma" at a point size of 10 × the UI scale over the text
+// scale, so it comes out at the same pixel size on screens with more pixels per inch.
+FontSpec EditFieldFont();
+
+} // namespace tarvik
