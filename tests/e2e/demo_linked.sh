@@ -6,26 +6,12 @@ set -uo pipefail
 bin=$1
 out=$2
 mkdir -p "$out"
-work=$(mktemp -d)
-demo=
-cleanup() {
-  [ -n "$demo" ] && kill "$demo" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  [ -s "$work/demo.err" ] && { echo "--- what the demo printed:" >&2; cat "$work/demo.err" >&2; }
-  exit 1
-}
-
-export XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/run
-mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+. "$(dirname "$0")/session.sh"
 
 visible_main_windows() { xdotool search --onlyvisible --name '^Gaming Mouse$' 2>/dev/null | wc -l; }
 
-"$bin/tarvik-demo" 2>"$work/demo.err" &
-demo=$!
+"$bin/tarvik-demo" 2>"$work/program.err" &
+program_pid=$!
 for _ in $(seq 100); do
   [ "$(visible_main_windows)" -ge 1 ] && break
   sleep 0.1

@@ -6,26 +6,12 @@ set -uo pipefail
 bin=$1
 out=$2
 mkdir -p "$out"
-work=$(mktemp -d)
-first=
-cleanup() {
-  [ -n "$first" ] && kill "$first" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  [ -s "$work/first.err" ] && { echo "--- what the first copy printed:" >&2; cat "$work/first.err" >&2; }
-  exit 1
-}
-
-export XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/run
-mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+. "$(dirname "$0")/session.sh"
 
 main_windows() { xdotool search --name '^Gaming Mouse$' 2>/dev/null | wc -l; }
 
-"$bin/tarvik" 2>"$work/first.err" &
-first=$!
+"$bin/tarvik" 2>"$work/program.err" &
+program_pid=$!
 for _ in $(seq 100); do
   [ "$(main_windows)" -ge 1 ] && break
   sleep 0.1
@@ -37,14 +23,14 @@ timeout 10 "$bin/tarvik" || fail "the second start did not end by itself with su
 elapsed_ms=$(( ($(date +%s%N) - started) / 1000000 ))
 [ "$elapsed_ms" -lt 5000 ] || fail "the second start took ${elapsed_ms} ms to end"
 [ "$(main_windows)" -eq 1 ] || fail "the second start left a window of its own"
-kill -0 "$first" 2>/dev/null || fail "the first copy is gone"
+kill -0 "$program_pid" 2>/dev/null || fail "the first copy is gone"
 
 "$bin/tarvik-screenshot" "$out/single-instance.png" || fail "no screenshot"
 [ -s "$out/single-instance.png" ] || fail "empty screenshot"
 
-kill -TERM "$first"
-wait "$first"
+kill -TERM "$program_pid"
+wait "$program_pid"
 status=$?
-first=
+program_pid=
 [ "$status" -eq 0 ] || fail "the first copy ended with status $status on SIGTERM"
 echo "second start ended after ${elapsed_ms} ms; screenshot in $out/single-instance.png"

@@ -14,14 +14,14 @@ namespace tarvik {
 namespace {
 
 struct FontKey {
-    FontSpec spec;
-    bool operator==(const FontKey& o) const { return spec == o.spec; }
+    FontSpec request;
+    bool operator==(const FontKey& o) const { return request == o.request; }
 };
 
 size_t qHash(const FontKey& key, size_t seed = 0)
 {
-    return ::qHashMulti(seed, QString::fromStdU16String(key.spec.face), key.spec.height, key.spec.width,
-                        key.spec.weight, key.spec.charset);
+    return ::qHashMulti(seed, QString::fromStdU16String(key.request.face), key.request.height, key.request.width,
+                        key.request.weight, key.request.charset);
 }
 
 QFont::Weight toQtWeight(int weight)
@@ -33,35 +33,35 @@ QFont::Weight toQtWeight(int weight)
     return QFont::Normal;
 }
 
-QFont makeFont(const FontSpec& spec)
+QFont makeFont(const FontSpec& request)
 {
-    QFont font(QString::fromStdU16String(spec.face));
+    QFont font(QString::fromStdU16String(request.face));
     font.setStyleHint(QFont::SansSerif);
-    font.setWeight(toQtWeight(spec.weight));
-    const int height = std::max(1, spec.height);
+    font.setWeight(toQtWeight(request.weight));
+    const int height = std::max(1, request.height);
     font.setPixelSize(height);
     // A requested height is the whole cell; shrink the em size until the cell fits.
     const QFontMetrics metrics(font);
     const int cell = metrics.ascent() + metrics.descent();
     if (cell > height)
         font.setPixelSize(std::max(1, int(std::lround(double(height) * height / cell))));
-    if (spec.width > 0) {
+    if (request.width > 0) {
         const int average = QFontMetrics(font).averageCharWidth();
         if (average > 0)
-            font.setStretch(std::clamp(int(std::lround(100.0 * spec.width / average)), 1, 4000));
+            font.setStretch(std::clamp(int(std::lround(100.0 * request.width / average)), 1, 4000));
     }
     return font;
 }
 
 } // namespace
 
-QFont toQFont(const FontSpec& spec)
+QFont toQFont(const FontSpec& request)
 {
     static QHash<FontKey, QFont> cache;
-    const FontKey key{spec};
+    const FontKey key{request};
     auto it = cache.find(key);
     if (it == cache.end())
-        it = cache.insert(key, makeFont(spec));
+        it = cache.insert(key, makeFont(request));
     return *it;
 }
 
