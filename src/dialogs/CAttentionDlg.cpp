@@ -1,121 +1,55 @@
 #include "dialogs/CAttentionDlg.h"
 
+#include "dialogs/DialogIds.h"
 #include "platform/VirtualKeys.h"
 #include "settings/SettingsStores.h"
-#include "ui/DialogResult.h"
-#include "ui/OpenDialogTable.h"
 #include "ui/UiScale.h"
+#include "ui/controls/CStaticText.h"
+#include "ui/controls/ControlConstants.h"
 
 namespace tarvik {
 
 namespace {
 
-constexpr ColorRef kBackground = 0x1E1E1E;
-constexpr ColorRef kMessageColor = 0xB4B4B4;
+constexpr ColorRef kTitleColour = rgb(82, 146, 254);
 constexpr unsigned kMessageFormat =
     TextFormat::Center | TextFormat::VCenter | TextFormat::WordBreak | TextFormat::EditControl;
-constexpr char kFrameFile[] = "skins/Frame_warning.bmp";
-constexpr char kOkImage[] = "skins/button2_nr.png";
-constexpr char kCloseImage[] = "skins/exit_nr.png";
-constexpr int kOkText = 4;
-constexpr int kMessageInset = 8;
-
-FontSpec UiFontSpec()
-{
-    const UiFont& font = TheUiTexts().Font();
-    return {font.face, font.height, 0, FontWeight::DontCare, font.charset};
-}
 
 } // namespace
 
 CAttentionDlg::CAttentionDlg(Platform& platform, std::u16string caption, std::u16string message, WindowId owner)
-    : platform_(platform), caption_(std::move(caption)), message_(std::move(message)), owner_(owner)
+    : CNoticeDlg(platform, owner, kDesignSize, DialogSkin::WarningFrame, true)
+    , caption_(std::move(caption))
+    , message_(std::move(message))
 {
+    // The caption names the window for the desktop; the title label inside stays empty.
+    windowTitle = caption_;
 }
 
-CAttentionDlg::~CAttentionDlg() { platform_.host().destroyWindow(window_); }
-
-Rect CAttentionDlg::OkRect() const { return ScaledRect(240, 70, 309, 90); }
-Rect CAttentionDlg::CloseRect() const { return ScaledRect(300, 4, 315, 19); }
-
-void CAttentionDlg::Create()
+void CAttentionDlg::InitUI(const Rect&)
 {
-    WindowHost& host = platform_.host();
-    const Rect area = host.workArea();
-    const int width = Scaled(kDesignWidth);
-    const int height = Scaled(kDesignHeight);
-    const Rect rect = Rect::fromXywh(area.left + (area.width() - width) / 2, area.top + (area.height() - height) / 2,
-                                     width, height);
-    window_ = host.createWindow(*this, {WindowKind::Dialog, owner_, rect, caption_});
-    OpenDialogs().Register(window_);
-    host.show(window_);
-}
-
-int CAttentionDlg::DoModal()
-{
-    modal_ = true;
-    Create();
-    return platform_.host().runModal(window_);
-}
-
-void CAttentionDlg::CreateModeless()
-{
-    modal_ = false;
-    Create();
-}
-
-void CAttentionDlg::End(int result)
-{
-    if (modal_)
-        platform_.host().endModal(window_, result);
-    else
-        platform_.host().hide(window_);
-}
-
-void CAttentionDlg::onPaint(Canvas& canvas, const Rect&)
-{
-    Graphics& graphics = platform_.graphics();
-    const auto& folder = platform_.paths().applicationFolder();
-    canvas.fillRect({0, 0, canvas.size().width, canvas.size().height}, kBackground);
-    const auto frame = graphics.loadBitmapFile(folder / kFrameFile);
-    canvas.drawImage(*frame, ScaledRect(0, 0, kDesignWidth, kDesignHeight), {0, 0, frame->width(), frame->height()});
-    for (const auto& [file, rect] : {std::pair{kOkImage, OkRect()}, std::pair{kCloseImage, CloseRect()}}) {
-        const auto image = graphics.loadImageFile(folder / file);
-        canvas.drawImage(*image, rect, {0, 0, image->width(), image->height()});
-    }
-    const FontSpec font = UiFontSpec();
-    canvas.drawText(UiText(kOkText), OkRect(), font, kMessageColor,
-                    TextFormat::Center | TextFormat::VCenter | TextFormat::SingleLine | TextFormat::WordEllipsis);
-    // The whole band between the title strip and the button, so a message of two lines shows whole.
-    canvas.drawText(message_, ScaledRect(kMessageInset, 34, kDesignWidth - kMessageInset, 66), font, kMessageColor,
-                    kMessageFormat);
-}
-
-void CAttentionDlg::onLButtonUp(unsigned, Point p)
-{
-    if (OkRect().contains(p))
-        End(DialogResult::Ok);
-    else if (CloseRect().contains(p))
-        End(DialogResult::Cancel);
+    if (controlsCreated)
+        return;
+    controlsCreated = true;
+    AddButton(DialogControlId::Close, {300, 4, 315, 19}, DialogSkin::CloseNormal, DialogSkin::CloseHover, u"");
+    AddButton(DialogControlId::Ok, {240, 70, 309, 90}, DialogSkin::ButtonNormal, DialogSkin::ButtonHover,
+              UiText(DialogText::Ok));
+    AddControl(0, std::make_unique<CStaticText>(*this, DialogControlId::Title, ScaledRect(21, 11, 175, 31),
+                                                kTitleColour, TextFormat::Left, u""));
+    // The band between the title strip and the buttons, so that a message of two lines shows whole.
+    AddControl(0, std::make_unique<CStaticText>(*this, DialogControlId::Message, ScaledRect(8, 34, 311, 66),
+                                                kNormalTextColour, kMessageFormat, message_));
 }
 
 bool CAttentionDlg::preTranslateKeyDown(int virtualKey)
 {
     if (virtualKey == VirtualKey::Return)
-        End(DialogResult::Ok);
+        OnOK();
     else if (virtualKey == VirtualKey::Escape)
-        End(DialogResult::Cancel);
+        OnCancel();
     else
         return false;
     return true;
-}
-
-void CAttentionDlg::onClose() { End(DialogResult::Cancel); }
-
-void CAttentionDlg::onDestroy()
-{
-    OpenDialogs().Unregister(window_);
-    window_ = kNoWindow;
 }
 
 } // namespace tarvik

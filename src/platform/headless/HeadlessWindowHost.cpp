@@ -286,6 +286,11 @@ int HeadlessWindowHost::runModal(WindowId window)
     return run.result;
 }
 
+int HeadlessWindowHost::activeModalRuns() const
+{
+    return int(std::count_if(modalStack_.begin(), modalStack_.end(), [](const ModalRun* run) { return !run->ended; }));
+}
+
 void HeadlessWindowHost::endRunsOf(WindowId window, int result)
 {
     for (ModalRun* run : modalStack_) {

@@ -74,7 +74,8 @@ public:
     // What happens when a modal run opens without a script, or a script does not end its run.
     void setFailureHandler(FailureHandler handler) { onFailure_ = std::move(handler); }
     bool quitPosted() const { return quit_; }
-    int activeModalRuns() const { return int(modalStack_.size()); }
+    // Modal runs that are open and have not been ended yet.
+    int activeModalRuns() const;
     bool timerRunning(WindowId window, int timerId) const;
     WindowId captured() const { return capture_; }
     WindowId foreground() const { return foreground_; }

@@ -1,0 +1,42 @@
+#include "dialogs/CFirmwareResetDlg.h"
+
+#include "dialogs/DialogIds.h"
+#include "platform/VirtualKeys.h"
+#include "settings/SettingsStores.h"
+#include "ui/UiScale.h"
+#include "ui/controls/CStaticText.h"
+#include "ui/controls/ControlConstants.h"
+
+namespace tarvik {
+
+CFirmwareResetDlg::CFirmwareResetDlg(Platform& platform, WindowId owner)
+    : CNoticeDlg(platform, owner, kDesignSize, DialogSkin::CommonFrame, true)
+{
+}
+
+void CFirmwareResetDlg::InitUI(const Rect&)
+{
+    if (controlsCreated)
+        return;
+    controlsCreated = true;
+    AddButton(DialogControlId::Close, {405, 4, 420, 19}, DialogSkin::CloseNormal, DialogSkin::CloseHover, u"");
+    AddButton(DialogControlId::Ok, {260, 110, 329, 130}, DialogSkin::ButtonNormal, DialogSkin::ButtonHover,
+              UiText(DialogText::Ok));
+    AddButton(DialogControlId::Cancel, {350, 110, 419, 130}, DialogSkin::ButtonNormal, DialogSkin::ButtonHover,
+              UiText(DialogText::Cancel));
+    AddControl(0, std::make_unique<CStaticText>(
+                      *this, DialogControlId::Question, ScaledRect(0, 60, 429, 108), kNormalTextColour,
+                      TextFormat::Center | TextFormat::VCenter | TextFormat::WordBreak | TextFormat::EditControl,
+                      UiText(DialogText::FactoryResetQuestion)));
+}
+
+bool CFirmwareResetDlg::preTranslateKeyDown(int virtualKey)
+{
+    if (virtualKey == VirtualKey::Return) {
+        OnOK();
+        return true;
+    }
+    return virtualKey == VirtualKey::Escape;
+}
+
+} // namespace tarvik

@@ -1,0 +1,53 @@
+#include "dialogs/CNoticeDlg.h"
+
+#include "ui/OpenDialogTable.h"
+#include "ui/UiScale.h"
+#include "ui/controls/CImageButton.h"
+
+namespace tarvik {
+
+CNoticeDlg::CNoticeDlg(Platform& platform, WindowId owner, Size designSize, std::filesystem::path frameFile,
+                       bool registered)
+    : CDlgBase(platform, owner), designSize_(designSize), frameFile_(std::move(frameFile)), registered_(registered)
+{
+    windowWidth = Scaled(designSize.width);
+    windowHeight = Scaled(designSize.height);
+}
+
+bool CNoticeDlg::OnInitDialog()
+{
+    CDlgBase::OnInitDialog();
+    if (registered_)
+        OpenDialogs().Register(Window());
+    return true;
+}
+
+void CNoticeDlg::DrawWindow(Canvas& canvas, const Rect& client)
+{
+    canvas.fillRect(client, averageFrameColour);
+    // The frame is read at every paint; a missing one leaves the plain background.
+    const auto frame = platform().graphics().loadBitmapFile(SkinPath(frameFile_));
+    canvas.drawImage(*frame, ScaledRect(0, 0, designSize_.width, designSize_.height),
+                     {0, 0, frame->width(), frame->height()});
+    DrawControls(canvas, client);
+}
+
+void CNoticeDlg::onDestroy()
+{
+    if (registered_)
+        OpenDialogs().Unregister(Window());
+    CDlgBase::onDestroy();
+}
+
+CImageButton* CNoticeDlg::AddButton(unsigned id, const Rect& designRect, const char* normal, const char* hover,
+                                    const std::u16string& caption)
+{
+    auto button = std::make_unique<CImageButton>(
+        *this, id, ScaledRect(designRect.left, designRect.top, designRect.right, designRect.bottom), caption,
+        TextFormat::Center);
+    button->SetNormalImage(normal);
+    button->SetHoverImage(hover);
+    return AddControl(0, std::move(button));
+}
+
+} // namespace tarvik

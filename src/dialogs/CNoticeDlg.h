@@ -1,0 +1,34 @@
+#pragma once
+
+#include "ui/CDlgBase.h"
+
+#include <filesystem>
+#include <string>
+
+namespace tarvik {
+
+class CImageButton;
+
+// What the small notice dialogs share: a design size and frame file, the frame drawn stretched to
+// the design size at the UI scale, an entry in the open-dialog table while the window exists, and
+// the skinned buttons they are made of.
+class CNoticeDlg : public CDlgBase {
+public:
+    bool OnInitDialog() override;
+    void DrawWindow(Canvas& canvas, const Rect& client) override;
+    void onDestroy() override;
+
+protected:
+    CNoticeDlg(Platform& platform, WindowId owner, Size designSize, std::filesystem::path frameFile,
+               bool registered);
+    // A push button with the two button pictures and a centred caption (empty: a picture only).
+    CImageButton* AddButton(unsigned id, const Rect& designRect, const char* normal, const char* hover,
+                            const std::u16string& caption);
+
+private:
+    Size designSize_;
+    std::filesystem::path frameFile_;
+    bool registered_;
+};
+
+} // namespace tarvik

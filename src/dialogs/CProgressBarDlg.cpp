@@ -1,0 +1,93 @@
+#include "dialogs/CProgressBarDlg.h"
+
+#include "dialogs/DialogIds.h"
+#include "settings/SettingsStores.h"
+#include "ui/DialogResult.h"
+#include "ui/UiScale.h"
+#include "ui/controls/CStaticText.h"
+
+#include <algorithm>
+
+namespace tarvik {
+
+namespace {
+
+constexpr ColorRef kTitleColour = 0xBEBEBE;
+constexpr int kTitleDesignHeight = 18;
+// The bar fills in steps of 2 % every 10 ms, then the dialog waits 20 ms and closes.
+constexpr int kFillTimer = 1;
+constexpr int kFillStepMs = 10;
+constexpr int kFillStepPercent = 2;
+constexpr int kCloseTimer = 2;
+constexpr int kCloseDelayMs = 20;
+constexpr int kFull = 100;
+// Where the bar lies in the pictures, design pixels.
+constexpr int kBarTop = 66;
+constexpr int kBarHeight = 12;
+
+} // namespace
+
+CProgressBarDlg::CProgressBarDlg(Platform& platform, std::u16string title, std::u16string detail, WindowId owner)
+    : CDlgBase(platform, owner), title_(std::move(title)), detail_(std::move(detail))
+{
+    windowWidth = Scaled(kDesignSize.width);
+    windowHeight = Scaled(kDesignSize.height);
+}
+
+bool CProgressBarDlg::OnInitDialog()
+{
+    Graphics& graphics = platform().graphics();
+    if (!emptyBar_)
+        emptyBar_ = graphics.loadImageFile(SkinPath(DialogSkin::ProgressEmpty));
+    if (!fullBar_)
+        fullBar_ = graphics.loadImageFile(SkinPath(DialogSkin::ProgressFull));
+    CDlgBase::OnInitDialog();
+    progress_ = drawnPercent_ = 0;
+    // The fill runs on the window's own timer: only the user-interface thread draws.
+    host().startTimer(Window(), kFillTimer, kFillStepMs);
+    return true;
+}
+
+void CProgressBarDlg::InitUI(const Rect&)
+{
+    if (controlsCreated)
+        return;
+    controlsCreated = true;
+    auto* title = AddControl(0, std::make_unique<CStaticText>(*this, DialogControlId::Title, ScaledRect(10, 3, 164, 23),
+                                                              kTitleColour, TextFormat::Left, title_));
+    title->SetFont(Scaled(kTitleDesignHeight), TheUiTexts().Font().face);
+}
+
+void CProgressBarDlg::DrawWindow(Canvas& canvas, const Rect& client)
+{
+    // The pictures are gone once the dialog has ended.
+    if (emptyBar_ && fullBar_) {
+        canvas.drawImage(*emptyBar_, ScaledRect(0, 0, kDesignSize.width, kDesignSize.height),
+                         {0, 0, kDesignSize.width, kDesignSize.height});
+        const int width = drawnPercent_ * kDesignSize.width / kFull;
+        canvas.drawImage(*fullBar_, {0, Scaled(kBarTop), Scaled(width), Scaled(kBarTop) + Scaled(kBarHeight)},
+                         {0, kBarTop, width, kBarTop + kBarHeight});
+    }
+    DrawControls(canvas, client);
+}
+
+void CProgressBarDlg::onTimer(int timerId)
+{
+    if (timerId == kFillTimer) {
+        drawnPercent_ = progress_;
+        progress_ = std::min(kFull, progress_ + kFillStepPercent);
+        InvalidateRect({0, Scaled(kBarTop), windowWidth, Scaled(kBarTop) + Scaled(kBarHeight)});
+        if (progress_ >= kFull) {
+            host().killTimer(Window(), kFillTimer);
+            host().startTimer(Window(), kCloseTimer, kCloseDelayMs);
+        }
+    } else if (timerId == kCloseTimer) {
+        host().killTimer(Window(), kCloseTimer);
+        emptyBar_.reset();
+        fullBar_.reset();
+        ReleaseAllImages();
+        EndDialog(DialogResult::Ok);
+    }
+}
+
+} // namespace tarvik

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "ui/CDlgBase.h"
+
+#include <memory>
+#include <string>
+
+namespace tarvik {
+
+// The short bar that fills by itself after settings went to the mouse (about half a second), then
+// closes with OK. The user has nothing to press.
+class CProgressBarDlg final : public CDlgBase {
+public:
+    static constexpr Size kDesignSize{429, 140};
+
+    // detail: kept with the dialog, not shown.
+    CProgressBarDlg(Platform& platform, std::u16string title, std::u16string detail, WindowId owner);
+
+    // Percent filled so far.
+    int Progress() const { return progress_; }
+
+    bool OnInitDialog() override;
+    void InitUI(const Rect& client) override;
+    void DrawWindow(Canvas& canvas, const Rect& client) override;
+    void onTimer(int timerId) override;
+
+private:
+    std::u16string title_;
+    std::u16string detail_;
+    std::unique_ptr<Image> emptyBar_;
+    std::unique_ptr<Image> fullBar_;
+    int progress_ = 0;
+    // The width drawn last, in percent: the bar shows the step before the current progress.
+    int drawnPercent_ = 0;
+};
+
+} // namespace tarvik

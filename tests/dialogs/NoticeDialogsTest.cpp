@@ -1,0 +1,145 @@
+#include "dialogs/CAttentionDlg.h"
+#include "dialogs/CFirmwareResetDlg.h"
+#include "dialogs/CProgressBarDlg.h"
+
+#include "platform/VirtualKeys.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "settings/SettingsStores.h"
+#include "ui/DialogResult.h"
+#include "ui/OpenDialogTable.h"
+#include "ui/UiScale.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace tarvik {
+namespace {
+
+struct NoticeDialogsTest : ::testing::Test {
+    HeadlessInstanceRegistry registry;
+    HeadlessPlatform platform{registry, TARVIK_RUNTIME_DIR, "/nonexistent"};
+    HeadlessWindowHost& host = platform.host();
+
+    NoticeDialogsTest()
+    {
+        OpenDialogs().Clear();
+        TheUiTexts().SetText(4, u"OK");
+        TheUiTexts().SetText(5, u"Cancel");
+    }
+    ~NoticeDialogsTest() override { ResetSettingsStores(); }
+
+    // Runs the dialog with a script that acts on it; returns how it ended.
+    int play(CDlgBase& dialog, const std::function<void(WindowId)>& script)
+    {
+        host.expectModal([&](WindowId w) { script(w); });
+        return dialog.DoModal();
+    }
+    static Point centre(const Rect& design)
+    {
+        const Rect r = ScaledRect(design.left, design.top, design.right, design.bottom);
+        return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    }
+};
+
+TEST_F(NoticeDialogsTest, TheAttentionDialogEndsByItsButtonsAndKeys)
+{
+    struct Case {
+        const char* name;
+        std::function<void(HeadlessWindowHost&, WindowId)> act;
+        int result;
+    } const cases[] = {
+        {"OK button", [](HeadlessWindowHost& h, WindowId w) { h.click(w, centre({240, 70, 309, 90})); },
+         DialogResult::Ok},
+        {"close button", [](HeadlessWindowHost& h, WindowId w) { h.click(w, centre({300, 4, 315, 19})); },
+         DialogResult::Cancel},
+        {"Enter", [](HeadlessWindowHost& h, WindowId w) { h.keyDown(w, VirtualKey::Return); }, DialogResult::Ok},
+        {"Escape", [](HeadlessWindowHost& h, WindowId w) { h.keyDown(w, VirtualKey::Escape); },
+         DialogResult::Cancel},
+    };
+    for (const Case& c : cases) {
+        CAttentionDlg dialog(platform, u"Attention", u"Something happened.", kNoWindow);
+        const int result = play(dialog, [&](WindowId w) {
+            EXPECT_EQ(OpenDialogs().At(0), w) << c.name;
+            host.click(w, {150, 50}); // the message is not a button: nothing ends
+            EXPECT_EQ(host.activeModalRuns(), 1);
+            c.act(host, w);
+        });
+        EXPECT_EQ(result, c.result) << c.name;
+        EXPECT_EQ(OpenDialogs().Count(), 0) << c.name;
+    }
+}
+
+TEST_F(NoticeDialogsTest, TheAttentionDialogShowsItsMessageAndFrame)
+{
+    CAttentionDlg dialog(platform, u"Attention", u"The mouse is asleep. Move it to wake it up.", kNoWindow);
+    dialog.CreateModeless();
+    const QImage shot = host.snapshot(dialog.Window());
+    ASSERT_EQ(shot.size(), QSize(319, 102));
+    // Light text pixels in the message band, on both of its lines.
+    const auto lightRowsIn = [&](int top, int bottom) {
+        int rows = 0;
+        for (int y = top; y < bottom; ++y) {
+            for (int x = 0; x < shot.width(); ++x) {
+                if (qGray(shot.pixel(x, y)) > 150) {
+                    ++rows;
+                    break;
+                }
+            }
+        }
+        return rows;
+    };
+    EXPECT_GT(lightRowsIn(34, 50), 0);
+    EXPECT_GT(lightRowsIn(50, 66), 0);
+    EXPECT_EQ(dialog.Message(), u"The mouse is asleep. Move it to wake it up.");
+}
+
+TEST_F(NoticeDialogsTest, TheFactoryResetIsConfirmedOnlyOnPurpose)
+{
+    struct Case {
+        const char* name;
+        std::function<void(HeadlessWindowHost&, WindowId)> act;
+        int result;
+    } const cases[] = {
+        {"Enter", [](HeadlessWindowHost& h, WindowId w) { h.keyDown(w, VirtualKey::Return); }, DialogResult::Ok},
+        {"OK", [](HeadlessWindowHost& h, WindowId w) { h.click(w, centre({260, 110, 329, 130})); }, DialogResult::Ok},
+        {"cancel", [](HeadlessWindowHost& h, WindowId w) { h.click(w, centre({350, 110, 419, 130})); },
+         DialogResult::Cancel},
+        {"close", [](HeadlessWindowHost& h, WindowId w) { h.click(w, centre({405, 4, 420, 19})); },
+         DialogResult::Cancel},
+    };
+    for (const Case& c : cases) {
+        CFirmwareResetDlg dialog(platform, kNoWindow);
+        const int result = play(dialog, [&](WindowId w) {
+            EXPECT_TRUE(host.keyDown(w, VirtualKey::Escape)); // swallowed, changes nothing
+            EXPECT_EQ(host.activeModalRuns(), 1);
+            c.act(host, w);
+        });
+        EXPECT_EQ(result, c.result) << c.name;
+    }
+}
+
+TEST_F(NoticeDialogsTest, TheProgressBarFillsAndClosesByItselfInHalfASecond)
+{
+    CProgressBarDlg dialog(platform, u"Saving", u"", kNoWindow);
+    std::int64_t endedAfter = 0;
+    const int result = play(dialog, [&](WindowId w) {
+        EXPECT_EQ(OpenDialogs().Count(), 0); // never in the open-dialog table
+        const std::int64_t start = host.now();
+        host.advance(250);
+        EXPECT_GT(dialog.Progress(), 40);
+        EXPECT_LT(dialog.Progress(), 60);
+        const QImage halfway = host.snapshot(w);
+        const int barY = 66 + 6;
+        EXPECT_NE(halfway.pixel(10, barY), halfway.pixel(400, barY)); // filled on the left only
+        while (host.activeModalRuns() > 0 && host.now() - start < 2000)
+            host.advance(10);
+        endedAfter = host.now() - start;
+    });
+    EXPECT_EQ(result, DialogResult::Ok);
+    EXPECT_GE(endedAfter, 500);
+    EXPECT_LE(endedAfter, 540);
+}
+
+} // namespace
+} // namespace tarvik
