@@ -26,55 +26,54 @@ constexpr int kInitialDpiLevelOrdinal = 2;
 } // namespace
 
 CTarvikDlg::CTarvikDlg(Platform& platform)
-    : platform_(platform)
-    , host_(platform.host())
-    , link_(std::make_unique<DeviceLink>(platform.hid(), host_, static_cast<DeviceLinkOwner&>(*this)))
-    , status_(std::make_unique<DeviceStatus>(*link_, commands_, host_, TheSettings(), TheSensorDpiTable(),
+    : CDlgBase(platform, kNoWindow)
+    , link_(std::make_unique<DeviceLink>(platform.hid(), host(), static_cast<DeviceLinkOwner&>(*this)))
+    , status_(std::make_unique<DeviceStatus>(*link_, commands_, host(), TheSettings(), TheSensorDpiTable(),
                                              static_cast<DeviceStatusOwner&>(*this)))
-    , channel_(std::make_unique<LinkCommandChannel>(*link_, commands_, host_))
+    , channel_(std::make_unique<LinkCommandChannel>(*link_, commands_, host()))
     , applyPass_(std::make_unique<ApplyPass>(*channel_, caches_))
 {
 }
 
-CTarvikDlg::~CTarvikDlg() { host_.destroyWindow(window_); }
+CTarvikDlg::~CTarvikDlg() = default;
 
-int CTarvikDlg::DoModal()
+bool CTarvikDlg::OnInitDialog()
 {
-    window_ = host_.createWindow(*this, {WindowKind::Dialog, kNoWindow, {}, kWindowTitle});
-    platform_.singleInstance().listen(window_, AppMessage::Activation);
-    OnInitDialog();
-    const int result = host_.runModal(window_);
-    host_.destroyWindow(window_);
-    return result;
-}
-
-void CTarvikDlg::EndDialog(int result) { host_.endModal(window_, result); }
-
-void CTarvikDlg::OnInitDialog()
-{
-    SetFolders(PrepareAppFolders(platform_.paths()));
-    SetUiScale(ChooseUiScale(host_.fullScreenClientSize()));
-    SetTextScale(host_.logicalDpiX() / kBaseDpi);
+    // From now on a second copy of the program finds this window.
+    platform().singleInstance().listen(Window(), AppMessage::Activation);
+    SetFolders(PrepareAppFolders(platform().paths()));
+    SetUiScale(ChooseUiScale(host().fullScreenClientSize()));
+    SetTextScale(host().logicalDpiX() / kBaseDpi);
     LoadTexts();
     loadMacroLibraryFile(Folders().config);
     TheSettings().LoadConfiguration(Folders().data);
     TheSensorDpiTable().Build(TheSettings().SensorCode());
 
+    windowWidth = Scaled(kMainDesignWidth);
+    windowHeight = Scaled(kMainDesignHeight);
+    CDlgBase::OnInitDialog();
     PlaceWindow();
     ResetRunState();
-    platform_.tray().add(window_, kTrayIconId, AppMessage::TrayCallback, kAppIconResource, kTrayTooltip);
+    platform().tray().add(Window(), kTrayIconId, AppMessage::TrayCallback, kAppIconResource, kTrayTooltip);
     ApplyStartMode(TheSettings().Config().Decimal(ConfigKey::NeedPassword));
     RefreshControls();
 
-    link_->RegisterForNotifications(window_, AppMessage::DeviceChange, AppMessage::DpiPollingChanged);
+    link_->RegisterForNotifications(Window(), AppMessage::DeviceChange, AppMessage::DpiPollingChanged);
     // The mouse is taken to hold the current profile, so start-up writes only what differs.
     Synchronise();
     link_->Enumerate();
     link_->QueryStatusIfReturned();
 
-    frame_ = platform_.graphics().loadBitmapResource(kMainFrameResource);
-    host_.startTimer(window_, AppTimer::HideGuard, AppTimer::HideGuardPeriodMs);
-    host_.startTimer(window_, AppTimer::ConnectionCheck, AppTimer::ConnectionCheckDelayMs);
+    frame_ = platform().graphics().loadBitmapResource(kMainFrameResource);
+    host().startTimer(Window(), AppTimer::HideGuard, AppTimer::HideGuardPeriodMs);
+    host().startTimer(Window(), AppTimer::ConnectionCheck, AppTimer::ConnectionCheckDelayMs);
+    return true;
+}
+
+void CTarvikDlg::InitUI(const Rect&)
+{
+    // The main window's controls come with its layout; until then the window is its frame.
+    controlsCreated = true;
 }
 
 void CTarvikDlg::LoadTexts()
@@ -87,13 +86,11 @@ void CTarvikDlg::LoadTexts()
 
 void CTarvikDlg::PlaceWindow()
 {
-    const Size screen = host_.fullScreenClientSize();
-    const int width = Scaled(kMainDesignWidth);
-    const int height = Scaled(kMainDesignHeight);
-    const int x = screen.width > width ? int((screen.width - width) * 0.5) : 0;
-    const int y = screen.height > height ? int((screen.height - height) * 0.5) : 0;
-    host_.setWindowRect(window_, Rect::fromXywh(x, y, width, height));
-    host_.show(window_);
+    const Size screen = host().fullScreenClientSize();
+    const int x = screen.width > windowWidth ? int((screen.width - windowWidth) * 0.5) : 0;
+    const int y = screen.height > windowHeight ? int((screen.height - windowHeight) * 0.5) : 0;
+    host().setWindowRect(Window(), Rect::fromXywh(x, y, windowWidth, windowHeight));
+    host().show(Window());
 }
 
 void CTarvikDlg::ResetRunState()
@@ -110,7 +107,7 @@ void CTarvikDlg::ResetRunState()
 void CTarvikDlg::ApplyStartMode(std::int64_t needPassword)
 {
     if (needPassword == 1)
-        host_.minimise(window_);
+        host().minimise(Window());
     const bool openAtOnce = needPassword == 0;
     shown_ = linked_ = openAtOnce;
 }
@@ -137,7 +134,7 @@ MessageResult CTarvikDlg::onMessage(std::uint32_t message, WParam wParam, LParam
     case AppControl::Hide:
     case AppControl::HideToTray:
         if (lParam == ControlEvent::Click)
-            host_.hide(window_);
+            host().hide(Window());
         return 0;
     default:
         return 0;
@@ -147,8 +144,8 @@ MessageResult CTarvikDlg::onMessage(std::uint32_t message, WParam wParam, LParam
 void CTarvikDlg::OnActivation()
 {
     if (shown_ && linked_) {
-        host_.bringToForeground(window_);
-        host_.restore(window_);
+        host().bringToForeground(Window());
+        host().restore(Window());
     } else {
         // The window comes up if the mouse reports a live link.
         status_->MakeStatusQuery();
@@ -167,8 +164,8 @@ void CTarvikDlg::OnTrayCallback(WParam iconId, LParam event)
 
 void CTarvikDlg::OnTrayMenu()
 {
-    const int command = platform_.tray().popupMenu(
-        window_, {{TrayCommand::Show, UiText(AppText::TrayShow)}, {0, u""}, {TrayCommand::Exit, UiText(AppText::TrayExit)}});
+    const int command = platform().tray().popupMenu(
+        Window(), {{TrayCommand::Show, UiText(AppText::TrayShow)}, {0, u""}, {TrayCommand::Exit, UiText(AppText::TrayExit)}});
     if (command == TrayCommand::Show)
         OnActivation();
     else if (command == TrayCommand::Exit)
@@ -177,7 +174,7 @@ void CTarvikDlg::OnTrayMenu()
 
 void CTarvikDlg::CloseAllAndEnd()
 {
-    OpenDialogs().CloseAll(host_);
+    OpenDialogs().CloseAll(host());
     EndDialog(DialogResult::Ok);
 }
 
@@ -185,14 +182,14 @@ void CTarvikDlg::onTimer(int timerId)
 {
     switch (timerId) {
     case AppTimer::ApplyPass:
-        host_.killTimer(window_, AppTimer::ApplyPass);
+        host().killTimer(Window(), AppTimer::ApplyPass);
         RunApplyPass();
         break;
     case AppTimer::HideGuard:
         OnHideGuard();
         break;
     case AppTimer::DeferredSave:
-        host_.killTimer(window_, AppTimer::DeferredSave);
+        host().killTimer(Window(), AppTimer::DeferredSave);
         SavePending();
         break;
     case AppTimer::ConnectionCheck:
@@ -209,12 +206,12 @@ void CTarvikDlg::onTimer(int timerId)
 void CTarvikDlg::OnHideGuard()
 {
     if (!shown_)
-        host_.hide(window_);
+        host().hide(Window());
 }
 
 void CTarvikDlg::OnConnectionCheck()
 {
-    host_.killTimer(window_, AppTimer::ConnectionCheck);
+    host().killTimer(Window(), AppTimer::ConnectionCheck);
     const bool receiverOpen = link_->HasFeatureHandle(DeviceIdentity::Receiver);
     if (link_->HasFeatureHandle(DeviceIdentity::Cable) || (receiverOpen && linked_))
         return;
@@ -224,16 +221,16 @@ void CTarvikDlg::OnConnectionCheck()
     else if (link_->AccessDenied())
         text = TextId::kHidrawPermissionDenied; // the mouse is there; the user may not open it yet
     connectionNotice_ =
-        std::make_unique<CAttentionDlg>(platform_, UiText(AppText::AttentionCaption), UiText(text), window_);
+        std::make_unique<CAttentionDlg>(platform(), UiText(AppText::AttentionCaption), UiText(text), Window());
     connectionNotice_->CreateModeless();
-    host_.setTopmost(connectionNotice_->Window(), true);
+    host().setTopmost(connectionNotice_->Window(), true);
 }
 
 void CTarvikDlg::ScheduleDeferredSave()
 {
-    host_.killTimer(window_, AppTimer::DeferredSave);
+    host().killTimer(Window(), AppTimer::DeferredSave);
     deferredSavePending_ = true;
-    host_.startTimer(window_, AppTimer::DeferredSave, AppTimer::DeferredSaveDelayMs);
+    host().startTimer(Window(), AppTimer::DeferredSave, AppTimer::DeferredSaveDelayMs);
 }
 
 void CTarvikDlg::SavePending()
@@ -244,10 +241,11 @@ void CTarvikDlg::SavePending()
     (void)TheSettings().SaveAllProfiles();
 }
 
-void CTarvikDlg::onPaint(Canvas& canvas, const Rect&)
+void CTarvikDlg::DrawWindow(Canvas& canvas, const Rect& client)
 {
     canvas.drawImage(*frame_, ScaledRect(0, 0, kMainDesignWidth, kMainDesignHeight),
                      {0, 0, frame_->width(), frame_->height()});
+    DrawControls(canvas, client);
 }
 
 void CTarvikDlg::onClose()
@@ -258,15 +256,15 @@ void CTarvikDlg::onClose()
 
 void CTarvikDlg::onDestroy()
 {
-    host_.sleep(kDestroySettleMs);
+    host().sleep(kDestroySettleMs);
     if (deferredSavePending_) {
-        host_.killTimer(window_, AppTimer::DeferredSave);
+        host().killTimer(Window(), AppTimer::DeferredSave);
         SavePending();
     }
     link_->CloseHandles();
-    platform_.tray().remove();
+    platform().tray().remove();
     connectionNotice_.reset();
-    window_ = kNoWindow;
+    CDlgBase::onDestroy();
 }
 
 } // namespace tarvik

@@ -7,6 +7,7 @@
 #include "device/download/LastSentCaches.h"
 #include "device/download/LinkCommandChannel.h"
 #include "platform/Platform.h"
+#include "ui/CDlgBase.h"
 
 #include <cstdint>
 #include <memory>
@@ -20,16 +21,12 @@ class DeviceStatus;
 // The main window and the controller of the program: it owns the run-time state, the device link
 // and the last-sent caches, and schedules writes to the mouse and to disk. Its modal run is the
 // program's main loop.
-class CTarvikDlg final : public WindowHandler, private DeviceLinkOwner, private DeviceStatusOwner {
+class CTarvikDlg final : public CDlgBase, private DeviceLinkOwner, private DeviceStatusOwner {
 public:
     explicit CTarvikDlg(Platform& platform);
     ~CTarvikDlg() override;
     CTarvikDlg(const CTarvikDlg&) = delete;
     CTarvikDlg& operator=(const CTarvikDlg&) = delete;
-
-    // Creates and initialises the window, runs the program until the window ends, destroys it.
-    int DoModal();
-    void EndDialog(int result);
 
     // Asks for the groups to be written to the mouse 20 ms from now; a burst of requests leads to
     // one apply pass.
@@ -38,7 +35,6 @@ public:
     // whichever comes first; a later call restarts the wait.
     void ScheduleDeferredSave();
 
-    WindowId Window() const { return window_; }
     // The window may be visible; while clear, the hide guard keeps it hidden.
     bool Shown() const { return shown_; }
     // The last status reply said the mouse is linked.
@@ -50,14 +46,15 @@ public:
     // The notice the connection check left open, if any.
     const CAttentionDlg* ConnectionNotice() const { return connectionNotice_.get(); }
 
+    bool OnInitDialog() override;
+    void InitUI(const Rect& client) override;
+    void DrawWindow(Canvas& canvas, const Rect& client) override;
     MessageResult onMessage(std::uint32_t message, WParam wParam, LParam lParam) override;
     void onTimer(int timerId) override;
-    void onPaint(Canvas& canvas, const Rect& dirty) override;
     void onClose() override;
     void onDestroy() override;
 
 private:
-    void OnInitDialog();
     void LoadTexts();
     void PlaceWindow();
     void ResetRunState();
@@ -92,9 +89,6 @@ private:
     void Synchronise() override;
     void UpdateBatteryDisplay() override;
 
-    Platform& platform_;
-    WindowHost& host_;
-    WindowId window_ = kNoWindow;
     std::unique_ptr<Image> frame_;
     std::unique_ptr<CAttentionDlg> connectionNotice_;
 

@@ -23,7 +23,7 @@ void CTarvikDlg::RequestApply(const ApplyRequests& groups)
     requests_.dpiAndLighting = requests_.dpiAndLighting || groups.dpiAndLighting;
     requests_.powerSaving = requests_.powerSaving || groups.powerSaving;
     requests_.motionWakeup = requests_.motionWakeup || groups.motionWakeup;
-    host_.startTimer(window_, AppTimer::ApplyPass, AppTimer::ApplyPassDelayMs);
+    host().startTimer(Window(), AppTimer::ApplyPass, AppTimer::ApplyPassDelayMs);
 }
 
 void CTarvikDlg::RunApplyPass()
@@ -50,7 +50,7 @@ void CTarvikDlg::RequestApplyAfterEnumeration()
     RequestApply({.keyAssignments = true, .dpiAndLighting = true, .powerSaving = true});
 }
 
-void CTarvikDlg::StartStatusTimer() { host_.startTimer(window_, StatusPoll::kTimerId, AppTimer::StatusPollPeriodMs); }
+void CTarvikDlg::StartStatusTimer() { host().startTimer(Window(), StatusPoll::kTimerId, AppTimer::StatusPollPeriodMs); }
 
 void CTarvikDlg::PollStatusSoon() { status_->PollSoon(); }
 
@@ -59,37 +59,37 @@ void CTarvikDlg::MakeStatusQuery() { status_->MakeStatusQuery(); }
 void CTarvikDlg::RefreshControls()
 {
     // The window's controls follow the profile; until they exist only the window is repainted.
-    host_.invalidateAll(window_);
+    host().invalidateAll(Window());
 }
 
 void CTarvikDlg::EndForLostMouse()
 {
     shown_ = false;
-    host_.hide(window_);
-    OpenDialogs().CloseAll(host_);
-    host_.postQuit(0);
+    host().hide(Window());
+    OpenDialogs().CloseAll(host());
+    host().postQuit(0);
 }
 
 void CTarvikDlg::ShowForLink()
 {
     autoShown_ = shown_ = true;
-    host_.bringToForeground(window_);
-    host_.restore(window_);
+    host().bringToForeground(Window());
+    host().restore(Window());
 }
 
 void CTarvikDlg::MinimiseForLostLink()
 {
     autoShown_ = false;
-    host_.minimise(window_);
+    host().minimise(Window());
 }
 
-void CTarvikDlg::SensorTableChanged() { host_.invalidateAll(window_); }
+void CTarvikDlg::SensorTableChanged() { host().invalidateAll(Window()); }
 
 void CTarvikDlg::ShowOnScreenDisplay()
 {
-    host_.post(window_, AppMessage::OnScreenDisplay, AppMessage::ShowOnScreenDisplay, 0);
+    host().post(Window(), AppMessage::OnScreenDisplay, AppMessage::ShowOnScreenDisplay, 0);
 }
 
-void CTarvikDlg::UpdateBatteryDisplay() { host_.invalidateAll(window_); }
+void CTarvikDlg::UpdateBatteryDisplay() { host().invalidateAll(Window()); }
 
 } // namespace tarvik

@@ -47,7 +47,6 @@ inline constexpr int kMainFrameResource = 364;
 inline constexpr int kMainDesignWidth = 1127;
 inline constexpr int kMainDesignHeight = 740;
 inline constexpr char16_t kTrayTooltip[] = u"Gaming Mouse";
-inline constexpr char16_t kWindowTitle[] = u"Gaming Mouse";
 inline constexpr char kDataFolderName[] = "GamingMouseData20230921A";
 // Name of the lock and socket that keep one copy of the program per user.
 inline constexpr char kInstanceName[] = "tarvik-20210610-Mouse-33XX";

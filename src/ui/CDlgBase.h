@@ -6,6 +6,7 @@
 #include <array>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace tarvik {
@@ -115,7 +116,6 @@ protected:
 private:
     void CreateWindow();
     bool Eligible(const CControlBase& control) const;
-    void ForgetHot();
 
     Platform& platform_;
     WindowId owner_;
@@ -127,6 +127,8 @@ private:
     Rect pressedRect_{-1, -1, -1, -1};
     bool captured_ = false;
     Point lastPointer_{-1, -1};
+    // The part of the window being painted, while a paint runs.
+    std::optional<Rect> paintRect_;
     CControlBase* hot_ = nullptr;
     CControlBase* pressed_ = nullptr;
 };

@@ -1,0 +1,80 @@
+#include "ui/CControlBase.h"
+
+#include "settings/SettingsStores.h"
+#include "ui/CDlgBase.h"
+
+namespace tarvik {
+
+namespace {
+
+// The control font: the UI font's face, height and character set, the face's own weight.
+FontSpec UiControlFont()
+{
+    const UiFont& ui = TheUiTexts().Font();
+    return {ui.face, ui.height, 0, FontWeight::DontCare, ui.charset};
+}
+
+} // namespace
+
+CControlBase::CControlBase(CDlgBase& parent, unsigned id, const Rect& rect, std::u16string text, int visible,
+                           int enabled, int locked)
+    : visible(visible)
+    , enabled(enabled)
+    , locked(locked)
+    , rect_(rect)
+    , text_(std::move(text))
+    , parent_(parent)
+    , id_(id)
+    , font_(UiControlFont())
+{
+}
+
+CControlBase::~CControlBase() = default;
+
+int CControlBase::ResetPress(int) { return 0; }
+
+void CControlBase::SetRect(const Rect& rect) { rect_ = rect; }
+
+Rect CControlBase::GetRect() const { return rect_; }
+
+void CControlBase::SetText(const std::u16string& text)
+{
+    if (text == text_)
+        return;
+    text_ = text;
+    InvalidateSelf();
+}
+
+std::u16string CControlBase::GetText() const { return text_; }
+
+void CControlBase::SetVisible(int value) { visible = value; }
+
+void CControlBase::SetEnabled(int value) { enabled = value; }
+
+bool CControlBase::OnMouseMove(unsigned, Point) { return false; }
+bool CControlBase::OnLButtonDown(unsigned, Point) { return false; }
+bool CControlBase::OnLButtonUp(unsigned, Point) { return false; }
+bool CControlBase::OnRButtonUp(unsigned, Point) { return false; }
+bool CControlBase::OnLButtonDblClk(unsigned, Point) { return false; }
+void CControlBase::ReleaseImages() {}
+
+void CControlBase::SetFont(int height, const std::u16string& face)
+{
+    font_ = {face, height, 0, FontWeight::Normal, TheUiTexts().Font().charset};
+}
+
+MessageResult CControlBase::Notify(std::uint32_t message, WParam wParam, LParam lParam) const
+{
+    return parent_.host().send(parent_.Window(), message, wParam, lParam);
+}
+
+MessageResult CControlBase::NotifyEvent(int event) const { return Notify(id_, 0, event); }
+
+std::unique_ptr<Image> CControlBase::LoadSkin(const std::filesystem::path& relativeName) const
+{
+    return parent_.platform().graphics().loadImageFile(parent_.SkinPath(relativeName));
+}
+
+void CControlBase::InvalidateSelf() const { parent_.InvalidateRect(rect_); }
+
+} // namespace tarvik

@@ -1,0 +1,367 @@
+#include "ui/CDlgBase.h"
+
+#include "ui/DialogResult.h"
+#include "ui/UiScale.h"
+
+#include <algorithm>
+#include <array>
+
+namespace tarvik {
+
+namespace {
+
+// The source region of every frame picture: the main window's design size.
+constexpr Rect kFrameSourceRegion{0, 0, 1127, 740};
+constexpr int kMaxFrameInset = 100;
+constexpr int kHoverTimeMs = 1;
+constexpr Rect kNoRect{-1, -1, -1, -1};
+constexpr Point kNoPoint{-1, -1};
+
+namespace DialogControl {
+inline constexpr unsigned Close = 2004;
+inline constexpr unsigned Ok = 2010;
+inline constexpr unsigned Cancel = 2011;
+} // namespace DialogControl
+
+// Controls whose click changes more than themselves (profile tabs, section headers): the whole
+// window is repainted after their release.
+struct IdRange {
+    unsigned first;
+    unsigned last;
+};
+constexpr std::array kRepaintWindowAfterClick{IdRange{2040, 2040}, IdRange{2049, 2053}, IdRange{3001, 3004},
+                                              IdRange{3007, 3009}};
+
+bool repaintsWindowAfterClick(unsigned id)
+{
+    return std::any_of(kRepaintWindowAfterClick.begin(), kRepaintWindowAfterClick.end(),
+                       [id](const IdRange& r) { return id >= r.first && id <= r.last; });
+}
+
+ColorRef averageColour(const Image& image)
+{
+    std::uint64_t red = 0;
+    std::uint64_t green = 0;
+    std::uint64_t blue = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const ColorRef c = image.pixel({x, y});
+            red += redOf(c);
+            green += greenOf(c);
+            blue += blueOf(c);
+        }
+    }
+    const std::uint64_t count = std::uint64_t(image.width()) * std::uint64_t(image.height());
+    return rgb(std::uint8_t(red / count), std::uint8_t(green / count), std::uint8_t(blue / count));
+}
+
+} // namespace
+
+CDlgBase::CDlgBase(Platform& platform, WindowId owner) : platform_(platform), owner_(owner) {}
+
+CDlgBase::~CDlgBase()
+{
+    host().destroyWindow(window_);
+    hot_ = pressed_ = nullptr;
+    for (auto& list : lists_)
+        list.clear();
+}
+
+void CDlgBase::CreateWindow()
+{
+    window_ = host().createWindow(*this, {WindowKind::Dialog, owner_, {0, 0, windowWidth, windowHeight}, windowTitle});
+}
+
+int CDlgBase::DoModal()
+{
+    modal_ = true;
+    CreateWindow();
+    OnInitDialog();
+    const int result = host().runModal(window_);
+    host().destroyWindow(window_);
+    return result;
+}
+
+void CDlgBase::CreateModeless()
+{
+    modal_ = false;
+    CreateWindow();
+    OnInitDialog();
+}
+
+void CDlgBase::EndDialog(int result)
+{
+    if (modal_)
+        host().endModal(window_, result);
+    else
+        host().hide(window_);
+}
+
+bool CDlgBase::OnInitDialog()
+{
+    WindowHost& h = host();
+    const Rect placed = h.windowState(window_).rect;
+    h.setWindowRect(window_, Rect::fromXywh(placed.left, placed.top, windowWidth, windowHeight));
+    h.show(window_);
+    InitUI(h.clientRect(window_));
+    const Rect around = owner_ != kNoWindow && h.isWindow(owner_) ? h.windowState(owner_).rect : h.workArea();
+    h.setWindowRect(window_, Rect::fromXywh(around.left + (around.width() - windowWidth) / 2,
+                                            around.top + (around.height() - windowHeight) / 2, windowWidth,
+                                            windowHeight));
+    return true;
+}
+
+void CDlgBase::OnOK()
+{
+    ReleaseAllImages();
+    EndDialog(DialogResult::Ok);
+}
+
+void CDlgBase::OnCancel()
+{
+    ReleaseAllImages();
+    EndDialog(DialogResult::Cancel);
+}
+
+CControlBase* CDlgBase::FindControl(unsigned id) const
+{
+    for (const auto& list : lists_) {
+        for (const auto& control : list) {
+            if (control->Id() == id)
+                return control.get();
+        }
+    }
+    return nullptr;
+}
+
+void CDlgBase::ReleaseAllImages()
+{
+    for (const auto& list : lists_) {
+        for (const auto& control : list)
+            control->ReleaseImages();
+    }
+}
+
+void CDlgBase::ShowList(int list, int visible)
+{
+    for (const auto& control : lists_.at(std::size_t(list)))
+        control->SetVisible(visible);
+}
+
+void CDlgBase::SetFrameImage(const Image& frame)
+{
+    frameInset = frameWidth < windowWidth || frameHeight < windowHeight
+                     ? std::min(frameHeight, std::min(frameWidth, kMaxFrameInset))
+                     : 0;
+    if (frame.isNull())
+        return;
+    averageFrameColour = averageColour(frame);
+    canvas = platform_.graphics().createCanvas({frameWidth, frameHeight});
+    const Rect scaled{0, 0, int(float(frameWidth - frameInset) * UiScale()),
+                      int(float(frameHeight - frameInset) * UiScale())};
+    canvas->drawImage(frame, scaled, kFrameSourceRegion);
+}
+
+bool CDlgBase::LoadFrameFromResource(int resource)
+{
+    const std::unique_ptr<Image> frame = platform_.graphics().loadBitmapResource(resource);
+    if (frame->isNull())
+        return false;
+    frameWidth = frame->width();
+    frameHeight = frame->height();
+    SetFrameImage(*frame);
+    return true;
+}
+
+bool CDlgBase::LoadFrameFromFile(const std::filesystem::path& path)
+{
+    const std::unique_ptr<Image> frame = platform_.graphics().loadBitmapFile(path);
+    if (frame->isNull())
+        return false;
+    frameWidth = frame->width();
+    frameHeight = frame->height();
+    SetFrameImage(*frame);
+    return true;
+}
+
+std::filesystem::path CDlgBase::SkinPath(const std::filesystem::path& relativeName) const
+{
+    return platform_.paths().applicationFolder() / relativeName;
+}
+
+void CDlgBase::InvalidateRect(const Rect& r) const { host().invalidate(window_, r); }
+
+bool CDlgBase::Eligible(const CControlBase& control) const
+{
+    return (control.visible & control.enabled) != 0 && control.mouse != 0;
+}
+
+MessageResult CDlgBase::onMessage(std::uint32_t message, WParam, LParam lParam)
+{
+    if (lParam != ControlEvent::Click)
+        return 0;
+    if (message == DialogControl::Close || message == DialogControl::Cancel)
+        OnCancel();
+    else if (message == DialogControl::Ok)
+        OnOK();
+    return 0;
+}
+
+void CDlgBase::onPaint(Canvas& target, const Rect& dirty)
+{
+    if (host().windowState(window_).minimised)
+        return;
+    paintRect_ = dirty;
+    DrawWindow(target, host().clientRect(window_));
+    paintRect_.reset();
+}
+
+void CDlgBase::DrawControls(Canvas& target, const Rect& paint)
+{
+    const Rect area = paintRect_ ? paint.intersected(*paintRect_) : paint;
+    for (const auto& list : lists_) {
+        for (const auto& control : list) {
+            if ((control->visible & control->enabled) != 0 && control->GetRect().intersects(area))
+                control->Draw(target, area);
+        }
+    }
+}
+
+void CDlgBase::onMouseMove(unsigned flags, Point p)
+{
+    if (!mouseTracked_)
+        mouseTracked_ = host().trackMouse(window_, kHoverTimeMs);
+    if (hot_ && hot_->GetRect().contains(p) && mouseTracked_) {
+        lastPointer_ = p;
+        if (hot_->OnMouseMove(flags, p))
+            InvalidateRect(hot_->GetRect());
+        return;
+    }
+    if (buttonDown_)
+        return; // the pressed control keeps the pointer until the release
+    lastPointer_ = p;
+    CControlBase* const old = hot_;
+    CControlBase* found = nullptr;
+    if (mouseTracked_) {
+        for (const auto& list : lists_) {
+            for (const auto& control : list) {
+                if (!Eligible(*control))
+                    continue;
+                control->OnMouseMove(flags, lastPointer_);
+                if (control->GetRect().contains(p))
+                    found = control.get();
+            }
+        }
+    }
+    if (old)
+        InvalidateRect(old->GetRect());
+    hot_ = found;
+    if (hot_)
+        InvalidateRect(hot_->GetRect());
+}
+
+void CDlgBase::onMouseLeave()
+{
+    mouseTracked_ = false;
+    if (buttonDown_ || !hot_)
+        return;
+    lastPointer_ = kNoPoint;
+    hot_->OnMouseMove(0, lastPointer_);
+    InvalidateRect(hot_->GetRect());
+    hot_ = nullptr;
+}
+
+void CDlgBase::onMouseHover(Point p)
+{
+    if (hot_ && hot_->GetRect().contains(p)) {
+        lastPointer_ = p;
+        InvalidateRect(hot_->GetRect());
+    }
+}
+
+void CDlgBase::onLButtonDown(unsigned flags, Point p)
+{
+    if (pressed_ && pressed_ != hot_) {
+        pressed_->ResetPress(0);
+        pressed_ = nullptr;
+    }
+    if (hot_ && hot_->GetRect().contains(p)) {
+        buttonDown_ = true;
+        pressed_ = hot_;
+        pressedRect_ = hot_->GetRect();
+        if (hot_->OnLButtonDown(flags, p))
+            InvalidateRect(hot_->GetRect());
+        if (!captured_) {
+            host().setCapture(window_);
+            captured_ = true;
+        }
+        return;
+    }
+    pressedRect_ = kNoRect;
+    // A press anywhere that is not a control moves the whole window.
+    host().beginWindowDrag(window_, p);
+}
+
+void CDlgBase::onLButtonUp(unsigned flags, Point p)
+{
+    if (captured_) {
+        host().releaseCapture();
+        captured_ = false;
+    }
+    buttonDown_ = false;
+    if (hot_) {
+        CControlBase* const released = hot_;
+        const Rect rect = released->GetRect();
+        if (released->OnLButtonUp(flags, p)) {
+            // A handler run by the release may have ended the hover meanwhile.
+            if (!hot_) {
+                pressedRect_ = kNoRect;
+                return;
+            }
+            InvalidateRect(repaintsWindowAfterClick(released->Id()) ? host().clientRect(window_) : rect);
+        }
+    }
+    if (pressedRect_.contains(p) || (hot_ && hot_->GetRect().contains(p))) {
+        lastPointer_ = p;
+    } else {
+        lastPointer_ = kNoPoint;
+        hot_ = nullptr;
+    }
+    pressedRect_ = kNoRect;
+}
+
+void CDlgBase::onLButtonDblClk(unsigned flags, Point p)
+{
+    for (const auto& list : lists_) {
+        for (const auto& control : list) {
+            if (!hot_)
+                return;
+            if (control->GetRect().contains(p)) {
+                hot_->OnLButtonDblClk(flags, p);
+                pressedRect_ = control->GetRect();
+                return;
+            }
+        }
+    }
+}
+
+void CDlgBase::onRButtonUp(unsigned flags, Point p)
+{
+    for (const auto& control : lists_[0]) {
+        if (control->GetRect().contains(p)) {
+            if (hot_)
+                hot_->OnRButtonUp(flags, p);
+            return;
+        }
+    }
+}
+
+void CDlgBase::onClose() { OnCancel(); }
+
+void CDlgBase::onDestroy()
+{
+    hot_ = pressed_ = nullptr;
+    window_ = kNoWindow;
+}
+
+} // namespace tarvik

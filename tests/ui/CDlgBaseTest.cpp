@@ -1,0 +1,245 @@
+#include "ui/CDlgBase.h"
+
+#include "platform/headless/HeadlessPlatform.h"
+#include "platform/qt/QtImage.h"
+#include "ui/DialogResult.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tarvik {
+namespace {
+
+// A control that writes down every call it gets and reports a look change when told to.
+class ProbeControl : public CControlBase {
+public:
+    ProbeControl(CDlgBase& parent, unsigned id, const Rect& rect, std::vector<std::string>& log)
+        : CControlBase(parent, id, rect, u"", 1, 1, 0), log_(log)
+    {
+    }
+    bool changes = true;
+    std::string name() const { return std::to_string(Id()); }
+    void Draw(Canvas& canvas, const Rect&) override
+    {
+        log_.push_back("draw " + name());
+        canvas.fillRect(rect_, 0x0000FF);
+    }
+    bool OnMouseMove(unsigned, Point) override { return note("move"); }
+    bool OnLButtonDown(unsigned, Point) override { return note("down"); }
+    bool OnLButtonUp(unsigned, Point p) override
+    {
+        note("up");
+        if (rect_.contains(p))
+            NotifyEvent(ControlEvent::Click);
+        return changes;
+    }
+    bool OnRButtonUp(unsigned, Point) override { return note("right"); }
+    bool OnLButtonDblClk(unsigned, Point) override { return note("double"); }
+    void ReleaseImages() override { note("release"); }
+    ~ProbeControl() override { log_.push_back("delete " + name()); }
+
+private:
+    bool note(const std::string& what)
+    {
+        log_.push_back(what + " " + name());
+        return changes;
+    }
+    std::vector<std::string>& log_;
+};
+
+class TestDialog : public CDlgBase {
+public:
+    TestDialog(Platform& platform, std::vector<std::string>& log) : CDlgBase(platform, kNoWindow), log_(log)
+    {
+        windowWidth = 300;
+        windowHeight = 200;
+    }
+    std::vector<std::pair<int, Rect>> layout;
+    int initCalls = 0;
+
+    void InitUI(const Rect&) override
+    {
+        ++initCalls;
+        if (controlsCreated)
+            return;
+        controlsCreated = true;
+        for (const auto& [list, rect] : layout)
+            AddControl(list, std::make_unique<ProbeControl>(*this, 3000u + unsigned(List(list).size()) + 100u * unsigned(list),
+                                                            rect, log_));
+    }
+    void DrawWindow(Canvas& canvas, const Rect& client) override
+    {
+        canvas.fillRect(client, averageFrameColour);
+        DrawControls(canvas, client);
+    }
+    ProbeControl* control(unsigned id) { return static_cast<ProbeControl*>(FindControl(id)); }
+    using CDlgBase::frameHeight;
+    using CDlgBase::frameInset;
+    using CDlgBase::frameWidth;
+    using CDlgBase::averageFrameColour;
+
+private:
+    std::vector<std::string>& log_;
+};
+
+struct DlgBaseTest : ::testing::Test {
+    HeadlessInstanceRegistry registry;
+    HeadlessPlatform platform{registry, "/nonexistent", "/nonexistent"};
+    HeadlessWindowHost& host = platform.host();
+    std::vector<std::string> log;
+    TestDialog dialog{platform, log};
+
+    void open(std::vector<std::pair<int, Rect>> layout)
+    {
+        dialog.layout = std::move(layout);
+        dialog.CreateModeless();
+        log.clear();
+    }
+    WindowId window() const { return dialog.Window(); }
+};
+
+TEST_F(DlgBaseTest, InitialisationSizesCentresAndCreatesControlsOnce)
+{
+    host.setScreen({1000, 800}, {0, 0, 1000, 800}, 96);
+    open({{0, {10, 10, 50, 30}}});
+    EXPECT_EQ(host.windowState(window()).rect, (Rect{350, 300, 650, 500}));
+    EXPECT_TRUE(host.windowState(window()).visible);
+    dialog.InitUI(host.clientRect(window()));
+    EXPECT_EQ(dialog.initCalls, 2);
+    EXPECT_EQ(dialog.List(0).size(), 1u);
+}
+
+TEST_F(DlgBaseTest, APressOffTheControlsDragsTheWindow)
+{
+    open({{0, {10, 10, 50, 30}}, {1, {60, 10, 90, 30}}});
+    dialog.control(3100)->visible = 0;           // hidden
+    const Rect before = host.windowState(window()).rect;
+    for (Point p : {Point{200, 150}, Point{70, 20}}) { // empty space; the hidden control
+        host.mouseMove(window(), p);
+        host.mouseDown(window(), p);
+        host.mouseMove(window(), {p.x + 5, p.y + 7});
+        host.mouseUp(window(), {p.x + 5, p.y + 7});
+    }
+    EXPECT_EQ(host.windowState(window()).rect, before.translated(10, 14));
+    EXPECT_EQ(dialog.PressedControl(), nullptr);
+}
+
+TEST_F(DlgBaseTest, APressOnAControlNeverDrags)
+{
+    open({{0, {10, 10, 50, 30}}});
+    const Rect before = host.windowState(window()).rect;
+    host.mouseMove(window(), {20, 20});
+    host.mouseDown(window(), {20, 20});
+    EXPECT_EQ(host.captured(), window());
+    host.mouseMove(window(), {150, 150});
+    host.mouseUp(window(), {150, 150});
+    EXPECT_EQ(host.windowState(window()).rect, before);
+    EXPECT_EQ(host.captured(), kNoWindow);
+    EXPECT_EQ(log, (std::vector<std::string>{"move 3000", "down 3000", "up 3000"}));
+}
+
+TEST_F(DlgBaseTest, TheLaterOfOverlappingControlsIsHotAndBothSeeTheMove)
+{
+    open({{0, {10, 10, 50, 50}}, {1, {30, 30, 80, 80}}});
+    host.mouseMove(window(), {40, 40});
+    EXPECT_EQ(dialog.HotControl(), dialog.control(3100));
+    EXPECT_EQ(log, (std::vector<std::string>{"move 3000", "move 3100"}));
+}
+
+TEST_F(DlgBaseTest, HoverStaysWithThePressedControlUntilRelease)
+{
+    open({{0, {10, 10, 50, 30}}, {0, {60, 10, 90, 30}}});
+    host.mouseMove(window(), {20, 20});
+    host.mouseDown(window(), {20, 20});
+    log.clear();
+    host.mouseMove(window(), {70, 20}); // over the other control, button held
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(dialog.HotControl(), dialog.control(3000));
+    host.mouseUp(window(), {70, 20}); // released outside: no click, hover ends
+    EXPECT_EQ(log, (std::vector<std::string>{"up 3000"}));
+    EXPECT_EQ(dialog.HotControl(), nullptr);
+    EXPECT_EQ(dialog.LastPointerPosition(), (Point{-1, -1}));
+}
+
+TEST_F(DlgBaseTest, RightClicksReachOnlyControlsOfTheFirstList)
+{
+    open({{0, {10, 10, 50, 30}}, {1, {60, 10, 90, 30}}});
+    host.rightClick(window(), {70, 20});
+    EXPECT_EQ(std::count(log.begin(), log.end(), "right 3100"), 0);
+    host.rightClick(window(), {20, 20});
+    EXPECT_EQ(std::count(log.begin(), log.end(), "right 3000"), 1);
+}
+
+TEST_F(DlgBaseTest, ClickRepaintsTheControlOrTheWholeWindowForTabsAndHeaders)
+{
+    open({{0, {10, 10, 50, 30}}, {0, {60, 10, 90, 30}}}); // ids 3000 and 3001, a section header's id
+    host.click(window(), {20, 20});
+    auto dirty = host.takeInvalidated(window());
+    ASSERT_FALSE(dirty.empty());
+    EXPECT_EQ(dirty.back(), (Rect{10, 10, 50, 30}));
+    host.click(window(), {70, 20});
+    dirty = host.takeInvalidated(window());
+    ASSERT_FALSE(dirty.empty());
+    EXPECT_EQ(dirty.back(), host.clientRect(window()));
+}
+
+TEST_F(DlgBaseTest, PaintingSkipsHiddenControlsAndThoseOutsideThePaintedPart)
+{
+    open({{0, {10, 10, 50, 30}}, {0, {60, 10, 90, 30}}, {2, {100, 10, 120, 30}}});
+    dialog.ShowList(2, 0);
+    host.snapshot(window());
+    EXPECT_EQ(log, (std::vector<std::string>{"draw 3000", "draw 3001"}));
+    log.clear();
+    dialog.onPaint(*platform.graphics().createCanvas({300, 200}), {0, 0, 55, 40});
+    EXPECT_EQ(log, (std::vector<std::string>{"draw 3000"}));
+}
+
+TEST_F(DlgBaseTest, OkAndCancelEndTheRunAfterReleasingImages)
+{
+    dialog.layout = {{0, {10, 10, 50, 30}}};
+    host.expectModal([&](WindowId w) {
+        log.clear();
+        host.send(w, 2011, 0, ControlEvent::Press); // only a click counts
+        host.send(w, 2010, 0, ControlEvent::Click);
+    });
+    EXPECT_EQ(dialog.DoModal(), DialogResult::Ok);
+    EXPECT_EQ(log, (std::vector<std::string>{"release 3000"}));
+    EXPECT_FALSE(host.isWindow(dialog.Window()));
+}
+
+TEST_F(DlgBaseTest, ControlsAreDeletedFirstListFirst)
+{
+    std::vector<std::string> ownLog;
+    {
+        TestDialog own{platform, ownLog};
+        own.layout = {{1, {0, 0, 1, 1}}, {0, {0, 0, 1, 1}}, {0, {0, 0, 1, 1}}};
+        own.CreateModeless();
+        ownLog.clear();
+    }
+    EXPECT_EQ(ownLog, (std::vector<std::string>{"delete 3000", "delete 3001", "delete 3100"}));
+}
+
+TEST_F(DlgBaseTest, FrameInsetAndAverageColour)
+{
+    open({});
+    QImage small(50, 40, QImage::Format_RGB32);
+    small.fill(qRgb(10, 20, 30));
+    small.setPixel(0, 0, qRgb(210, 20, 30));
+    dialog.frameWidth = 50;
+    dialog.frameHeight = 40;
+    dialog.SetFrameImage(QtImage(small));
+    EXPECT_EQ(dialog.frameInset, 40); // smaller than the window: min(height, min(width, 100))
+    EXPECT_EQ(dialog.averageFrameColour, rgb(10, 20, 30)); // 200 / 2000 pixels rounds down to 0
+    QImage large(400, 300, QImage::Format_RGB32);
+    large.fill(qRgb(1, 2, 3));
+    dialog.frameWidth = 400;
+    dialog.frameHeight = 300;
+    dialog.SetFrameImage(QtImage(large));
+    EXPECT_EQ(dialog.frameInset, 0);
+    EXPECT_EQ(dialog.averageFrameColour, rgb(1, 2, 3));
+}
+
+} // namespace
+} // namespace tarvik
