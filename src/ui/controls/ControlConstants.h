@@ -44,7 +44,8 @@ inline constexpr int kDpiLabelDesignHeight = 11;
 // The swatch of a selectable colour frame leaves this border of the frame image, design pixels.
 inline constexpr int kColorFrameDesignInset = 3;
 
-// A drop-down opener reports the pointer entering at most this many times plus one per stay.
+// A drop-down opener stops reporting the pointer entering once its hover count is above this:
+// five reports per stay.
 inline constexpr int kComboHoverRepeats = 3;
 
 // What a drop-down opener shows while its feature is switched off.
