@@ -1,0 +1,84 @@
+#include "ui/controls/CButtonBase.h"
+
+#include "ui/DialogResult.h"
+
+namespace tarvik {
+namespace {
+
+constexpr std::array<ColorRef, 3> kLookTextColours{kNormalTextColour, kHoverTextColour, kPressedTextColour};
+
+} // namespace
+
+bool CButtonBase::OnMouseMove(unsigned, Point p)
+{
+    if (!FollowsHover())
+        return false;
+    return SetState(Inside(p) ? ButtonState::Hover : ButtonState::Normal);
+}
+
+bool CButtonBase::OnLButtonDown(unsigned, Point p)
+{
+    if (locked != 0 || !Inside(p))
+        return false;
+    const bool changed = SetState(ButtonState::Pressed);
+    OnPress();
+    return changed;
+}
+
+bool CButtonBase::OnLButtonUp(unsigned, Point p)
+{
+    if (locked != 0)
+        return false;
+    if (!Inside(p))
+        return SetState(ButtonState::Normal);
+    const bool changed = SetState(ButtonState::Hover);
+    OnClick();
+    return changed;
+}
+
+void CButtonBase::ReleaseImages()
+{
+    for (auto& image : images_)
+        image.reset();
+}
+
+void CButtonBase::OnPress()
+{
+    NotifyEvent(ControlEvent::Press);
+}
+
+void CButtonBase::OnClick()
+{
+    NotifyEvent(ControlEvent::Click);
+}
+
+bool CButtonBase::SetState(int state)
+{
+    if (state_ == state)
+        return false;
+    state_ = state;
+    return true;
+}
+
+bool CButtonBase::LoadImage(Slot slot, const std::filesystem::path& relativeName)
+{
+    auto& image = images_[Index(slot)];
+    image = LoadSkin(relativeName);
+    if (!image || image->isNull())
+        return false;
+    imageSize_ = {image->width(), image->height()};
+    return true;
+}
+
+void CButtonBase::DrawImage(Canvas& canvas, Slot slot) const
+{
+    if (const auto& image = images_[Index(slot)])
+        canvas.drawImage(*image, rect_, Rect{0, 0, image->width(), image->height()});
+}
+
+ColorRef CButtonBase::TextColourOfLook(int look)
+{
+    return kLookTextColours.at(std::size_t(look));
+}
+
+} // namespace tarvik

@@ -1,0 +1,59 @@
+#include "ui/controls/CCheckButton.h"
+
+#include "ui/DialogResult.h"
+
+namespace tarvik {
+
+CCheckButton::CCheckButton(CDlgBase& parent, unsigned id, const Rect& rect, std::u16string text,
+                           unsigned textFormat, int visible, int enabled, int locked)
+    : CTextButton(parent, id, rect, std::move(text), textFormat, visible, enabled, locked)
+{
+}
+
+bool CCheckButton::SetNormalImage(const std::filesystem::path& relativeName)
+{
+    return LoadImage(Slot::Normal, relativeName);
+}
+
+bool CCheckButton::SetHoverImage(const std::filesystem::path& relativeName)
+{
+    return LoadImage(Slot::Hover, relativeName);
+}
+
+bool CCheckButton::SetCheckedImage(const std::filesystem::path& relativeName)
+{
+    return LoadImage(Slot::Down, relativeName);
+}
+
+void CCheckButton::SetTexts(std::u16string unchecked, std::u16string checked)
+{
+    uncheckedText_ = std::move(unchecked);
+    checkedText_ = std::move(checked);
+}
+
+int CCheckButton::Look() const
+{
+    if (State() == ButtonState::Pressed || checked != 0)
+        return ButtonState::Pressed;
+    return State();
+}
+
+void CCheckButton::Draw(Canvas& canvas, const Rect&)
+{
+    if (!HasImage(Slot::Normal))
+        return;
+    const int look = Look();
+    const bool checkedLook = look == ButtonState::Pressed;
+    const std::u16string& replacement = checkedLook ? checkedText_ : uncheckedText_;
+    const ColorRef colour = checkedLook ? checkedColour : look == ButtonState::Hover ? hoverColour : normalColour;
+    DrawImage(canvas, SlotOfLook(look));
+    DrawCaption(canvas, replacement.empty() ? text_ : replacement, colour);
+}
+
+void CCheckButton::OnClick()
+{
+    checked = checked != 0 ? 0 : 1;
+    NotifyEvent(ControlEvent::Click);
+}
+
+} // namespace tarvik

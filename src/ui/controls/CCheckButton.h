@@ -1,0 +1,38 @@
+#pragma once
+
+#include "ui/controls/CTextButton.h"
+
+namespace tarvik {
+
+// A two-state button: a click toggles `checked`, then reports event 2. Looks: normal, hover, and
+// checked (also while pressed); the caption may be replaced per look by SetTexts.
+class CCheckButton final : public CTextButton {
+public:
+    CCheckButton(CDlgBase& parent, unsigned id, const Rect& rect, std::u16string text, unsigned textFormat,
+                 int visible = 1, int enabled = 1, int locked = 0);
+
+    // Skin pictures (the "_nr", "_ov" and "_dn" or "_check" files); true when the picture loaded.
+    bool SetNormalImage(const std::filesystem::path& relativeName);
+    bool SetHoverImage(const std::filesystem::path& relativeName);
+    bool SetCheckedImage(const std::filesystem::path& relativeName);
+    // Texts shown instead of the caption when unchecked and when checked; empty keeps the caption.
+    void SetTexts(std::u16string unchecked, std::u16string checked);
+
+    // 0 normal, 1 hover, 2 checked or pressed.
+    int Look() const;
+
+    void Draw(Canvas& canvas, const Rect& paint) override;
+
+    int checked = 0;
+    ColorRef normalColour = kNormalTextColour;
+    ColorRef hoverColour = kHoverTextColour;
+    ColorRef checkedColour = kPressedTextColour;
+
+private:
+    void OnClick() override;
+
+    std::u16string uncheckedText_;
+    std::u16string checkedText_;
+};
+
+} // namespace tarvik

@@ -1,0 +1,16 @@
+#include "ui/controls/CColorSelectButton.h"
+
+namespace tarvik {
+
+CColorSelectButton::CColorSelectButton(CDlgBase& parent, unsigned id, const Rect& rect, const Rect& swatch,
+                                       std::u16string text, int visible, int enabled, int locked)
+    : CButtonBase(parent, id, rect, std::move(text), visible, enabled, locked), swatch_(swatch)
+{
+}
+
+void CColorSelectButton::Draw(Canvas& canvas, const Rect&)
+{
+    canvas.fillRect(swatch_, colour);
+}
+
+} // namespace tarvik

@@ -1,0 +1,80 @@
+#include "ui/controls/CComboButton.h"
+
+#include "ui/DialogResult.h"
+
+namespace tarvik {
+
+CComboButton::CComboButton(CDlgBase& parent, std::uint32_t notifyMessage, unsigned id, const Rect& rect,
+                           std::u16string text, unsigned textFormat, int visible, int enabled, int locked)
+    : CTextButton(parent, id, rect, std::move(text), textFormat, visible, enabled, locked),
+      notifyMessage_(notifyMessage)
+{
+}
+
+bool CComboButton::SetNormalImage(const std::filesystem::path& relativeName)
+{
+    return LoadImage(Slot::Normal, relativeName);
+}
+
+bool CComboButton::SetHoverImage(const std::filesystem::path& relativeName)
+{
+    return LoadImage(Slot::Hover, relativeName);
+}
+
+void CComboButton::Draw(Canvas& canvas, const Rect&)
+{
+    const bool lit = open != 0 || State() != ButtonState::Normal;
+    if (HasImage(Slot::Normal))
+        DrawImage(canvas, lit ? Slot::Hover : Slot::Normal);
+    DrawCaption(canvas, showDisable != 0 ? std::u16string(kComboDisabledText) : text_,
+                lit ? kHoverTextColour : kNormalTextColour);
+}
+
+bool CComboButton::OnMouseMove(unsigned flags, Point p)
+{
+    if (!FollowsHover())
+        return false;
+    const bool changed = CTextButton::OnMouseMove(flags, p);
+    if (Inside(p))
+        ReportEntered();
+    else
+        ReportLeft();
+    return changed;
+}
+
+void CComboButton::ReportEntered()
+{
+    if (hoverLatch_)
+        return;
+    // One stay reports entering on its first few moves only; leaving starts the count again.
+    if (hoverCount_ > kComboHoverRepeats)
+        hoverLatch_ = true;
+    else
+        ++hoverCount_;
+    leaveSent_ = false;
+    Notify(notifyMessage_, Id(), ControlEvent::PointerEntered);
+}
+
+void CComboButton::ReportLeft()
+{
+    if (leaveSent_ || open != 0)
+        return;
+    hoverLatch_ = false;
+    hoverCount_ = 0;
+    leaveSent_ = true;
+    Notify(notifyMessage_, Id(), ControlEvent::PointerLeft);
+}
+
+void CComboButton::OnPress()
+{
+    if (greyed == 0)
+        NotifyEvent(ControlEvent::Press);
+}
+
+void CComboButton::OnClick()
+{
+    if (greyed == 0)
+        Notify(notifyMessage_, Id(), ControlEvent::Click);
+}
+
+} // namespace tarvik

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "ui/controls/CTextButton.h"
+
+#include <cstdint>
+
+namespace tarvik {
+
+// A drop-down opener. It reports to its own notify message with wParam = id: lParam 4 when the
+// pointer enters (at most five times per stay), 5 once when it leaves (not while `open`), and 2 on
+// a click (not while `greyed`). A press reports the common event 1 (message id), unless greyed.
+class CComboButton final : public CTextButton {
+public:
+    CComboButton(CDlgBase& parent, std::uint32_t notifyMessage, unsigned id, const Rect& rect, std::u16string text,
+                 unsigned textFormat, int visible = 1, int enabled = 1, int locked = 0);
+
+    // Skin pictures; true when the picture loaded.
+    bool SetNormalImage(const std::filesystem::path& relativeName);
+    bool SetHoverImage(const std::filesystem::path& relativeName);
+
+    void Draw(Canvas& canvas, const Rect& paint) override;
+    bool OnMouseMove(unsigned flags, Point p) override;
+
+    // A popup opened from this control is showing: the hover look stays and leaving is not reported.
+    int open = 0;
+    // Presses and clicks are not reported.
+    int greyed = 0;
+    // Shows "Disable" instead of the caption.
+    int showDisable = 0;
+
+private:
+    void OnPress() override;
+    void OnClick() override;
+    void ReportEntered();
+    void ReportLeft();
+
+    std::uint32_t notifyMessage_;
+    bool hoverLatch_ = false;
+    bool leaveSent_ = true;
+    int hoverCount_ = 0;
+};
+
+} // namespace tarvik

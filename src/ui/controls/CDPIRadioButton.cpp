@@ -1,0 +1,77 @@
+#include "ui/controls/CDPIRadioButton.h"
+
+#include "ui/DialogResult.h"
+#include "ui/UiScale.h"
+#include "ui/controls/SelectionWords.h"
+
+#include <string>
+
+namespace tarvik {
+namespace {
+
+constexpr std::uint32_t kLevelByte = 0xFF;
+constexpr int kNoLevel = -1;
+
+std::u16string DecimalText(int number)
+{
+    const std::string digits = std::to_string(number);
+    return {digits.begin(), digits.end()};
+}
+
+} // namespace
+
+CDPIRadioButton::CDPIRadioButton(CDlgBase& parent, unsigned id, const Rect& rect, std::u16string text,
+                                 int visible, int enabled, int locked)
+    : CButtonBase(parent, id, rect, std::move(text), visible, enabled, locked)
+{
+}
+
+bool CDPIRadioButton::SetNormalImage(const std::filesystem::path& relativeName)
+{
+    return LoadImage(Slot::Normal, relativeName);
+}
+
+bool CDPIRadioButton::SetHoverImage(const std::filesystem::path& relativeName)
+{
+    return LoadImage(Slot::Hover, relativeName);
+}
+
+bool CDPIRadioButton::SetSelectedImage(const std::filesystem::path& relativeName)
+{
+    return LoadImage(Slot::Down, relativeName);
+}
+
+int CDPIRadioButton::Level() const
+{
+    if (Id() < ControlId::FirstDpiLevel || Id() > ControlId::LastDpiLevel)
+        return kNoLevel;
+    return int(Id() - ControlId::FirstDpiLevel);
+}
+
+int CDPIRadioButton::Look() const
+{
+    const int level = Level();
+    if (level != kNoLevel && (DpiLevelMask() & (1u << level)) != 0)
+        return ButtonState::Pressed;
+    return State();
+}
+
+void CDPIRadioButton::Draw(Canvas& canvas, const Rect&)
+{
+    DrawImage(canvas, SlotOfLook(Look()));
+    const Rect label{rect_.left, rect_.top, rect_.right, rect_.top + Scaled(kDpiLabelDesignHeight)};
+    canvas.drawText(DecimalText(value * kDpiLabelStep), label, Font(), labelColour,
+                    TextFormat::Center | TextFormat::SingleLine | TextFormat::WordEllipsis);
+}
+
+void CDPIRadioButton::OnClick()
+{
+    const int level = Level();
+    if (level != kNoLevel) {
+        const std::uint32_t levels = (2u << level) - 1;
+        DpiLevelMask() = (DpiLevelMask() & ~kLevelByte) | levels;
+    }
+    NotifyEvent(ControlEvent::Click);
+}
+
+} // namespace tarvik

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "ui/controls/CButtonBase.h"
+
+namespace tarvik {
+
+// The selector of how many DPI levels are in use (ids 3290..3297 for 1..8 levels), with the
+// level's value label. Clicking level k puts the k + 1 lowest bits in DpiLevelMask's low byte;
+// a selector draws selected while its own bit is set.
+class CDPIRadioButton final : public CButtonBase {
+public:
+    CDPIRadioButton(CDlgBase& parent, unsigned id, const Rect& rect, std::u16string text = {}, int visible = 1,
+                    int enabled = 1, int locked = 0);
+
+    // Skin pictures; true when the picture loaded.
+    bool SetNormalImage(const std::filesystem::path& relativeName);
+    bool SetHoverImage(const std::filesystem::path& relativeName);
+    bool SetSelectedImage(const std::filesystem::path& relativeName);
+
+    // 2 while its level bit is set, otherwise the state.
+    int Look() const;
+
+    void Draw(Canvas& canvas, const Rect& paint) override;
+
+    // The label shows value × 50.
+    int value = 0;
+    ColorRef labelColour = kNormalTextColour;
+
+private:
+    void OnClick() override;
+    // The level 0..7 of the id; none for an id outside the selectors.
+    int Level() const;
+};
+
+} // namespace tarvik

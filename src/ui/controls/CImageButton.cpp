@@ -1,0 +1,67 @@
+#include "ui/controls/CImageButton.h"
+
+#include "ui/CDlgBase.h"
+#include "ui/DialogResult.h"
+
+namespace tarvik {
+
+CImageButton::CImageButton(CDlgBase& parent, unsigned id, const Rect& rect, std::u16string text,
+                           unsigned textFormat, int visible, int enabled, int locked)
+    : CTextButton(parent, id, rect, std::move(text), textFormat, visible, enabled, locked)
+{
+}
+
+bool CImageButton::SetNormalImage(const std::filesystem::path& relativeName)
+{
+    return LoadImage(Slot::Normal, relativeName);
+}
+
+bool CImageButton::SetHoverImage(const std::filesystem::path& relativeName)
+{
+    return LoadImage(Slot::Hover, relativeName);
+}
+
+bool CImageButton::LoadStripFromResource(int resource)
+{
+    auto strip = Parent().platform().graphics().loadPngResource(resource);
+    if (!strip || strip->isNull())
+        return false;
+    strip_ = std::move(strip);
+    return true;
+}
+
+void CImageButton::Draw(Canvas& canvas, const Rect&)
+{
+    if (strip_) {
+        const int cellWidth = strip_->width() / kStripCellCount;
+        canvas.drawImage(*strip_, rect_, Rect::fromXywh(State() * cellWidth, 0, cellWidth, strip_->height()));
+        return;
+    }
+    if (!HasImage(Slot::Normal))
+        return;
+    // Pressed keeps the hover picture; only the caption turns yellow.
+    DrawImage(canvas, State() == ButtonState::Normal ? Slot::Normal : Slot::Hover);
+    DrawCaption(canvas, text_, TextColourOfLook(State()));
+}
+
+bool CImageButton::OnMouseMove(unsigned flags, Point p)
+{
+    const bool reportsMoves = Id() == ControlId::ProfileListButton && FollowsHover() && Inside(p);
+    const bool changed = CTextButton::OnMouseMove(flags, p);
+    if (reportsMoves)
+        NotifyEvent(ControlEvent::PointerMoving);
+    return changed;
+}
+
+void CImageButton::ReleaseImages()
+{
+    CTextButton::ReleaseImages();
+    strip_.reset();
+}
+
+void CImageButton::OnClick()
+{
+    Notify(Id(), Id(), ControlEvent::Click);
+}
+
+} // namespace tarvik

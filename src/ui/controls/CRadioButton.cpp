@@ -1,0 +1,45 @@
+#include "ui/controls/CRadioButton.h"
+
+#include "ui/DialogResult.h"
+#include "ui/controls/RadioGroups.h"
+
+namespace tarvik {
+
+CRadioButton::CRadioButton(CDlgBase& parent, unsigned id, const Rect& rect, std::u16string text, int visible,
+                           int enabled, int locked)
+    : CButtonBase(parent, id, rect, std::move(text), visible, enabled, locked)
+{
+}
+
+bool CRadioButton::SetNormalImage(const std::filesystem::path& relativeName)
+{
+    return LoadImage(Slot::Normal, relativeName);
+}
+
+bool CRadioButton::SetHoverImage(const std::filesystem::path& relativeName)
+{
+    return LoadImage(Slot::Hover, relativeName);
+}
+
+bool CRadioButton::SetCheckedImage(const std::filesystem::path& relativeName)
+{
+    return LoadImage(Slot::Down, relativeName);
+}
+
+int CRadioButton::Look() const
+{
+    return IsRadioSelected(Id()) ? ButtonState::Pressed : State();
+}
+
+void CRadioButton::Draw(Canvas& canvas, const Rect&)
+{
+    DrawImage(canvas, SlotOfLook(Look()));
+}
+
+void CRadioButton::OnClick()
+{
+    SelectRadio(Id());
+    NotifyEvent(ControlEvent::Click);
+}
+
+} // namespace tarvik

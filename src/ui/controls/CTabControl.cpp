@@ -1,0 +1,72 @@
+#include "ui/controls/CTabControl.h"
+
+#include "ui/DialogResult.h"
+#include "ui/controls/SelectionWords.h"
+
+namespace tarvik {
+namespace {
+
+constexpr int kSelectedLook = 2;
+constexpr int kSelectedHoverLook = 3;
+
+} // namespace
+
+CTabControl::CTabControl(CDlgBase& parent, unsigned id, const Rect& rect, std::u16string text, unsigned textFormat,
+                         int visible, int enabled, int locked)
+    : CTextButton(parent, id, rect, std::move(text), textFormat, visible, enabled, locked)
+{
+}
+
+bool CTabControl::SetNormalImage(const std::filesystem::path& relativeName)
+{
+    return LoadImage(Slot::Normal, relativeName);
+}
+
+bool CTabControl::SetHoverImage(const std::filesystem::path& relativeName)
+{
+    return LoadImage(Slot::Hover, relativeName);
+}
+
+bool CTabControl::SetSelectedImage(const std::filesystem::path& relativeName)
+{
+    return LoadImage(Slot::Down, relativeName);
+}
+
+bool CTabControl::SetSelectedHoverImage(const std::filesystem::path& relativeName)
+{
+    return LoadImage(Slot::DownHover, relativeName);
+}
+
+bool CTabControl::IsProfileTab() const
+{
+    return Id() >= ControlId::FirstProfileTab && Id() <= ControlId::LastProfileTab;
+}
+
+int CTabControl::Look() const
+{
+    if (IsProfileTab() && SelectedProfileTab() == ProfileSlot())
+        return State() == ButtonState::Hover ? kSelectedHoverLook : kSelectedLook;
+    return State();
+}
+
+void CTabControl::Draw(Canvas& canvas, const Rect&)
+{
+    DrawImage(canvas, Slot(Look()));
+    DrawCaption(canvas, text_, kNormalTextColour);
+}
+
+bool CTabControl::OnRButtonUp(unsigned, Point p)
+{
+    if (locked == 0 && Inside(p))
+        Notify(Id(), Id(), ControlEvent::RightClick);
+    return false;
+}
+
+void CTabControl::OnClick()
+{
+    if (IsProfileTab())
+        SelectedProfileTab() = ProfileSlot();
+    NotifyEvent(ControlEvent::Click);
+}
+
+} // namespace tarvik

@@ -1,0 +1,364 @@
+// What each control draws for each look: which picture, which caption, which text colour; and what
+// a missing or released picture leaves.
+
+#include "ControlFixture.h"
+
+#include "ui/DialogResult.h"
+#include "ui/UiScale.h"
+#include "ui/controls/CCheckButton.h"
+#include "ui/controls/CColorSelectButton.h"
+#include "ui/controls/CColorSelectCheckButton.h"
+#include "ui/controls/CComboButton.h"
+#include "ui/controls/CImageButton.h"
+#include "ui/controls/CLinkButton.h"
+#include "ui/controls/CStaticImage.h"
+#include "ui/controls/CStaticText.h"
+
+#include <string>
+
+namespace tarvik::test {
+namespace {
+
+constexpr Rect kRect{20, 20, 140, 44};
+constexpr Point kAway{300, 250};
+
+std::u16string Blocks(int n) { return std::u16string(std::size_t(n), kBlock[0]); }
+
+enum class Pointer { Away, Over, Pressed };
+
+struct LooksFixture : ControlFixture {
+    void put(Pointer pointer, const Rect& r)
+    {
+        moveTo(pointer == Pointer::Away ? kAway : Centre(r));
+        if (pointer == Pointer::Pressed)
+            press(Centre(r));
+    }
+    // Whether the canvas shows, in the colour, a caption as wide as the text (full blocks).
+    ::testing::AssertionResult showsBlocks(const Canvas& canvas, const Rect& r, ColorRef colour, int blocks,
+                                           const FontSpec& font)
+    {
+        const int columns = ColumnsOfColour(canvas, r, colour);
+        const int expected = canvas.measureText(Blocks(blocks), font).width;
+        if (std::abs(columns - expected) <= 2)
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << columns << " columns of the colour, expected about " << expected;
+    }
+};
+
+struct CheckLookCase {
+    std::string name;
+    int checked;
+    Pointer pointer;
+    ColorRef picture;
+    ColorRef text;
+    int blocks; // caption 1 block, unchecked text 3, checked text 2
+};
+std::ostream& operator<<(std::ostream& out, const CheckLookCase& c) { return out << c.name; }
+
+std::string CaseName(const ::testing::TestParamInfo<CheckLookCase>& info) { return info.param.name; }
+
+const CheckLookCase kCheckLooks[] = {
+    {"UncheckedNormal", 0, Pointer::Away, kNormalSkinColour, kNormalTextColour, 3},
+    {"UncheckedHover", 0, Pointer::Over, kHoverSkinColour, kHoverTextColour, 3},
+    {"UncheckedPressed", 0, Pointer::Pressed, kDownSkinColour, kPressedTextColour, 2},
+    {"CheckedNormal", 1, Pointer::Away, kDownSkinColour, kPressedTextColour, 2},
+    {"CheckedHover", 1, Pointer::Over, kDownSkinColour, kPressedTextColour, 2},
+};
+
+struct CheckButtonLooks : LooksFixture, ::testing::WithParamInterface<CheckLookCase> {
+    CCheckButton& make()
+    {
+        auto& c = add<CCheckButton>(3001u, kRect, Blocks(1), TextFormat::Left);
+        (void)c.SetNormalImage(kNormalSkin);
+        (void)c.SetHoverImage(kHoverSkin);
+        (void)c.SetCheckedImage(kDownSkin);
+        return c;
+    }
+};
+
+TEST_P(CheckButtonLooks, PictureColourAndTextFollowTheLook)
+{
+    const CheckLookCase& c = GetParam();
+    CCheckButton& button = make();
+    button.SetTexts(Blocks(3), Blocks(2));
+    button.checked = c.checked;
+    put(c.pointer, kRect);
+    const auto canvas = drawn(button);
+    EXPECT_EQ(canvas->pixel(Corner(kRect)), c.picture);
+    EXPECT_TRUE(showsBlocks(*canvas, kRect, c.text, c.blocks, button.Font()));
+}
+
+TEST_P(CheckButtonLooks, WithoutTextsTheCaptionShowsInEveryLook)
+{
+    const CheckLookCase& c = GetParam();
+    CCheckButton& button = make();
+    button.checked = c.checked;
+    put(c.pointer, kRect);
+    EXPECT_TRUE(showsBlocks(*drawn(button), kRect, c.text, 1, button.Font()));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLook, CheckButtonLooks, ::testing::ValuesIn(kCheckLooks), CaseName);
+
+TEST_F(LooksFixture, ACheckButtonClickTogglesCheckedBeforeReporting)
+{
+    auto& button = add<CCheckButton>(3501u, kRect, u"", TextFormat::Left);
+    int checkedSeenByHandler = -1;
+    dialog->handler = [&](const Notification& n) {
+        if (n.lParam == ControlEvent::Click)
+            checkedSeenByHandler = button.checked;
+    };
+    click(Centre(kRect));
+    EXPECT_EQ(button.checked, 1);
+    EXPECT_EQ(checkedSeenByHandler, 1);
+    click(Centre(kRect));
+    EXPECT_EQ(button.checked, 0);
+}
+
+TEST_F(LooksFixture, AHeaderCanDrawItsCheckedCaptionWhite)
+{
+    auto& header = add<CCheckButton>(3001u, kRect, Blocks(1), TextFormat::Left);
+    (void)header.SetNormalImage(kNormalSkin);
+    (void)header.SetCheckedImage(kDownSkin);
+    header.checkedColour = kHoverTextColour;
+    header.checked = 1;
+    EXPECT_TRUE(showsBlocks(*drawn(header), kRect, kHoverTextColour, 1, header.Font()));
+}
+
+TEST_F(LooksFixture, ACheckButtonWithoutPicturesDrawsNothing)
+{
+    auto& button = add<CCheckButton>(3001u, kRect, Blocks(1), TextFormat::Left);
+    EXPECT_TRUE(AllOfColour(*drawn(button), kRect, kBackground));
+}
+
+struct ImageLookCase {
+    std::string name;
+    Pointer pointer;
+    ColorRef picture;
+    ColorRef text;
+};
+std::ostream& operator<<(std::ostream& out, const ImageLookCase& c) { return out << c.name; }
+
+std::string ImageCaseName(const ::testing::TestParamInfo<ImageLookCase>& info) { return info.param.name; }
+
+struct ImageButtonLooks : LooksFixture, ::testing::WithParamInterface<ImageLookCase> {};
+
+TEST_P(ImageButtonLooks, PressedKeepsTheHoverPictureWithAYellowCaption)
+{
+    auto& button = add<CImageButton>(2045u, kRect, Blocks(2), TextFormat::Center);
+    EXPECT_TRUE(button.SetNormalImage(kNormalSkin));
+    EXPECT_TRUE(button.SetHoverImage(kHoverSkin));
+    put(GetParam().pointer, kRect);
+    const auto canvas = drawn(button);
+    EXPECT_EQ(canvas->pixel(Corner(kRect)), GetParam().picture);
+    EXPECT_TRUE(showsBlocks(*canvas, kRect, GetParam().text, 2, button.Font()));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryState, ImageButtonLooks,
+                         ::testing::Values(ImageLookCase{"Normal", Pointer::Away, kNormalSkinColour, kNormalTextColour},
+                                           ImageLookCase{"Hover", Pointer::Over, kHoverSkinColour, kHoverTextColour},
+                                           ImageLookCase{"Pressed", Pointer::Pressed, kHoverSkinColour,
+                                                         kPressedTextColour}),
+                         ImageCaseName);
+
+TEST_F(LooksFixture, TheCaptionKeepsClearOfTheInsets)
+{
+    auto& button = add<CImageButton>(2045u, kRect, Blocks(1), TextFormat::Left);
+    (void)button.SetNormalImage(kNormalSkin);
+    button.textLeftInset = 10;
+    const auto canvas = drawn(button);
+    EXPECT_EQ(ColumnsOfColour(*canvas, Rect{kRect.left, kRect.top, kRect.left + 10, kRect.bottom}, kNormalTextColour),
+              0);
+    EXPECT_GT(ColumnsOfColour(*canvas, kRect, kNormalTextColour), 0);
+}
+
+TEST_F(LooksFixture, AMissingPictureDrawsNothingButTheCaptionAndTheButtonStillReports)
+{
+    auto& button = add<CImageButton>(2001u, kRect, Blocks(1), TextFormat::Center);
+    EXPECT_FALSE(button.SetNormalImage(kMissingSkin));
+    EXPECT_FALSE(button.SetHoverImage(kMissingSkin));
+    const auto canvas = drawn(button);
+    EXPECT_EQ(canvas->pixel(Corner(kRect)), kBackground);
+    EXPECT_TRUE(showsBlocks(*canvas, kRect, kNormalTextColour, 1, button.Font()));
+    click(Centre(kRect));
+    EXPECT_EQ(takeNotifications().back(), (Notification{2001, 2001, ControlEvent::Click}));
+}
+
+TEST_F(LooksFixture, AButtonWithoutAnyPictureDrawsNothing)
+{
+    auto& button = add<CImageButton>(2001u, kRect, Blocks(1), TextFormat::Center);
+    EXPECT_TRUE(AllOfColour(*drawn(button), kRect, kBackground));
+}
+
+TEST_F(LooksFixture, TheImageSizeIsThatOfTheLastPictureThatLoaded)
+{
+    auto& button = add<CImageButton>(2001u, kRect, u"", TextFormat::Center);
+    EXPECT_EQ(button.ImageSize(), (Size{0, 0}));
+    EXPECT_TRUE(button.SetNormalImage(kWideSkin));
+    EXPECT_EQ(button.ImageSize(), kWideSkinSize);
+    EXPECT_FALSE(button.SetHoverImage(kMissingSkin));
+    EXPECT_EQ(button.ImageSize(), kWideSkinSize);
+    EXPECT_TRUE(button.SetHoverImage(kHoverSkin));
+    EXPECT_EQ(button.ImageSize(), kSkinSize);
+}
+
+TEST_F(LooksFixture, AStripDrawsTheCellOfTheStateAndNoCaption)
+{
+    const auto strip = platform->graphics().loadPngResource(187);
+    ASSERT_FALSE(strip->isNull());
+    const int cell = strip->width() / kStripCellCount;
+    const Rect r = Rect::fromXywh(20, 20, cell, strip->height());
+    auto& button = add<CImageButton>(2001u, r, Blocks(1), TextFormat::Center);
+    (void)button.SetNormalImage(kNormalSkin);
+    EXPECT_TRUE(button.LoadStripFromResource(187));
+    for (Pointer pointer : {Pointer::Away, Pointer::Over, Pointer::Pressed}) {
+        put(pointer, r);
+        const int state = button.State();
+        auto expected = platform->graphics().createCanvas({400, 300});
+        expected->fillRect({0, 0, 400, 300}, kBackground);
+        expected->drawImage(*strip, r, Rect::fromXywh(state * cell, 0, cell, strip->height()));
+        const auto canvas = drawn(button);
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x)
+                ASSERT_EQ(canvas->pixel({x, y}), expected->pixel({x, y})) << "state " << state << " at " << x << "," << y;
+        release(kAway);
+    }
+}
+
+TEST_F(LooksFixture, AMissingStripResourceLeavesThePictures)
+{
+    auto& button = add<CImageButton>(2001u, kRect, u"", TextFormat::Center);
+    (void)button.SetNormalImage(kNormalSkin);
+    EXPECT_FALSE(button.LoadStripFromResource(9999));
+    EXPECT_EQ(drawn(button)->pixel(Corner(kRect)), kNormalSkinColour);
+}
+
+TEST_F(LooksFixture, ReleasedPicturesAreNotDrawn)
+{
+    auto& button = add<CImageButton>(2001u, kRect, Blocks(1), TextFormat::Center);
+    (void)button.SetNormalImage(kNormalSkin);
+    auto& combo = add<CComboButton>(1028u, 2013u, kRect.translated(0, 40), Blocks(1), TextFormat::Center);
+    (void)combo.SetNormalImage(kNormalSkin);
+    dialog->ReleaseAllImages();
+    EXPECT_TRUE(AllOfColour(*drawn(button), kRect, kBackground));
+    const auto canvas = drawn(combo);
+    EXPECT_EQ(canvas->pixel(Corner(combo.GetRect())), kBackground);
+    EXPECT_TRUE(showsBlocks(*canvas, combo.GetRect(), kNormalTextColour, 1, combo.Font()));
+}
+
+struct ComboLooks : LooksFixture {
+    CComboButton& combo = add<CComboButton>(1028u, 2013u, kRect, Blocks(2), TextFormat::Center);
+    ComboLooks()
+    {
+        (void)combo.SetNormalImage(kNormalSkin);
+        (void)combo.SetHoverImage(kHoverSkin);
+    }
+};
+
+TEST_F(ComboLooks, NormalGreyHoverOrOpenWhite)
+{
+    auto canvas = drawn(combo);
+    EXPECT_EQ(canvas->pixel(Corner(kRect)), kNormalSkinColour);
+    EXPECT_TRUE(showsBlocks(*canvas, kRect, kNormalTextColour, 2, combo.Font()));
+    combo.open = 1;
+    canvas = drawn(combo);
+    EXPECT_EQ(canvas->pixel(Corner(kRect)), kHoverSkinColour);
+    EXPECT_TRUE(showsBlocks(*canvas, kRect, kHoverTextColour, 2, combo.Font()));
+    combo.open = 0;
+    moveTo(Centre(kRect));
+    EXPECT_EQ(drawn(combo)->pixel(Corner(kRect)), kHoverSkinColour);
+}
+
+TEST_F(ComboLooks, ShowDisableReplacesTheCaption)
+{
+    auto& reference = add<CComboButton>(1028u, 2014u, kRect, u"Disable", TextFormat::Center);
+    (void)reference.SetNormalImage(kNormalSkin);
+    combo.showDisable = 1;
+    const auto shown = drawn(combo);
+    const auto expected = drawn(reference);
+    EXPECT_FALSE(AllOfColour(*shown, kRect, kNormalSkinColour));
+    for (int y = kRect.top; y < kRect.bottom; ++y)
+        for (int x = kRect.left; x < kRect.right; ++x)
+            ASSERT_EQ(shown->pixel({x, y}), expected->pixel({x, y})) << x << "," << y;
+}
+
+TEST_F(LooksFixture, ALinkColoursItsCaptionByState)
+{
+    auto& link = add<CLinkButton>(kRect, Blocks(2), TextFormat::Center);
+    EXPECT_EQ(link.Id(), ControlId::LinkButton);
+    for (auto [pointer, colour] : {std::pair{Pointer::Away, kNormalTextColour}, std::pair{Pointer::Over, kHoverTextColour},
+                                   std::pair{Pointer::Pressed, kPressedTextColour}}) {
+        put(pointer, kRect);
+        EXPECT_TRUE(showsBlocks(*drawn(link), kRect, colour, 2, link.Font()));
+        release(kAway);
+    }
+}
+
+TEST_F(LooksFixture, AColourSwatchFillsOnlyItsSwatch)
+{
+    const Rect swatch{30, 25, 60, 35};
+    auto& button = add<CColorSelectButton>(3270u, kRect, swatch);
+    EXPECT_EQ(button.colour, kDefaultSwatchColour);
+    button.colour = rgb(10, 20, 30);
+    const auto canvas = drawn(button);
+    EXPECT_TRUE(AllOfColour(*canvas, swatch, rgb(10, 20, 30)));
+    EXPECT_EQ(canvas->pixel(Corner(kRect)), kBackground);
+}
+
+struct FrameCase {
+    float scale;
+    int inset;
+};
+std::ostream& operator<<(std::ostream& out, const FrameCase& c) { return out << "scale " << c.scale; }
+
+struct ColourFrameLooks : LooksFixture, ::testing::WithParamInterface<FrameCase> {};
+
+TEST_P(ColourFrameLooks, TheSwatchSitsInsideTheFramePictureOfTheSelection)
+{
+    SetUiScale(GetParam().scale);
+    const int inset = GetParam().inset;
+    auto& slot = add<CColorSelectCheckButton>(3180u, kRect);
+    (void)slot.SetNormalImage(kNormalSkin);
+    (void)slot.SetSelectedImage(kDownSkin);
+    slot.colour = rgb(1, 2, 3);
+    const Rect swatch{kRect.left + inset, kRect.top + inset, kRect.right - inset, kRect.bottom - inset};
+    EXPECT_EQ(slot.Swatch(), swatch);
+    for (int selected : {0, 1}) {
+        slot.selected = selected;
+        const auto canvas = drawn(slot);
+        EXPECT_TRUE(AllOfColour(*canvas, swatch, rgb(1, 2, 3)));
+        EXPECT_TRUE(AllOfColour(*canvas, Rect{kRect.left, kRect.top, kRect.right, swatch.top},
+                                selected ? kDownSkinColour : kNormalSkinColour));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, ColourFrameLooks,
+                         ::testing::Values(FrameCase{1.0f, 3}, FrameCase{1.5f, 4}, FrameCase{2.0f, 6}));
+
+TEST_F(LooksFixture, ADoubleClickOnAColourSlotReportsEvent10)
+{
+    auto& slot = add<CColorSelectCheckButton>(3181u, kRect);
+    host().doubleClick(window(), Centre(kRect));
+    const Notifications sent = takeNotifications();
+    EXPECT_NE(std::find(sent.begin(), sent.end(), Notification{3181, 0, ControlEvent::DoubleClick}), sent.end());
+    EXPECT_EQ(slot.State(), ButtonState::Hover);
+}
+
+TEST_F(LooksFixture, ALabelDrawsItsTextAndTakesANewCaptionWithoutRepainting)
+{
+    auto& label = add<CStaticText>(3405u, kRect, rgb(0, 200, 100), TextFormat::Left, Blocks(2));
+    EXPECT_TRUE(showsBlocks(*drawn(label), kRect, rgb(0, 200, 100), 2, label.Font()));
+    host().takeInvalidated(window());
+    label.SetCaption(Blocks(3));
+    EXPECT_TRUE(host().takeInvalidated(window()).empty());
+    EXPECT_TRUE(showsBlocks(*drawn(label), kRect, rgb(0, 200, 100), 3, label.Font()));
+}
+
+TEST_F(LooksFixture, APictureIsStretchedToTheRectangle)
+{
+    auto& picture = add<CStaticImage>(3400u, kRect);
+    EXPECT_TRUE(picture.SetImage(kWideSkin));
+    EXPECT_TRUE(AllOfColour(*drawn(picture), kRect, kNormalSkinColour));
+}
+
+} // namespace
+} // namespace tarvik::test

@@ -1,0 +1,121 @@
+#include "ControlFixture.h"
+
+#include "settings/SettingsStores.h"
+#include "ui/UiScale.h"
+#include "ui/controls/SelectionWords.h"
+
+#include <QColor>
+#include <QImage>
+
+#include <filesystem>
+
+namespace tarvik::test {
+namespace {
+
+constexpr Size kClientSize{400, 300};
+
+void WriteSolidPng(const std::filesystem::path& path, Size size, ColorRef colour)
+{
+    QImage image(size.width, size.height, QImage::Format_ARGB32);
+    image.fill(QColor(redOf(colour), greenOf(colour), blueOf(colour)));
+    ASSERT_TRUE(image.save(QString::fromStdString(path.string()), "PNG")) << path;
+}
+
+void ResetSelectionWords()
+{
+    RadioSelectionMask() = 0;
+    DpiLevelMask() = 0;
+    SelectedProfileTab() = 0;
+}
+
+} // namespace
+
+std::ostream& operator<<(std::ostream& out, const Notification& n)
+{
+    return out << "{message " << n.message << ", wParam " << n.wParam << ", lParam " << n.lParam << "}";
+}
+
+RecordingDialog::RecordingDialog(Platform& platform) : CDlgBase(platform, kNoWindow)
+{
+    windowWidth = kClientSize.width;
+    windowHeight = kClientSize.height;
+}
+
+void RecordingDialog::DrawWindow(Canvas& canvas, const Rect& client)
+{
+    canvas.fillRect(client, kBackground);
+    DrawControls(canvas, client);
+}
+
+MessageResult RecordingDialog::onMessage(std::uint32_t message, WParam wParam, LParam lParam)
+{
+    notifications.push_back({message, wParam, lParam});
+    if (handler)
+        handler(notifications.back());
+    return CDlgBase::onMessage(message, wParam, lParam);
+}
+
+ControlFixture::ControlFixture()
+{
+    SetUiScale(1.0f);
+    ResetSettingsStores();
+    TheUiTexts().SetFont({u"DejaVu Sans", 16, FontCharset::Default});
+    ResetSelectionWords();
+
+    const auto skins = temp.path() / "skins";
+    std::filesystem::create_directories(skins);
+    WriteSolidPng(temp.path() / kNormalSkin, kSkinSize, kNormalSkinColour);
+    WriteSolidPng(temp.path() / kHoverSkin, kSkinSize, kHoverSkinColour);
+    WriteSolidPng(temp.path() / kDownSkin, kSkinSize, kDownSkinColour);
+    WriteSolidPng(temp.path() / kDownHoverSkin, kSkinSize, kDownHoverSkinColour);
+    WriteSolidPng(temp.path() / kWideSkin, kWideSkinSize, kNormalSkinColour);
+
+    platform = std::make_unique<HeadlessPlatform>(registry, temp.path(), temp.path() / "home");
+    dialog = std::make_unique<RecordingDialog>(*platform);
+    dialog->CreateModeless();
+}
+
+ControlFixture::~ControlFixture()
+{
+    dialog.reset();
+    ResetSelectionWords();
+    ResetSettingsStores();
+}
+
+Notifications ControlFixture::takeNotifications() { return std::exchange(dialog->notifications, {}); }
+
+std::unique_ptr<Canvas> ControlFixture::drawn(CControlBase& control)
+{
+    auto canvas = platform->graphics().createCanvas(kClientSize);
+    canvas->fillRect(Rect{0, 0, kClientSize.width, kClientSize.height}, kBackground);
+    control.Draw(*canvas, control.GetRect());
+    return canvas;
+}
+
+int ColumnsOfColour(const Canvas& canvas, const Rect& r, ColorRef colour)
+{
+    int columns = 0;
+    for (int x = r.left; x < r.right; ++x) {
+        for (int y = r.top; y < r.bottom; ++y) {
+            if (canvas.pixel({x, y}) == colour) {
+                ++columns;
+                break;
+            }
+        }
+    }
+    return columns;
+}
+
+bool AllOfColour(const Canvas& canvas, const Rect& r, ColorRef colour)
+{
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x)
+            if (canvas.pixel({x, y}) != colour)
+                return false;
+    return true;
+}
+
+Point Corner(const Rect& r) { return {r.left + 1, r.top + 1}; }
+Point Centre(const Rect& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
+
+} // namespace tarvik::test

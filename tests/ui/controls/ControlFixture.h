@@ -1,0 +1,99 @@
+#pragma once
+
+#include "platform/headless/HeadlessPlatform.h"
+#include "ui/CDlgBase.h"
+
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <vector>
+
+namespace tarvik::test {
+
+// One notification a control sent its dialog.
+struct Notification {
+    std::uint32_t message;
+    WParam wParam;
+    LParam lParam;
+    friend bool operator==(const Notification&, const Notification&) = default;
+};
+std::ostream& operator<<(std::ostream& out, const Notification& n);
+using Notifications = std::vector<Notification>;
+
+// A dialog with no controls of its own that writes down every message it receives.
+class RecordingDialog final : public CDlgBase {
+public:
+    explicit RecordingDialog(Platform& platform);
+    void InitUI(const Rect&) override {}
+    void DrawWindow(Canvas& canvas, const Rect& client) override;
+    MessageResult onMessage(std::uint32_t message, WParam wParam, LParam lParam) override;
+
+    Notifications notifications;
+    // Runs inside each notification, as a handler of the dialog would.
+    std::function<void(const Notification&)> handler;
+};
+
+// Solid test skins, one colour per look, so a drawn look can be told by one pixel.
+inline constexpr ColorRef kNormalSkinColour = 0x0000C8;     // red 200
+inline constexpr ColorRef kHoverSkinColour = 0x00A000;      // green 160
+inline constexpr ColorRef kDownSkinColour = 0xC80000;       // blue 200
+inline constexpr ColorRef kDownHoverSkinColour = 0xA000A0;  // magenta
+inline constexpr ColorRef kBackground = 0x000000;
+inline constexpr char kNormalSkin[] = "skins/test_nr.png";
+inline constexpr char kHoverSkin[] = "skins/test_ov.png";
+inline constexpr char kDownSkin[] = "skins/test_dn.png";
+inline constexpr char kDownHoverSkin[] = "skins/test_ov2.png";
+inline constexpr char kMissingSkin[] = "skins/no_such_picture.png";
+inline constexpr Size kSkinSize{8, 6};
+// A second picture of another size and the normal colour.
+inline constexpr char kWideSkin[] = "skins/test_wide.png";
+inline constexpr Size kWideSkinSize{24, 6};
+
+// A full block: captions made of it leave pixels of exactly the text colour.
+inline constexpr char16_t kBlock[] = u"\u2588";
+
+// The controls on a headless dialog whose application folder holds the test skins. The UI scale is
+// 1.0, the UI font DejaVu Sans at 16 pixels, and every selection word 0.
+struct ControlFixture : ::testing::Test {
+    TempFolder temp;
+    HeadlessInstanceRegistry registry;
+    std::unique_ptr<HeadlessPlatform> platform;
+    std::unique_ptr<RecordingDialog> dialog;
+
+    ControlFixture();
+    ~ControlFixture() override;
+
+    HeadlessWindowHost& host() { return platform->host(); }
+    WindowId window() const { return dialog->Window(); }
+
+    template <typename Control, typename... Args>
+    Control& add(Args&&... args)
+    {
+        return *dialog->AddControl(0, std::make_unique<Control>(*dialog, std::forward<Args>(args)...));
+    }
+
+    // Pointer input through the window host and the dialog's routing.
+    void moveTo(Point p) { host().mouseMove(window(), p); }
+    void press(Point p) { host().mouseDown(window(), p); }
+    void release(Point p) { host().mouseUp(window(), p); }
+    void click(Point p) { host().click(window(), p); }
+    Notifications takeNotifications();
+
+    // The control drawn alone on a black canvas of the dialog's client size.
+    std::unique_ptr<Canvas> drawn(CControlBase& control);
+};
+
+// Number of columns of the rectangle holding at least one pixel of exactly the colour.
+int ColumnsOfColour(const Canvas& canvas, const Rect& r, ColorRef colour);
+// Whether every pixel of the rectangle has the colour.
+bool AllOfColour(const Canvas& canvas, const Rect& r, ColorRef colour);
+// A point one pixel inside the top-left corner: on the picture, clear of a vertically centred caption.
+Point Corner(const Rect& r);
+Point Centre(const Rect& r);
+
+} // namespace tarvik::test

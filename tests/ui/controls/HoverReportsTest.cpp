@@ -1,0 +1,116 @@
+// Controls that tell their dialog about the pointer itself: drop-down openers (entered / left),
+// the link (entered / left once each) and the profile list button (every move over it).
+
+#include "ControlFixture.h"
+
+#include "ui/DialogResult.h"
+#include "ui/controls/CComboButton.h"
+#include "ui/controls/CImageButton.h"
+#include "ui/controls/CLinkButton.h"
+
+#include <algorithm>
+
+namespace tarvik::test {
+namespace {
+
+constexpr Rect kRect{20, 20, 140, 44};
+constexpr std::uint32_t kNotifyMessage = 1028;
+constexpr unsigned kComboId = 2013;
+
+int CountOf(const Notifications& sent, const Notification& wanted)
+{
+    return int(std::count(sent.begin(), sent.end(), wanted));
+}
+
+struct ComboHover : ControlFixture {
+    CComboButton& combo = add<CComboButton>(kNotifyMessage, kComboId, kRect, u"Left", TextFormat::Center);
+    const Notification entered{kNotifyMessage, kComboId, ControlEvent::PointerEntered};
+    const Notification left{kNotifyMessage, kComboId, ControlEvent::PointerLeft};
+
+    void moveInside(int times)
+    {
+        for (int i = 0; i < times; ++i)
+            moveTo({kRect.left + 2 + i, kRect.top + 5});
+    }
+};
+
+TEST_F(ComboHover, OneStayReportsEnteringFiveTimesAndLeavingOnce)
+{
+    moveInside(10);
+    EXPECT_EQ(takeNotifications(), Notifications(5, entered));
+    moveTo({300, 250});
+    moveTo({310, 250});
+    EXPECT_EQ(takeNotifications(), Notifications{left});
+}
+
+TEST_F(ComboHover, LeavingStartsTheCountAgain)
+{
+    moveInside(10);
+    moveTo({300, 250});
+    takeNotifications();
+    moveInside(2);
+    EXPECT_EQ(takeNotifications(), Notifications(2, entered));
+}
+
+TEST_F(ComboHover, NothingIsReportedOnLeavingWhileOpen)
+{
+    moveInside(2);
+    combo.open = 1;
+    moveTo({300, 250});
+    const Notifications sent = takeNotifications();
+    EXPECT_EQ(CountOf(sent, left), 0);
+    EXPECT_EQ(CountOf(sent, entered), 2);
+    EXPECT_EQ(combo.State(), ButtonState::Normal);
+}
+
+TEST_F(ComboHover, AGreyedComboReportsNoPressOrClick)
+{
+    combo.greyed = 1;
+    click(Centre(kRect));
+    const Notifications sent = takeNotifications();
+    EXPECT_EQ(sent, Notifications{entered});
+    EXPECT_EQ(combo.State(), ButtonState::Hover);
+}
+
+TEST_F(ComboHover, AClickGoesToTheNotifyMessageWithTheId)
+{
+    click(Centre(kRect));
+    EXPECT_EQ(takeNotifications(), (Notifications{entered, {kComboId, 0, ControlEvent::Press},
+                                                  {kNotifyMessage, kComboId, ControlEvent::Click}}));
+}
+
+TEST_F(ControlFixture, ALinkReportsEnteringAndLeavingOnceEach)
+{
+    add<CLinkButton>(kRect, u"www.example.com", TextFormat::Center);
+    for (int x : {30, 40, 50})
+        moveTo({x, 30});
+    moveTo({300, 250});
+    moveTo({310, 250});
+    EXPECT_EQ(takeNotifications(), (Notifications{{ControlId::LinkButton, 0, ControlEvent::PointerEntered},
+                                                  {ControlId::LinkButton, 0, ControlEvent::PointerLeft}}));
+}
+
+TEST_F(ControlFixture, TheProfileListButtonReportsEveryMoveOverItButNotWhilePressed)
+{
+    add<CImageButton>(ControlId::ProfileListButton, kRect, u"Profiles", TextFormat::Center);
+    const Notification moving{ControlId::ProfileListButton, 0, ControlEvent::PointerMoving};
+    for (int x : {30, 40, 50})
+        moveTo({x, 30});
+    moveTo({300, 250});
+    EXPECT_EQ(takeNotifications(), Notifications(3, moving));
+    moveTo({30, 30});
+    press({30, 30});
+    moveTo({40, 30});
+    EXPECT_EQ(CountOf(takeNotifications(), moving), 1);
+}
+
+TEST_F(ControlFixture, AnotherImageButtonReportsNoMoves)
+{
+    add<CImageButton>(2045u, kRect, u"OK", TextFormat::Center);
+    moveTo({30, 30});
+    moveTo({40, 30});
+    EXPECT_EQ(takeNotifications(), Notifications{});
+}
+
+} // namespace
+} // namespace tarvik::test
