@@ -6,6 +6,7 @@
 #include "device/DeviceLink.h"
 #include "device/DeviceStatus.h"
 #include "device/SensorDpiTable.h"
+#include "dialogs/CProgressBarDlg.h"
 #include "macros/MacroStores.h"
 #include "settings/SettingsStores.h"
 #include "ui/OpenDialogTable.h"
@@ -32,8 +33,10 @@ void CTarvikDlg::RunApplyPass()
         applyPass_->Run(TheSettings().CurrentProfile(), DeviceContext(), requests_, shown_, refreshMacroCopies_);
     if (!outcome.ran)
         return;
-    if (outcome.frameSent && !suppressProgress_)
-        status_->PostponePoll(); // the progress display comes with the dialogs
+    if (outcome.frameSent && !suppressProgress_) {
+        status_->PostponePoll();
+        CProgressBarDlg(platform(), UiText(AppText::WritingToMouse), u"", Window()).DoModal();
+    }
     suppressProgress_ = false;
     ScheduleDeferredSave();
     RefreshControls();

@@ -59,6 +59,7 @@ inline constexpr int AttentionCaption = 150;
 inline constexpr int NoMouseFound = 155;
 inline constexpr int MouseNotLinked = 156;
 inline constexpr int ButtonWithoutFunction = 34;
+inline constexpr int WritingToMouse = 146;
 } // namespace AppText
 
 } // namespace tarvik

@@ -28,6 +28,14 @@ struct DeviceAppTest : test::AppFixture {
             codes.push_back(frame.bytes[Frame::kCommandAt]);
         return codes;
     }
+    // The progress bar that follows a pass which wrote to the mouse: it fills and closes by itself.
+    void expectProgressBar()
+    {
+        host.expectModal([this](WindowId) {
+            for (int i = 0; i < 100 && host.activeModalRuns() > 0; ++i)
+                host.advance(10);
+        });
+    }
     std::size_t countOf(std::uint8_t code) const
     {
         const auto codes = commandsReceived();
@@ -124,7 +132,9 @@ TEST_F(DeviceAppTest, AnEditReachesTheMouse20msLaterAndTheDisk10sAfterThat)
         dialog.RequestApply({.dpiAndLighting = true}); // a burst: one pass after the last
         host.advance(AppTimer::ApplyPassDelayMs - 1);
         EXPECT_EQ(countOf(Command::kDpiColours), 0u);
+        expectProgressBar();
         host.advance(1);
+        EXPECT_EQ(host.unplayedModalScripts(), 0u);
         ASSERT_EQ(countOf(Command::kDpiColours), 1u);
         EXPECT_EQ(commandsReceived(), std::vector<std::uint8_t>{Command::kDpiColours});
         const auto colours = mouse.setting(Command::kDpiColours);
@@ -181,7 +191,7 @@ TEST_F(DeviceAppTest, UnpluggingTheCableLeavesTheReceiverInCharge)
         EXPECT_TRUE(dialog.Link().HasFeatureHandle(DeviceIdentity::Receiver));
         mouse.clearFrames();
         TheSettings().CurrentProfile().DPILevelIndication[0] = Rgb(1, 2, 3);
-        dialog.RequestApply({.dpiAndLighting = true});
+        dialog.RequestApply({.dpiAndLighting = true}); // joins the pass the re-enumeration asked for: no progress bar
         host.advance(AppTimer::ApplyPassDelayMs);
         ASSERT_EQ(countOf(Command::kDpiColours), 1u);
         EXPECT_EQ(mouse.frames().back().via, DeviceIdentity::Receiver);

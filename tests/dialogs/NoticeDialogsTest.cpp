@@ -72,7 +72,7 @@ TEST_F(NoticeDialogsTest, TheAttentionDialogEndsByItsButtonsAndKeys)
 
 TEST_F(NoticeDialogsTest, TheAttentionDialogShowsItsMessageAndFrame)
 {
-    CAttentionDlg dialog(platform, u"Attention", u"The mouse is asleep. Move it to wake it up.", kNoWindow);
+    CAttentionDlg dialog(platform, u"Attention", u"No mouse found. Connect the mouse with its cable or plug in the receiver.", kNoWindow);
     dialog.CreateModeless();
     const QImage shot = host.snapshot(dialog.Window());
     ASSERT_EQ(shot.size(), QSize(319, 102));
@@ -91,7 +91,7 @@ TEST_F(NoticeDialogsTest, TheAttentionDialogShowsItsMessageAndFrame)
     };
     EXPECT_GT(lightRowsIn(34, 50), 0);
     EXPECT_GT(lightRowsIn(50, 66), 0);
-    EXPECT_EQ(dialog.Message(), u"The mouse is asleep. Move it to wake it up.");
+    EXPECT_EQ(dialog.Message(), u"No mouse found. Connect the mouse with its cable or plug in the receiver.");
 }
 
 TEST_F(NoticeDialogsTest, TheFactoryResetIsConfirmedOnlyOnPurpose)
