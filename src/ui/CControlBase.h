@@ -42,7 +42,7 @@ public:
     virtual bool OnLButtonUp(unsigned flags, Point p);
     virtual bool OnRButtonUp(unsigned flags, Point p);
     virtual bool OnLButtonDblClk(unsigned flags, Point p);
-    // Drops the control's pictures; afterwards it draws only its text.
+    // Drops the control's pictures; afterwards it draws without them.
     virtual void ReleaseImages();
 
     // Recreates the control's font with another height and face, in the UI character set.
