@@ -1,12 +1,14 @@
 #include "app/CTarvikDlg.h"
 
 #include "app/AppFolders.h"
+#include "app/COSDDialog.h"
 #include "app/TarvikIds.h"
 #include "device/DeviceLink.h"
 #include "device/DeviceStatus.h"
 #include "device/SensorDpiTable.h"
 #include "dialogs/CAttentionDlg.h"
 #include "macros/MacroStores.h"
+#include "platform/VirtualKeys.h"
 #include "settings/LanguageFile.h"
 #include "settings/LanguageInstaller.h"
 #include "settings/SettingsStores.h"
@@ -127,6 +129,10 @@ MessageResult CTarvikDlg::onMessage(std::uint32_t message, WParam wParam, LParam
     case AppMessage::DpiPollingChanged:
         status_->HandleNotification(std::uint8_t(wParam), std::uint8_t(lParam));
         return 0;
+    case AppMessage::OnScreenDisplay:
+        if (wParam == AppMessage::ShowOnScreenDisplay)
+            ShowOnScreenDisplayNow();
+        return 0;
     case AppControl::Close:
         if (lParam == ControlEvent::Click)
             CloseAllAndEnd();
@@ -195,12 +201,42 @@ void CTarvikDlg::onTimer(int timerId)
     case AppTimer::ConnectionCheck:
         OnConnectionCheck();
         break;
+    case AppTimer::OsdCountdown:
+        OnOsdCountdown();
+        break;
     case StatusPoll::kTimerId:
         status_->OnStatusTimer();
         break;
     default:
         break;
     }
+}
+
+void CTarvikDlg::ShowOnScreenDisplayNow()
+{
+    const OsdTexts texts = OsdTextsFor(TheSettings().CurrentProfile(), workingDpiLevel_, TheSensorDpiTable());
+    if (!osd_) {
+        osd_ = std::make_unique<COSDDialog>(platform(), TheUiTexts().Font().face);
+        host().startTimer(Window(), AppTimer::OsdCountdown, AppTimer::OsdCountdownPeriodMs);
+    }
+    osdCountdown_ = AppTimer::OsdCountdownTicks;
+    osd_->SetTexts(texts);
+}
+
+void CTarvikDlg::OnOsdCountdown()
+{
+    if (osdCountdown_ > 0) {
+        --osdCountdown_;
+        return;
+    }
+    host().killTimer(Window(), AppTimer::OsdCountdown);
+    osd_.reset();
+}
+
+bool CTarvikDlg::preTranslateKeyDown(int virtualKey)
+{
+    // Enter and Escape would end an ordinary dialog; the main window ends only on purpose.
+    return virtualKey == VirtualKey::Return || virtualKey == VirtualKey::Escape;
 }
 
 void CTarvikDlg::OnHideGuard()
@@ -264,6 +300,7 @@ void CTarvikDlg::onDestroy()
     link_->CloseHandles();
     platform().tray().remove();
     connectionNotice_.reset();
+    osd_.reset();
     CDlgBase::onDestroy();
 }
 

@@ -15,6 +15,7 @@
 namespace tarvik {
 
 class CAttentionDlg;
+class COSDDialog;
 class DeviceLink;
 class DeviceStatus;
 
@@ -45,12 +46,15 @@ public:
     const DeviceStatus& Status() const { return *status_; }
     // The notice the connection check left open, if any.
     const CAttentionDlg* ConnectionNotice() const { return connectionNotice_.get(); }
+    // The on-screen display while it shows.
+    const COSDDialog* OnScreenDisplay() const { return osd_.get(); }
 
     bool OnInitDialog() override;
     void InitUI(const Rect& client) override;
     void DrawWindow(Canvas& canvas, const Rect& client) override;
     MessageResult onMessage(std::uint32_t message, WParam wParam, LParam lParam) override;
     void onTimer(int timerId) override;
+    bool preTranslateKeyDown(int virtualKey) override;
     void onClose() override;
     void onDestroy() override;
 
@@ -65,6 +69,8 @@ private:
     void OnHideGuard();
     void OnConnectionCheck();
     void CloseAllAndEnd();
+    void ShowOnScreenDisplayNow();
+    void OnOsdCountdown();
     void RunApplyPass();
     void SavePending();
     ApplyContext DeviceContext() const;
@@ -91,6 +97,8 @@ private:
 
     std::unique_ptr<Image> frame_;
     std::unique_ptr<CAttentionDlg> connectionNotice_;
+    std::unique_ptr<COSDDialog> osd_;
+    int osdCountdown_ = 0;
 
     bool shown_ = false;
     bool linked_ = false;

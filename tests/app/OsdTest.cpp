@@ -1,0 +1,103 @@
+#include "AppFixture.h"
+
+#include "app/COSDDialog.h"
+#include "device/SensorDpiTable.h"
+#include "device/virtual/VirtualMouse.h"
+#include "platform/VirtualKeys.h"
+#include "settings/ProfileDefaults.h"
+
+namespace tarvik {
+namespace {
+
+TEST(OnScreenDisplayTexts, TheLevelIsTheOrdinalAmongTheEnabledLevels)
+{
+    struct Case {
+        std::uint8_t mask;
+        int ordinal;
+        int level;
+    } const cases[] = {
+        {0x15, 0, 0}, {0x15, 1, 2}, {0x15, 2, 4}, {0x15, 3, 0}, // levels 1, 3 and 5 enabled
+        {0xFF, 7, 7}, {0xFF, 8, 0}, {0x00, 0, 0}, {0x80, 0, 7},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LevelOfOrdinal(c.mask, c.ordinal), c.level) << int(c.mask) << "/" << c.ordinal;
+}
+
+TEST(OnScreenDisplayTexts, NameLevelDpiAndPollingRate)
+{
+    ProfileSettings profile;
+    ResetProfileToDefaults(profile, 0, UiTextTable{}, 0x3325);
+    SensorDpiTable table;
+    table.Build(0x3325);
+    profile.DPIOffOnFlagValue = 0x15;
+    profile.XYSetting[2] = 5;
+    profile.PollingRateValue[0] = 1;
+    const OsdTexts texts = OsdTextsFor(profile, 1, table);
+    EXPECT_EQ(texts.level, u"DPI-3");
+    const std::string dpi = std::to_string(table.Resolution(5));
+    EXPECT_EQ(texts.dpi, std::u16string(dpi.begin(), dpi.end()));
+    EXPECT_EQ(texts.polling, u"250Hz");
+    profile.PollingRateValue[0] = 9; // anything past 500 Hz reads as 1000 Hz
+    EXPECT_EQ(OsdTextsFor(profile, 1, table).polling, u"1000Hz");
+}
+
+struct OsdAppTest : test::AppFixture {
+    std::unique_ptr<HeadlessPlatform> platform = platformAt(home);
+    HeadlessWindowHost& host = platform->host();
+    VirtualMouse mouse{host};
+
+    OsdAppTest()
+    {
+        platform->setHidTransport(mouse);
+        host.setScreen({1920, 1040}, {0, 0, 1920, 1040}, 96);
+        writeStartMode(u"0");
+        mouse.plug(DeviceIdentity::Cable);
+    }
+    void pressDpiButton()
+    {
+        mouse.pressDpiButton();
+        ASSERT_TRUE(host.waitForPosted(5000));
+        host.processPending();
+    }
+};
+
+TEST_F(OsdAppTest, AChangeOnTheMouseShowsOneDisplayThatFadesAfterTheLastChange)
+{
+    run(*platform, [&](CTarvikDlg& dialog) {
+        host.advance(100);
+        pressDpiButton();
+        const COSDDialog* osd = dialog.OnScreenDisplay();
+        ASSERT_NE(osd, nullptr);
+        const WindowState state = host.windowState(osd->Window());
+        EXPECT_TRUE(state.visible);
+        EXPECT_TRUE(state.topmost);
+        EXPECT_EQ(state.opacity, 128);
+        EXPECT_EQ(state.rect, (Rect{1920 - 180, 1040 - 140, 1920, 1040}));
+        EXPECT_EQ(osd->Texts(),
+                  OsdTextsFor(TheSettings().CurrentProfile(), dialog.WorkingDpiLevel(), TheSensorDpiTable()));
+
+        host.advance(1000);
+        const WindowId first = osd->Window();
+        pressDpiButton();
+        ASSERT_EQ(dialog.OnScreenDisplay(), osd); // the same display, updated in place
+        EXPECT_EQ(osd->Window(), first);
+        host.advance(1500);
+        EXPECT_NE(dialog.OnScreenDisplay(), nullptr);
+        host.advance(300);
+        EXPECT_EQ(dialog.OnScreenDisplay(), nullptr);
+        EXPECT_FALSE(host.isWindow(first));
+    });
+}
+
+TEST_F(OsdAppTest, EnterAndEscapeDoNothingInTheMainWindow)
+{
+    run(*platform, [&](CTarvikDlg& dialog) {
+        EXPECT_TRUE(host.keyDown(dialog.Window(), VirtualKey::Return));
+        EXPECT_TRUE(host.keyDown(dialog.Window(), VirtualKey::Escape));
+        EXPECT_FALSE(host.keyDown(dialog.Window(), VirtualKey::LetterA));
+        EXPECT_EQ(host.activeModalRuns(), 1);
+    });
+}
+
+} // namespace
+} // namespace tarvik
