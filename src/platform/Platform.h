@@ -3,6 +3,7 @@
 #include "platform/FileDialogs.h"
 #include "platform/Graphics.h"
 #include "platform/HidTransport.h"
+#include "platform/KeyboardHook.h"
 #include "platform/Paths.h"
 #include "platform/Shell.h"
 #include "platform/SingleInstance.h"
@@ -29,6 +30,8 @@ public:
     virtual Paths& paths() = 0;
     // The HID devices of the system (or a stand-in for them).
     virtual HidTransport& hid() = 0;
+    // Every key press and release on the desktop, for recording macros and key combinations.
+    virtual KeyboardHook& keyboardHook() = 0;
     // A native single-line edit field on the window, at a client rectangle.
     virtual std::unique_ptr<EditField> createEditField(WindowId window, const Rect& clientRect) = 0;
 };

@@ -56,6 +56,14 @@ inline constexpr int Oem4 = 0xDB;      // [{
 inline constexpr int Oem5 = 0xDC;      // \|
 inline constexpr int Oem6 = 0xDD;      // ]}
 inline constexpr int Oem7 = 0xDE;      // '"
+inline constexpr int Oem102 = 0xE2;    // the extra key beside left Shift
+inline constexpr int VolumeMute = 0xAD;
+inline constexpr int VolumeDown = 0xAE;
+inline constexpr int VolumeUp = 0xAF;
+inline constexpr int MediaNextTrack = 0xB0;
+inline constexpr int MediaPrevTrack = 0xB1;
+inline constexpr int MediaStop = 0xB2;
+inline constexpr int MediaPlayPause = 0xB3;
 } // namespace VirtualKey
 
 } // namespace tarvik

@@ -2,6 +2,7 @@
 
 #include "platform/Platform.h"
 #include "platform/headless/HeadlessFileDialogs.h"
+#include "platform/headless/HeadlessKeyboardHook.h"
 #include "platform/headless/HeadlessShell.h"
 #include "platform/headless/HeadlessSingleInstance.h"
 #include "platform/headless/HeadlessTrayIcon.h"
@@ -46,6 +47,7 @@ public:
     SingleInstance& singleInstance() override { return singleInstance_; }
     Paths& paths() override { return paths_; }
     HidTransport& hid() override { return *hid_; }
+    HeadlessKeyboardHook& keyboardHook() override { return keyboardHook_; }
     // The test's devices (a virtual mouse); without, the system has no HID device.
     void setHidTransport(HidTransport& transport) { hid_ = &transport; }
     std::unique_ptr<EditField> createEditField(WindowId window, const Rect& clientRect) override;
@@ -60,6 +62,7 @@ private:
     HeadlessPaths paths_;
     NoHidDevices noDevices_;
     HidTransport* hid_ = &noDevices_;
+    HeadlessKeyboardHook keyboardHook_{host_};
 };
 
 } // namespace tarvik

@@ -3,6 +3,7 @@
 #include "platform/Platform.h"
 #include "platform/linux/HidrawTransport.h"
 #include "platform/linux/LinuxPaths.h"
+#include "platform/linux/X11KeyboardHook.h"
 #include "platform/qt/QtFileDialogs.h"
 #include "platform/qt/QtGraphics.h"
 #include "platform/qt/QtShell.h"
@@ -25,6 +26,7 @@ public:
     SingleInstance& singleInstance() override { return singleInstance_; }
     Paths& paths() override { return paths_; }
     HidTransport& hid() override { return *hid_; }
+    KeyboardHook& keyboardHook() override { return keyboardHook_; }
     // Talks to another HID transport instead of the system's hidraw devices (the demo's virtual
     // mouse); the transport must outlive the platform's use of it.
     void setHidTransport(HidTransport& transport) { hid_ = &transport; }
@@ -44,6 +46,7 @@ private:
     LinuxPaths paths_;
     HidrawTransport hidraw_;
     HidTransport* hid_ = &hidraw_;
+    X11KeyboardHook keyboardHook_{host_};
 };
 
 } // namespace tarvik
