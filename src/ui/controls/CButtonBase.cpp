@@ -1,5 +1,6 @@
 #include "ui/controls/CButtonBase.h"
 
+#include "ui/CDlgBase.h"
 #include "ui/DialogResult.h"
 
 namespace tarvik {
@@ -62,11 +63,24 @@ bool CButtonBase::SetState(int state)
 
 bool CButtonBase::LoadImage(Slot slot, const std::filesystem::path& relativeName)
 {
-    auto& image = images_[Index(slot)];
-    image = LoadSkin(relativeName);
+    return Keep(slot, LoadSkin(relativeName));
+}
+
+bool CButtonBase::LoadResourceImage(Slot slot, int resource)
+{
+    auto image = Parent().platform().graphics().loadPngResource(resource);
     if (!image || image->isNull())
         return false;
-    imageSize_ = {image->width(), image->height()};
+    return Keep(slot, std::move(image));
+}
+
+bool CButtonBase::Keep(Slot slot, std::unique_ptr<Image> image)
+{
+    auto& kept = images_[Index(slot)];
+    kept = std::move(image);
+    if (!kept || kept->isNull())
+        return false;
+    imageSize_ = {kept->width(), kept->height()};
     return true;
 }
 
@@ -74,6 +88,12 @@ void CButtonBase::DrawImage(Canvas& canvas, Slot slot) const
 {
     if (const auto& image = images_[Index(slot)])
         canvas.drawImage(*image, rect_, Rect{0, 0, image->width(), image->height()});
+}
+
+Rect CButtonBase::StripCell(const Image& strip, int cell)
+{
+    const int cellWidth = strip.width() / kStripCellCount;
+    return Rect::fromXywh(cell * cellWidth, 0, cellWidth, strip.height());
 }
 
 ColorRef CButtonBase::TextColourOfLook(int look)

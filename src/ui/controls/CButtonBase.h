@@ -31,8 +31,11 @@ public:
 
 protected:
     // Picture slots; a class names the looks it has (a check button's Down is its checked look).
+    // Controls with more pictures than looks (the gauges, the sleep-time fan) number their slots
+    // from 0 up to kSlotCount - 1 themselves.
     enum class Slot { Normal = 0, Hover = 1, Down = 2, DownHover = 3 };
-    static constexpr int kSlotCount = 4;
+    // The sleep-time fan has the most pictures: one for each of its eight values.
+    static constexpr int kSlotCount = 8;
 
     // A press inside: event 1 by default.
     virtual void OnPress();
@@ -49,17 +52,25 @@ protected:
     // the slot. The slot holds the result even when loading failed: a failed picture draws nothing.
     // Returns whether it loaded; only a successful load changes ImageSize.
     bool LoadImage(Slot slot, const std::filesystem::path& relativeName);
+    // As LoadImage, from a PNG compiled into the program. A missing resource leaves the slot as it
+    // was and returns false.
+    bool LoadResourceImage(Slot slot, int resource);
     // Whether the slot holds a picture object (one that failed to load counts).
     bool HasImage(Slot slot) const { return images_[Index(slot)] != nullptr; }
+    // The slot's picture; null for an empty slot.
+    const Image* Picture(Slot slot) const { return images_[Index(slot)].get(); }
     // The whole picture of the slot stretched to the rectangle; nothing for an empty slot.
     void DrawImage(Canvas& canvas, Slot slot) const;
     // Look 0, 1 or 2 as a slot (normal, hover, down).
     static Slot SlotOfLook(int look) { return Slot(look); }
+    // Cell `cell` of a strip of three equal cells side by side, in picture pixels.
+    static Rect StripCell(const Image& strip, int cell);
     // Text colour of a look: grey, white, yellow.
     static ColorRef TextColourOfLook(int look);
 
 private:
     static std::size_t Index(Slot slot) { return std::size_t(slot); }
+    bool Keep(Slot slot, std::unique_ptr<Image> image);
 
     int state_ = ButtonState::Normal;
     Size imageSize_;

@@ -33,8 +33,7 @@ bool CImageButton::LoadStripFromResource(int resource)
 void CImageButton::Draw(Canvas& canvas, const Rect&)
 {
     if (strip_) {
-        const int cellWidth = strip_->width() / kStripCellCount;
-        canvas.drawImage(*strip_, rect_, Rect::fromXywh(State() * cellWidth, 0, cellWidth, strip_->height()));
+        canvas.drawImage(*strip_, rect_, StripCell(*strip_, State()));
         return;
     }
     if (!HasImage(Slot::Normal))

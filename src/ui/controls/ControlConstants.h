@@ -1,6 +1,9 @@
 #pragma once
 
 #include "platform/Color.h"
+#include "platform/Geometry.h"
+
+#include <array>
 
 namespace tarvik {
 
@@ -31,6 +34,11 @@ inline constexpr unsigned LastDpiLevel = 3297;
 // Profile tabs: slot k (0..4) is id FirstProfileTab + k.
 inline constexpr unsigned FirstProfileTab = 2049;
 inline constexpr unsigned LastProfileTab = 2053;
+// Controls that exist once and carry their id themselves.
+inline constexpr unsigned TreeList = 2015;
+inline constexpr unsigned ActionList = 2020;
+inline constexpr unsigned BatteryGauge = 3406;
+inline constexpr unsigned SleepTimeFan = 3500;
 } // namespace ControlId
 
 // A strip holds the normal, hover and pressed cells side by side.
@@ -50,5 +58,57 @@ inline constexpr int kComboHoverRepeats = 3;
 
 // What a drop-down opener shows while its feature is switched off.
 inline constexpr char16_t kComboDisabledText[] = u"Disable";
+
+
+// --- Lists (the macro tree and a macro's actions)
+inline constexpr int kListRowDesignHeight = 20;
+inline constexpr ColorRef kListBackgroundColour = rgb(75, 75, 75);
+inline constexpr ColorRef kListTextColour = 0xFFFFFF;
+inline constexpr ColorRef kListSelectionColour = rgb(53, 160, 222);
+// Each tree stage is indented by the folder picture's width plus this, design pixels; the same gap
+// separates a row's picture from its text.
+inline constexpr int kListDesignGap = 3;
+
+// --- Vertical scroll bar
+// Three-cell arrow strips compiled into the program.
+inline constexpr int kScrollUpArrowResource = 188;
+inline constexpr int kScrollDownArrowResource = 187;
+inline constexpr ColorRef kScrollBarColour = 0x101010;
+inline constexpr ColorRef kScrollThumbHoverEdgeColour = rgb(53, 160, 222);
+inline constexpr ColorRef kScrollThumbEdgeColour = 0x1F1F1F;
+inline constexpr ColorRef kScrollThumbHoverInsideColour = 0x1F1F1F;
+inline constexpr ColorRef kScrollThumbInsideColour = 0x323232;
+// The part a press hit, reported in wParam of event 1.
+namespace ScrollPart {
+inline constexpr int Thumb = 0;
+inline constexpr int UpArrow = 6;
+inline constexpr int DownArrow = 7;
+inline constexpr int TrackAbove = 8;
+inline constexpr int TrackBelow = 9;
+} // namespace ScrollPart
+
+// --- Battery gauge
+// What the gauge shows; the status display passes the mouse's charge state.
+namespace BatteryMode {
+inline constexpr int Level = 0;    // on battery: the level over the empty picture
+inline constexpr int Charging = 1; // the charge level climbing, with the charge mark
+inline constexpr int Full = 2;     // charged: the full picture with the charge mark
+} // namespace BatteryMode
+// The fill is a band of the picture, design pixels from its top.
+inline constexpr int kBatteryFillDesignOffset = 7;
+inline constexpr int kBatteryFillDesignHeight = 50;
+inline constexpr int kBatteryFullLevel = 100;
+inline constexpr int kInitialChargeLevel = 25;
+
+// --- Sleep-time fan
+// Minutes the fan offers, one wedge and one picture each, and the value before anyone sets it.
+inline constexpr int kFanFirstMinutes = 3;
+inline constexpr int kFanLastMinutes = 10;
+inline constexpr int kInitialSleepMinutes = 6;
+// Wedge k (0..7) is the triangle rim[k], rim[k + 1], centre; design pixels from the control's
+// top-left corner.
+inline constexpr Point kFanCentre{70, 71};
+inline constexpr std::array<Point, kFanLastMinutes - kFanFirstMinutes + 2> kFanRim{
+    {{3, 71}, {7, 51}, {17, 32}, {40, 13}, {70, 5}, {100, 14}, {121, 31}, {131, 51}, {134, 71}}};
 
 } // namespace tarvik

@@ -14,13 +14,6 @@ namespace {
 
 constexpr Size kClientSize{400, 300};
 
-void WriteSolidPng(const std::filesystem::path& path, Size size, ColorRef colour)
-{
-    QImage image(size.width, size.height, QImage::Format_ARGB32);
-    image.fill(QColor(redOf(colour), greenOf(colour), blueOf(colour)));
-    ASSERT_TRUE(image.save(QString::fromStdString(path.string()), "PNG")) << path;
-}
-
 void ResetSelectionWords()
 {
     RadioSelectionMask() = 0;
@@ -29,6 +22,13 @@ void ResetSelectionWords()
 }
 
 } // namespace
+
+void WriteSolidPng(const std::filesystem::path& path, Size size, ColorRef colour)
+{
+    QImage image(size.width, size.height, QImage::Format_ARGB32);
+    image.fill(QColor(redOf(colour), greenOf(colour), blueOf(colour)));
+    ASSERT_TRUE(image.save(QString::fromStdString(path.string()), "PNG")) << path;
+}
 
 std::ostream& operator<<(std::ostream& out, const Notification& n)
 {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -53,6 +54,9 @@ inline constexpr Size kSkinSize{8, 6};
 // A second picture of another size and the normal colour.
 inline constexpr char kWideSkin[] = "skins/test_wide.png";
 inline constexpr Size kWideSkinSize{24, 6};
+
+// Writes a picture of one opaque colour.
+void WriteSolidPng(const std::filesystem::path& path, Size size, ColorRef colour);
 
 // A full block: captions made of it leave pixels of exactly the text colour.
 inline constexpr char16_t kBlock[] = u"\u2588";

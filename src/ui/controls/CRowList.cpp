@@ -1,0 +1,69 @@
+#include "ui/controls/CRowList.h"
+
+#include "ui/UiScale.h"
+
+#include <algorithm>
+
+namespace tarvik {
+namespace {
+
+float RowHeight() { return float(kListRowDesignHeight) * UiScale(); }
+
+} // namespace
+
+int CRowList::VisibleRowCount() const
+{
+    return int((float(rect_.height()) + RowHeight() / 2) / RowHeight());
+}
+
+int CRowList::ViewRowAt(int y) const { return int(float(y - rect_.top) / RowHeight()); }
+
+void CRowList::EnsureVisible()
+{
+    const int visible = VisibleRowCount();
+    const int count = RowCount();
+    if (selectedRow == -1) {
+        if (visible >= count)
+            firstVisibleRow = 0;
+    } else if (selectedRow >= firstVisibleRow + visible) {
+        firstVisibleRow = selectedRow - visible + 1;
+    } else if (count < firstVisibleRow + visible) {
+        firstVisibleRow = count - visible;
+    }
+    firstVisibleRow = std::max(firstVisibleRow, 0);
+}
+
+void CRowList::Draw(Canvas& canvas, const Rect&)
+{
+    canvas.fillRect(rect_, kListBackgroundColour);
+    const int visible = VisibleRowCount();
+    const int count = RowCount();
+    for (int r = 0; r < visible && firstVisibleRow + r < count; ++r) {
+        const int row = firstVisibleRow + r;
+        const Rect rowRect = Rect{rect_.left, rect_.top + int(float(r) * RowHeight()), rect_.right,
+                                  rect_.top + int(float(r + 1) * RowHeight())}
+                                 .intersected(rect_);
+        if (row == selectedRow)
+            canvas.fillRect(rowRect, kListSelectionColour);
+        DrawRow(canvas, row, rowRect);
+    }
+}
+
+int CRowList::DrawRowPicture(Canvas& canvas, const Image* picture, const Rect& rowRect, int x) const
+{
+    const Size size{Scaled(ImageSize().width), Scaled(ImageSize().height)};
+    if (picture != nullptr) {
+        const int y = rowRect.top + (Scaled(kListRowDesignHeight) - size.height) / 2;
+        canvas.drawImage(*picture, Rect::fromXywh(x, y, size.width, size.height),
+                         Rect{0, 0, picture->width(), picture->height()});
+    }
+    return x + size.width;
+}
+
+void CRowList::DrawRowText(Canvas& canvas, const std::u16string& text, const Rect& rowRect, int x) const
+{
+    canvas.drawText(text, Rect{x, rowRect.top, rowRect.right, rowRect.bottom}, Font(), kListTextColour,
+                    TextFormat::Left | TextFormat::SingleLine | TextFormat::VCenter | TextFormat::WordEllipsis);
+}
+
+} // namespace tarvik

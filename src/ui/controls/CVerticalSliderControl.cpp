@@ -1,0 +1,56 @@
+#include "ui/controls/CVerticalSliderControl.h"
+
+#include "ui/DialogResult.h"
+
+#include <algorithm>
+
+namespace tarvik {
+
+CVerticalSliderControl::CVerticalSliderControl(CDlgBase& parent, unsigned id, const Rect& rect, int tickCount,
+                                               std::u16string text, int visible, int enabled, int locked)
+    : CDpiBar(parent, id, rect, tickCount, std::move(text), visible, enabled, locked)
+{
+}
+
+int CVerticalSliderControl::IndexAt(int y) const
+{
+    if (rect_.height() <= 0)
+        return 0;
+    // The bottom edge itself (reached only by clamping) counts as the lowest row.
+    const int fromBottom = rect_.bottom - (y != rect_.bottom ? 1 : 0) - y;
+    return fromBottom * TickCount() / rect_.height();
+}
+
+bool CVerticalSliderControl::OnMouseMove(unsigned flags, Point p)
+{
+    bool changed = CDpiBar::OnMouseMove(flags, p);
+    if (!Inside(p))
+        dragging_ = false;
+    if (dragging_ && (State() == ButtonState::Hover || State() == ButtonState::Pressed)) {
+        currentIndex = IndexAt(std::clamp(p.y, rect_.top, rect_.bottom));
+        InvalidateSelf();
+        Notify(Id(), WParam(currentIndex), ControlEvent::Drag);
+        changed = true;
+    }
+    return changed;
+}
+
+bool CVerticalSliderControl::OnLButtonDown(unsigned, Point p)
+{
+    if (locked != 0 || !Inside(p))
+        return false;
+    SetState(ButtonState::Pressed);
+    dragging_ = true;
+    currentIndex = IndexAt(p.y);
+    NotifyEvent(ControlEvent::Press);
+    // The fill follows the new index.
+    return true;
+}
+
+bool CVerticalSliderControl::OnLButtonUp(unsigned flags, Point p)
+{
+    dragging_ = false;
+    return CDpiBar::OnLButtonUp(flags, p);
+}
+
+} // namespace tarvik

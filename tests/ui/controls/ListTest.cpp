@@ -1,0 +1,268 @@
+// The two list views: the macro tree (selection through SelectedMacroLocation, folders opening on
+// their picture or a double click, the right-click report) and a macro's action list (selection,
+// double click, row texts and pictures), and the scrolling rule both share.
+
+#include "ControlFixture.h"
+
+#include "MacroStores.h"
+#include "ui/DialogResult.h"
+#include "ui/controls/CEditShowList.h"
+#include "ui/controls/CImageShowList.h"
+#include "ui/controls/ControlConstants.h"
+#include "ui/controls/MacroActionText.h"
+
+#include <optional>
+#include <string>
+
+namespace tarvik::test {
+namespace {
+
+constexpr unsigned kTreeId = ControlId::TreeList;
+constexpr unsigned kActionsId = ControlId::ActionList;
+// 100 rows high: five rows of 20.
+constexpr Rect kList{20, 20, 163, 120};
+constexpr int kNameX = 100;
+
+int RowY(int viewRow) { return kList.top + 20 * viewRow + 10; }
+
+MacroAction Action(std::uint8_t b0, std::uint8_t b1, std::uint8_t b2, std::uint8_t b3)
+{
+    return MacroAction{{b0, b1, b2, b3}};
+}
+
+MacroItemLocation Root(int slot) { return {0, slot, 0, 0}; }
+MacroItemLocation InFolder(int slot) { return {1, 0, slot, 0}; }
+
+// The library: root folder "Folder" (holding "Inner1", "Inner2" and the folder "Sub"), then the
+// root macros "Alpha" and "Beta". Closed, the tree shows Folder, Alpha, Beta.
+struct TreeListFixture : ControlFixture {
+    CEditShowList& list = add<CEditShowList>(kList);
+
+    TreeListFixture()
+    {
+        resetMacroStores();
+        MacroLibrary& library = TheMacroLibrary();
+        MacroItemLocation at;
+        EXPECT_EQ(library.addFolder(u"Folder", at), AddResult::Added);
+        for (const char16_t* name : {u"Inner1", u"Inner2"}) {
+            at = Root(0);
+            EXPECT_EQ(library.addMacro(name, at), AddResult::Added);
+        }
+        at = Root(0);
+        EXPECT_EQ(library.addFolder(u"Sub", at), AddResult::Added);
+        for (const char16_t* name : {u"Alpha", u"Beta"}) {
+            at = {};
+            EXPECT_EQ(library.addMacro(name, at), AddResult::Added);
+        }
+        EXPECT_TRUE(list.SetOpenFolderImage(kNormalSkin));
+        EXPECT_TRUE(list.SetClosedFolderImage(kDownSkin));
+    }
+    ~TreeListFixture() override { resetMacroStores(); }
+
+    MacroItem& item(const MacroItemLocation& at) { return *TheMacroLibrary().itemAt(at); }
+};
+
+TEST_F(TreeListFixture, ShowsFiveRowsOfTwentyPixels)
+{
+    EXPECT_EQ(list.VisibleRowCount(), 5);
+    EXPECT_EQ(list.Id(), kTreeId);
+}
+
+TEST_F(TreeListFixture, PressSelectsTheRowAndItsLocationAndReportsOnlyTheRelease)
+{
+    moveTo({kNameX, RowY(1)});
+    press({kNameX, RowY(1)});
+    EXPECT_TRUE(takeNotifications().empty());
+    EXPECT_EQ(list.selectedRow, 1);
+    EXPECT_EQ(SelectedMacroLocation(), Root(1));
+    release({kNameX, RowY(1)});
+    EXPECT_EQ(takeNotifications(), (Notifications{{kTreeId, 0, ControlEvent::Click}}));
+}
+
+TEST_F(TreeListFixture, PressOnAFolderPictureOpensAndClosesIt)
+{
+    click({kList.left + 2, RowY(0)});
+    EXPECT_TRUE(item(Root(0)).isOpen);
+    EXPECT_EQ(TheMacroLibrary().visibleRowCount(), 6);
+    click({kList.left + 2, RowY(0)});
+    EXPECT_FALSE(item(Root(0)).isOpen);
+    click({kNameX, RowY(0)});
+    EXPECT_FALSE(item(Root(0)).isOpen) << "a press on the name only selects";
+    EXPECT_EQ(list.selectedRow, 0);
+}
+
+TEST_F(TreeListFixture, DeeperFoldersOpenWithinTheirIndentedPicture)
+{
+    item(Root(0)).isOpen = true; // rows: Folder, Inner1, Inner2, Sub, Alpha
+    click({kList.left + 12, RowY(3)});
+    EXPECT_EQ(SelectedMacroLocation(), InFolder(2));
+    EXPECT_TRUE(item(InFolder(2)).isOpen) << "12 pixels in lies within two picture widths";
+    click({kList.left + 16, RowY(3)});
+    EXPECT_TRUE(item(InFolder(2)).isOpen) << "16 pixels in is past them";
+}
+
+TEST_F(TreeListFixture, PressBelowTheLastRowSelectsNothing)
+{
+    click({kNameX, RowY(1)});
+    click({kNameX, RowY(4)});
+    EXPECT_EQ(list.selectedRow, -1);
+    EXPECT_EQ(SelectedMacroLocation().stage, kNoMacroStage);
+}
+
+TEST_F(TreeListFixture, PressBelowTheLastRowOfAScrolledListSelectsNothing)
+{
+    item(Root(0)).isOpen = true; // six rows
+    list.firstVisibleRow = 3;    // Sub, Alpha, Beta, then nothing
+    click({kNameX, RowY(2)});
+    EXPECT_EQ(SelectedMacroLocation(), Root(2));
+    EXPECT_EQ(list.selectedRow, 5);
+    click({kNameX, RowY(4)});
+    EXPECT_EQ(list.selectedRow, -1);
+    EXPECT_EQ(SelectedMacroLocation().stage, kNoMacroStage);
+}
+
+TEST_F(TreeListFixture, DoubleClickOpensTheItemAndReportsIt)
+{
+    host().doubleClick(window(), {kNameX, RowY(0)});
+    EXPECT_TRUE(item(Root(0)).isOpen);
+    EXPECT_EQ(takeNotifications(), (Notifications{{kTreeId, 0, ControlEvent::Click},
+                                                   {kTreeId, 0, ControlEvent::DoubleClick},
+                                                   {kTreeId, 0, ControlEvent::Click}}));
+    item(Root(0)).isOpen = false; // three rows again
+    host().doubleClick(window(), {kNameX, RowY(4)});
+    for (const Notification& n : takeNotifications())
+        EXPECT_NE(n.lParam, ControlEvent::DoubleClick) << "no item below the rows";
+}
+
+TEST_F(TreeListFixture, RightClickSelectsAndReportsTheClickPoint)
+{
+    std::optional<Point> reported;
+    dialog->handler = [&](const Notification& n) {
+        if (n.message == kTreeId && n.lParam == ControlEvent::RightClick)
+            reported = *reinterpret_cast<const Point*>(n.wParam);
+    };
+    const Point at{kList.left + 2, RowY(2)};
+    host().rightClick(window(), at);
+    EXPECT_EQ(reported, at);
+    EXPECT_EQ(SelectedMacroLocation(), Root(2));
+    EXPECT_FALSE(item(Root(0)).isOpen);
+    EXPECT_EQ(list.State(), ButtonState::Hover);
+}
+
+TEST_F(TreeListFixture, DrawsFoldersByTheirOpenFlagAndTheSelectedRow)
+{
+    item(Root(0)).isOpen = true;
+    list.selectedRow = 4;
+    const auto canvas = drawn(list);
+    const auto pictureAt = [&](int x, int viewRow) { return canvas->pixel({x, kList.top + 20 * viewRow + 8}); };
+    EXPECT_EQ(pictureAt(kList.left + 1, 0), kNormalSkinColour) << "open folder";
+    EXPECT_EQ(pictureAt(kList.left + 1, 3), kListBackgroundColour) << "a stage-1 row is indented";
+    EXPECT_EQ(pictureAt(kList.left + 11 + 1, 3), kDownSkinColour) << "closed stage-1 folder";
+    EXPECT_EQ(canvas->pixel({kList.right - 1, RowY(4)}), kListSelectionColour);
+    EXPECT_EQ(canvas->pixel({kList.right - 1, RowY(2)}), kListBackgroundColour);
+}
+
+TEST(MacroActionText, NamesEachKindOfStep)
+{
+    struct Case {
+        std::string name;
+        MacroAction action;
+        std::u16string expected;
+    };
+    const Case cases[] = {
+        {"delay, 24-bit big-endian", Action(3, 0x01, 0x02, 0x03), u"66051ms"},
+        {"any code below 8 is a delay", Action(0, 0x00, 0x03, 0xE8), u"1000ms"},
+        {"move right", Action(0xE5, 0, 0, 5), u"Move Right 5"},
+        {"move left shows the amount", Action(0xE5, 0, 0, 0xFD), u"Move Left 3"},
+        {"move down by zero", Action(0xE6, 0, 0, 0), u"Move Down 0"},
+        {"move up by the most", Action(0xE6, 0, 0, 0x80), u"Move Up 128"},
+        {"wheel down", Action(0xE7, 0, 0, 1), u"Wheel Down 1"},
+        {"wheel up", Action(0xE7, 0, 0, 0xFF), u"Wheel Up 1"},
+        {"key press", Action(0x41, 0, 0, 0), u"A"},
+        {"key release", Action(0x41, 0x80, 0, 0), u"A"},
+        {"mouse button", Action(0xE0, 0, 0, 0), u"L Key"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MacroActionText(c.action), c.expected) << c.name;
+}
+
+struct ActionListFixture : ControlFixture {
+    CImageShowList& list = add<CImageShowList>(kList);
+    MacroKey macro;
+
+    ActionListFixture()
+    {
+        EXPECT_TRUE(list.SetDelayImage(kNormalSkin));
+        EXPECT_TRUE(list.SetReleaseImage(kHoverSkin));
+        EXPECT_TRUE(list.SetPressImage(kDownSkin));
+        EXPECT_TRUE(macro.insertAction(0, Action(0x41, 0, 0, 0)));
+        EXPECT_TRUE(macro.insertAction(1, Action(3, 0, 0, 50)));
+        EXPECT_TRUE(macro.insertAction(2, Action(0x41, 0x80, 0, 0)));
+        list.macro = &macro;
+    }
+};
+
+TEST_F(ActionListFixture, PressSelectsAnActionAndBelowTheActionsKeepsTheSelection)
+{
+    EXPECT_EQ(list.Id(), kActionsId);
+    click({kNameX, RowY(2)});
+    EXPECT_EQ(list.selectedRow, 2);
+    click({kNameX, RowY(4)});
+    EXPECT_EQ(list.selectedRow, 2);
+    EXPECT_EQ(takeNotifications(), (Notifications{{kActionsId, 0, ControlEvent::Click}, {kActionsId, 0, ControlEvent::Click}}));
+}
+
+TEST_F(ActionListFixture, WithoutAMacroAPressSelectsNothing)
+{
+    list.macro = nullptr;
+    click({kNameX, RowY(0)});
+    EXPECT_EQ(list.selectedRow, -1);
+}
+
+TEST_F(ActionListFixture, DoubleClickReportsIt)
+{
+    host().doubleClick(window(), {kNameX, RowY(1)});
+    EXPECT_EQ(list.selectedRow, 1);
+    EXPECT_EQ(takeNotifications(), (Notifications{{kActionsId, 0, ControlEvent::Click},
+                                                   {kActionsId, 0, ControlEvent::DoubleClick},
+                                                   {kActionsId, 0, ControlEvent::Click}}));
+}
+
+TEST_F(ActionListFixture, EachRowShowsThePictureOfItsKind)
+{
+    list.firstVisibleRow = 0;
+    const auto canvas = drawn(list);
+    const auto pictureAt = [&](int viewRow) { return canvas->pixel({kList.left + 1, kList.top + 20 * viewRow + 8}); };
+    EXPECT_EQ(pictureAt(0), kDownSkinColour) << "press";
+    EXPECT_EQ(pictureAt(1), kNormalSkinColour) << "delay";
+    EXPECT_EQ(pictureAt(2), kHoverSkinColour) << "release";
+    EXPECT_EQ(pictureAt(3), kListBackgroundColour) << "past the last action";
+}
+
+TEST_F(ActionListFixture, EnsureVisibleScrollsTheSelectionIntoViewAndNeverAboveTheTop)
+{
+    struct Case {
+        std::string name;
+        std::uint32_t rows;
+        int first, selected;
+        int expected;
+    };
+    const Case cases[] = {
+        {"no selection and a list that fits starts at the top", 3, 2, -1, 0},
+        {"no selection in a long list stays", 20, 7, -1, 7},
+        {"a selection below the view becomes its last row", 20, 0, 9, 5},
+        {"a selection in view stays", 20, 3, 5, 3},
+        {"a shorter list ends at the bottom of the view", 6, 4, 2, 1},
+        {"never above the top", 3, 4, 0, 0},
+    };
+    for (const Case& c : cases) {
+        macro.setMacroActionNum(c.rows);
+        list.firstVisibleRow = c.first;
+        list.selectedRow = c.selected;
+        list.EnsureVisible();
+        EXPECT_EQ(list.firstVisibleRow, c.expected) << c.name;
+    }
+}
+
+} // namespace
+} // namespace tarvik::test
