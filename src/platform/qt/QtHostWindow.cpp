@@ -115,8 +115,19 @@ void QtHostWindow::beginDrag()
     dragOffset_ = QCursor::pos() - pos();
 }
 
+// Hiding a destroyed window still produces leave, activation and paint events; its handler may be
+// gone by then, so they are dropped.
+void QtHostWindow::detach()
+{
+    detached_ = true;
+    hoverTimer_.stop();
+    killAllHandlerTimers();
+}
+
 void QtHostWindow::paintEvent(QPaintEvent* event)
 {
+    if (detached_)
+        return;
     QtCanvas canvas({width(), height()});
     const QRect dirty = event->rect();
     handler_.onPaint(canvas, Rect::fromXywh(dirty.x(), dirty.y(), dirty.width(), dirty.height()));
@@ -126,6 +137,8 @@ void QtHostWindow::paintEvent(QPaintEvent* event)
 
 void QtHostWindow::mouseMoveEvent(QMouseEvent* event)
 {
+    if (detached_)
+        return;
     if (dragging_) {
         move(event->globalPosition().toPoint() - dragOffset_);
         return;
@@ -137,12 +150,16 @@ void QtHostWindow::mouseMoveEvent(QMouseEvent* event)
 
 void QtHostWindow::mousePressEvent(QMouseEvent* event)
 {
+    if (detached_)
+        return;
     if (event->button() == Qt::LeftButton)
         handler_.onLButtonDown(flagsOf(*event), pointOf(*event));
 }
 
 void QtHostWindow::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (detached_)
+        return;
     if (event->button() == Qt::LeftButton) {
         if (dragging_) {
             dragging_ = false;
@@ -156,12 +173,16 @@ void QtHostWindow::mouseReleaseEvent(QMouseEvent* event)
 
 void QtHostWindow::mouseDoubleClickEvent(QMouseEvent* event)
 {
+    if (detached_)
+        return;
     if (event->button() == Qt::LeftButton)
         handler_.onLButtonDblClk(flagsOf(*event), pointOf(*event));
 }
 
 void QtHostWindow::leaveEvent(QEvent*)
 {
+    if (detached_)
+        return;
     if (!trackingLeave_ || host_.hasCapture(id_))
         return;
     trackingLeave_ = false;
@@ -172,7 +193,7 @@ void QtHostWindow::leaveEvent(QEvent*)
 
 void QtHostWindow::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::ActivationChange)
+    if (event->type() == QEvent::ActivationChange && !detached_)
         handler_.onActivate(isActiveWindow());
     QWidget::changeEvent(event);
 }
@@ -181,11 +202,14 @@ void QtHostWindow::closeEvent(QCloseEvent* event)
 {
     // Only the handler decides whether its window goes away.
     event->ignore();
-    handler_.onClose();
+    if (!detached_)
+        handler_.onClose();
 }
 
 void QtHostWindow::timerEvent(QTimerEvent* event)
 {
+    if (detached_)
+        return;
     const auto it = handlerTimerOf_.find(event->timerId());
     if (it != handlerTimerOf_.end())
         handler_.onTimer(*it);

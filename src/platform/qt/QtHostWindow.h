@@ -28,6 +28,8 @@ public:
     bool track(int hoverMs);
     void beginDrag();
     bool isDragging() const { return dragging_; }
+    // The handler is gone: from now on the widget drops every event until Qt deletes it.
+    void detach();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -50,6 +52,7 @@ private:
     bool trackingLeave_ = false;
     bool trackingHover_ = false;
     QTimer hoverTimer_;
+    bool detached_ = false;
     bool dragging_ = false;
     QPoint dragOffset_;
 };

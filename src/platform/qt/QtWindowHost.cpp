@@ -71,7 +71,7 @@ void QtWindowHost::destroyWindow(WindowId window)
     if (!w)
         return;
     w->handler().onDestroy();
-    w->killAllHandlerTimers();
+    w->detach();
     windows_.erase(window);
     if (capture_ == window)
         releaseCapture();
