@@ -2,6 +2,9 @@
 
 #include "ui/DialogResult.h"
 #include "ui/UiScale.h"
+// Only the popup's inline accessors and its virtual destructor are used here, so the toolkit base
+// does not link against the popup library.
+#include "ui/popups/CWndPopup.h"
 
 #include <algorithm>
 #include <array>
@@ -358,8 +361,51 @@ void CDlgBase::onRButtonUp(unsigned flags, Point p)
 
 void CDlgBase::onClose() { OnCancel(); }
 
+CWndPopup& CDlgBase::AdoptPopup(int slot, std::unique_ptr<CWndPopup> popup)
+{
+    closedPopups_.clear();
+    if (Popup(slot))
+        ClosePopup(slot);
+    CWndPopup& adopted = *popup;
+    openPopups_.push_back(std::move(popup));
+    popupSlots_.at(std::size_t(slot)) = &adopted;
+    return adopted;
+}
+
+void CDlgBase::ClosePopup(int slot)
+{
+    CWndPopup* const popup = Popup(slot);
+    if (!popup)
+        return;
+    if (pressed_ && pressed_ != hot_) {
+        pressed_->ResetPress(0);
+        pressed_ = nullptr;
+    }
+    if (host().isWindow(popup->Window()))
+        host().postClose(popup->Window());
+    popupSlots_.at(std::size_t(slot)) = nullptr;
+}
+
+void CDlgBase::ForgetPopup(CWndPopup& popup)
+{
+    std::replace(popupSlots_.begin(), popupSlots_.end(), &popup, static_cast<CWndPopup*>(nullptr));
+    const auto it = std::find_if(openPopups_.begin(), openPopups_.end(),
+                                 [&popup](const auto& open) { return open.get() == &popup; });
+    if (it == openPopups_.end())
+        return;
+    // Its window is still on its way out (the host may call it once more); delete it later.
+    closedPopups_.push_back(std::move(*it));
+    openPopups_.erase(it);
+}
+
 void CDlgBase::onDestroy()
 {
+    // Owned windows go with their owner.
+    std::vector<WindowId> popupWindows;
+    for (const auto& popup : openPopups_)
+        popupWindows.push_back(popup->Window());
+    for (const WindowId popupWindow : popupWindows)
+        host().destroyWindow(popupWindow);
     hot_ = pressed_ = nullptr;
     window_ = kNoWindow;
 }

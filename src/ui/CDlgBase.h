@@ -11,6 +11,8 @@
 
 namespace tarvik {
 
+class CWndPopup;
+
 // The base of every skinned window that is not a popup. Everything the user sees is painted by the
 // dialog itself into the back buffer the host hands it; interactive elements are window-less
 // controls kept in seven ordered lists (0: always part of the window; 1..6: groups a subclass shows
@@ -19,6 +21,8 @@ namespace tarvik {
 class CDlgBase : public WindowHandler {
 public:
     static constexpr int kListCount = 7;
+    // One slot per popup family; which family uses which slot is the opener's choice.
+    static constexpr int kPopupSlotCount = 11;
     static constexpr int kDefaultWindowWidth = 2254;
     static constexpr int kDefaultWindowHeight = 1480;
     static constexpr ColorRef kDefaultAverageFrameColour = 0xEFE2BA;
@@ -72,6 +76,22 @@ public:
     // stays as it was).
     bool LoadFrameFromResource(int resource);
     bool LoadFrameFromFile(const std::filesystem::path& path);
+
+    // Popups. The dialog owns every popup it opened until the popup's window is gone (a closed
+    // popup is deleted when the next one opens or when the dialog goes); a slot only names the
+    // popup showing in it and is emptied as soon as that popup's window is destroyed, so it never
+    // points at a deleted popup. Destroying the dialog's window destroys its popups' windows.
+
+    // Keeps a popup whose window is about to be created in the slot (0..10), closing the popup the
+    // slot held. Used by CWndPopup::Open.
+    CWndPopup& AdoptPopup(int slot, std::unique_ptr<CWndPopup> popup);
+    // If the slot holds a popup: a pressed control that is not the hot one has its press reset
+    // and is forgotten; the popup's window is asked to close (posted); the slot is emptied.
+    void ClosePopup(int slot);
+    // The popup in the slot; null when none.
+    CWndPopup* Popup(int slot) const { return popupSlots_.at(std::size_t(slot)); }
+    // Told by a popup whose window is being destroyed: no slot names it any more.
+    void ForgetPopup(CWndPopup& popup);
 
     Platform& platform() const { return platform_; }
     WindowHost& host() const { return platform_.host(); }
@@ -131,6 +151,10 @@ private:
     std::optional<Rect> paintRect_;
     CControlBase* hot_ = nullptr;
     CControlBase* pressed_ = nullptr;
+    std::array<CWndPopup*, kPopupSlotCount> popupSlots_{};
+    // Popups whose windows exist (or are being created), and those whose windows are gone.
+    std::vector<std::unique_ptr<CWndPopup>> openPopups_;
+    std::vector<std::unique_ptr<CWndPopup>> closedPopups_;
 };
 
 } // namespace tarvik

@@ -1,0 +1,248 @@
+#include "ui/popups/CWndPopup.h"
+
+#include "ui/CDlgBase.h"
+#include "ui/UiFonts.h"
+#include "ui/UiScale.h"
+
+#include <cmath>
+
+namespace tarvik {
+
+namespace {
+
+// A design length at the UI scale, not yet truncated.
+double AtScale(int designPixels) { return double(designPixels) * double(UiScale()); }
+
+} // namespace
+
+CWndPopup::CWndPopup(CDlgBase& owner, int kind)
+    : family_(FamilyOf(kind)), owner_(owner), host_(owner.host()), font_(ControlFont()), kind_(kind)
+{
+    result_.codes = family_.initialCodes;
+}
+
+CWndPopup::~CWndPopup() = default;
+
+CWndPopup& CWndPopup::Open(std::unique_ptr<CWndPopup> popup, int slot, const Rect& screenRect,
+                           std::uint32_t notifyMessage, unsigned openerId)
+{
+    CDlgBase& owner = popup->owner_;
+    CWndPopup& adopted = owner.AdoptPopup(slot, std::move(popup));
+    adopted.Create(screenRect, notifyMessage, openerId);
+    return adopted;
+}
+
+void CWndPopup::Create(const Rect& screenRect, std::uint32_t notifyMessage, unsigned openerId)
+{
+    left_ = screenRect.left;
+    top_ = screenRect.top;
+    notifyMessage_ = notifyMessage;
+    openerId_ = openerId;
+    ownerWindow_ = owner_.Window();
+    window_ = host_.createWindow(*this, {WindowKind::Popup, ownerWindow_, screenRect, {}});
+    InitItems();
+    Redraw();
+    const Rect placed = host_.windowState(window_).rect;
+    host_.setWindowRect(window_, Rect::fromXywh(left_, top_, placed.width(), placed.height()));
+    host_.show(window_);
+    host_.bringToForeground(window_);
+}
+
+void CWndPopup::AddItem(const std::u16string& text, int separator, int code, int mark)
+{
+    items_.push_back({separator, code, text, {}, mark});
+    Layout();
+}
+
+void CWndPopup::Layout()
+{
+    const int width = family_.designWidth;
+    const int rowLeft = int(AtScale(family_.rowInset));
+    const int rowRight = int(AtScale(width - family_.rowInset));
+    double y = AtScale(kPopupFrame);
+    for (PopupItem& item : items_) {
+        if (item.separator != 0) {
+            item.row = {int(AtScale(kPopupFrame)), int(y + AtScale(kSeparatorLineTop)),
+                        int(AtScale(width - kPopupFrame)), int(y + AtScale(kSeparatorLineBottom))};
+            y = std::trunc(y + AtScale(kSeparatorHeight));
+        } else {
+            item.row = {rowLeft, int(y), rowRight, int(y + AtScale(family_.rowHeight))};
+            y = std::trunc(y + AtScale(family_.rowHeight));
+        }
+    }
+    if (!Alive())
+        return;
+    const Rect placed = host_.windowState(window_).rect;
+    host_.setWindowRect(window_, Rect::fromXywh(placed.left, placed.top, int(AtScale(width)),
+                                                int(y + AtScale(kPopupFrame))));
+}
+
+void CWndPopup::Redraw()
+{
+    if (Alive())
+        host_.invalidateAll(window_);
+}
+
+void CWndPopup::onPaint(Canvas& canvas, const Rect&)
+{
+    const Rect client = host_.clientRect(window_);
+    canvas.fillRect(client, kPopupBackground);
+    DrawItems(canvas, client);
+}
+
+void CWndPopup::DrawItems(Canvas&, const Rect&) {}
+
+void CWndPopup::InitItems() {}
+
+bool CWndPopup::InsideHovered(Point p) const
+{
+    return hovered_ >= 0 && items_[std::size_t(hovered_)].row.contains(p);
+}
+
+bool CWndPopup::OnItemMouseMove(int x, int y)
+{
+    const Point p{x, y};
+    if (InsideHovered(p))
+        return false;
+    hovered_ = -1;
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        if (items_[i].separator == 0 && items_[i].row.contains(p)) {
+            hovered_ = int(i);
+            break;
+        }
+    }
+    return true;
+}
+
+bool CWndPopup::OnItemLButtonDown(int x, int y)
+{
+    if (hovered_ >= 0 && !InsideHovered({x, y}))
+        hovered_ = -1;
+    return false;
+}
+
+bool CWndPopup::OnItemLButtonUp(int x, int y)
+{
+    return Release(x, y, [this](int index) { ChooseItem(index); });
+}
+
+void CWndPopup::ChooseItem(int index) { ReportChoice(index); }
+
+bool CWndPopup::OnItemRButtonUp(int, int) { return false; }
+
+void CWndPopup::FillResult(int index) { result_.text = items_[std::size_t(index)].text; }
+
+void CWndPopup::ReportChoice(int index)
+{
+    FillResult(index);
+    SendToOwner(notifyMessage_, openerId_, ResultParam(result_));
+}
+
+MessageResult CWndPopup::SendToOwner(std::uint32_t message, WParam wParam, LParam lParam) const
+{
+    return host_.send(ownerWindow_, message, wParam, lParam);
+}
+
+std::unique_ptr<Image> CWndPopup::LoadSkin(const std::filesystem::path& relativeName) const
+{
+    return owner_.platform().graphics().loadImageFile(owner_.SkinPath(relativeName));
+}
+
+void CWndPopup::DrawRowText(Canvas& canvas, const std::u16string& text, const Rect& area, ColorRef colour,
+                            unsigned alignment) const
+{
+    canvas.drawText(text, area, font_, colour,
+                    alignment | TextFormat::SingleLine | TextFormat::VCenter | TextFormat::WordEllipsis);
+}
+
+Point CWndPopup::CursorInClient() const
+{
+    const Point cursor = host_.cursorPosition();
+    const Point origin = host_.clientToScreen(window_, {0, 0});
+    return {cursor.x - origin.x, cursor.y - origin.y};
+}
+
+// The host may still call a popup whose window has just been destroyed (it is deleted later):
+// every handler below does nothing then.
+
+void CWndPopup::onMouseMove(unsigned, Point p)
+{
+    if (!Alive())
+        return;
+    if (!mouseTracked_)
+        mouseTracked_ = host_.trackMouse(window_, kPopupHoverTimeMs);
+    if (!buttonDown_ && OnItemMouseMove(p.x, p.y))
+        Redraw();
+}
+
+void CWndPopup::onMouseLeave()
+{
+    if (!Alive())
+        return;
+    mouseTracked_ = false;
+    if (buttonDown_)
+        return;
+    const Point p = CursorInClient();
+    if (OnItemMouseMove(p.x, p.y))
+        Redraw();
+}
+
+void CWndPopup::onMouseHover(Point p)
+{
+    if (Alive())
+        OnItemMouseMove(p.x, p.y);
+}
+
+void CWndPopup::onLButtonDown(unsigned, Point p)
+{
+    if (!Alive())
+        return;
+    buttonDown_ = true;
+    host_.setCapture(window_);
+    captured_ = true;
+    if (OnItemLButtonDown(p.x, p.y))
+        Redraw();
+}
+
+void CWndPopup::onLButtonUp(unsigned, Point p)
+{
+    if (!Alive())
+        return;
+    if (captured_) {
+        host_.releaseCapture();
+        captured_ = false;
+    }
+    buttonDown_ = false;
+    if (OnItemLButtonUp(p.x, p.y))
+        Redraw();
+}
+
+void CWndPopup::onRButtonUp(unsigned, Point p)
+{
+    if (Alive() && OnItemRButtonUp(p.x, p.y))
+        Redraw();
+}
+
+void CWndPopup::onActivate(bool active)
+{
+    if (Alive() && !active)
+        SendToOwner(family_.closeMessage, openerId_, kind_);
+}
+
+void CWndPopup::onClose()
+{
+    if (!Alive())
+        return;
+    SendToOwner(PopupMessage::Closing, 0, 0);
+    // The owner may have destroyed the window while it handled the notice.
+    if (Alive())
+        host_.destroyWindow(window_);
+}
+
+void CWndPopup::onDestroy()
+{
+    window_ = kNoWindow;
+    owner_.ForgetPopup(*this);
+}
+
+} // namespace tarvik

@@ -1,0 +1,159 @@
+// The pointer over a popup: hover reports of the function menu, the release rule, presses that
+// are reported, and losing activation.
+
+#include "PopupFixture.h"
+
+#include "ui/popups/CComboActionInsertPopup.h"
+#include "ui/popups/CComboLightingPopup.h"
+#include "ui/popups/CComboPopup.h"
+#include "ui/popups/CComboProfilePopup.h"
+#include "ui/popups/CDPILockPopup.h"
+#include "ui/popups/CDPIPopup.h"
+#include "ui/popups/CMacroListPopup.h"
+#include "ui/popups/CMultimediaPopup.h"
+#include "ui/popups/COfficePopup.h"
+#include "ui/popups/CProfileRKeyPopup.h"
+#include "ui/popups/CWindowsManagePopup.h"
+
+namespace tarvik::test {
+namespace {
+
+struct FunctionMenu : PopupFixture {
+    CComboPopup& menu = open<CComboPopup>(0, TestRowImages());
+
+    Point inRow(int index, int dx = 0) { return {RowCentre(menu, index).x + dx, RowCentre(menu, index).y}; }
+};
+
+TEST_F(FunctionMenu, EnteringARowReportsItOnceWithItsMessage)
+{
+    struct Case {
+        int index;
+        std::uint32_t message;
+    };
+    const std::vector<Case> cases{
+        {0, 1033}, {1, 1033}, {4, 1033}, {5, 1040}, {6, 1033}, {9, 1033},
+        {10, 1043}, {11, 1160}, {12, 1157}, {13, 1033}, {14, 1154}, {15, 1033},
+    };
+    for (const Case& c : cases) {
+        moveTo(menu, inRow(c.index));
+        moveTo(menu, inRow(c.index, 5));
+        moveTo(menu, inRow(c.index, -5));
+        EXPECT_EQ(takeSent(), (SentList{{c.message, kOpenerId, menu.Items()[std::size_t(c.index)].code}}))
+            << "row " << c.index;
+    }
+}
+
+TEST_F(FunctionMenu, LeavingTheRowsReportsNothingAndComingBackReportsTheRowAgain)
+{
+    moveTo(menu, inRow(2));
+    moveTo(menu, {80, 0}); // the frame above the first row
+    EXPECT_EQ(menu.HoveredItem(), -1);
+    moveTo(menu, inRow(2));
+    EXPECT_EQ(takeSent(), (SentList{{1033, kOpenerId, 3}, {1033, kOpenerId, 3}}));
+}
+
+TEST_F(FunctionMenu, PressingARowMovingOutAndReleasingChoosesNothing)
+{
+    moveTo(menu, inRow(7));
+    host().mouseDown(menu.Window(), inRow(7));
+    moveTo(menu, inRow(9));
+    host().mouseUp(menu.Window(), inRow(9));
+    EXPECT_EQ(takeSent(), (SentList{{1033, kOpenerId, 8}}));
+    EXPECT_EQ(menu.HoveredItem(), -1);
+    EXPECT_EQ(host().captured(), kNoWindow);
+}
+
+TEST_F(FunctionMenu, APressOnAMouseButtonRowIsReportedWithoutAResult)
+{
+    struct Case {
+        int index;
+        bool reported;
+    };
+    for (const Case c : {Case{0, true}, Case{3, true}, Case{4, false}, Case{7, false}}) {
+        moveTo(menu, inRow(c.index));
+        takeSent();
+        host().mouseDown(menu.Window(), inRow(c.index));
+        EXPECT_EQ(takeSent(), (c.reported ? SentList{{kNotifyMessage, 0, 0}} : SentList{})) << "row " << c.index;
+        host().mouseUp(menu.Window(), {80, 0});
+    }
+}
+
+TEST_F(FunctionMenu, ChooserRowsAskTheOwnerToOpenTheirChooser)
+{
+    struct Case {
+        int code;
+        std::uint32_t message;
+    };
+    for (const Case c : {Case{7, 1062}, Case{9, 1065}, Case{10, 1035}}) {
+        clickRow(menu, c.code - 1);
+        const SentList sent = takeSent();
+        ASSERT_EQ(sent.size(), 2u) << "code " << c.code;
+        EXPECT_EQ(sent[1], (Sent{c.message, kOpenerId, 0})) << "code " << c.code;
+    }
+}
+
+TEST_F(FunctionMenu, SubmenuRowsReportNothingWhenClicked)
+{
+    for (const int code : {6, 11, 12, 13, 15}) {
+        moveTo(menu, inRow(code - 1));
+        takeSent();
+        host().mouseDown(menu.Window(), inRow(code - 1));
+        host().mouseUp(menu.Window(), inRow(code - 1));
+        EXPECT_EQ(takeSent(), SentList{}) << "code " << code;
+    }
+}
+
+TEST_F(PopupFixture, APopupThatLosesActivationSendsOnlyTheCloseMessageOfItsKind)
+{
+    struct Case {
+        const char* name;
+        std::function<CWndPopup&(PopupFixture&)> open;
+        std::uint32_t closeMessage;
+        int kind;
+    };
+    const RowImages images = TestRowImages();
+    const std::vector<Case> cases{
+        {"function menu", [&](PopupFixture& f) -> CWndPopup& { return f.open<CComboPopup>(0, images); }, 1029, 0},
+        {"DPI", [&](PopupFixture& f) -> CWndPopup& { return f.open<CDPIPopup>(0, images); }, 1042, 2},
+        {"multimedia", [&](PopupFixture& f) -> CWndPopup& { return f.open<CMultimediaPopup>(0, images); }, 1045, 3},
+        {"profile list",
+         [&](PopupFixture& f) -> CWndPopup& { return f.open<CComboProfilePopup>(0, kTitlePicture, ProfileListRows{}); },
+         1126, 7},
+        {"lighting", [&](PopupFixture& f) -> CWndPopup& { return f.open<CComboLightingPopup>(0, images); }, 1146, 9},
+        {"DPI lock", [&](PopupFixture& f) -> CWndPopup& { return f.open<CDPILockPopup>(0, images); }, 1156, 10},
+        {"windows", [&](PopupFixture& f) -> CWndPopup& { return f.open<CWindowsManagePopup>(0, images); }, 1159, 11},
+        {"office", [&](PopupFixture& f) -> CWndPopup& { return f.open<COfficePopup>(0, images); }, 1162, 12},
+        {"profile menu", [&](PopupFixture& f) -> CWndPopup& { return f.open<CProfileRKeyPopup>(0, images); }, 1165, 13},
+        {"insert", [&](PopupFixture& f) -> CWndPopup& { return f.open<CComboActionInsertPopup>(0, images); }, 1168, 14},
+        {"macro list",
+         [&](PopupFixture& f) -> CWndPopup& { return f.open<CMacroListPopup>(0, images, MacroListSelection::Macro); },
+         1170, 15},
+    };
+    for (const Case& c : cases) {
+        const CWndPopup& popup = c.open(*this);
+        EXPECT_EQ(popup.Kind(), c.kind) << c.name;
+        takeSent();
+        host().bringToForeground(dialog->Window());
+        EXPECT_EQ(takeSent(), (SentList{{c.closeMessage, kOpenerId, c.kind}})) << c.name;
+        host().bringToForeground(popup.Window());
+        EXPECT_EQ(takeSent(), SentList{}) << c.name << ": becoming active sends nothing";
+        dialog->ClosePopup(0);
+        host().processPending();
+        takeSent();
+    }
+}
+
+TEST_F(PopupFixture, AHoverReportLooksAtTheRowUnderThePointerWithoutRedrawing)
+{
+    auto& menu = open<CComboPopup>(0, TestRowImages());
+    moveTo(menu, RowCentre(menu, 1));
+    takeSent();
+    host().takeInvalidated(menu.Window());
+    host().mouseHover(menu.Window(), RowCentre(menu, 5));
+    EXPECT_EQ(menu.HoveredItem(), 5);
+    EXPECT_EQ(takeSent(), (SentList{{1040, kOpenerId, 6}}));
+    EXPECT_TRUE(host().takeInvalidated(menu.Window()).empty());
+}
+
+} // namespace
+} // namespace tarvik::test
