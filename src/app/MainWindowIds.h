@@ -62,6 +62,6 @@ inline constexpr int kMousePictureBottom = 569;
 // The maker's web address the link shows.
 inline constexpr char16_t kMakerWebAddress[] = u"https://example.com/";
 inline constexpr char16_t kVersionSuffix[] = u":1.1.1";
-inline constexpr char16_t kHeaderFace[] = u"Tahoma";
+inline constexpr char16_t kTahomaFace[] = u"Tahoma";
 
 } // namespace tarvik

@@ -30,14 +30,6 @@
 
 namespace tarvik {
 
-const std::array<SectionSpec, kSectionCount> kSections{{
-    {MainControl::DpiHeader, MainList::Dpi, 196},
-    {MainControl::LightingHeader, MainList::Lighting, 180},
-    {MainControl::PollingHeader, MainList::Polling, 180},
-    {MainControl::LiftOffHeader, MainList::LiftOff, 85},
-    {MainControl::DebounceHeader, MainList::Debounce, 85},
-    {MainControl::PointerHeader, MainList::Pointer, 110},
-}};
 
 namespace {
 
@@ -250,7 +242,7 @@ void CreateMainWindowControls(CDlgBase& dialog, const SensorDpiTable& dpiTable)
                     copy.rect = Offset(copy.rect, origin);
                 std::unique_ptr<CControlBase> control = MakeControl(dialog, row, k, copy, dpiTable);
                 if (row.fontHeight > 0)
-                    control->SetFont(int(float(row.fontHeight) * UiScale()), kHeaderFace);
+                    control->SetFont(int(float(row.fontHeight) * UiScale()), kTahomaFace);
                 if (!copy.enabled)
                     control->SetEnabled(0);
                 dialog.AddControl(list, std::move(control));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/MainWindowIds.h"
 #include "platform/Canvas.h"
 
 #include <array>
@@ -18,7 +19,14 @@ struct SectionSpec {
 
 // The sections from top to bottom.
 inline constexpr int kSectionCount = 6;
-extern const std::array<SectionSpec, kSectionCount> kSections;
+inline constexpr std::array<SectionSpec, kSectionCount> kSections{{
+    {MainControl::DpiHeader, MainList::Dpi, 196},
+    {MainControl::LightingHeader, MainList::Lighting, 180},
+    {MainControl::PollingHeader, MainList::Polling, 180},
+    {MainControl::LiftOffHeader, MainList::LiftOff, 85},
+    {MainControl::DebounceHeader, MainList::Debounce, 85},
+    {MainControl::PointerHeader, MainList::Pointer, 110},
+}};
 
 // Creates every control of the main window in its list, in drawing order, then shows the bodies of
 // the sections whose headers start checked (DPI and lighting).

@@ -30,10 +30,13 @@ constexpr std::array<const char*, 4> kTrack{"Slider_bar"};
 constexpr std::array<const char*, 4> kTrack2{"Slider_bar2"};
 
 constexpr ControlRow kAlways[] = {
-    {.kind = K::StaticImage, .id = 3400, .rect = {457, 171, 672, 569}, .images = {"mouse/mouse_nr"}},
+    {.kind = K::StaticImage, .id = MainControl::MousePicture,
+     .rect = {kMousePictureLeft, kMousePictureTop, kMousePictureRight, kMousePictureBottom},
+     .images = {"mouse/mouse_nr"}},
     {.kind = K::Battery, .id = 3406, .rect = {80, 433, 110, 494},
      .images = {"battery_full", "battery_empty", "battery_charging", "battery_lighting"}},
-    {.kind = K::StaticText, .id = 3405, .rect = {115, 480, 155, 498}, .text = u"100%", .fontHeight = kTahoma16},
+    {.kind = K::StaticText, .id = MainControl::BatteryPercent, .rect = {115, 480, 155, 498}, .text = u"100%",
+     .fontHeight = kTahoma16},
     {.kind = K::StaticImage, .id = 3401, .rect = {165, 441, 173, 449}, .images = {"battery_green"}},
     {.kind = K::StaticText, .id = 3402, .rect = {180, 439, 320, 457}, .uiText = 16},
     {.kind = K::StaticImage, .id = 3401, .rect = {165, 462, 173, 470}, .images = {"battery_orange"}},
@@ -41,7 +44,7 @@ constexpr ControlRow kAlways[] = {
     {.kind = K::StaticImage, .id = 3401, .rect = {165, 484, 173, 492}, .images = {"battery_red"}},
     {.kind = K::StaticText, .id = 3402, .rect = {180, 482, 320, 500}, .uiText = 18},
     {.kind = K::SleepFan, .id = 3500, .rect = {81, 550, 221, 634}},
-    {.kind = K::StaticText, .id = 3407, .rect = {36, 640, 266, 658}, .format = C},
+    {.kind = K::StaticText, .id = MainControl::SleepTimeText, .rect = {36, 640, 266, 658}, .format = C},
     {.kind = K::Check, .id = 3501, .rect = {50, 658, 65, 673}, .images = kCheck},
     {.kind = K::StaticText, .id = 3402, .rect = {70, 658, 270, 676}, .uiText = 268},
     {.kind = K::Check, .id = 3504, .rect = {50, 678, 65, 693}, .images = kCheck},
