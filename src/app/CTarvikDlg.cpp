@@ -307,7 +307,8 @@ void CTarvikDlg::OnFunctionBoxEvent(unsigned box, LParam event)
     if (event != ControlEvent::PointerEntered && event != ControlEvent::PointerLeft)
         return;
     const bool functionBox = box >= MainControl::FirstFunctionBox && box <= MainControl::LastFunctionBox;
-    markedButton_ = event == ControlEvent::PointerEntered && functionBox ? int(box - MainControl::FirstFunctionBox) + 1 : 0;
+    const bool entered = event == ControlEvent::PointerEntered && functionBox;
+    markedButton_ = entered ? int(box - MainControl::FirstFunctionBox) + 1 : 0;
     InvalidateRect(ScaledRect(kMousePictureLeft, kMousePictureTop, kMousePictureRight, kMousePictureBottom));
 }
 

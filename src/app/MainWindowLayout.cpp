@@ -273,7 +273,8 @@ void PaintMainWindowBackground(CDlgBase& dialog, Canvas& canvas, const Image& fr
                                bool wideRange)
 {
     canvas.fillRect(Rect::fromXywh(0, 0, canvas.size().width, canvas.size().height), frameColour);
-    canvas.drawImage(frame, ScaledBox({0, 0, kMainDesignWidth, kMainDesignHeight}), {0, 0, frame.width(), frame.height()});
+    canvas.drawImage(frame, ScaledBox({0, 0, kMainDesignWidth, kMainDesignHeight}),
+                     {0, 0, frame.width(), frame.height()});
     const std::unique_ptr<Image> panel = dialog.platform().graphics().loadBitmapFile(dialog.SkinPath(kPanelPicture));
     for (const Rect& area : kLeftPanels)
         canvas.drawImage(*panel, ScaledBox(area), kPanelSource);

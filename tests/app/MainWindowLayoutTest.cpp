@@ -66,7 +66,8 @@ void ClickControl(CTarvikDlg& dialog, HeadlessWindowHost& host, unsigned id)
     (void)host.snapshot(dialog.Window());
 }
 
-int DesignTop(const CTarvikDlg& dialog, unsigned id)
+// Device top of a control; at scale 1.0 also its design top.
+int TopOf(const CTarvikDlg& dialog, unsigned id)
 {
     return dialog.FindControl(id)->GetRect().top;
 }
@@ -151,7 +152,7 @@ TEST_F(MainWindowLayoutTest, SectionHeadersFollowTheSensorsWideRangeFlag)
         SCOPED_TRACE(c.name);
         runShown(1.0f, c.sensor, [&](CTarvikDlg& dialog, HeadlessWindowHost&) {
             for (const auto& [header, top] : c.tops)
-                EXPECT_EQ(DesignTop(dialog, header), top) << header;
+                EXPECT_EQ(TopOf(dialog, header), top) << header;
             EXPECT_EQ(dialog.FindControl(LiftOffHeader)->enabled != 0, c.liftOffEnabled);
             for (int list : {MainList::Dpi, MainList::Lighting})
                 EXPECT_EQ(dialog.List(list).front()->visible, 1) << list;
@@ -166,18 +167,31 @@ TEST_F(MainWindowLayoutTest, OpeningPollingRateClosesLightingAndMovesTheSections
     using namespace MainControl;
     runShown(1.0f, kNarrowSensor, [&](CTarvikDlg& dialog, HeadlessWindowHost& host) {
         ClickControl(dialog, host, PollingHeader);
-        EXPECT_EQ(DesignTop(dialog, PollingHeader), 293);
+        EXPECT_EQ(TopOf(dialog, PollingHeader), 293);
         EXPECT_EQ(InList(dialog, MainList::Polling, 3030)->GetRect().top, 318 + 20);
         EXPECT_EQ(InList(dialog, MainList::Polling, 3030)->visible, 1);
         EXPECT_EQ(InList(dialog, MainList::Lighting, 3120)->visible, 0);
-        EXPECT_EQ(DesignTop(dialog, DebounceHeader), 293 + 30 + 180);
+        EXPECT_EQ(TopOf(dialog, DebounceHeader), 293 + 30 + 180);
 
         // Closing it again hides only its own body.
         ClickControl(dialog, host, PollingHeader);
         EXPECT_EQ(InList(dialog, MainList::Polling, 3030)->visible, 0);
         EXPECT_EQ(InList(dialog, MainList::Dpi, 3260)->visible, 1);
-        EXPECT_EQ(DesignTop(dialog, PollingHeader), 293);
-        EXPECT_EQ(DesignTop(dialog, DebounceHeader), 323);
+        EXPECT_EQ(TopOf(dialog, PollingHeader), 293);
+        EXPECT_EQ(TopOf(dialog, DebounceHeader), 323);
+    });
+}
+
+TEST_F(MainWindowLayoutTest, TheLiftOffSectionOpensWithAWideRangeSensor)
+{
+    using namespace MainControl;
+    runShown(1.0f, kWideRangeSensor, [&](CTarvikDlg& dialog, HeadlessWindowHost& host) {
+        ClickControl(dialog, host, LiftOffHeader); // DPI is its first open partner: lighting closes
+        EXPECT_EQ(TopOf(dialog, LiftOffHeader), 323);
+        EXPECT_EQ(InList(dialog, MainList::LiftOff, 3510)->GetRect().top, 323 + 25 + 27);
+        EXPECT_EQ(InList(dialog, MainList::LiftOff, 3510)->visible, 1);
+        EXPECT_EQ(InList(dialog, MainList::Lighting, 3120)->visible, 0);
+        EXPECT_EQ(TopOf(dialog, DebounceHeader), 323 + 30 + 85);
     });
 }
 
@@ -187,9 +201,8 @@ TEST_F(MainWindowLayoutTest, WithEverySectionClosedTheHeadersStandThirtyApart)
     runShown(1.0f, kWideRangeSensor, [&](CTarvikDlg& dialog, HeadlessWindowHost& host) {
         ClickControl(dialog, host, DpiHeader);
         ClickControl(dialog, host, LightingHeader);
-        const unsigned order[] = {DpiHeader, LightingHeader, PollingHeader, LiftOffHeader, DebounceHeader, PointerHeader};
-        for (int i = 0; i < 6; ++i)
-            EXPECT_EQ(DesignTop(dialog, order[i]), 37 + 30 * i) << order[i];
+        for (int i = 0; i < kSectionCount; ++i)
+            EXPECT_EQ(TopOf(dialog, kSections[std::size_t(i)].header), 37 + 30 * i) << i;
     });
 }
 
@@ -225,7 +238,7 @@ TEST_F(MainWindowLayoutTest, ClosingDpiMovesTheLightingSlidersAndTheirThumbs)
     runShown(1.0f, kNarrowSensor, [&](CTarvikDlg& dialog, HeadlessWindowHost& host) {
         TheSettings().CurrentProfile().Lighting1ModeValue[0] = 4;
         ClickControl(dialog, host, DpiHeader);
-        EXPECT_EQ(DesignTop(dialog, LightingHeader), 67);
+        EXPECT_EQ(TopOf(dialog, LightingHeader), 67);
         auto* slider = dynamic_cast<CSliderControl*>(InList(dialog, MainList::Lighting, 3200));
         ASSERT_NE(slider, nullptr);
         EXPECT_EQ(slider->GetRect().top, 92 + 67);
