@@ -2,6 +2,8 @@
 
 #include "app/AppFolders.h"
 #include "app/COSDDialog.h"
+#include "app/MainWindowIds.h"
+#include "app/MainWindowLayout.h"
 #include "app/TarvikIds.h"
 #include "device/DeviceLink.h"
 #include "device/DeviceStatus.h"
@@ -51,6 +53,7 @@ bool CTarvikDlg::OnInitDialog()
     TheSettings().LoadConfiguration(Folders().data);
     TheSensorDpiTable().Build(TheSettings().SensorCode());
 
+    frame_ = platform().graphics().loadBitmapResource(kMainFrameResource);
     windowWidth = Scaled(kMainDesignWidth);
     windowHeight = Scaled(kMainDesignHeight);
     CDlgBase::OnInitDialog();
@@ -66,7 +69,6 @@ bool CTarvikDlg::OnInitDialog()
     link_->Enumerate();
     link_->QueryStatusIfReturned();
 
-    frame_ = platform().graphics().loadBitmapResource(kMainFrameResource);
     host().startTimer(Window(), AppTimer::HideGuard, AppTimer::HideGuardPeriodMs);
     host().startTimer(Window(), AppTimer::ConnectionCheck, AppTimer::ConnectionCheckDelayMs);
     return true;
@@ -74,8 +76,10 @@ bool CTarvikDlg::OnInitDialog()
 
 void CTarvikDlg::InitUI(const Rect&)
 {
-    // The main window's controls come with its layout; until then the window is its frame.
+    if (controlsCreated)
+        return;
     controlsCreated = true;
+    CreateMainWindowControls(*this, TheSensorDpiTable());
 }
 
 void CTarvikDlg::LoadTexts()
@@ -141,6 +145,20 @@ MessageResult CTarvikDlg::onMessage(std::uint32_t message, WParam wParam, LParam
     case AppControl::HideToTray:
         if (lParam == ControlEvent::Click)
             host().hide(Window());
+        return 0;
+    case MainControl::DpiHeader:
+    case MainControl::LightingHeader:
+    case MainControl::PointerHeader:
+    case MainControl::PollingHeader:
+    case MainControl::LiftOffHeader:
+    case MainControl::DebounceHeader:
+        if (lParam == ControlEvent::Click) {
+            ApplySectionClick(*this, unsigned(message));
+            RefreshControls();
+        }
+        return 0;
+    case MainMessage::FunctionBox:
+        OnFunctionBoxEvent(unsigned(wParam), lParam);
         return 0;
     default:
         return 0;
@@ -279,9 +297,19 @@ void CTarvikDlg::SavePending()
 
 void CTarvikDlg::DrawWindow(Canvas& canvas, const Rect& client)
 {
-    canvas.drawImage(*frame_, ScaledRect(0, 0, kMainDesignWidth, kMainDesignHeight),
-                     {0, 0, frame_->width(), frame_->height()});
+    PaintMainWindowBackground(*this, canvas, *frame_, averageFrameColour, TheSensorDpiTable().WideRange());
     DrawControls(canvas, client);
+    DrawButtonMarker(*this, canvas, markedButton_);
+}
+
+void CTarvikDlg::OnFunctionBoxEvent(unsigned box, LParam event)
+{
+    if (event != ControlEvent::PointerEntered && event != ControlEvent::PointerLeft)
+        return;
+    const bool functionBox = box >= MainControl::FirstFunctionBox && box <= MainControl::LastFunctionBox;
+    const bool entered = event == ControlEvent::PointerEntered && functionBox;
+    markedButton_ = entered ? int(box - MainControl::FirstFunctionBox) + 1 : 0;
+    InvalidateRect(ScaledRect(kMousePictureLeft, kMousePictureTop, kMousePictureRight, kMousePictureBottom));
 }
 
 void CTarvikDlg::onClose()

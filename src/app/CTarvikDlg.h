@@ -48,6 +48,8 @@ public:
     const CAttentionDlg* ConnectionNotice() const { return connectionNotice_.get(); }
     // The on-screen display while it shows.
     const COSDDialog* OnScreenDisplay() const { return osd_.get(); }
+    // The button (1..8) whose function box the pointer is over; 0 for none.
+    int MarkedButton() const { return markedButton_; }
 
     bool OnInitDialog() override;
     void InitUI(const Rect& client) override;
@@ -71,6 +73,7 @@ private:
     void CloseAllAndEnd();
     void ShowOnScreenDisplayNow();
     void OnOsdCountdown();
+    void OnFunctionBoxEvent(unsigned box, LParam event);
     void RunApplyPass();
     void SavePending();
     ApplyContext DeviceContext() const;
@@ -99,6 +102,7 @@ private:
     std::unique_ptr<CAttentionDlg> connectionNotice_;
     std::unique_ptr<COSDDialog> osd_;
     int osdCountdown_ = 0;
+    int markedButton_ = 0;
 
     bool shown_ = false;
     bool linked_ = false;

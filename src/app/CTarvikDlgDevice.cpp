@@ -2,6 +2,7 @@
 // mouse, and what the link and the status handling ask of the window.
 #include "app/CTarvikDlg.h"
 
+#include "app/MainWindowLayout.h"
 #include "app/TarvikIds.h"
 #include "device/DeviceLink.h"
 #include "device/DeviceStatus.h"
@@ -62,6 +63,7 @@ void CTarvikDlg::MakeStatusQuery() { status_->MakeStatusQuery(); }
 void CTarvikDlg::RefreshControls()
 {
     // The window's controls follow the profile; until they exist only the window is repainted.
+    ShowLightingControlsForMode(*this, TheSettings().CurrentProfile().Lighting1ModeValue[0]);
     host().invalidateAll(Window());
 }
 

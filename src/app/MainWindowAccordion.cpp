@@ -1,0 +1,98 @@
+#include "app/MainWindowIds.h"
+#include "app/MainWindowLayout.h"
+#include "ui/CDlgBase.h"
+#include "ui/controls/CCheckButton.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace tarvik {
+
+namespace {
+
+// Which open section a newly opened one may stay open with, first found first; the sections after
+// that partner (other than the one opened) close.
+struct OpeningRule {
+    unsigned clicked;
+    std::array<unsigned, 3> partners;
+};
+
+using namespace MainControl;
+constexpr OpeningRule kOpeningRules[] = {
+    {DpiHeader, {LightingHeader, PollingHeader, LiftOffHeader}},
+    {LightingHeader, {DpiHeader, PollingHeader, LiftOffHeader}},
+    {PollingHeader, {DpiHeader, LightingHeader, LiftOffHeader}},
+    {LiftOffHeader, {DpiHeader, LightingHeader, PollingHeader}},
+    {DebounceHeader, {DpiHeader, LightingHeader, PollingHeader}},
+    {PointerHeader, {DpiHeader, LightingHeader, PollingHeader}},
+};
+
+// The lighting controls and the modes (bit m for mode m) in which each shows.
+struct ModeVisibility {
+    unsigned id;
+    unsigned modes;
+};
+
+constexpr unsigned Modes(std::initializer_list<int> modes)
+{
+    unsigned mask = 0;
+    for (int m : modes)
+        mask |= 1u << m;
+    return mask;
+}
+
+constexpr unsigned kSpeedModes = Modes({1, 2, 4, 5, 7, 8, 9});
+constexpr unsigned kBrightnessModes = Modes({3});
+constexpr ModeVisibility kLightingVisibility[] = {
+    {3162, kBrightnessModes}, {3191, kBrightnessModes}, {3220, kBrightnessModes}, {3230, kBrightnessModes},
+    {3163, kSpeedModes},      {3190, kSpeedModes},      {3200, kSpeedModes},      {3210, kSpeedModes},
+    {3161, Modes({2, 3, 6, 7})},
+    {3180, Modes({2, 3, 6, 7})},
+    {3181, Modes({2, 6, 7})},
+    {3182, Modes({2, 6})}, {3183, Modes({2, 6})}, {3184, Modes({2, 6})}, {3185, Modes({2, 6})}, {3186, Modes({2, 6})},
+    {3187, Modes({6})},
+    {3164, Modes({1})},       {3240, Modes({1})},       {3250, Modes({1})},
+};
+
+CCheckButton* Header(CDlgBase& dialog, unsigned id) { return dynamic_cast<CCheckButton*>(dialog.FindControl(id)); }
+
+bool IsChecked(CDlgBase& dialog, unsigned id)
+{
+    const CCheckButton* header = Header(dialog, id);
+    return header && header->checked != 0;
+}
+
+} // namespace
+
+void ApplySectionClick(CDlgBase& dialog, unsigned header)
+{
+    const auto rule = std::find_if(std::begin(kOpeningRules), std::end(kOpeningRules),
+                                   [&](const OpeningRule& r) { return r.clicked == header; });
+    if (rule != std::end(kOpeningRules) && IsChecked(dialog, header)) {
+        const auto partner = std::find_if(rule->partners.begin(), rule->partners.end(),
+                                          [&](unsigned id) { return IsChecked(dialog, id); });
+        if (partner != rule->partners.end()) {
+            const auto after = std::find_if(kSections.begin(), kSections.end(),
+                                            [&](const SectionSpec& s) { return s.header == *partner; });
+            for (auto s = after + 1; s != kSections.end(); ++s)
+                if (s->header != header)
+                    if (CCheckButton* other = Header(dialog, s->header))
+                        other->checked = 0;
+        }
+    }
+    ShowSectionBodies(dialog);
+}
+
+void ShowLightingControlsForMode(CDlgBase& dialog, int mode)
+{
+    if (!IsChecked(dialog, LightingHeader))
+        return;
+    const unsigned bit = mode >= 0 && mode < 32 ? 1u << mode : 0u;
+    for (const ModeVisibility& entry : kLightingVisibility)
+        if (CControlBase* control = dialog.FindControl(entry.id))
+            control->SetVisible((entry.modes & bit) != 0 ? 1 : 0);
+    if (CControlBase* combo = dialog.FindControl(LightingMode))
+        combo->SetVisible(1);
+}
+
+} // namespace tarvik
