@@ -59,8 +59,9 @@ inline constexpr int kMousePictureTop = 171;
 inline constexpr int kMousePictureRight = 672;
 inline constexpr int kMousePictureBottom = 569;
 
-// The maker's web address the link shows.
-inline constexpr char16_t kMakerWebAddress[] = u"https://example.com/";
+// The maker's web address the link shows and opens, a setting of the build (TARVIK_WEB_ADDRESS);
+// without one the link stays disabled.
+inline constexpr char16_t kMakerWebAddress[] = TARVIK_WEB_ADDRESS;
 inline constexpr char16_t kVersionSuffix[] = u":1.1.1";
 inline constexpr char16_t kTahomaFace[] = u"Tahoma";
 

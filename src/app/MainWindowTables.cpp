@@ -98,7 +98,7 @@ constexpr ControlRow kAlways[] = {
     {.kind = K::StaticText, .id = MainControl::VersionLine, .rect = {150, 702, 360, 720}, .uiText = 3,
      .text = kVersionSuffix},
     {.kind = K::Link, .id = 3503, .rect = {463, 660, 663, 678}, .text = kMakerWebAddress, .format = C,
-     .fontHeight = kTahoma18},
+     .fontHeight = kTahoma18, .flags = kMakerWebAddress[0] == u'\0' ? RowFlag::Disabled : 0u},
 };
 
 constexpr int kDpiColumns = 8;

@@ -97,7 +97,8 @@ const ControlCase kControlCases[] = {
     {"third add button", 2070, 0, Is<CImageButton>, {42, 634, 88, 654}, false},
     {"DPI header", 3001, 0, Is<CCheckButton>, {846, 37, 1108, 62}, true},
     {"lighting header", 3002, 0, Is<CCheckButton>, {846, 263, 1108, 288}, true},
-    {"link", 3503, 0, Is<CLinkButton>, {463, 660, 663, 678}, true},
+    // Enabled only when the build names a web address.
+    {"link", 3503, 0, Is<CLinkButton>, {463, 660, 663, 678}, kMakerWebAddress[0] != u'\0'},
     {"sixth DPI check", 3265, 1, Is<CCheckButton>, {1061, 226, 1072, 237}, true},
     {"eighth DPI bar", 3307, 1, Is<CDPIValueShowControl>, {1135, 75, 1142, 207}, false},
     {"lighting mode combo", 3120, 2, Is<CComboButton>, {886, 299, 1075, 324}, true},
