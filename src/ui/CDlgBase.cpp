@@ -165,26 +165,24 @@ void CDlgBase::SetFrameImage(const Image& frame)
     canvas->drawImage(frame, scaled, kFrameSourceRegion);
 }
 
+bool CDlgBase::TakeFrame(const Image& frame)
+{
+    if (frame.isNull())
+        return false;
+    frameWidth = frame.width();
+    frameHeight = frame.height();
+    SetFrameImage(frame);
+    return true;
+}
+
 bool CDlgBase::LoadFrameFromResource(int resource)
 {
-    const std::unique_ptr<Image> frame = platform_.graphics().loadBitmapResource(resource);
-    if (frame->isNull())
-        return false;
-    frameWidth = frame->width();
-    frameHeight = frame->height();
-    SetFrameImage(*frame);
-    return true;
+    return TakeFrame(*platform_.graphics().loadBitmapResource(resource));
 }
 
 bool CDlgBase::LoadFrameFromFile(const std::filesystem::path& path)
 {
-    const std::unique_ptr<Image> frame = platform_.graphics().loadBitmapFile(path);
-    if (frame->isNull())
-        return false;
-    frameWidth = frame->width();
-    frameHeight = frame->height();
-    SetFrameImage(*frame);
-    return true;
+    return TakeFrame(*platform_.graphics().loadBitmapFile(path));
 }
 
 std::filesystem::path CDlgBase::SkinPath(const std::filesystem::path& relativeName) const

@@ -135,6 +135,8 @@ protected:
 
 private:
     void CreateWindow();
+    // A loaded frame picture: its size becomes the frame size and the canvas is prepared from it.
+    bool TakeFrame(const Image& frame);
     bool Eligible(const CControlBase& control) const;
 
     Platform& platform_;
