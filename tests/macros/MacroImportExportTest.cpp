@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {"0:2.0.0 Alpha folder", "1:2.0.0 a1 #102", "1:2.1.0 Sub folder",
                        "2:2.1.0 s1 #103", "2:2.1.1 s2 #104", "1:2.2.0 a2 #105"},
                       Loc(0, 2), {}},
-        ImportAllCase{"RootFolderIntoARootFolderLeavesItsSubFoldersOut", Loc(0, 0), Loc(0, 0),
+        ImportAllCase{"RootFolderIntoARootFolderComesAloneWithoutItsSubFolders", Loc(0, 0), Loc(0, 0),
                       ImportOutcome::Imported,
                       {"1:0.2.0 Alpha folder", "2:0.2.0 a1 #102", "2:0.2.1 a2 #103"}, Loc(1, 0, 2),
                       {"0:0.0.0 Home"}},
