@@ -1,6 +1,7 @@
 #include "app/MainWindowTables.h"
 
 #include "app/MainWindowIds.h"
+#include "app/TarvikIds.h"
 
 namespace tarvik {
 
@@ -49,8 +50,8 @@ constexpr ControlRow kAlways[] = {
     {.kind = K::StaticText, .id = 3402, .rect = {70, 658, 270, 676}, .uiText = 268},
     {.kind = K::Check, .id = 3504, .rect = {50, 678, 65, 693}, .images = kCheck},
     {.kind = K::StaticText, .id = 3402, .rect = {70, 678, 270, 696}, .uiText = 274},
-    {.kind = K::ImageButton, .id = 2001, .rect = {1092, 12, 1107, 27}, .images = {"exit_nr", "exit_ov"}},
-    {.kind = K::ImageButton, .id = 2002, .rect = {1072, 12, 1087, 27}, .images = {"min_nr", "min_ov"}},
+    {.kind = K::ImageButton, .id = AppControl::Close, .rect = {1092, 12, 1107, 27}, .images = {"exit_nr", "exit_ov"}},
+    {.kind = K::ImageButton, .id = AppControl::Hide, .rect = {1072, 12, 1087, 27}, .images = {"min_nr", "min_ov"}},
     {.kind = K::StaticImage, .id = 3400, .rect = {52, 1, 73, 20}, .images = {"mouse/serial_number#"}, .count = 8,
      .rows = &kButtonRowTops},
     {.kind = K::StaticImage, .id = 3400, .rect = {52, 315, 73, 334}, .images = {"mouse/serial_number9"},

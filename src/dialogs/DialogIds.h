@@ -1,12 +1,11 @@
 #pragma once
 
+#include "ui/DialogResult.h"
+
 namespace tarvik {
 
-// Ids of the controls every secondary dialog shares.
+// Ids of the labels the notice dialogs add to the shared close, OK and cancel buttons.
 namespace DialogControlId {
-inline constexpr unsigned Close = 2004;
-inline constexpr unsigned Ok = 2010;
-inline constexpr unsigned Cancel = 2011;
 inline constexpr unsigned Title = 2012;
 inline constexpr unsigned Message = 2013;
 inline constexpr unsigned Question = 3001;

@@ -20,12 +20,6 @@ constexpr int kHoverTimeMs = 1;
 constexpr Rect kNoRect{-1, -1, -1, -1};
 constexpr Point kNoPoint{-1, -1};
 
-namespace DialogControl {
-inline constexpr unsigned Close = 2004;
-inline constexpr unsigned Ok = 2010;
-inline constexpr unsigned Cancel = 2011;
-} // namespace DialogControl
-
 // Controls whose click changes more than themselves (profile tabs, section headers): the whole
 // window is repainted after their release.
 struct IdRange {
@@ -201,9 +195,9 @@ MessageResult CDlgBase::onMessage(std::uint32_t message, WParam, LParam lParam)
 {
     if (lParam != ControlEvent::Click)
         return 0;
-    if (message == DialogControl::Close || message == DialogControl::Cancel)
+    if (message == DialogControlId::Close || message == DialogControlId::Cancel)
         OnCancel();
-    else if (message == DialogControl::Ok)
+    else if (message == DialogControlId::Ok)
         OnOK();
     return 0;
 }

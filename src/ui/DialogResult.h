@@ -8,6 +8,13 @@ inline constexpr int Ok = 1;
 inline constexpr int Cancel = 2;
 } // namespace DialogResult
 
+// The controls every secondary dialog shares; the dialog base ends the dialog on their clicks.
+namespace DialogControlId {
+inline constexpr unsigned Close = 2004;
+inline constexpr unsigned Ok = 2010;
+inline constexpr unsigned Cancel = 2011;
+} // namespace DialogControlId
+
 // Event codes a control sends to its parent in lParam.
 namespace ControlEvent {
 inline constexpr int Press = 1;
