@@ -143,32 +143,23 @@ MessageResult HeadlessWindowHost::send(WindowId window, std::uint32_t message, W
     return w ? w->handler->onMessage(message, wParam, lParam) : 0;
 }
 
+void HeadlessWindowHost::enqueue(const Posted& item)
+{
+    {
+        const std::lock_guard lock(postMutex_);
+        queue_.push_back(item);
+    }
+    posted_.notify_all();
+}
+
 void HeadlessWindowHost::post(WindowId window, std::uint32_t message, WParam wParam, LParam lParam)
 {
-    {
-        const std::lock_guard lock(postMutex_);
-        queue_.push_back({PostKind::Message, window, message, wParam, lParam});
-    }
-    posted_.notify_all();
+    enqueue({PostKind::Message, window, message, wParam, lParam});
 }
 
-void HeadlessWindowHost::postClose(WindowId window)
-{
-    {
-        const std::lock_guard lock(postMutex_);
-        queue_.push_back({PostKind::Close, window, 0, 0, 0});
-    }
-    posted_.notify_all();
-}
+void HeadlessWindowHost::postClose(WindowId window) { enqueue({PostKind::Close, window, 0, 0, 0}); }
 
-void HeadlessWindowHost::postQuit(int)
-{
-    {
-        const std::lock_guard lock(postMutex_);
-        queue_.push_back({PostKind::Quit, kNoWindow, 0, 0, 0});
-    }
-    posted_.notify_all();
-}
+void HeadlessWindowHost::postQuit(int) { enqueue({PostKind::Quit, kNoWindow, 0, 0, 0}); }
 
 bool HeadlessWindowHost::handleOnePosted()
 {

@@ -133,6 +133,7 @@ private:
 
     Window* find(WindowId window);
     const Window* find(WindowId window) const;
+    void enqueue(const Posted& item);
     bool handleOnePosted();
     bool fireNextTimerDueBy(std::int64_t limit);
     void endRunsOf(WindowId window, int result);
