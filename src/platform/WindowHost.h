@@ -114,6 +114,9 @@ public:
     virtual Size fullScreenClientSize() const = 0;
     // The part of the primary screen that is not taken by panels, screen coordinates.
     virtual Rect workArea() const = 0;
+    // The whole screen the window is on (the primary one for a window that does not exist), screen
+    // coordinates.
+    virtual Rect screenRect(WindowId window) const = 0;
     // Logical pixels per inch of the screen, horizontally.
     virtual double logicalDpiX() const = 0;
 };
