@@ -116,13 +116,13 @@ TEST_F(MouseStateTest, AfterEveryPassTheMouseHoldsTheProfile)
 
     const std::pair<const char*, std::function<void(ProfileSettings&)>> edits[] = {
         {"nothing yet", [](ProfileSettings&) {}},
-        {"a DPI colour", [](ProfileSettings& p) { p.DPILevelIndication[3] = Rgb(9, 8, 7); }},
+        {"a DPI colour", [](ProfileSettings& p) { p.DPILevelIndication[3] = rgb(9, 8, 7); }},
         {"DPI levels", [](ProfileSettings& p) { p.DPIOffOnFlagValue = 0x3F; p.XYSetting[2] = 150; }},
         {"lighting with colours",
          [](ProfileSettings& p) {
              p.Lighting1ModeValue[0] = 2;
              p.Lighting1ColorSelected[2] = {1, 1, 0, 1, 0, 0, 1, 1, 0, 0};
-             p.Lighting1FixedColor[2][3] = Rgb(0x10, 0x20, 0x30);
+             p.Lighting1FixedColor[2][3] = rgb(0x10, 0x20, 0x30);
          }},
         {"polling, lift, debounce",
          [](ProfileSettings& p) {
