@@ -1,6 +1,6 @@
 #include "app/DeviceEventPoster.h"
 
-#include "app/TarvikIds.h"
+#include "app/MainWindowIds.h"
 
 namespace tarvik {
 
