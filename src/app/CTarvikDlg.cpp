@@ -2,6 +2,7 @@
 
 #include "app/AppFolders.h"
 #include "app/COSDDialog.h"
+#include "app/DeviceEventPoster.h"
 #include "app/MainWindowIds.h"
 #include "app/MainWindowLayout.h"
 #include "device/DeviceLink.h"
@@ -33,7 +34,7 @@ constexpr int kInitialDpiLevelOrdinal = 2;
 CTarvikDlg::CTarvikDlg(Platform& platform)
     : CDlgBase(platform, kNoWindow, TheUiTexts())
     , supportKeys_(kSupportWord)
-    , link_(std::make_unique<DeviceLink>(platform.hid(), host(), static_cast<DeviceLinkOwner&>(*this)))
+    , link_(std::make_unique<DeviceLink>(platform.hid(), static_cast<DeviceLinkOwner&>(*this)))
     , status_(std::make_unique<DeviceStatus>(*link_, commands_, host(), TheSettings(), TheSensorDpiTable(),
                                              static_cast<DeviceStatusOwner&>(*this)))
     , channel_(std::make_unique<LinkCommandChannel>(*link_, commands_, host()))
@@ -66,7 +67,8 @@ bool CTarvikDlg::OnInitDialog()
     ApplyStartMode(TheSettings().Config().Decimal(ConfigKey::NeedPassword));
     RefreshControls();
 
-    link_->RegisterForNotifications(Window(), AppMessage::DeviceChange, AppMessage::DpiPollingChanged);
+    deviceEvents_ = std::make_unique<DeviceEventPoster>(host(), Window());
+    link_->RegisterForNotifications(*deviceEvents_, *deviceEvents_);
     // The mouse is taken to hold the current profile, so start-up writes only what differs.
     Synchronise();
     link_->Enumerate();
@@ -131,7 +133,7 @@ MessageResult CTarvikDlg::onMessage(std::uint32_t message, WParam wParam, LParam
         OnTrayCallback(wParam, lParam);
         return 0;
     case AppMessage::DeviceChange:
-        link_->OnDeviceChange(wParam);
+        link_->OnDeviceChange(static_cast<HidPresenceChange>(wParam));
         return 0;
     case AppMessage::DpiPollingChanged:
         status_->HandleNotification(std::uint8_t(wParam), std::uint8_t(lParam));

@@ -21,6 +21,7 @@ namespace tarvik {
 
 class CAttentionDlg;
 class COSDDialog;
+class DeviceEventPoster;
 class DeviceLink;
 class DeviceStatus;
 struct PopupResult;
@@ -190,6 +191,8 @@ private:
 
     CommandBuilder commands_;
     LastSentCaches caches_;
+    // Declared before the link, which reports to it until the link is gone.
+    std::unique_ptr<DeviceEventPoster> deviceEvents_;
     std::unique_ptr<DeviceLink> link_;
     std::unique_ptr<DeviceStatus> status_;
     std::unique_ptr<LinkCommandChannel> channel_;

@@ -7,7 +7,7 @@
 #include "dialogs/CAttentionDlg.h"
 #include "platform/VirtualKeys.h"
 #include "settings/SettingsStores.h"
-#include "settings/TextFormat.h"
+#include "settings/NumberText.h"
 #include "ui/OpenDialogTable.h"
 #include "ui/controls/CBattery.h"
 #include "ui/controls/CStaticText.h"

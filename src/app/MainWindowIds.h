@@ -116,7 +116,7 @@ inline constexpr unsigned ScrollByPageText = 3138; // beside 2010
 namespace AppMessage {
 inline constexpr std::uint32_t Activation = 2999;    // a second copy of the program was started
 inline constexpr std::uint32_t TrayCallback = 1056;  // wParam icon id, lParam a TrayEvent
-inline constexpr std::uint32_t DeviceChange = 0x0219;
+inline constexpr std::uint32_t DeviceChange = 0x0219;        // wParam a HidPresenceChange
 inline constexpr std::uint32_t OnScreenDisplay = 1067;       // wParam 1: show the DPI and polling display
 inline constexpr WParam ShowOnScreenDisplay = 1;
 inline constexpr std::uint32_t DpiPollingChanged = 1070;     // from a reader: wParam interval, lParam level

@@ -3,7 +3,7 @@
 #include "app/MainWindowIds.h"
 #include "app/MainWindowLayout.h"
 #include "device/SensorDpiTable.h"
-#include "settings/TextFormat.h"
+#include "settings/NumberText.h"
 #include "settings/Settings.h"
 #include "ui/CDlgBase.h"
 #include "ui/controls/CCheckButton.h"
