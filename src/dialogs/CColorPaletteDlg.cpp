@@ -32,8 +32,6 @@ constexpr std::array kComponents{
     Component{PaletteControlId::Blue, {320, 258, 373, 276}, blueOf},
 };
 
-Rect DeviceRect(const Rect& design) { return ScaledRect(design.left, design.top, design.right, design.bottom); }
-
 } // namespace
 
 CColorPaletteDlg::CColorPaletteDlg(Platform& platform, WindowId owner, ColorRef colour)
@@ -60,7 +58,7 @@ void CColorPaletteDlg::InitUI(const Rect&)
     AddButton(DialogControlId::Ok, {391, 234, 460, 254}, DialogSkin::ButtonNormal, DialogSkin::ButtonHover,
               UiText(DialogText::Ok));
     for (const Component& c : kComponents) {
-        auto* label = AddControl(0, std::make_unique<CStaticText>(*this, c.id, DeviceRect(c.rect), kNormalTextColour,
+        auto* label = AddControl(0, std::make_unique<CStaticText>(*this, c.id, ScaledRect(c.rect), kNormalTextColour,
                                                                   TextFormat::Center, DecimalText(c.of(current_))));
         label->SetFont(Scaled(kComponentDesignHeight), kComponentFace);
     }
@@ -76,17 +74,17 @@ void CColorPaletteDlg::DrawWindow(Canvas& target, const Rect& client)
         target.drawCanvas(*canvas, {0, 0, width, height}, {0, 0, width, height});
     }
     if (palette_) {
-        target.drawImage(*palette_, DeviceRect(Rect{0, 0, kDesignSize.width, kDesignSize.height}),
+        target.drawImage(*palette_, ScaledRect(Rect{0, 0, kDesignSize.width, kDesignSize.height}),
                          {0, 0, palette_->width(), palette_->height()});
     }
     DrawControls(target, client);
-    target.fillRect(DeviceRect(kPreview), current_);
+    target.fillRect(ScaledRect(kPreview), current_);
 }
 
 void CColorPaletteDlg::onLButtonDown(unsigned flags, Point p)
 {
     const bool onPalette = std::any_of(kPickAreas.begin(), kPickAreas.end(),
-                                       [p](const Rect& area) { return DeviceRect(area).contains(p); });
+                                       [p](const Rect& area) { return ScaledRect(area).contains(p); });
     if (onPalette) {
         // What the dialog shows at the point, drawn afresh: the screen may show another window
         // there, or nothing a program may read.

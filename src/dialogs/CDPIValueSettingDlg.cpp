@@ -58,8 +58,7 @@ bool CDPIValueSettingDlg::OnInitDialog()
         return false;
     }
     CNoticeDlg::OnInitDialog();
-    field_ = platform().createEditField(Window(), ScaledRect(kFieldRect.left, kFieldRect.top, kFieldRect.right,
-                                                              kFieldRect.bottom));
+    field_ = platform().createEditField(Window(), ScaledRect(kFieldRect));
     field_->setFont(EditFieldFont(Texts().Font()));
     field_->setCentred(true);
     field_->setText(ResolutionText(shown_));
@@ -72,9 +71,9 @@ void CDPIValueSettingDlg::InitUI(const Rect&)
     if (controlsCreated)
         return;
     controlsCreated = true;
-    auto* title = AddControl(0, std::make_unique<CStaticText>(*this, DpiValueControlId::Label, ScaledRect(20, 3, 230, 27),
-                                                              kTitleColour, TextFormat::Left,
-                                                              UiText(DialogText::DpiValueTitle)));
+    auto* title = AddControl(0, std::make_unique<CStaticText>(*this, DpiValueControlId::Label,
+                                                              ScaledRect(20, 3, 230, 27), kTitleColour,
+                                                              TextFormat::Left, UiText(DialogText::DpiValueTitle)));
     title->SetFont(Scaled(kTitleDesignHeight), Texts().Font().face);
     AddButton(DialogControlId::Close, {405, 4, 420, 19}, DialogSkin::CloseNormal, DialogSkin::CloseHover, u"");
     AddButton(DialogControlId::Ok, {350, 110, 419, 130}, DialogSkin::ButtonNormal, DialogSkin::ButtonHover,
@@ -122,7 +121,12 @@ void CDPIValueSettingDlg::MoveTo(int index)
 
 void CDPIValueSettingDlg::ApplyTypedValue()
 {
-    const int typed = LeadingNumber(field_ ? field_->text() : std::u16string(), std::numeric_limits<int>::max()).value_or(0);
+    // Read as a decimal conversion reads it: blanks before the number are passed over, anything
+    // that is not a number is 0.
+    const std::u16string text = field_ ? field_->text() : std::u16string();
+    const std::size_t start = std::min(text.size(), text.find_first_not_of(u" \t"));
+    const std::u16string_view number = std::u16string_view(text).substr(start);
+    const int typed = LeadingNumber(number, std::numeric_limits<int>::max()).value_or(0);
     int index = 0;
     while (index < Count() - 1 && table_.Resolution(index) < typed)
         ++index;

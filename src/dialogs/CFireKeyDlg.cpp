@@ -39,8 +39,7 @@ bool CFireKeyDlg::OnInitDialog()
 {
     CNoticeDlg::OnInitDialog();
     for (const Field field : {First, Second}) {
-        const Rect& r = kFieldRects[field];
-        auto edit = platform().createEditField(Window(), ScaledRect(r.left, r.top, r.right, r.bottom));
+        auto edit = platform().createEditField(Window(), ScaledRect(kFieldRects[field]));
         edit->setFont(EditFieldFont(Texts().Font()));
         edit->setCentred(true);
         edit->setText(kFieldStart[field]);

@@ -24,8 +24,7 @@ CProfileNameDlg::~CProfileNameDlg() = default;
 bool CProfileNameDlg::OnInitDialog()
 {
     CNoticeDlg::OnInitDialog();
-    const Rect& r = look_.fieldRect;
-    field_ = platform().createEditField(Window(), ScaledRect(r.left, r.top, r.right, r.bottom));
+    field_ = platform().createEditField(Window(), ScaledRect(look_.fieldRect));
     field_->setFont(EditFieldFont(Texts().Font()));
     field_->setCentred(true);
     field_->setText(initialName_);
@@ -43,13 +42,12 @@ void CProfileNameDlg::InitUI(const Rect&)
               UiText(DialogText::Ok));
     AddButton(DialogControlId::Cancel, {350, 110, 419, 130}, DialogSkin::ButtonNormal, DialogSkin::ButtonHover,
               UiText(DialogText::Cancel));
-    const Rect& r = look_.promptRect;
-    auto* prompt = AddControl(0, std::make_unique<CStaticText>(*this, DialogControlId::Title,
-                                                               ScaledRect(r.left, r.top, r.right, r.bottom),
-                                                               kNormalTextColour, TextFormat::Left, UiText(look_.prompt)));
+    auto prompt = std::make_unique<CStaticText>(*this, DialogControlId::Title, ScaledRect(look_.promptRect),
+                                                kNormalTextColour, TextFormat::Left, UiText(look_.prompt));
     // The add dialog's prompt reaches under the close button; as the later control it would take
     // the button's presses.
     prompt->mouse = 0;
+    AddControl(0, std::move(prompt));
 }
 
 bool CProfileNameDlg::preTranslateKeyDown(int virtualKey)

@@ -83,14 +83,12 @@ void CShortcutDlg::InitUI(const Rect&)
     keyName->SetFont(keyName->Font().height, kKeyNameFace);
     for (const int index : kBoxCreationOrder) {
         const ModifierBox& m = kModifiers[std::size_t(index)];
-        auto box = std::make_unique<CCheckButton>(*this, m.id, ScaledRect(m.box.left, m.box.top, m.box.right, m.box.bottom),
-                                                  u"", TextFormat::Left);
+        auto box = std::make_unique<CCheckButton>(*this, m.id, ScaledRect(m.box), u"", TextFormat::Left);
         box->SetNormalImage(DialogSkin::CheckNormal);
         box->SetHoverImage(DialogSkin::CheckHover);
         box->SetCheckedImage(DialogSkin::CheckChecked);
         AddControl(0, std::move(box));
-        AddControl(0, std::make_unique<CStaticText>(*this, DialogControlId::Label,
-                                                    ScaledRect(m.label.left, m.label.top, m.label.right, m.label.bottom),
+        AddControl(0, std::make_unique<CStaticText>(*this, DialogControlId::Label, ScaledRect(m.label),
                                                     kNormalTextColour, TextFormat::Left, m.name));
     }
 }

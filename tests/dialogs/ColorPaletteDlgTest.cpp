@@ -63,7 +63,8 @@ TEST_F(ColorPaletteDlgTest, APressOnEitherAreaPicksTheColourShownThere)
             EXPECT_EQ(caption(dialog, PaletteControlId::Blue), DecimalText(blueOf(expected))) << c.name;
             const QImage shown = host.snapshot(w);
             const Point preview = device({274, 241});
-            EXPECT_EQ(shown.pixel(preview.x, preview.y) & 0xFFFFFF, qRgb(redOf(expected), greenOf(expected), blueOf(expected)) & 0xFFFFFF) << c.name;
+            const QRgb previewPixel = shown.pixel(preview.x, preview.y);
+            EXPECT_EQ(rgb(qRed(previewPixel), qGreen(previewPixel), qBlue(previewPixel)), expected) << c.name;
             clickAt(w, kOk);
         });
         EXPECT_EQ(result, DialogResult::Ok) << c.name;
@@ -92,7 +93,8 @@ TEST_F(ColorPaletteDlgTest, TheStartingColourShowsAndOnlyOkOrEnterKeepsAPick)
             EXPECT_EQ(caption(dialog, PaletteControlId::Red), u"10");
             EXPECT_EQ(caption(dialog, PaletteControlId::Green), u"20");
             EXPECT_EQ(caption(dialog, PaletteControlId::Blue), u"30");
-            EXPECT_EQ(host.snapshot(w).pixel(274, 241) & 0xFFFFFF, qRgb(10, 20, 30) & 0xFFFFFF);
+            const QRgb previewPixel = host.snapshot(w).pixel(274, 241);
+            EXPECT_EQ(rgb(qRed(previewPixel), qGreen(previewPixel), qBlue(previewPixel)), kStart);
             host.click(w, {254, 36});
             EXPECT_TRUE(host.keyDown(w, VirtualKey::Escape));
             EXPECT_EQ(host.activeModalRuns(), 1) << "Escape does nothing";

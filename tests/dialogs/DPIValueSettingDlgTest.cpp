@@ -60,6 +60,8 @@ TEST_F(DpiValueDlgTest, OkTakesTheFirstResolutionNotBelowTheTypedNumber)
         {"20 digits", u"12345678901234567890", 10000},
         {"10 000 digits", std::u16string(10000, u'9'), 10000},
         {"a pasted line break", u"800\r\n", 800},
+        {"blanks before the number", u"  1234", 1300},
+        {"only blanks", u"   ", 200},
     };
     for (const Case& c : cases) {
         CDPIValueSettingDlg dialog(platform, kNoWindow, table, 5);

@@ -102,7 +102,8 @@ TEST_F(ProfileNameDlgTest, AnEmptyNameIsRefusedWithItsTextAndChangesNothing)
         std::function<void(ProfileNameDlgTest&, WindowId)> confirm;
     } const cases[] = {
         {"OK, empty", u"", [](ProfileNameDlgTest& t, WindowId w) { t.clickAt(w, kOk); }},
-        {"Enter, empty", u"", [](ProfileNameDlgTest& t, WindowId w) { EXPECT_TRUE(t.host.keyDown(w, VirtualKey::Return)); }},
+        {"Enter, empty", u"",
+         [](ProfileNameDlgTest& t, WindowId w) { EXPECT_TRUE(t.host.keyDown(w, VirtualKey::Return)); }},
         {"only line breaks", u"\r\n", [](ProfileNameDlgTest& t, WindowId w) { t.clickAt(w, kOk); }},
     };
     for (const Case& c : cases) {

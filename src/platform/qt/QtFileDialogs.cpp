@@ -24,8 +24,9 @@ void offerPrograms(QFileDialog& dialog)
     dialog.setProxyModel(programs);
     const QString programFilter = dialog.nameFilters().value(0);
     programs->setProgramsOnly(true);
-    QObject::connect(&dialog, &QFileDialog::filterSelected, programs,
-                     [programs, programFilter](const QString& filter) { programs->setProgramsOnly(filter == programFilter); });
+    QObject::connect(&dialog, &QFileDialog::filterSelected, programs, [programs, programFilter](const QString& filter) {
+        programs->setProgramsOnly(filter == programFilter);
+    });
 }
 
 } // namespace
