@@ -11,12 +11,12 @@ std::size_t Within(int index, std::size_t count)
 
 } // namespace
 
-Colour& DpiLevelColour(ProfileSettings& profile, int level)
+ColorRef& DpiLevelColour(ProfileSettings& profile, int level)
 {
     return profile.DPILevelIndication[Within(level, kDpiLevelCount)];
 }
 
-Colour& LightingSlotColour(ProfileSettings& profile, int mode, int slot)
+ColorRef& LightingSlotColour(ProfileSettings& profile, int mode, int slot)
 {
     return profile.Lighting1FixedColor[Within(mode, kLightingModeCount)][Within(slot, kColourSlotCount)];
 }

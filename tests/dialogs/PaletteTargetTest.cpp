@@ -9,10 +9,10 @@ TEST(PaletteTarget, ALevelOutsideTheEightIsLevelZero)
 {
     ProfileSettings profile;
     for (std::size_t level = 0; level < kDpiLevelCount; ++level)
-        profile.DPILevelIndication[level] = Colour(0x100 + level);
+        profile.DPILevelIndication[level] = ColorRef(0x100 + level);
     struct Case {
         int level;
-        Colour expected;
+        ColorRef expected;
     } const cases[] = {{0, 0x100}, {3, 0x103}, {7, 0x107}, {8, 0x100}, {9, 0x100}, {-1, 0x100}, {1000, 0x100}};
     for (const Case& c : cases)
         EXPECT_EQ(DpiLevelColour(profile, c.level), c.expected) << c.level;
