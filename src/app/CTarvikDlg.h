@@ -12,6 +12,7 @@
 #include "ui/CDlgBase.h"
 #include "ui/DialogPtr.h"
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -24,6 +25,7 @@ class COSDDialog;
 class DeviceEventPoster;
 class DeviceLink;
 class DeviceStatus;
+class MacroKey;
 struct PopupResult;
 
 // The main window and the controller of the program: it owns the run-time state, the device link
@@ -117,6 +119,10 @@ private:
     void OpenSubmenu(unsigned box, std::size_t submenu);
     void CloseButtonMenus();
     void OnFunctionChosen(unsigned box, const PopupResult* result);
+    // The common assignment step: the box's caption, the button's function (and macro copy), the
+    // left-click rule and the download.
+    void AssignFunction(unsigned box, const std::u16string& text, const std::array<std::uint8_t, 3>& codes,
+                        const MacroKey* macro);
     void ApplyLeftClickRule(unsigned box);
 
     // --- the profile list and the profile operations (CTarvikDlgProfiles.cpp)

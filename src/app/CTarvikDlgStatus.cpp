@@ -35,6 +35,10 @@ int BatteryModeOf(ChargeState charge)
 
 void CTarvikDlg::HideWindow()
 {
+    // Drop-downs do not stay behind on the desktop.
+    CloseButtonMenus();
+    ClosePopup(MainPopupSlot::Menu);
+    ClosePopup(MainPopupSlot::ProfileMenu);
     // Without a notification area a hidden window could not be found again: it goes to the task
     // bar instead.
     if (trayAvailable_)

@@ -345,5 +345,31 @@ TEST_F(MainWindowEventsTest, FactoryResetRestoresTheDefaultsButKeepsTheName)
     });
 }
 
+TEST_F(MainWindowEventsTest, UnpluggingTheMouseInTheMiddleOfAPassEndsTheProgramWithTheEditsSaved)
+{
+    play([&](CTarvikDlg& dialog) {
+        ProfileSettings& profile = TheSettings().CurrentProfile();
+        profile.PollingRateValue = {0, 0, 0};
+        profile.DPIOffOnFlagValue = 0x03;
+        profile.Lighting1ModeValue = {4, 0, 0};
+        bool unplugged = false;
+        mouse->setFrameHook([&](const ReceivedFrame&) {
+            if (!unplugged) {
+                unplugged = true;
+                mouse->unplug(DeviceIdentity::Cable);
+            }
+        });
+        expectProgressBar();
+        dialog.RequestApply({.dpiAndLighting = true});
+        host->advance(AppTimer::ApplyPassDelayMs);
+        host->processPending();
+        EXPECT_TRUE(unplugged);
+        EXPECT_TRUE(host->quitPosted()) << "without its mouse the program ends";
+    });
+    ResetSettingsStores();
+    ASSERT_TRUE(TheSettings().LoadConfiguration(dataFolder()));
+    EXPECT_EQ(TheSettings().CurrentProfile().PollingRateValue[0], 0) << "the edits were saved on the way out";
+}
+
 } // namespace
 } // namespace tarvik
