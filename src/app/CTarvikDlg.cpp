@@ -4,7 +4,6 @@
 #include "app/COSDDialog.h"
 #include "app/MainWindowIds.h"
 #include "app/MainWindowLayout.h"
-#include "app/TarvikIds.h"
 #include "device/DeviceLink.h"
 #include "device/DeviceStatus.h"
 #include "device/SensorDpiTable.h"
@@ -14,6 +13,7 @@
 #include "settings/LanguageFile.h"
 #include "settings/LanguageInstaller.h"
 #include "settings/SettingsStores.h"
+#include "ui/ControlEvents.h"
 #include "ui/DialogResult.h"
 #include "ui/OpenDialogTable.h"
 #include "ui/UiScale.h"
@@ -30,7 +30,7 @@ constexpr int kInitialDpiLevelOrdinal = 2;
 } // namespace
 
 CTarvikDlg::CTarvikDlg(Platform& platform)
-    : CDlgBase(platform, kNoWindow)
+    : CDlgBase(platform, kNoWindow, TheUiTexts())
     , link_(std::make_unique<DeviceLink>(platform.hid(), host(), static_cast<DeviceLinkOwner&>(*this)))
     , status_(std::make_unique<DeviceStatus>(*link_, commands_, host(), TheSettings(), TheSensorDpiTable(),
                                              static_cast<DeviceStatusOwner&>(*this)))
@@ -137,12 +137,12 @@ MessageResult CTarvikDlg::onMessage(std::uint32_t message, WParam wParam, LParam
         if (wParam == AppMessage::ShowOnScreenDisplay)
             ShowOnScreenDisplayNow();
         return 0;
-    case AppControl::Close:
+    case MainControl::Close:
         if (lParam == ControlEvent::Click)
             CloseAllAndEnd();
         return 0;
-    case AppControl::Hide:
-    case AppControl::HideToTray:
+    case MainControl::Hide:
+    case MainControl::HideToTray:
         if (lParam == ControlEvent::Click)
             host().hide(Window());
         return 0;
@@ -275,7 +275,7 @@ void CTarvikDlg::OnConnectionCheck()
     else if (link_->AccessDenied())
         text = TextId::kHidrawPermissionDenied; // the mouse is there; the user may not open it yet
     connectionNotice_ =
-        std::make_unique<CAttentionDlg>(platform(), UiText(AppText::AttentionCaption), UiText(text), Window());
+        MakeDialog<CAttentionDlg>(platform(), UiText(AppText::AttentionCaption), UiText(text), Window());
     connectionNotice_->CreateModeless();
     host().setTopmost(connectionNotice_->Window(), true);
 }
@@ -310,6 +310,14 @@ void CTarvikDlg::OnFunctionBoxEvent(unsigned box, LParam event)
     const bool entered = event == ControlEvent::PointerEntered && functionBox;
     markedButton_ = entered ? int(box - MainControl::FirstFunctionBox) + 1 : 0;
     InvalidateRect(ScaledRect(kMousePictureLeft, kMousePictureTop, kMousePictureRight, kMousePictureBottom));
+}
+
+bool CTarvikDlg::RepaintsWindowAfterClick(unsigned id) const
+{
+    using namespace MainControl;
+    const auto within = [id](unsigned first, unsigned last) { return id >= first && id <= last; };
+    return within(FirstProfileTab, FirstProfileTab + unsigned(kProfileSlotCount) - 1) || within(DpiHeader, PollingHeader) ||
+           within(BatteryPanelHeader, ProfilePanelHeader);
 }
 
 void CTarvikDlg::onClose()

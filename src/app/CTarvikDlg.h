@@ -8,6 +8,7 @@
 #include "device/download/LinkCommandChannel.h"
 #include "platform/Platform.h"
 #include "ui/CDlgBase.h"
+#include "ui/DialogPtr.h"
 
 #include <cstdint>
 #include <memory>
@@ -57,6 +58,7 @@ public:
     MessageResult onMessage(std::uint32_t message, WParam wParam, LParam lParam) override;
     void onTimer(int timerId) override;
     bool preTranslateKeyDown(int virtualKey) override;
+    bool RepaintsWindowAfterClick(unsigned id) const override;
     void onClose() override;
     void onDestroy() override;
 
@@ -99,7 +101,7 @@ private:
     void UpdateBatteryDisplay() override;
 
     std::unique_ptr<Image> frame_;
-    std::unique_ptr<CAttentionDlg> connectionNotice_;
+    DialogPtr<CAttentionDlg> connectionNotice_;
     std::unique_ptr<COSDDialog> osd_;
     int osdCountdown_ = 0;
     int markedButton_ = 0;

@@ -3,7 +3,7 @@
 #include "app/CTarvikDlg.h"
 
 #include "app/MainWindowLayout.h"
-#include "app/TarvikIds.h"
+#include "app/MainWindowIds.h"
 #include "device/DeviceLink.h"
 #include "device/DeviceStatus.h"
 #include "device/SensorDpiTable.h"

@@ -1,7 +1,7 @@
 #include "app/DesktopMain.h"
 
 #include "app/CTarvikApp.h"
-#include "app/TarvikIds.h"
+#include "app/MainWindowIds.h"
 #include "platform/linux/DisplayCheck.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/QtTerminationSignals.h"
