@@ -28,6 +28,8 @@ namespace fs = std::filesystem;
 
 // Generous: only a broken server comes near it.
 constexpr auto kPatience = std::chrono::seconds(20);
+// Longer than the patience: a connection this server drops for idling is never seen dropped.
+constexpr int kLongIdleMs = 60 * 1000;
 
 // A client that talks to the socket the way anyone on the machine could, without Qt.
 class RawClient {
@@ -132,7 +134,8 @@ TEST_F(ActivationServer, WhatIsNotTheActivationLineIsDroppedUnanswered)
         {"more than the limit without a line end", std::string(QtActivationServer::kMaxMessageBytes + 1000, 'x')},
         {"a long line", std::string(QtActivationServer::kMaxMessageBytes * 4, 'y') + "\n"},
     };
-    auto server = Listen(QtActivationServer::kDefaultIdleMs);
+    // Idle clients are dropped much later: what ends these connections is what they sent.
+    auto server = Listen(kLongIdleMs);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const auto [reply, closed] = Serve(std::async(std::launch::async, [this, &c] {
@@ -164,7 +167,7 @@ TEST_F(ActivationServer, AClientThatSaysNothingIsDroppedAfterTheIdleTime)
 
 TEST_F(ActivationServer, AtMostSixteenClientsAreServedAtOnceTheRestAreTurnedAway)
 {
-    auto server = Listen(60 * 1000);
+    auto server = Listen(kLongIdleMs);
     std::vector<std::unique_ptr<RawClient>> idle;
     for (int i = 0; i < QtActivationServer::kMaxConnections; ++i) {
         idle.push_back(std::make_unique<RawClient>(Socket()));
