@@ -19,10 +19,15 @@ public:
     void setFont(const FontSpec& font) override;
     void setRect(const Rect& clientRect) override;
     void setFocus() override;
+    void clearFocus() override;
     void selectAll() override;
+    void setCentred(bool centred) override;
+    void setColours(ColorRef text, ColorRef background) override;
+    void setOnEdited(std::function<void()> onEdited) override;
 
 private:
     QPointer<QLineEdit> edit_; // the window may destroy it first
+    std::function<void()> onEdited_;
 };
 
 } // namespace tarvik

@@ -45,7 +45,10 @@ std::optional<std::filesystem::path> QtFileDialogs::saveFile(WindowId owner, con
         dialog.selectFile(QString::fromStdU16String(request.initialName));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return toPath(dialog.selectedFiles().constFirst());
+    const auto chosen = toPath(dialog.selectedFiles().constFirst());
+    if (!chosen)
+        return std::nullopt;
+    return WithDefaultExtension(*chosen, request.defaultExtension);
 }
 
 } // namespace tarvik

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/WindowHost.h"
+#include "platform/linux/FocusedWindowKeyboardHook.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -60,6 +61,8 @@ public:
     // The widget of a window, for native children (edit fields, dialogs); null when there is none.
     QWidget* widget(WindowId window) const;
     bool hasCapture(WindowId window) const { return capture_ == window && window != kNoWindow; }
+    // The key capture fed by the keys typed into the program's own windows.
+    FocusedWindowKeyboardHook& focusedWindowKeys() { return focusedWindowKeys_; }
 
 protected:
     bool event(QEvent* event) override;
@@ -84,6 +87,11 @@ private:
     WindowId capture_ = kNoWindow;
     bool grabbed_ = false;
     QElapsedTimer clock_;
+    FocusedWindowKeyboardHook focusedWindowKeys_{*this};
+    // A key event travels up from the focused widget to its window while nobody takes it, and the
+    // application's filter sees it at each step: the one it has seen last, by address and time.
+    const QEvent* lastKeyEvent_ = nullptr;
+    std::uint64_t lastKeyTime_ = 0;
 };
 
 } // namespace tarvik
