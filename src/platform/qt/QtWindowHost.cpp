@@ -245,10 +245,10 @@ bool QtWindowHost::eventFilter(QObject* watched, QEvent* event)
     if (!window || !isWindow(window->id()))
         return false;
     const auto& key = *static_cast<QKeyEvent*>(event);
-    if (event == lastKeyEvent_ && key.timestamp() == lastKeyTime_)
-        return false; // on its way up to the window: seen already
-    lastKeyEvent_ = event;
-    lastKeyTime_ = key.timestamp();
+    const SeenKey seen{event, int(event->type()), key.key(), key.nativeScanCode(), key.timestamp()};
+    if (seen == lastKey_)
+        return false; // on its way up to the window: handled already
+    lastKey_ = seen;
     const int vk = virtualKeyOf(key);
     focusedWindowKeys_.keyEvent(int(key.nativeScanCode()), vk, !press, key.isAutoRepeat(), key.timestamp());
     return press && vk != 0 && window->handler().preTranslateKeyDown(vk);

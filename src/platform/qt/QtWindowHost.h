@@ -89,9 +89,16 @@ private:
     QElapsedTimer clock_;
     FocusedWindowKeyboardHook focusedWindowKeys_{*this};
     // A key event travels up from the focused widget to its window while nobody takes it, and the
-    // application's filter sees it at each step: the one it has seen last, by address and time.
-    const QEvent* lastKeyEvent_ = nullptr;
-    std::uint64_t lastKeyTime_ = 0;
+    // application's filter sees it at each step: the one it has seen last.
+    struct SeenKey {
+        const QEvent* event = nullptr;
+        int type = 0;
+        int key = 0;
+        std::uint32_t scanCode = 0;
+        std::uint64_t time = 0;
+        friend bool operator==(const SeenKey&, const SeenKey&) = default;
+    };
+    SeenKey lastKey_;
 };
 
 } // namespace tarvik
