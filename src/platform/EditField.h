@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Canvas.h"
-#include "platform/Color.h"
+#include "core/ColorRef.h"
 #include "platform/Geometry.h"
 
 #include <functional>

@@ -4,6 +4,7 @@
 #include "dialogs/macros/MacroDialogIds.h"
 #include "dialogs/macros/MacroEditing.h"
 #include "dialogs/macros/MacroNotice.h"
+#include "settings/NumberText.h"
 
 namespace tarvik {
 

@@ -14,6 +14,7 @@
 #include "macros/MacroStores.h"
 #include "platform/EditField.h"
 #include "platform/VirtualKeys.h"
+#include "settings/NumberText.h"
 #include "settings/ProfileSettings.h"
 #include "ui/ControlEvents.h"
 #include "ui/UiFonts.h"
@@ -32,8 +33,8 @@
 #include "ui/popups/CComboActionInsertPopup.h"
 #include "ui/popups/CMacroListPopup.h"
 
-#include <array>
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <string>
 #include <utility>

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <string>
 
 namespace tarvik {
 
@@ -53,12 +52,6 @@ std::uint32_t LeadingDecimal(std::u16string_view text, std::uint32_t max)
         value = value * 10 + digit;
     }
     return value;
-}
-
-std::u16string DecimalText(std::uint32_t value)
-{
-    const std::string digits = std::to_string(value);
-    return {digits.begin(), digits.end()};
 }
 
 std::u16string WithoutLineBreaks(std::u16string_view text)

@@ -12,9 +12,6 @@ namespace tarvik {
 // start with a digit (a minus sign included), so no entry can wrap round.
 [[nodiscard]] std::uint32_t LeadingDecimal(std::u16string_view text, std::uint32_t max);
 
-// The number in decimal digits.
-[[nodiscard]] std::u16string DecimalText(std::uint32_t value);
-
 // The text without carriage returns and line feeds: every name is one line of the files it goes to.
 [[nodiscard]] std::u16string WithoutLineBreaks(std::u16string_view text);
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Color.h"
+#include "core/ColorRef.h"
 #include "ui/DialogResult.h"
 #include "ui/controls/ControlConstants.h"
 #include "ui/popups/PopupConstants.h"
