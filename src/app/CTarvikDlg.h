@@ -12,6 +12,7 @@
 #include "ui/CDlgBase.h"
 #include "ui/DialogPtr.h"
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -24,6 +25,7 @@ class COSDDialog;
 class DeviceEventPoster;
 class DeviceLink;
 class DeviceStatus;
+class MacroKey;
 struct PopupResult;
 
 // The main window and the controller of the program: it owns the run-time state, the device link
@@ -117,7 +119,15 @@ private:
     void OpenSubmenu(unsigned box, std::size_t submenu);
     void CloseButtonMenus();
     void OnFunctionChosen(unsigned box, const PopupResult* result);
+    // The common assignment step: the box's caption, the button's function (and macro copy), the
+    // left-click rule and the download.
+    void AssignFunction(unsigned box, const std::u16string& text, const std::array<std::uint8_t, 3>& codes,
+                        const MacroKey* macro);
     void ApplyLeftClickRule(unsigned box);
+
+    // --- the secondary dialogs and the choosers (CTarvikDlgDialogs.cpp)
+    bool OnDialogMessage(std::uint32_t message, WParam wParam, LParam lParam);
+    void RememberChooserBox(unsigned box);
 
     // --- the profile list and the profile operations (CTarvikDlgProfiles.cpp)
     bool OnProfileMessage(std::uint32_t message, WParam wParam, LParam lParam);
@@ -174,6 +184,8 @@ private:
 
     // The function box whose menu is open (0: none) and where that menu opened.
     unsigned openBox_ = 0;
+    // The function box a chooser was opened for.
+    unsigned chooserBox_ = 0;
     FunctionMenuPlace menuPlace_;
     // The profile list was open when the pointer last moved over its button.
     bool profileListWasOpen_ = false;

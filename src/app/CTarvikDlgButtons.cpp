@@ -100,11 +100,6 @@ bool CTarvikDlg::OnButtonMenuMessage(std::uint32_t message, WParam wParam, LPara
         // A late report from a submenu already being closed changes nothing.
         if (Popup(MainPopupSlot::Submenu))
             CloseButtonMenus();
-    } else if (message == PopupMessage::RememberForRapidFire || message == PopupMessage::RememberForMacro ||
-               message == PopupMessage::RememberForKeyCombination) {
-        CloseButtonMenus();
-        // The chooser opens once the menus are gone, not inside the menu's own mouse handling.
-        host().post(Window(), AppMessage::OpenChooser, WParam(message), LParam(wParam));
     } else {
         return false;
     }
@@ -174,15 +169,21 @@ void CTarvikDlg::CloseButtonMenus()
 void CTarvikDlg::OnFunctionChosen(unsigned box, const PopupResult* result)
 {
     // The function menu also reports a bare press on its mouse-button rows.
-    if (!result || !IsFunctionBox(box))
+    if (result)
+        AssignFunction(box, result->text, result->codes, nullptr);
+}
+
+void CTarvikDlg::AssignFunction(unsigned box, const std::u16string& text, const std::array<std::uint8_t, 3>& codes,
+                                const MacroKey* macro)
+{
+    if (!IsFunctionBox(box))
         return;
     if (CControlBase* combo = FindControl(box)) {
-        combo->SetText(result->text);
+        combo->SetText(text);
         InvalidateRect(combo->GetRect());
     }
-    const std::size_t button = box - FirstFunctionBox;
-    (void)SetButtonAssignment(TheSettings().CurrentProfile(), button, result->text,
-                              {result->codes[0], result->codes[1], result->codes[2]}, nullptr);
+    (void)SetButtonAssignment(TheSettings().CurrentProfile(), box - FirstFunctionBox, text,
+                              {codes[0], codes[1], codes[2]}, macro);
     requests_.keyAssignments = true;
     CloseButtonMenus();
     ApplyLeftClickRule(box);

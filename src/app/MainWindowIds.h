@@ -120,9 +120,6 @@ inline constexpr std::uint32_t DeviceChange = 0x0219;        // wParam a HidPres
 inline constexpr std::uint32_t OnScreenDisplay = 1067;       // wParam 1: show the DPI and polling display
 inline constexpr WParam ShowOnScreenDisplay = 1;
 inline constexpr std::uint32_t DpiPollingChanged = 1070;     // from a reader: wParam interval, lParam level
-// Posted to open a chooser once the function menu is gone: wParam the menu's remember message,
-// lParam the function box.
-inline constexpr std::uint32_t OpenChooser = 1080;
 } // namespace AppMessage
 
 // Notify messages of the main window's drop-down openers (wParam = the opener's id), and the

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Canvas.h"
 #include "core/ColorRef.h"
+#include "platform/Canvas.h"
 #include "platform/Geometry.h"
 
 #include <functional>
@@ -9,9 +9,14 @@
 
 namespace tarvik {
 
-// A native single-line edit field placed on a window. It is destroyed with its owner object.
+// A native single-line edit field placed on a window: black text on white, as the dialogs ask of
+// every field they own, unless setColours says otherwise. It is destroyed with its owner object.
 class EditField {
 public:
+    // Told each printable character the user types, before the field takes it; it cannot refuse
+    // the character. Pasted text and control keys (backspace, Ctrl+V) are not characters here.
+    using CharacterHandler = std::function<void(char16_t)>;
+
     virtual ~EditField() = default;
     virtual std::u16string text() const = 0;
     // Replaces the text and puts the caret at its end; the edit callback does not run.
@@ -20,15 +25,16 @@ public:
     virtual void setMaxLength(int length) = 0;
     virtual void setFont(const FontSpec& font) = 0;
     virtual void setRect(const Rect& clientRect) = 0;
+    // The text is centred horizontally instead of starting at the left.
+    virtual void setCentred(bool centred) = 0;
     virtual void setFocus() = 0;
     // Gives the keyboard focus back to the window.
     virtual void clearFocus() = 0;
     virtual void selectAll() = 0;
-    // Centres the text instead of aligning it left.
-    virtual void setCentred(bool centred) = 0;
     virtual void setColours(ColorRef text, ColorRef background) = 0;
-    // Runs on the user-interface thread each time the user changed the text (typing, pasting,
-    // deleting), never for setText.
+    virtual void setCharacterHandler(CharacterHandler handler) = 0;
+    // Runs each time the user changed the text (typing, pasting, deleting), after the change; never
+    // for setText.
     virtual void setOnEdited(std::function<void()> onEdited) = 0;
 };
 

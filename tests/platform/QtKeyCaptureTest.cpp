@@ -77,11 +77,3 @@ TEST_F(QtKeyCapture, AKeyPassedUpFromAFieldCountsOnce)
 
 } // namespace
 } // namespace tarvik
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

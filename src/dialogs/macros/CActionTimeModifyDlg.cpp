@@ -1,9 +1,8 @@
 #include "dialogs/macros/CActionTimeModifyDlg.h"
 
-#include "dialogs/macros/FieldText.h"
+#include "dialogs/TypedText.h"
 #include "dialogs/macros/MacroDialogIds.h"
 #include "dialogs/macros/MacroEditing.h"
-#include "dialogs/macros/MacroNotice.h"
 #include "settings/NumberText.h"
 
 namespace tarvik {
@@ -16,31 +15,17 @@ constexpr int kMaxDelayDigits = 32;
 } // namespace
 
 CActionTimeModifyDlg::CActionTimeModifyDlg(Platform& platform, WindowId owner, MacroAction& action)
-    : CMacroTextFieldDlg(platform, owner, MacroText::DelayTitle, DecimalText(DelayOf(action)), kMaxDelayDigits)
+    : CMacroTextFieldDlg(platform, owner, MacroText::DelayTitle, DecimalText(DelayOf(action)), kMaxDelayDigits,
+                         Content::Digits)
     , action_(action)
 {
 }
 
 void CActionTimeModifyDlg::Confirm()
 {
-    action_ = DelayAction(LeadingDecimal(FieldText(), kMaxTypedDelayMs));
+    const int typed = LeadingNumber(FieldText(), int(kMaxTypedDelayMs)).value_or(0);
+    action_ = DelayAction(std::uint32_t(typed));
     OnOK();
-}
-
-bool CActionTimeModifyDlg::preTranslateKeyDown(int virtualKey)
-{
-    if (TypesNonDigit(virtualKey))
-        host().post(Window(), MacroMessage::ShowDigitsOnly, 0, 0);
-    return CMacroTextFieldDlg::preTranslateKeyDown(virtualKey);
-}
-
-MessageResult CActionTimeModifyDlg::onMessage(std::uint32_t message, WParam wParam, LParam lParam)
-{
-    if (message == MacroMessage::ShowDigitsOnly) {
-        ShowMacroNotice(*this, MacroText::DigitsOnly);
-        return 0;
-    }
-    return CMacroTextFieldDlg::onMessage(message, wParam, lParam);
 }
 
 } // namespace tarvik

@@ -13,9 +13,6 @@ public:
     // `action` is changed on OK only; it must outlive the dialog.
     CActionTimeModifyDlg(Platform& platform, WindowId owner, MacroAction& action);
 
-    bool preTranslateKeyDown(int virtualKey) override;
-    MessageResult onMessage(std::uint32_t message, WParam wParam, LParam lParam) override;
-
 private:
     void Confirm() override;
 

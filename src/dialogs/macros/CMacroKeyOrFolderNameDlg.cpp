@@ -1,6 +1,6 @@
 #include "dialogs/macros/CMacroKeyOrFolderNameDlg.h"
 
-#include "dialogs/macros/FieldText.h"
+#include "dialogs/TypedText.h"
 #include "dialogs/macros/MacroDialogIds.h"
 
 namespace tarvik {

@@ -2,11 +2,11 @@
 
 #include "buttons/ButtonConstants.h"
 #include "dialogs/DialogIds.h"
+#include "dialogs/TypedText.h"
 #include "dialogs/macros/CActionKeyModifyDlg.h"
 #include "dialogs/macros/CActionTimeModifyDlg.h"
 #include "dialogs/macros/CMacroKeyOrFolderNameDlg.h"
 #include "dialogs/macros/CMacroKeyRenameDlg.h"
-#include "dialogs/macros/FieldText.h"
 #include "dialogs/macros/ListScrolling.h"
 #include "dialogs/macros/MacroDialogIds.h"
 #include "dialogs/macros/MacroEditing.h"
@@ -35,7 +35,6 @@
 
 #include <algorithm>
 #include <array>
-#include <limits>
 #include <string>
 #include <utility>
 
@@ -100,8 +99,8 @@ constexpr std::array kLoopOptions{
     LoopOption{MacroControlId::LoopCount, {368, 169, 383, 184}, 2},
 };
 constexpr std::uint8_t kCountedLoopType = 2;
-constexpr std::uint32_t kMaxRepeatCount = 255;
-constexpr std::uint32_t kMinRepeatCount = 1;
+constexpr int kMaxRepeatCount = 255;
+constexpr int kMinRepeatCount = 1;
 
 bool IsMacroButton(const ButtonAssignment& button) { return button.Value.type == FunctionType::kMacro; }
 
@@ -156,9 +155,9 @@ void CMacroManagerDlg::CreateButtons()
     recordDelays_ = AddControl(0, std::make_unique<CCheckButton>(*this, MacroControlId::RecordDelays,
                                                                  ScaledRect(kRecordDelaysBox), u"",
                                                                  TextFormat::Center));
-    recordDelays_->SetNormalImage(MacroSkin::CheckNormal);
-    recordDelays_->SetHoverImage(MacroSkin::CheckHover);
-    recordDelays_->SetCheckedImage(MacroSkin::CheckOn);
+    recordDelays_->SetNormalImage(DialogSkin::CheckNormal);
+    recordDelays_->SetHoverImage(DialogSkin::CheckHover);
+    recordDelays_->SetCheckedImage(DialogSkin::CheckChecked);
     recordDelays_->checked = 1;
 
     for (const LoopOption& option : kLoopOptions) {
@@ -202,6 +201,11 @@ void CMacroManagerDlg::CreateRepeatCountField()
     repeatCount_->setCentred(true);
     repeatCount_->setColours(kRepeatCountTextColour, kRepeatCountBackground);
     repeatCount_->setOnEdited([this] { OnRepeatCountEdited(); });
+    // The notice opens after the key, from the queue, not inside the field's key handling.
+    repeatCount_->setCharacterHandler([this](char16_t c) {
+        if ((c < u'0' || c > u'9') && current_ != nullptr && current_->MacroKeyLoopType == kCountedLoopType)
+            host().post(Window(), DialogMessage::DigitsOnlyWarning, 0, 0);
+    });
     ShowRepeatCount(false);
 }
 
@@ -257,8 +261,8 @@ MessageResult CMacroManagerDlg::onMessage(std::uint32_t message, WParam wParam, 
         if (const auto code = std::exchange(pendingListCommand_, std::nullopt))
             RunListCommand(*code);
         return 0;
-    case MacroMessage::ShowDigitsOnly:
-        Notice(MacroText::DigitsOnly);
+    case DialogMessage::DigitsOnlyWarning:
+        Notice(DialogText::DigitsOnly);
         return 0;
     default:
         // Close, OK and cancel are the manager's own here: the base would end the dialog unsaved.
@@ -364,11 +368,7 @@ bool CMacroManagerDlg::preTranslateKeyDown(int virtualKey)
     // While recording, keys are only for the capture.
     if (recording_)
         return true;
-    if (virtualKey == VirtualKey::Return || virtualKey == VirtualKey::Escape)
-        return true;
-    if (current_ != nullptr && current_->MacroKeyLoopType == kCountedLoopType && TypesNonDigit(virtualKey))
-        host().post(Window(), MacroMessage::ShowDigitsOnly, 0, 0);
-    return false;
+    return virtualKey == VirtualKey::Return || virtualKey == VirtualKey::Escape;
 }
 
 void CMacroManagerDlg::RefreshCurrentMacro()
@@ -429,11 +429,10 @@ void CMacroManagerDlg::OnRepeatCountEdited()
 {
     if (current_ == nullptr || current_->MacroKeyLoopType != kCountedLoopType)
         return;
-    std::uint32_t count = LeadingDecimal(repeatCount_->text(), std::numeric_limits<std::uint32_t>::max());
-    if (count > kMaxRepeatCount || count < kMinRepeatCount) {
-        count = std::clamp(count, kMinRepeatCount, kMaxRepeatCount);
+    const int typed = LeadingNumber(repeatCount_->text(), kMaxRepeatCount + 1).value_or(0);
+    const int count = std::clamp(typed, kMinRepeatCount, kMaxRepeatCount);
+    if (count != typed)
         repeatCount_->setText(DecimalText(count));
-    }
     current_->MacroKeyLoopNum = std::uint8_t(count);
 }
 

@@ -48,11 +48,11 @@ inline constexpr std::uint32_t InsertMenuClosed = FamilyOf(PopupKind::ActionInse
 // The macro tree menu's choice (lParam = the result block, codes[0] = the command code).
 inline constexpr std::uint32_t ListCommandChosen = 1169;
 inline constexpr std::uint32_t ListMenuClosed = FamilyOf(PopupKind::MacroList).closeMessage;
-// Posted by a macro window to itself, so that what they run (dialogs among it) runs after the
-// current event, never inside a paint, a key filter or a popup's report.
+// Posted by the macro manager to itself, so that what they run (dialogs among it) runs after the
+// menu has gone, never inside a paint or a popup's report. (Warnings about typed characters go the
+// same way, as DialogMessage::DigitsOnlyWarning.)
 inline constexpr std::uint32_t RunPendingInsert = 1171;
 inline constexpr std::uint32_t RunPendingListCommand = 1172;
-inline constexpr std::uint32_t ShowDigitsOnly = 1173;
 // Sent by the macro chooser to its owner (the main window) when the user confirmed a macro:
 // the owner makes the macro at SelectedMacroLocation() the remembered button's function.
 inline constexpr std::uint32_t MacroChosen = 1066;
@@ -85,8 +85,6 @@ inline constexpr int ExportAll = 7;
 namespace MacroText {
 // The label of a button without a function.
 inline constexpr int NoFunction = 34;
-inline constexpr int MessageTitle = 150;
-inline constexpr int DigitsOnly = 175;
 // The label of a macro button starts with this, followed by the macro's name.
 inline constexpr int MacroLabelPrefix = 190;
 inline constexpr int TreeCaption = 191;
@@ -140,9 +138,6 @@ inline constexpr char ActionRelease[] = "skins/macro_up.png";
 inline constexpr char ActionPress[] = "skins/macro_down.png";
 inline constexpr char RecordNormal[] = "skins/macro_record_nr.png";
 inline constexpr char RecordOn[] = "skins/macro_record_dn.png";
-inline constexpr char CheckNormal[] = "skins/check_nr.png";
-inline constexpr char CheckHover[] = "skins/check_ov.png";
-inline constexpr char CheckOn[] = "skins/check_dn.png";
 inline constexpr char RadioNormal[] = "skins/radio_nr.png";
 inline constexpr char RadioHover[] = "skins/radio_ov.png";
 inline constexpr char RadioOn[] = "skins/radio_dn.png";
@@ -154,8 +149,6 @@ inline constexpr char ComboHover[] = "skins/combo3_ov.png";
 inline constexpr ColorRef kMacroPanelColour = rgb(148, 148, 148);
 inline constexpr ColorRef kRepeatCountTextColour = rgb(180, 180, 180);
 inline constexpr ColorRef kRepeatCountBackground = rgb(20, 20, 20);
-inline constexpr ColorRef kNameFieldTextColour = 0x000000;
-inline constexpr ColorRef kNameFieldBackground = 0xFFFFFF;
 
 // Longest macro or folder name the name fields take.
 inline constexpr int kMaxMacroNameLength = 64;

@@ -1,12 +1,12 @@
 #include "dialogs/macros/MacroFileCommands.h"
 
-#include "dialogs/macros/FieldText.h"
 #include "dialogs/macros/MacroDialogIds.h"
 #include "dialogs/macros/MacroNotice.h"
 #include "macros/MacroImportExport.h"
 #include "macros/MacroStores.h"
 #include "ui/CDlgBase.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace tarvik {
@@ -29,6 +29,15 @@ FileDialogRequest RequestFor(const CDlgBase& owner, int titleText, const FileKin
 }
 
 } // namespace
+
+std::u16string ProposedFileName(std::u16string_view name, std::u16string_view extension)
+{
+    std::u16string file(name);
+    std::replace_if(
+        file.begin(), file.end(),
+        [](char16_t c) { return c == u'/' || c == u'\0' || c == u'\r' || c == u'\n'; }, u'_');
+    return file + u"." + std::u16string(extension);
+}
 
 MacroFileCommands::MacroFileCommands(CDlgBase& owner, std::function<bool()> ownerClosed)
     : owner_(owner), ownerClosed_(std::move(ownerClosed))

@@ -3,10 +3,16 @@
 #include "macros/MacroImportExport.h"
 
 #include <functional>
+#include <string>
+#include <string_view>
 
 namespace tarvik {
 
 class CDlgBase;
+
+// A file name proposed for an item's name: "<name>.<extension>", with the characters a file name
+// cannot hold ("/" and NUL) and line breaks replaced by "_".
+[[nodiscard]] std::u16string ProposedFileName(std::u16string_view name, std::u16string_view extension);
 
 // The macro manager's file commands on the process-wide library and SelectedMacroLocation(): export
 // and import through the platform's file dialogs, telling the user with a notice what went wrong.

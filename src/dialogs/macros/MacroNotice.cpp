@@ -1,13 +1,13 @@
 #include "dialogs/macros/MacroNotice.h"
 
 #include "dialogs/CAttentionDlg.h"
-#include "dialogs/macros/MacroDialogIds.h"
+#include "dialogs/DialogIds.h"
 
 namespace tarvik {
 
 int ShowMacroNotice(CDlgBase& owner, int text)
 {
-    CAttentionDlg notice(owner.platform(), owner.Texts().Text(MacroText::MessageTitle), owner.Texts().Text(text),
+    CAttentionDlg notice(owner.platform(), owner.Texts().Text(DialogText::Attention), owner.Texts().Text(text),
                          owner.Window());
     return notice.DoModal();
 }

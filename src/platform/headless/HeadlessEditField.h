@@ -1,55 +1,84 @@
 #pragma once
 
 #include "platform/EditField.h"
+#include "platform/WindowHost.h"
+
+#include <string_view>
+#include <vector>
 
 namespace tarvik {
 
-// An edit field that is only its state; tests type into it with type().
+class HeadlessEditField;
+
+// The edit fields that exist, by window, so a test can find and type into the fields a dialog made.
+class HeadlessEditFieldRegistry {
+public:
+    void add(WindowId window, HeadlessEditField& field) { fields_.push_back({window, &field}); }
+    void remove(const HeadlessEditField& field);
+    // The fields on the window, oldest first.
+    std::vector<HeadlessEditField*> on(WindowId window) const;
+
+private:
+    struct Entry {
+        WindowId window;
+        HeadlessEditField* field;
+    };
+    std::vector<Entry> fields_;
+};
+
+// An edit field that is only its state. Tests type with type() (the characters go through the
+// character handler, as keys would) and paste with paste() or replace(); these run the edit callback
+// as the user's changes do, setText() does not.
 class HeadlessEditField final : public EditField {
 public:
-    explicit HeadlessEditField(const Rect& r) : rect_(r) {}
+    HeadlessEditField(HeadlessEditFieldRegistry& registry, WindowId window, const Rect& r);
+    ~HeadlessEditField() override;
+    HeadlessEditField(const HeadlessEditField&) = delete;
+    HeadlessEditField& operator=(const HeadlessEditField&) = delete;
+
     std::u16string text() const override { return text_; }
     void setText(const std::u16string& text) override { text_ = text.substr(0, std::size_t(maxLength_)); }
     void setMaxLength(int length) override { maxLength_ = length; }
     void setFont(const FontSpec& font) override { font_ = font; }
     void setRect(const Rect& r) override { rect_ = r; }
+    void setCentred(bool centred) override { centred_ = centred; }
     void setFocus() override { focused_ = true; }
     void clearFocus() override { focused_ = false; }
     void selectAll() override {}
-    void setCentred(bool centred) override { centred_ = centred; }
     void setColours(ColorRef text, ColorRef background) override
     {
         textColour_ = text;
         backgroundColour_ = background;
     }
+    void setCharacterHandler(CharacterHandler handler) override { onCharacter_ = std::move(handler); }
     void setOnEdited(std::function<void()> onEdited) override { onEdited_ = std::move(onEdited); }
 
-    // What the user's typing or pasting does: the text is replaced (cut at the maximum length)
-    // and the edit callback runs.
-    void type(const std::u16string& text)
-    {
-        setText(text);
-        if (onEdited_)
-            onEdited_();
-    }
+    // Types the text at the end of the field, one character after the other.
+    void type(std::u16string_view text);
+    // Inserts the text at the end of the field, as a paste does: no character reaches the handler.
+    void paste(std::u16string_view text) { replace(text_ + std::u16string(text)); }
+    // Selects the whole text and pastes `text` over it (an empty text deletes everything).
+    void replace(std::u16string_view text);
 
     const FontSpec& font() const { return font_; }
     const Rect& rect() const { return rect_; }
-    bool focused() const { return focused_; }
     bool centred() const { return centred_; }
+    bool focused() const { return focused_; }
+    int maxLength() const { return maxLength_; }
     ColorRef textColour() const { return textColour_; }
     ColorRef backgroundColour() const { return backgroundColour_; }
-    int maxLength() const { return maxLength_; }
 
 private:
+    HeadlessEditFieldRegistry& registry_;
     std::u16string text_;
     int maxLength_ = 32767;
     FontSpec font_;
     Rect rect_;
-    bool focused_ = false;
     bool centred_ = false;
+    bool focused_ = false;
     ColorRef textColour_ = 0x000000;
     ColorRef backgroundColour_ = 0xFFFFFF;
+    CharacterHandler onCharacter_;
     std::function<void()> onEdited_;
 };
 

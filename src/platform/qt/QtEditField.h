@@ -18,15 +18,17 @@ public:
     void setMaxLength(int length) override;
     void setFont(const FontSpec& font) override;
     void setRect(const Rect& clientRect) override;
+    void setCentred(bool centred) override;
     void setFocus() override;
     void clearFocus() override;
     void selectAll() override;
-    void setCentred(bool centred) override;
     void setColours(ColorRef text, ColorRef background) override;
+    void setCharacterHandler(CharacterHandler handler) override;
     void setOnEdited(std::function<void()> onEdited) override;
 
 private:
     QPointer<QLineEdit> edit_; // the window may destroy it first
+    CharacterHandler onCharacter_;
     std::function<void()> onEdited_;
 };
 

@@ -50,7 +50,7 @@ TEST_F(ActionDialogsTest, TheDelayEditorTakesLeadingDigitsUpTo15300000)
         CActionTimeModifyDlg dialog(platform, kNoWindow, action);
         const int result = Play(dialog, [&](WindowId w, HeadlessEditField& field) {
             EXPECT_EQ(field.text(), u"100");
-            field.type(c.typed);
+            field.replace(c.typed);
             Click(w, kOk);
         });
         EXPECT_EQ(result, DialogResult::Ok) << c.name;
@@ -67,7 +67,7 @@ TEST_F(ActionDialogsTest, TheDelayEditorConfirmsWithEnterAndKeepsTheActionOnCanc
                        EXPECT_EQ(field.text(), u"256");
                        EXPECT_TRUE(host.keyDown(w, VirtualKey::Escape)); // swallowed: still open
                        EXPECT_EQ(host.activeModalRuns(), 1);
-                       field.type(u"42");
+                       field.replace(u"42");
                        EXPECT_TRUE(host.keyDown(w, VirtualKey::Return));
                    }),
               DialogResult::Ok);
@@ -77,7 +77,7 @@ TEST_F(ActionDialogsTest, TheDelayEditorConfirmsWithEnterAndKeepsTheActionOnCanc
         CActionTimeModifyDlg cancelled(platform, kNoWindow, action);
         EXPECT_EQ(Play(cancelled,
                        [&](WindowId w, HeadlessEditField& field) {
-                           field.type(u"999");
+                           field.replace(u"999");
                            Click(w, end);
                        }),
                   DialogResult::Cancel);
@@ -89,17 +89,20 @@ TEST_F(ActionDialogsTest, TheDelayEditorAsksForDigitsButTakesTheCharacter)
 {
     MacroAction action{{0x03, 0x00, 0x00, 0x01}};
     CActionTimeModifyDlg dialog(platform, kNoWindow, action);
-    Play(dialog, [&](WindowId w, HeadlessEditField&) {
-        EXPECT_FALSE(host.keyDown(w, '5'));
-        EXPECT_FALSE(host.keyDown(w, VirtualKey::Back));
+    Play(dialog, [&](WindowId w, HeadlessEditField& field) {
+        field.type(u"5");
         host.processPending();
         EXPECT_TRUE(notices.empty());
         ExpectNotice();
-        EXPECT_FALSE(host.keyDown(w, 'X')) << "the character still goes into the field";
+        field.type(u"x");
         host.processPending();
-        Click(w, kCancel);
+        EXPECT_EQ(field.text(), u"15x") << "the character still goes into the field";
+        field.paste(u"-2");
+        host.processPending();
+        Click(w, kOk);
     });
-    EXPECT_EQ(notices, std::vector<std::u16string>{TestText(175)});
+    EXPECT_EQ(notices, std::vector<std::u16string>{TestText(175)}) << "a paste is no typing";
+    EXPECT_EQ(action, (MacroAction{{0x03, 0x00, 0x00, 0x0F}}));
 }
 
 TEST_F(ActionDialogsTest, TheKeyEditorTakesTheLastKeyAndKeepsThePressOrRelease)
@@ -167,7 +170,7 @@ TEST_F(ActionDialogsTest, TheNameDialogReturnsWhatWasTypedWithoutLineBreaks)
                                EXPECT_TRUE(field.text().empty());
                                EXPECT_TRUE(field.focused());
                                EXPECT_TRUE(field.centred());
-                               field.type(c.typed);
+                               field.replace(c.typed);
                                EXPECT_TRUE(host.keyDown(w, VirtualKey::Return));
                            }),
                       DialogResult::Ok)
@@ -195,7 +198,7 @@ TEST_F(ActionDialogsTest, RenamingToTheSameNameIsACancel)
         EXPECT_EQ(Play(dialog,
                        [&](WindowId w, HeadlessEditField& field) {
                            EXPECT_EQ(field.text(), u"Old");
-                           field.type(c.typed);
+                           field.replace(c.typed);
                            Click(w, kOk);
                        }),
                   c.result)

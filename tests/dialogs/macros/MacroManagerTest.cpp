@@ -290,7 +290,7 @@ TEST_F(MacroManagerTest, InsertingGoesAfterTheSelectedActionAndSelectsIt)
             auto* dialog = dynamic_cast<CMacroTextFieldDlg*>(host.handlerOf(editor));
             ASSERT_NE(dialog, nullptr);
             EXPECT_EQ(dialog->FieldText(), u"100");
-            FieldOf(dialog->Field()).type(u"250");
+            FieldOf(dialog->Field()).replace(u"250");
             host.keyDown(editor, VirtualKey::Return);
         });
         Insert(m, w, InsertCode::Delay);
@@ -462,7 +462,7 @@ TEST_F(MacroManagerTest, TheRepeatCountIsParsedAndKeptWithin1To255)
         Run([&](CMacroManagerDlg& m, WindowId w) {
             Select(w, 0);
             HeadlessEditField& field = FieldOf(m.RepeatCountField());
-            field.type(c.typed);
+            field.replace(c.typed);
             EXPECT_EQ(field.text(), c.shown) << c.name;
         });
         EXPECT_EQ(SavedMacro(macro).MacroKeyLoopNum, c.count) << c.name;
@@ -481,17 +481,17 @@ TEST_F(MacroManagerTest, TheLoopOptionsSetTheLoopTypeAndShowTheCountOnlyForRepea
         EXPECT_GE(field.rect().left, 1000);
         EXPECT_TRUE(IsRadioSelected(MacroControlId::LoopWhileHeld));
         // Only a counted loop takes the count, and only then do letters draw a notice.
-        field.type(u"50");
-        EXPECT_FALSE(host.keyDown(w, 'X'));
+        field.replace(u"50");
+        field.type(u"x");
         host.processPending();
         Click(w, kLoopCount);
         EXPECT_EQ(m.CurrentMacro()->MacroKeyLoopType, 2);
         EXPECT_EQ(field.text(), u"9");
         EXPECT_EQ(field.rect().left, 392);
         ExpectNotice();
-        EXPECT_FALSE(host.keyDown(w, 'X')) << "the character still goes into the field";
-        EXPECT_FALSE(host.keyDown(w, '4'));
+        field.type(u"x4");
         host.processPending();
+        EXPECT_EQ(field.text(), u"9x4") << "the character still goes into the field";
         EXPECT_TRUE(host.keyDown(w, VirtualKey::Return)) << "Enter closes nothing";
         EXPECT_TRUE(host.keyDown(w, VirtualKey::Escape)) << "Escape closes nothing";
         EXPECT_EQ(host.activeModalRuns(), 1);
@@ -853,7 +853,7 @@ TEST_F(MacroManagerTest, ClosingUnderAnOpenDialogSavesAndDropsTheDialogsResult)
             ExpectDialog([&](WindowId nameDialog) {
                 auto* dialog = dynamic_cast<CMacroTextFieldDlg*>(host.handlerOf(nameDialog));
                 ASSERT_NE(dialog, nullptr);
-                FieldOf(dialog->Field()).type(u"Late");
+                FieldOf(dialog->Field()).replace(u"Late");
                 c.close(*this, w, nameDialog);
             });
             Click(w, kNewMacro);

@@ -68,7 +68,7 @@ void MacroWindowFixture::ExpectTyping(std::u16string typed, bool ok)
     host.expectModal([this, typed = std::move(typed), ok](WindowId w) {
         auto* dialog = dynamic_cast<CMacroTextFieldDlg*>(host.handlerOf(w));
         ASSERT_NE(dialog, nullptr) << "expected a dialog with a text field";
-        FieldOf(dialog->Field()).type(typed);
+        FieldOf(dialog->Field()).replace(typed);
         Click(w, ok ? kFieldOk : kFieldCancel);
     });
 }
