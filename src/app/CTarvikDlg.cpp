@@ -152,7 +152,7 @@ MessageResult CTarvikDlg::onMessage(std::uint32_t message, WParam wParam, LParam
     case MainMessage::LightingMenuClosed:
     case MainMessage::PollingMenuClosed:
         ClosePopup(MainPopupSlot::Menu);
-        if (auto* combo = dynamic_cast<CComboButton*>(FindControl(unsigned(wParam)))) {
+        if (auto* combo = FindControlAs<CComboButton>(unsigned(wParam))) {
             combo->open = 0;
             InvalidateRect(combo->GetRect());
         }

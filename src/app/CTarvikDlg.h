@@ -123,12 +123,14 @@ private:
     // left-click rule and the download.
     void AssignFunction(unsigned box, const std::u16string& text, const std::array<std::uint8_t, 3>& codes,
                         const MacroKey* macro);
+    // The rest of that step once the button holds its new function.
+    void FinishAssignment(unsigned box, const std::u16string& caption);
     void ApplyLeftClickRule(unsigned box);
 
     // --- the secondary dialogs and the choosers (CTarvikDlgDialogs.cpp)
     bool OnDialogMessage(std::uint32_t message, WParam wParam, LParam lParam);
     void RememberChooserBox(unsigned box);
-    void AssignSelectedMacro();
+    void OnMacroChosen();
 
     // --- the profile list and the profile operations (CTarvikDlgProfiles.cpp)
     bool OnProfileMessage(std::uint32_t message, WParam wParam, LParam lParam);

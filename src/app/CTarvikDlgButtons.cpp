@@ -32,7 +32,7 @@ constexpr int kMenuDesignSize = 300;
 
 // A submenu: the function menu's message when the pointer enters its row, how it is made, where it
 // opens (design pixels below the box, or below a moved-up function menu) and how it reports.
-struct SubmenuSpec {
+struct SubmenuKind {
     std::uint32_t entered;
     int kind;
     int offset;
@@ -49,23 +49,23 @@ std::unique_ptr<CWndPopup> Make(CDlgBase& owner)
 }
 
 constexpr std::array kSubmenus{
-    SubmenuSpec{PopupMessage::DpiRowEntered, PopupKind::Dpi, 102, 118, MainMessage::DpiChosen,
+    SubmenuKind{PopupMessage::DpiRowEntered, PopupKind::Dpi, 102, 118, MainMessage::DpiChosen,
                 MainMessage::DpiMenuClosed, &Make<CDPIPopup>},
-    SubmenuSpec{PopupMessage::MultimediaRowEntered, PopupKind::Multimedia, 213, 89, MainMessage::MultimediaChosen,
+    SubmenuKind{PopupMessage::MultimediaRowEntered, PopupKind::Multimedia, 213, 89, MainMessage::MultimediaChosen,
                 MainMessage::MultimediaMenuClosed, &Make<CMultimediaPopup>},
-    SubmenuSpec{PopupMessage::OfficeRowEntered, PopupKind::Office, 235, 110, MainMessage::OfficeChosen,
+    SubmenuKind{PopupMessage::OfficeRowEntered, PopupKind::Office, 235, 110, MainMessage::OfficeChosen,
                 MainMessage::OfficeMenuClosed, &Make<COfficePopup>},
-    SubmenuSpec{PopupMessage::WindowsManageRowEntered, PopupKind::WindowsManage, 257, 176,
+    SubmenuKind{PopupMessage::WindowsManageRowEntered, PopupKind::WindowsManage, 257, 176,
                 MainMessage::WindowsManageChosen, MainMessage::WindowsManageMenuClosed, &Make<CWindowsManagePopup>},
-    SubmenuSpec{PopupMessage::DpiLockRowEntered, PopupKind::DpiLock, 296, 118, MainMessage::DpiLockChosen,
+    SubmenuKind{PopupMessage::DpiLockRowEntered, PopupKind::DpiLock, 296, 118, MainMessage::DpiLockChosen,
                 MainMessage::DpiLockMenuClosed, &Make<CDPILockPopup>},
 };
 
 template <typename Field>
-const SubmenuSpec* FindSubmenu(Field SubmenuSpec::*field, std::uint32_t value)
+const SubmenuKind* FindSubmenu(Field SubmenuKind::*field, std::uint32_t value)
 {
     const auto it = std::find_if(kSubmenus.begin(), kSubmenus.end(),
-                                 [&](const SubmenuSpec& s) { return s.*field == value; });
+                                 [&](const SubmenuKind& s) { return s.*field == value; });
     return it == kSubmenus.end() ? nullptr : &*it;
 }
 
@@ -92,11 +92,11 @@ bool CTarvikDlg::OnButtonMenuMessage(std::uint32_t message, WParam wParam, LPara
             CloseButtonMenus();
     } else if (message == PopupMessage::OrdinaryRowEntered) {
         ClosePopup(MainPopupSlot::Submenu);
-    } else if (const SubmenuSpec* entered = FindSubmenu(&SubmenuSpec::entered, message)) {
+    } else if (const SubmenuKind* entered = FindSubmenu(&SubmenuKind::entered, message)) {
         OpenSubmenu(unsigned(wParam), std::size_t(entered - kSubmenus.data()));
-    } else if (FindSubmenu(&SubmenuSpec::chosen, message)) {
+    } else if (FindSubmenu(&SubmenuKind::chosen, message)) {
         OnFunctionChosen(unsigned(wParam), ResultOf(lParam));
-    } else if (FindSubmenu(&SubmenuSpec::closed, message)) {
+    } else if (FindSubmenu(&SubmenuKind::closed, message)) {
         // A late report from a submenu already being closed changes nothing.
         if (Popup(MainPopupSlot::Submenu))
             CloseButtonMenus();
@@ -121,7 +121,7 @@ void CTarvikDlg::OnFunctionBoxEvent(unsigned box, LParam event)
 
 void CTarvikDlg::OpenFunctionMenu(unsigned box)
 {
-    auto* combo = dynamic_cast<CComboButton*>(FindControl(box));
+    auto* combo = FindControlAs<CComboButton>(box);
     if (!combo)
         return;
     CloseButtonMenus();
@@ -138,18 +138,18 @@ void CTarvikDlg::OpenFunctionMenu(unsigned box)
 
 void CTarvikDlg::OpenSubmenu(unsigned box, std::size_t submenu)
 {
-    const SubmenuSpec& spec = kSubmenus[submenu];
+    const SubmenuKind& menu = kSubmenus[submenu];
     const auto* open = dynamic_cast<const CWndPopup*>(Popup(MainPopupSlot::Submenu));
-    if (open && open->Kind() == spec.kind)
+    if (open && open->Kind() == menu.kind)
         return;
     const CControlBase* combo = FindControl(box);
     if (!combo || !Popup(MainPopupSlot::Menu))
         return;
     ClosePopup(MainPopupSlot::Submenu);
     const Point at = PlaceSubmenu(combo->GetRect(), host().clientToScreen(Window(), {0, 0}),
-                                  host().screenRect(Window()), menuPlace_, spec.offset, spec.movedOffset);
+                                  host().screenRect(Window()), menuPlace_, menu.offset, menu.movedOffset);
     const int size = Scaled(kMenuDesignSize);
-    CWndPopup::Open(spec.make(*this), MainPopupSlot::Submenu, Rect::fromXywh(at.x, at.y, size, size), spec.chosen,
+    CWndPopup::Open(menu.make(*this), MainPopupSlot::Submenu, Rect::fromXywh(at.x, at.y, size, size), menu.chosen,
                     box);
 }
 
@@ -158,7 +158,7 @@ void CTarvikDlg::CloseButtonMenus()
     ClosePopup(MainPopupSlot::Submenu);
     if (openBox_ != 0) {
         ClosePopup(MainPopupSlot::Menu);
-        if (auto* combo = dynamic_cast<CComboButton*>(FindControl(openBox_))) {
+        if (auto* combo = FindControlAs<CComboButton>(openBox_)) {
             combo->open = 0;
             InvalidateRect(combo->GetRect());
         }
@@ -178,12 +178,17 @@ void CTarvikDlg::AssignFunction(unsigned box, const std::u16string& text, const 
 {
     if (!IsFunctionBox(box))
         return;
-    if (CControlBase* combo = FindControl(box)) {
-        combo->SetText(text);
-        InvalidateRect(combo->GetRect());
-    }
     (void)SetButtonAssignment(TheSettings().CurrentProfile(), box - FirstFunctionBox, text,
                               {codes[0], codes[1], codes[2]}, macro);
+    FinishAssignment(box, text);
+}
+
+void CTarvikDlg::FinishAssignment(unsigned box, const std::u16string& caption)
+{
+    if (CControlBase* combo = FindControl(box)) {
+        combo->SetText(caption);
+        InvalidateRect(combo->GetRect());
+    }
     requests_.keyAssignments = true;
     CloseButtonMenus();
     ApplyLeftClickRule(box);

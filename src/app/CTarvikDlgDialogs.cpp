@@ -17,6 +17,7 @@
 #include "dialogs/PaletteTarget.h"
 #include "dialogs/macros/CMacroManagerDlg.h"
 #include "dialogs/macros/CMacroSelectDlg.h"
+#include "dialogs/macros/MacroButtonAssignment.h"
 #include "dialogs/macros/MacroDialogIds.h"
 #include "macros/MacroStores.h"
 #include "settings/SettingsStores.h"
@@ -37,7 +38,6 @@ using namespace MainControl;
 constexpr int kFewestDpiEntries = 2;
 // Posted once the function menu is gone, to open the macro chooser.
 constexpr std::uint32_t kOpenMacroSelect = 1064;
-constexpr int kMacroLabelText = 190;
 
 } // namespace
 
@@ -61,7 +61,7 @@ bool CTarvikDlg::OnDialogMessage(std::uint32_t message, WParam wParam, LParam lP
         (void)CMacroSelectDlg(platform(), Window()).DoModal();
         return true;
     case MacroMessage::MacroChosen:
-        AssignSelectedMacro();
+        OnMacroChosen();
         return true;
     case ChooserMessage::OpenKeyCombination:
         (void)CShortcutDlg(platform(), Window()).DoModal();
@@ -105,7 +105,7 @@ void CTarvikDlg::OnColourSlotEdit(int slot)
     if (palette.DoModal() != DialogResult::Ok)
         return;
     colour = palette.Colour();
-    if (auto* control = dynamic_cast<CColorSelectCheckButton*>(FindControl(FirstColourSlot + unsigned(slot)))) {
+    if (auto* control = FindControlAs<CColorSelectCheckButton>(FirstColourSlot + unsigned(slot))) {
         control->colour = colour;
         InvalidateRect(control->GetRect());
     }
@@ -119,7 +119,7 @@ void CTarvikDlg::OnDpiColourEdit(int level)
     if (palette.DoModal() != DialogResult::Ok)
         return;
     colour = palette.Colour();
-    if (auto* swatch = dynamic_cast<CColorSelectButton*>(FindControl(FirstDpiColour + unsigned(level)))) {
+    if (auto* swatch = FindControlAs<CColorSelectButton>(FirstDpiColour + unsigned(level))) {
         swatch->colour = colour;
         InvalidateRect(swatch->GetRect());
     }
@@ -151,14 +151,12 @@ bool CTarvikDlg::RenameProfile(int slot)
     return profile && CEditProfileDlg(platform(), Window(), *profile).DoModal() == DialogResult::Ok;
 }
 
-void CTarvikDlg::AssignSelectedMacro()
+void CTarvikDlg::OnMacroChosen()
 {
-    const MacroItem* item = TheMacroLibrary().itemAt(SelectedMacroLocation());
-    const MacroKey* macro = item ? item->macro.get() : nullptr;
-    if (macro)
-        AssignFunction(chooserBox_, UiText(kMacroLabelText) + item->name, {FunctionType::kMacro, 0, 0}, macro);
-    else
-        AssignFunction(chooserBox_, UiText(AppText::ButtonWithoutFunction), {FunctionType::kNone, 0, 0}, nullptr);
+    ProfileSettings& profile = TheSettings().CurrentProfile();
+    const std::size_t button = chooserBox_ - MainControl::FirstFunctionBox;
+    if (AssignSelectedMacro(profile, button, Texts()))
+        FinishAssignment(chooserBox_, profile.buttons[button].Name);
 }
 
 void CTarvikDlg::OnMacroManager()

@@ -40,11 +40,6 @@ constexpr std::array<unsigned, 3> kDraggedSliders{Speed, Brightness, Debounce};
 
 constexpr bool Within(unsigned id, unsigned first, int count) { return id >= first && id < first + unsigned(count); }
 
-template <typename Control>
-Control* Find(const CDlgBase& dialog, unsigned id)
-{
-    return dynamic_cast<Control*>(dialog.FindControl(id));
-}
 
 } // namespace
 
@@ -94,7 +89,7 @@ bool CTarvikDlg::OnPageEvent(unsigned id, LParam event)
 void CTarvikDlg::OnDpiEnable(int level)
 {
     ProfileSettings& profile = TheSettings().CurrentProfile();
-    auto* check = Find<CCheckButton>(*this, FirstDpiEnable + unsigned(level));
+    auto* check = FindControlAs<CCheckButton>(FirstDpiEnable + unsigned(level));
     const bool enabled = check && check->checked != 0;
     const DpiLevelToggle toggle = ToggleDpiLevel(profile.DPIOffOnFlagValue, workingDpiLevel_, level, enabled);
     if (toggle.refused) {
@@ -134,7 +129,7 @@ void CTarvikDlg::OnColourSlotTimer(int slot)
     if (selected[k] != 0)
         refusal = ColourSlotUnselectRefusal(int(mode), selected);
     selected[k] = selected[k] != 0 && refusal == 0 ? 0 : 1;
-    if (auto* control = Find<CColorSelectCheckButton>(*this, FirstColourSlot + unsigned(slot))) {
+    if (auto* control = FindControlAs<CColorSelectCheckButton>(FirstColourSlot + unsigned(slot))) {
         control->selected = selected[k];
         InvalidateRect(control->GetRect());
     }
@@ -160,7 +155,7 @@ void CTarvikDlg::OnSliderEvent(unsigned id, LParam event)
 
 void CTarvikDlg::UpdateSliderLabel(unsigned id)
 {
-    const auto* slider = Find<CSliderControl>(*this, id);
+    const auto* slider = FindControlAs<CSliderControl>(id);
     if (!slider)
         return;
     const int position = slider->CurrentIndex();
@@ -168,7 +163,7 @@ void CTarvikDlg::UpdateSliderLabel(unsigned id)
     const std::u16string text = id == Speed        ? SpeedLabel(position)
                                 : id == Brightness ? BrightnessLabel(position)
                                                    : DebounceLabel(position);
-    if (auto* control = Find<CStaticText>(*this, label)) {
+    if (auto* control = FindControlAs<CStaticText>(label)) {
         control->SetCaption(text);
         InvalidateRect(control->GetRect());
     }
@@ -177,7 +172,7 @@ void CTarvikDlg::UpdateSliderLabel(unsigned id)
 void CTarvikDlg::FollowPointerWithSliders(Point p)
 {
     for (const unsigned id : kDraggedSliders) {
-        auto* slider = Find<CSliderControl>(*this, id);
+        auto* slider = FindControlAs<CSliderControl>(id);
         if (slider && slider->visible != 0 && slider->Dragging()) {
             slider->DragTo(p.x);
             sliderMoved_ = true;
@@ -221,7 +216,7 @@ void CTarvikDlg::OnLightingCombo(LParam event)
 {
     if (event != ControlEvent::Click)
         return;
-    auto* combo = Find<CComboButton>(*this, LightingMode);
+    auto* combo = FindControlAs<CComboButton>(LightingMode);
     if (!combo)
         return;
     combo->open = 1;
@@ -239,7 +234,7 @@ void CTarvikDlg::OnLightingModeChosen(const PopupResult* result)
         return;
     SetLighting1Mode(TheSettings().CurrentProfile(), result->text, result->codes);
     ClosePopup(MainPopupSlot::Menu);
-    if (auto* combo = Find<CComboButton>(*this, LightingMode))
+    if (auto* combo = FindControlAs<CComboButton>(LightingMode))
         combo->open = 0;
     RefreshControls();
     RequestApply({.dpiAndLighting = true});
@@ -263,8 +258,11 @@ void CTarvikDlg::OnFactoryReset()
         return;
     // Without a way to the mouse nothing was reset: say so instead of pretending.
     int problem = ConnectionProblemText();
-    if (problem == 0 && !SendFactoryReset(*link_, commands_))
-        problem = ConnectionProblemText() != 0 ? ConnectionProblemText() : AppText::NoMouseFound;
+    if (problem == 0 && !SendFactoryReset(*link_, commands_)) {
+        problem = ConnectionProblemText();
+        if (problem == 0)
+            problem = AppText::NoMouseFound;
+    }
     if (problem != 0) {
         ShowAttention(problem);
         return;

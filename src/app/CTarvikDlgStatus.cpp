@@ -54,7 +54,7 @@ void CTarvikDlg::UpdateBatteryDisplay()
     batteryStep_ += kBatteryStep;
     if (batteryStep_ > kBatteryStepLimit)
         batteryStep_ = kBatteryStep;
-    if (auto* gauge = dynamic_cast<CBattery*>(FindControl(MainControl::BatteryGauge))) {
+    if (auto* gauge = FindControlAs<CBattery>(MainControl::BatteryGauge)) {
         const int mode = BatteryModeOf(charge);
         // The gauge repaints only when it shows something new: idle ticks cost nothing.
         const bool changed = gauge->level != percent || gauge->mode != mode ||
@@ -65,7 +65,7 @@ void CTarvikDlg::UpdateBatteryDisplay()
         if (changed)
             InvalidateRect(gauge->GetRect());
     }
-    if (auto* text = dynamic_cast<CStaticText*>(FindControl(MainControl::BatteryPercent))) {
+    if (auto* text = FindControlAs<CStaticText>(MainControl::BatteryPercent)) {
         const std::u16string caption = DecimalText(percent) + u"%";
         const int visible = charge == ChargeState::Charging ? 0 : 1;
         if (text->Caption() != caption || text->visible != visible) {

@@ -33,40 +33,35 @@ constexpr int kDebounceStepMs = 2;
 constexpr int kLiftOffLowValue = 1;
 constexpr int kLiftOffHighValue = 2;
 
-template <typename Control>
-Control* Find(const CDlgBase& dialog, unsigned id)
-{
-    return dynamic_cast<Control*>(dialog.FindControl(id));
-}
 
 void SetChecked(const CDlgBase& dialog, unsigned id, bool checked)
 {
-    if (auto* check = Find<CCheckButton>(dialog, id))
+    if (auto* check = dialog.FindControlAs<CCheckButton>(id))
         check->checked = checked ? 1 : 0;
 }
 
 bool IsChecked(const CDlgBase& dialog, unsigned id)
 {
-    const auto* check = Find<CCheckButton>(dialog, id);
+    const auto* check = dialog.FindControlAs<CCheckButton>(id);
     return check && check->checked != 0;
 }
 
 void SetSlider(const CDlgBase& dialog, unsigned id, std::int64_t position)
 {
-    if (auto* slider = Find<CSliderControl>(dialog, id))
+    if (auto* slider = dialog.FindControlAs<CSliderControl>(id))
         slider->SetPos(int(std::clamp<std::int64_t>(position, 0, std::int64_t(slider->Ticks().size()) - 1)));
 }
 
 // The slider's position, or `fallback` when the window has no such slider.
 int SliderPosition(const CDlgBase& dialog, unsigned id, int fallback)
 {
-    const auto* slider = Find<CSliderControl>(dialog, id);
+    const auto* slider = dialog.FindControlAs<CSliderControl>(id);
     return slider ? slider->CurrentIndex() : fallback;
 }
 
 void SetCaption(const CDlgBase& dialog, unsigned id, const std::u16string& text)
 {
-    if (auto* label = Find<CStaticText>(dialog, id))
+    if (auto* label = dialog.FindControlAs<CStaticText>(id))
         label->SetCaption(text);
 }
 
@@ -90,11 +85,11 @@ void RefreshDpi(const CDlgBase& dialog, const ProfileSettings& profile, const Se
     for (unsigned k = 0; k < unsigned(kDpiLevelCount); ++k) {
         SetChecked(dialog, FirstDpiEnable + k, (profile.DPIOffOnFlagValue >> k) & 1u);
         const int index = profile.XYSetting[k];
-        if (auto* label = Find<CDPIRadioButton>(dialog, FirstDpiLabel + k))
+        if (auto* label = dialog.FindControlAs<CDPIRadioButton>(FirstDpiLabel + k))
             label->value = table.Value(index);
-        if (auto* bar = Find<CDpiBar>(dialog, FirstDpiBar + k))
+        if (auto* bar = dialog.FindControlAs<CDpiBar>(FirstDpiBar + k))
             bar->currentIndex = index;
-        if (auto* swatch = Find<CColorSelectButton>(dialog, FirstDpiColour + k))
+        if (auto* swatch = dialog.FindControlAs<CColorSelectButton>(FirstDpiColour + k))
             swatch->colour = profile.DPILevelIndication[k];
     }
 }
@@ -102,14 +97,14 @@ void RefreshDpi(const CDlgBase& dialog, const ProfileSettings& profile, const Se
 void RefreshLighting(CDlgBase& dialog, const ProfileSettings& profile)
 {
     const std::size_t mode = std::min<std::size_t>(profile.Lighting1ModeValue[0], kLightingModeCount - 1);
-    if (auto* combo = Find<CComboButton>(dialog, LightingMode))
+    if (auto* combo = dialog.FindControlAs<CComboButton>(LightingMode))
         combo->SetText(profile.Lighting1Name);
     SetSlider(dialog, Speed, profile.Lighting1Speed[mode]);
     SetCaption(dialog, SpeedValue, SpeedLabel(profile.Lighting1Speed[mode]));
     SetSlider(dialog, Brightness, profile.Lighting1Brightness[mode]);
     SetCaption(dialog, BrightnessValue, BrightnessLabel(profile.Lighting1Brightness[mode]));
     for (unsigned k = 0; k < unsigned(ColourSlotCount); ++k) {
-        if (auto* slot = Find<CColorSelectCheckButton>(dialog, FirstColourSlot + k)) {
+        if (auto* slot = dialog.FindControlAs<CColorSelectCheckButton>(FirstColourSlot + k)) {
             slot->colour = profile.Lighting1FixedColor[mode][k];
             slot->selected = profile.Lighting1ColorSelected[mode][k] ? 1 : 0;
         }
@@ -133,7 +128,7 @@ void RefreshPerformance(const CDlgBase& dialog, const ProfileSettings& profile)
 
 void RefreshPowerAndPointer(const CDlgBase& dialog, const ProfileSettings& profile)
 {
-    if (auto* sleep = Find<CPowerManageButton>(dialog, SleepTime))
+    if (auto* sleep = dialog.FindControlAs<CPowerManageButton>(SleepTime))
         sleep->value = int(Number(profile, GeneralField::PowerDownTime));
     SetChecked(dialog, LightingOffWhenIdle, Number(profile, GeneralField::MoveLightingOnOffMode) > 0);
     SetChecked(dialog, MotionWakeup, Number(profile, GeneralField::MotionWakeup) > 0);
@@ -148,7 +143,7 @@ void RefreshPowerAndPointer(const CDlgBase& dialog, const ProfileSettings& profi
 void RefreshFunctionBoxes(const CDlgBase& dialog, const ProfileSettings& profile)
 {
     for (unsigned b = 0; b < unsigned(kButtonCount); ++b)
-        if (auto* box = Find<CComboButton>(dialog, FirstFunctionBox + b))
+        if (auto* box = dialog.FindControlAs<CComboButton>(FirstFunctionBox + b))
             box->SetText(profile.buttons[b].Name);
 }
 
@@ -173,7 +168,7 @@ void HarvestMainWindow(const CDlgBase& dialog, ProfileSettings& profile, int wor
         SetGeneralNumber(profile, GeneralField::ScrollWheelPageEnable, IsRadioSelected(ScrollByPage) ? 1 : 0);
     SetGeneralNumber(profile, GeneralField::MoveLightingOnOffMode, IsChecked(dialog, LightingOffWhenIdle) ? 1 : 0);
     SetGeneralNumber(profile, GeneralField::MotionWakeup, IsChecked(dialog, MotionWakeup) ? 1 : 0);
-    if (const auto* sleep = Find<CPowerManageButton>(dialog, SleepTime))
+    if (const auto* sleep = dialog.FindControlAs<CPowerManageButton>(SleepTime))
         SetGeneralNumber(profile, GeneralField::PowerDownTime, sleep->value);
     SetGeneralNumber(profile, GeneralField::ScrollWheelSpeed,
                      SliderPosition(dialog, ScrollWheelSpeed, keep(GeneralField::ScrollWheelSpeed)));

@@ -66,6 +66,12 @@ public:
 
     // The first control with the id, list 0 to 6, each from its start; null when none.
     CControlBase* FindControl(unsigned id) const;
+    // The same, when it is a control of the given class; null otherwise.
+    template <typename Control>
+    Control* FindControlAs(unsigned id) const
+    {
+        return dynamic_cast<Control*>(FindControl(id));
+    }
     void ReleaseAllImages();
     // Appends an owned control to a list (0..6) and returns it.
     template <typename Control>

@@ -52,6 +52,15 @@ struct AppFixture : ::testing::Test {
         ASSERT_TRUE(WriteConfigurationFile(configFile(), configuration));
     }
 
+    // The progress bar after a pass that wrote to the mouse fills and closes by itself.
+    static void expectProgressBar(HeadlessWindowHost& host)
+    {
+        host.expectModal([&host](WindowId) {
+            for (int i = 0; i < 100 && host.activeModalRuns() > 0; ++i)
+                host.advance(10);
+        });
+    }
+
     // Starts the program on the platform and plays `whileRunning` inside its main loop, which then
     // ends (unless the script ended it already).
     static void run(HeadlessPlatform& platform, const std::function<void(CTarvikDlg&)>& whileRunning)

@@ -29,13 +29,7 @@ struct DeviceAppTest : test::AppFixture {
         return codes;
     }
     // The progress bar that follows a pass which wrote to the mouse: it fills and closes by itself.
-    void expectProgressBar()
-    {
-        host.expectModal([this](WindowId) {
-            for (int i = 0; i < 100 && host.activeModalRuns() > 0; ++i)
-                host.advance(10);
-        });
-    }
+    void expectProgressBar() { AppFixture::expectProgressBar(host); }
     std::size_t countOf(std::uint8_t code) const
     {
         const auto codes = commandsReceived();

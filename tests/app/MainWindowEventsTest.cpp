@@ -12,6 +12,8 @@
 #include "ui/controls/CStaticText.h"
 #include "dialogs/CColorPaletteDlg.h"
 #include "dialogs/ChooserMessages.h"
+#include "dialogs/macros/MacroDialogIds.h"
+#include "macros/MacroLibrary.h"
 #include "ui/popups/PopupResult.h"
 
 namespace tarvik {
@@ -432,6 +434,31 @@ TEST_F(MainWindowEventsTest, ChooserResultsBecomeTheRememberedButtonsFunction)
         EXPECT_EQ(profile.buttons[3].MacroKey.name, u"/usr/bin/tool");
         EXPECT_EQ(framesOf(Command::kKeyAssignment).size(), 2u);
         EXPECT_EQ(host->unplayedModalScripts(), 0u);
+    });
+}
+
+TEST_F(MainWindowEventsTest, AMacroChosenForAButtonBecomesItsFunctionAndGoesToTheMouse)
+{
+    play([&](CTarvikDlg& dialog) {
+        MacroItemLocation location;
+        ASSERT_EQ(TheMacroLibrary().addMacro(u"Greet", location), AddResult::Added);
+        MacroKey& macro = *TheMacroLibrary().itemAt(location)->macro;
+        ASSERT_TRUE(macro.insertAction(0, MacroAction{{0x41, 0, 0, 0}}));
+        host->expectModal([&](WindowId window) {
+            SelectedMacroLocation() = location; // the user picks it in the chooser
+            host->send(dialog.Window(), MacroMessage::MacroChosen, 0, 0);
+            host->endModal(window, DialogResult::Ok);
+        });
+        expectProgressBar();
+        host->send(dialog.Window(), PopupMessage::RememberForMacro, FirstFunctionBox + 4, 0);
+        host->processPending();
+        host->advance(AppTimer::ApplyPassDelayMs);
+        const ButtonAssignment& button = TheSettings().CurrentProfile().buttons[4];
+        EXPECT_EQ(button.Value.type, FunctionType::kMacro);
+        EXPECT_EQ(button.MacroKey.MacroActionNum(), 1u);
+        EXPECT_EQ(dialog.FindControl(FirstFunctionBox + 4)->GetText(), button.Name);
+        EXPECT_NE(button.Name.find(u"Greet"), std::u16string::npos);
+        EXPECT_FALSE(framesOf(Command::kKeyAssignment).empty());
     });
 }
 

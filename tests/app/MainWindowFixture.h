@@ -57,14 +57,7 @@ struct MainWindowFixture : AppFixture {
             clickControl(dialog, header);
     }
 
-    // The progress bar after a pass that wrote to the mouse fills and closes by itself.
-    void expectProgressBar()
-    {
-        host->expectModal([this](WindowId) {
-            for (int i = 0; i < 100 && host->activeModalRuns() > 0; ++i)
-                host->advance(10);
-        });
-    }
+    void expectProgressBar() { AppFixture::expectProgressBar(*host); }
     // An attention dialog that must say `text`; it is closed with OK.
     void expectAttention(int text)
     {

@@ -25,7 +25,6 @@ struct ProfileOperationsTest : test::MainWindowFixture {
                    ResultParam(chosen));
         host->advance(AppTimer::ProfileOperationDelayMs);
     }
-    std::filesystem::path configFile() const { return dataFolder() / "config" / "config.ini"; }
 };
 
 TEST_F(ProfileOperationsTest, ChoosingAProfileInTheListMakesItCurrent)
