@@ -69,6 +69,7 @@ inline constexpr unsigned BrightnessText = 3162;
 inline constexpr unsigned SpeedText = 3163;
 inline constexpr unsigned DirectionText = 3164;
 inline constexpr unsigned FirstColourSlot = 3180; // slots 0..7 are 3180..3187
+inline constexpr int ColourSlotCount = 8;
 inline constexpr unsigned SpeedTrack = 3190;
 inline constexpr unsigned BrightnessTrack = 3191;
 inline constexpr unsigned Speed = 3200;
@@ -115,7 +116,7 @@ inline constexpr unsigned ScrollByPageText = 3138; // beside 2010
 namespace AppMessage {
 inline constexpr std::uint32_t Activation = 2999;    // a second copy of the program was started
 inline constexpr std::uint32_t TrayCallback = 1056;  // wParam icon id, lParam a TrayEvent
-inline constexpr std::uint32_t DeviceChange = 0x0219;
+inline constexpr std::uint32_t DeviceChange = 0x0219;        // wParam a HidPresenceChange
 inline constexpr std::uint32_t OnScreenDisplay = 1067;       // wParam 1: show the DPI and polling display
 inline constexpr WParam ShowOnScreenDisplay = 1;
 inline constexpr std::uint32_t DpiPollingChanged = 1070;     // from a reader: wParam interval, lParam level
@@ -157,6 +158,16 @@ inline constexpr int Submenu = 1; // a function menu's submenu
 inline constexpr int ProfileMenu = 2;
 } // namespace MainPopupSlot
 
+// The operations of the profile menu, in its code order, and the two the list's add row starts.
+namespace ProfileOperation {
+inline constexpr int Import = 0;
+inline constexpr int Export = 1;
+inline constexpr int Rename = 2;
+inline constexpr int Delete = 3;
+inline constexpr int Add = 4;
+inline constexpr int NoRoom = 5;
+} // namespace ProfileOperation
+
 // Timers of the main window.
 namespace AppTimer {
 inline constexpr int FirstColourSlot = 1; // slot k toggles on timer k + 1
@@ -195,6 +206,7 @@ inline constexpr char kInstanceName[] = "tarvik-20210610-Mouse-33XX";
 // Language texts the main window shows.
 namespace AppText {
 inline constexpr int TrayShow = 1;
+inline constexpr int LeftClick = 20;
 inline constexpr int ProfileList = 1;
 inline constexpr int TrayExit = 2;
 inline constexpr int Version = 3;
@@ -272,6 +284,10 @@ inline constexpr int kMousePictureBottom = 569;
 // without one the link stays disabled.
 inline constexpr char16_t kMakerWebAddress[] = TARVIK_WEB_ADDRESS;
 inline constexpr char16_t kVersionSuffix[] = u":1.1.1";
+// The hidden support message: the word typed twice in the main window shows the contact text.
+// Both are settings of the build (TARVIK_SUPPORT_WORD, TARVIK_SUPPORT_CONTACT).
+inline constexpr char16_t kSupportWord[] = TARVIK_SUPPORT_WORD;
+inline constexpr char16_t kSupportContact[] = TARVIK_SUPPORT_CONTACT;
 inline constexpr char16_t kTahomaFace[] = u"Tahoma";
 
 } // namespace tarvik

@@ -3,7 +3,7 @@
 #include "device/CommandBuilder.h"
 #include "device/DeviceLink.h"
 #include "platform/Log.h"
-#include "platform/WindowHost.h"
+#include "platform/UiClock.h"
 
 #include <string>
 
@@ -23,6 +23,6 @@ void LinkCommandChannel::SendCommand(std::uint8_t code, std::uint8_t packetField
         logError(LogArea::Device, "apply pass: a command frame was not sent", "command " + std::to_string(code));
 }
 
-void LinkCommandChannel::Pause(int milliseconds) { host_.sleep(milliseconds); }
+void LinkCommandChannel::Pause(int milliseconds) { clock_.sleep(milliseconds); }
 
 } // namespace tarvik

@@ -32,11 +32,11 @@ constexpr std::size_t kLightingHeaderBytes = LightingArea::Data - 1; // mode, sp
 
 std::uint8_t lowByte(std::int64_t value) { return std::uint8_t(value & 0xFF); }
 
-void putColour(LightingPayload& area, std::size_t at, Colour colour)
+void putColour(LightingPayload& area, std::size_t at, ColorRef colour)
 {
-    area[at] = std::uint8_t(colour);
-    area[at + 1] = std::uint8_t(colour >> 8);
-    area[at + 2] = std::uint8_t(colour >> 16);
+    area[at] = redOf(colour);
+    area[at + 1] = greenOf(colour);
+    area[at + 2] = blueOf(colour);
 }
 
 } // namespace
@@ -81,10 +81,10 @@ DpiColourPayload BuildDpiColourPayload(const ProfileSettings& profile)
 {
     DpiColourPayload payload{};
     for (std::size_t level = 0; level < kDpiLevelCount; ++level) {
-        const Colour colour = profile.DPILevelIndication[level];
-        payload[3 * level] = std::uint8_t(colour);
-        payload[3 * level + 1] = std::uint8_t(colour >> 8);
-        payload[3 * level + 2] = std::uint8_t(colour >> 16);
+        const ColorRef colour = profile.DPILevelIndication[level];
+        payload[3 * level] = redOf(colour);
+        payload[3 * level + 1] = greenOf(colour);
+        payload[3 * level + 2] = blueOf(colour);
     }
     return payload;
 }

@@ -1,7 +1,5 @@
 #include "platform/headless/HeadlessPlatform.h"
 
-#include "platform/headless/HeadlessEditField.h"
-
 namespace tarvik {
 
 HeadlessPlatform::HeadlessPlatform(HeadlessInstanceRegistry& registry, std::filesystem::path applicationFolder,
@@ -10,9 +8,9 @@ HeadlessPlatform::HeadlessPlatform(HeadlessInstanceRegistry& registry, std::file
 {
 }
 
-std::unique_ptr<EditField> HeadlessPlatform::createEditField(WindowId, const Rect& clientRect)
+std::unique_ptr<EditField> HeadlessPlatform::createEditField(WindowId window, const Rect& clientRect)
 {
-    return std::make_unique<HeadlessEditField>(clientRect);
+    return std::make_unique<HeadlessEditField>(editFields_, window, clientRect);
 }
 
 } // namespace tarvik
