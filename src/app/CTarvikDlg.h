@@ -128,6 +128,7 @@ private:
     // --- the secondary dialogs and the choosers (CTarvikDlgDialogs.cpp)
     bool OnDialogMessage(std::uint32_t message, WParam wParam, LParam lParam);
     void RememberChooserBox(unsigned box);
+    void AssignSelectedMacro();
 
     // --- the profile list and the profile operations (CTarvikDlgProfiles.cpp)
     bool OnProfileMessage(std::uint32_t message, WParam wParam, LParam lParam);

@@ -15,6 +15,9 @@
 #include "dialogs/CShortcutDlg.h"
 #include "dialogs/ChooserMessages.h"
 #include "dialogs/PaletteTarget.h"
+#include "dialogs/macros/CMacroManagerDlg.h"
+#include "dialogs/macros/CMacroSelectDlg.h"
+#include "dialogs/macros/MacroDialogIds.h"
 #include "macros/MacroStores.h"
 #include "settings/SettingsStores.h"
 #include "ui/DialogResult.h"
@@ -32,6 +35,9 @@ using namespace MainControl;
 
 // A DPI value needs a table to choose from.
 constexpr int kFewestDpiEntries = 2;
+// Posted once the function menu is gone, to open the macro chooser.
+constexpr std::uint32_t kOpenMacroSelect = 1064;
+constexpr int kMacroLabelText = 190;
 
 } // namespace
 
@@ -46,6 +52,16 @@ bool CTarvikDlg::OnDialogMessage(std::uint32_t message, WParam wParam, LParam lP
                               : message == ChooserMessage::RememberForRapidFire   ? ChooserMessage::OpenRapidFire
                                                                                   : ChooserMessage::OpenQuickLaunch,
                     0, 0);
+        return true;
+    case PopupMessage::RememberForMacro:
+        RememberChooserBox(unsigned(wParam));
+        host().post(Window(), kOpenMacroSelect, 0, 0);
+        return true;
+    case kOpenMacroSelect:
+        (void)CMacroSelectDlg(platform(), Window()).DoModal();
+        return true;
+    case MacroMessage::MacroChosen:
+        AssignSelectedMacro();
         return true;
     case ChooserMessage::OpenKeyCombination:
         (void)CShortcutDlg(platform(), Window()).DoModal();
@@ -135,10 +151,26 @@ bool CTarvikDlg::RenameProfile(int slot)
     return profile && CEditProfileDlg(platform(), Window(), *profile).DoModal() == DialogResult::Ok;
 }
 
+void CTarvikDlg::AssignSelectedMacro()
+{
+    const MacroItem* item = TheMacroLibrary().itemAt(SelectedMacroLocation());
+    const MacroKey* macro = item ? item->macro.get() : nullptr;
+    if (macro)
+        AssignFunction(chooserBox_, UiText(kMacroLabelText) + item->name, {FunctionType::kMacro, 0, 0}, macro);
+    else
+        AssignFunction(chooserBox_, UiText(AppText::ButtonWithoutFunction), {FunctionType::kNone, 0, 0}, nullptr);
+}
+
 void CTarvikDlg::OnMacroManager()
 {
+    CMacroManagerDlg manager(platform(), Window(), Folders().config, TheSettings().CurrentProfile());
+    (void)manager.DoModal();
     // The library file is the manager's result: read it back, and let the buttons' macros follow.
-    loadMacroLibraryFile(Folders().config);
+    // When it could not be written, the library in memory is the only copy: keep it.
+    if (manager.LibrarySaved())
+        (void)loadMacroLibraryFile(Folders().config);
+    else
+        ShowAttention(MacroText::LibraryNotSaved);
     const ProfileSettings& profile = TheSettings().CurrentProfile();
     const bool macroButton = std::any_of(profile.buttons.begin(), profile.buttons.end(), [](const ButtonAssignment& b) {
         return b.Value.type == FunctionType::kMacro;

@@ -79,4 +79,10 @@ inline constexpr std::uint8_t kMoveY = 0xE6;
 inline constexpr std::uint8_t kWheel = 0xE7;
 } // namespace MacroKeyCode
 
+// Whether a macro action code is one of the mouse actions rather than a key.
+constexpr bool IsMacroMouseAction(std::uint8_t code)
+{
+    return code >= MacroKeyCode::kLeftButton && code <= MacroKeyCode::kWheel;
+}
+
 } // namespace tarvik

@@ -25,12 +25,17 @@ bool CNoticeDlg::OnInitDialog()
 
 void CNoticeDlg::DrawWindow(Canvas& canvas, const Rect& client)
 {
+    DrawFrame(canvas, client);
+    DrawControls(canvas, client);
+}
+
+void CNoticeDlg::DrawFrame(Canvas& canvas, const Rect& client)
+{
     canvas.fillRect(client, averageFrameColour);
     // The frame is read at every paint; a missing one leaves the plain background.
     const auto frame = platform().graphics().loadBitmapFile(SkinPath(frameFile_));
     canvas.drawImage(*frame, ScaledRect(0, 0, designSize_.width, designSize_.height),
                      {0, 0, frame->width(), frame->height()});
-    DrawControls(canvas, client);
 }
 
 void CNoticeDlg::onDestroy()

@@ -21,6 +21,8 @@ public:
 protected:
     CNoticeDlg(Platform& platform, WindowId owner, Size designSize, std::filesystem::path frameFile,
                bool registered);
+    // The background: the average frame colour, then the frame file stretched to the design size.
+    void DrawFrame(Canvas& canvas, const Rect& client);
     // A push button with the two button pictures and a centred caption (empty: a picture only).
     CImageButton* AddButton(unsigned id, const Rect& designRect, const char* normal, const char* hover,
                             const std::u16string& caption);

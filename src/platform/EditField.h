@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ColorRef.h"
 #include "platform/Canvas.h"
 #include "platform/Geometry.h"
 
@@ -9,7 +10,7 @@
 namespace tarvik {
 
 // A native single-line edit field placed on a window: black text on white, as the dialogs ask of
-// every field they own. It is destroyed with its owner object.
+// every field they own, unless setColours says otherwise. It is destroyed with its owner object.
 class EditField {
 public:
     // Told each printable character the user types, before the field takes it; it cannot refuse
@@ -18,6 +19,7 @@ public:
 
     virtual ~EditField() = default;
     virtual std::u16string text() const = 0;
+    // Replaces the text and puts the caret at its end; the edit callback does not run.
     virtual void setText(const std::u16string& text) = 0;
     // Longest text the user can enter, in UTF-16 code units.
     virtual void setMaxLength(int length) = 0;
@@ -26,8 +28,14 @@ public:
     // The text is centred horizontally instead of starting at the left.
     virtual void setCentred(bool centred) = 0;
     virtual void setFocus() = 0;
+    // Gives the keyboard focus back to the window.
+    virtual void clearFocus() = 0;
     virtual void selectAll() = 0;
+    virtual void setColours(ColorRef text, ColorRef background) = 0;
     virtual void setCharacterHandler(CharacterHandler handler) = 0;
+    // Runs each time the user changed the text (typing, pasting, deleting), after the change; never
+    // for setText.
+    virtual void setOnEdited(std::function<void()> onEdited) = 0;
 };
 
 } // namespace tarvik

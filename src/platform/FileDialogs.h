@@ -22,6 +22,10 @@ struct FileDialogRequest {
     bool firstFilterPrograms = false;
 };
 
+// The path with ".<extension>" added when its file name has no extension. A native save dialog (a
+// desktop portal) may hand back a name as typed, without the default extension it was given.
+[[nodiscard]] std::filesystem::path WithDefaultExtension(std::filesystem::path path, const std::u16string& extension);
+
 // The desktop's open and save dialogs. nullopt when the user cancels.
 class FileDialogs {
 public:

@@ -56,7 +56,9 @@ inline constexpr int Oem4 = 0xDB;      // [{
 inline constexpr int Oem5 = 0xDC;      // \|
 inline constexpr int Oem6 = 0xDD;      // ]}
 inline constexpr int Oem7 = 0xDE;      // '"
-inline constexpr int Oem102 = 0xE2;    // the extra key beside left Shift
+// The extra key beside left Shift ("<>" of European keyboards) has no virtual-key code the mouse
+// can play: it takes the program's own code for HID usage 0x64. (0xE0..0xE7 are mouse actions.)
+inline constexpr int IsoExtra = 0xF3;
 inline constexpr int VolumeMute = 0xAD;
 inline constexpr int VolumeDown = 0xAE;
 inline constexpr int VolumeUp = 0xAF;

@@ -12,6 +12,7 @@ void WindowHandler::onLButtonDown(unsigned, Point) {}
 void WindowHandler::onLButtonUp(unsigned, Point) {}
 void WindowHandler::onLButtonDblClk(unsigned, Point) {}
 void WindowHandler::onRButtonUp(unsigned, Point) {}
+void WindowHandler::onMouseWheel(int, Point) {}
 bool WindowHandler::preTranslateKeyDown(int) { return false; }
 void WindowHandler::onActivate(bool) {}
 void WindowHandler::onClose() {}

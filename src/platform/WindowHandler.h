@@ -41,6 +41,8 @@ public:
     virtual void onLButtonUp(unsigned flags, Point p);
     virtual void onLButtonDblClk(unsigned flags, Point p);
     virtual void onRButtonUp(unsigned flags, Point p);
+    // The wheel turned over the window: notches > 0 away from the user (up), < 0 towards (down).
+    virtual void onMouseWheel(int notches, Point p);
 
     // Sees every key-down in the window (its edit fields included) before anything handles it.
     // Returns true to consume the key.

@@ -34,9 +34,8 @@ std::vector<int> UsedTextNumbers()
     range(180, 180);
     range(190, 206);
     range(220, 221);
-    range(232, 239);
-    range(241, 243);
-    range(245, 257);
+    range(232, 243);
+    range(245, 259);
     range(260, 265);
     range(268, 268);
     range(270, 274);

@@ -1,5 +1,7 @@
 #include "device/download/HidUsageTable.h"
 
+#include "buttons/ButtonConstants.h"
+
 #include <array>
 
 namespace tarvik {
@@ -45,5 +47,10 @@ static_assert(kUsageOfCode[0xA5] == 0xE6 && kUsageOfCode[0xFB] == 0x91 && kUsage
 } // namespace
 
 std::uint8_t HidUsageOf(std::uint8_t actionCode) { return kUsageOfCode[actionCode]; }
+
+bool IsCapturableKeyCode(std::uint8_t code)
+{
+    return !IsMacroMouseAction(code) && HidUsageOf(code) != 0;
+}
 
 } // namespace tarvik

@@ -41,7 +41,16 @@ void HeadlessEditField::type(std::u16string_view text)
             onCharacter_(c);
         if (int(text_.size()) < maxLength_)
             text_.push_back(c);
+        if (onEdited_)
+            onEdited_();
     }
+}
+
+void HeadlessEditField::replace(std::u16string_view text)
+{
+    setText(std::u16string(text));
+    if (onEdited_)
+        onEdited_();
 }
 
 } // namespace tarvik

@@ -27,7 +27,8 @@ private:
 };
 
 // An edit field that is only its state. Tests type with type() (the characters go through the
-// character handler, as keys would) and paste with paste() or setText().
+// character handler, as keys would) and paste with paste() or replace(); these run the edit callback
+// as the user's changes do, setText() does not.
 class HeadlessEditField final : public EditField {
 public:
     HeadlessEditField(HeadlessEditFieldRegistry& registry, WindowId window, const Rect& r);
@@ -42,19 +43,30 @@ public:
     void setRect(const Rect& r) override { rect_ = r; }
     void setCentred(bool centred) override { centred_ = centred; }
     void setFocus() override { focused_ = true; }
+    void clearFocus() override { focused_ = false; }
     void selectAll() override {}
+    void setColours(ColorRef text, ColorRef background) override
+    {
+        textColour_ = text;
+        backgroundColour_ = background;
+    }
     void setCharacterHandler(CharacterHandler handler) override { onCharacter_ = std::move(handler); }
+    void setOnEdited(std::function<void()> onEdited) override { onEdited_ = std::move(onEdited); }
 
     // Types the text at the end of the field, one character after the other.
     void type(std::u16string_view text);
     // Inserts the text at the end of the field, as a paste does: no character reaches the handler.
-    void paste(std::u16string_view text) { setText(text_ + std::u16string(text)); }
+    void paste(std::u16string_view text) { replace(text_ + std::u16string(text)); }
+    // Selects the whole text and pastes `text` over it (an empty text deletes everything).
+    void replace(std::u16string_view text);
 
     const FontSpec& font() const { return font_; }
     const Rect& rect() const { return rect_; }
     bool centred() const { return centred_; }
     bool focused() const { return focused_; }
     int maxLength() const { return maxLength_; }
+    ColorRef textColour() const { return textColour_; }
+    ColorRef backgroundColour() const { return backgroundColour_; }
 
 private:
     HeadlessEditFieldRegistry& registry_;
@@ -64,7 +76,10 @@ private:
     Rect rect_;
     bool centred_ = false;
     bool focused_ = false;
+    ColorRef textColour_ = 0x000000;
+    ColorRef backgroundColour_ = 0xFFFFFF;
     CharacterHandler onCharacter_;
+    std::function<void()> onEdited_;
 };
 
 } // namespace tarvik

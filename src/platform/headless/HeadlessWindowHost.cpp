@@ -404,6 +404,13 @@ void HeadlessWindowHost::rightClick(WindowId window, Point p)
         w->handler->onRButtonUp(0, p);
 }
 
+void HeadlessWindowHost::wheel(WindowId window, Point p, int notches)
+{
+    mouseMove(window, p);
+    if (Window* w = find(window))
+        w->handler->onMouseWheel(notches, p);
+}
+
 void HeadlessWindowHost::mouseLeave(WindowId window)
 {
     Window* w = find(window);

@@ -91,6 +91,8 @@ public:
     void click(WindowId window, Point p);
     void doubleClick(WindowId window, Point p);
     void rightClick(WindowId window, Point p);
+    // Turns the wheel over the point: notches > 0 up, < 0 down.
+    void wheel(WindowId window, Point p, int notches);
     // Delivered only while the window tracks the pointer (trackMouse).
     void mouseLeave(WindowId window);
     void mouseHover(WindowId window, Point p);

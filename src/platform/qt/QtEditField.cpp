@@ -1,6 +1,7 @@
 #include "platform/qt/QtEditField.h"
 
 #include "platform/qt/QtFonts.h"
+#include "platform/qt/QtImage.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -46,6 +47,11 @@ QtEditField::QtEditField(QWidget* window, const Rect& r) : edit_(new QLineEdit(w
     edit_->setPalette(palette);
     new CharacterWatch(edit_, onCharacter_);
     setRect(r);
+    // textEdited comes from the user only, never from setText.
+    QObject::connect(edit_, &QLineEdit::textEdited, edit_, [this] {
+        if (onEdited_)
+            onEdited_();
+    });
     edit_->show();
 }
 
@@ -88,6 +94,24 @@ void QtEditField::setFocus()
     if (edit_)
         edit_->setFocus();
 }
+
+void QtEditField::clearFocus()
+{
+    if (edit_)
+        edit_->clearFocus();
+}
+
+void QtEditField::setColours(ColorRef text, ColorRef background)
+{
+    if (!edit_)
+        return;
+    QPalette palette = edit_->palette();
+    palette.setColor(QPalette::Text, toQColor(text));
+    palette.setColor(QPalette::Base, toQColor(background));
+    edit_->setPalette(palette);
+}
+
+void QtEditField::setOnEdited(std::function<void()> onEdited) { onEdited_ = std::move(onEdited); }
 
 void QtEditField::selectAll()
 {

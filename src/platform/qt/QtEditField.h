@@ -20,12 +20,16 @@ public:
     void setRect(const Rect& clientRect) override;
     void setCentred(bool centred) override;
     void setFocus() override;
+    void clearFocus() override;
     void selectAll() override;
+    void setColours(ColorRef text, ColorRef background) override;
     void setCharacterHandler(CharacterHandler handler) override;
+    void setOnEdited(std::function<void()> onEdited) override;
 
 private:
     QPointer<QLineEdit> edit_; // the window may destroy it first
     CharacterHandler onCharacter_;
+    std::function<void()> onEdited_;
 };
 
 } // namespace tarvik

@@ -69,7 +69,10 @@ std::optional<std::filesystem::path> QtFileDialogs::saveFile(WindowId owner, con
     dialog.setDefaultSuffix(QString::fromStdU16String(request.defaultExtension));
     if (!request.initialName.empty())
         dialog.selectFile(QString::fromStdU16String(request.initialName));
-    return run(dialog);
+    const auto chosen = run(dialog);
+    if (!chosen)
+        return std::nullopt;
+    return WithDefaultExtension(*chosen, request.defaultExtension);
 }
 
 } // namespace tarvik

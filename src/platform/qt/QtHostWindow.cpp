@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QWheelEvent>
 #include <QWindow>
 
 namespace tarvik {
@@ -177,6 +178,19 @@ void QtHostWindow::mouseDoubleClickEvent(QMouseEvent* event)
         return;
     if (event->button() == Qt::LeftButton)
         handler_.onLButtonDblClk(flagsOf(*event), pointOf(*event));
+}
+
+void QtHostWindow::wheelEvent(QWheelEvent* event)
+{
+    // One notch of an ordinary wheel is 120 eighths of a degree; finer wheels add up to notches.
+    constexpr int kEighthsPerNotch = 120;
+    wheelEighths_ += event->angleDelta().y();
+    const int notches = wheelEighths_ / kEighthsPerNotch;
+    wheelEighths_ %= kEighthsPerNotch;
+    if (detached_ || notches == 0)
+        return;
+    const QPoint p = event->position().toPoint();
+    handler_.onMouseWheel(notches, {p.x(), p.y()});
 }
 
 void QtHostWindow::leaveEvent(QEvent*)

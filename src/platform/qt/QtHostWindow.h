@@ -37,6 +37,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -55,6 +56,8 @@ private:
     bool detached_ = false;
     bool dragging_ = false;
     QPoint dragOffset_;
+    // Wheel turns not yet worth a whole notch.
+    int wheelEighths_ = 0;
 };
 
 } // namespace tarvik

@@ -3,11 +3,21 @@
 #include "platform/qt/QtEditField.h"
 #include "platform/qt/QtFonts.h"
 
+#include <QGuiApplication>
 #include <QtGlobal>
 
 namespace tarvik {
 
-QtPlatform::QtPlatform(const QString& instanceName) : singleInstance_(host_, instanceName)
+namespace {
+
+// An X connection of a Wayland session sees no key typed into a Wayland window.
+bool GlobalKeyCaptureUsable() { return !QGuiApplication::platformName().startsWith(QStringLiteral("wayland")); }
+
+} // namespace
+
+QtPlatform::QtPlatform(const QString& instanceName)
+    : singleInstance_(host_, instanceName)
+    , keyboardHook_(x11KeyboardHook_, host_.focusedWindowKeys(), GlobalKeyCaptureUsable())
 {
     registerFallbackFonts();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/KeyboardHookWithFallback.h"
 #include "platform/Platform.h"
 #include "platform/linux/HidrawTransport.h"
 #include "platform/linux/LinuxPaths.h"
@@ -46,7 +47,8 @@ private:
     LinuxPaths paths_;
     HidrawTransport hidraw_;
     HidTransport* hid_ = &hidraw_;
-    X11KeyboardHook keyboardHook_{host_};
+    X11KeyboardHook x11KeyboardHook_{host_};
+    KeyboardHookWithFallback keyboardHook_;
 };
 
 } // namespace tarvik

@@ -238,13 +238,20 @@ bool QtWindowHost::event(QEvent* event)
 
 bool QtWindowHost::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+    const bool press = event->type() == QEvent::KeyPress;
+    if ((!press && event->type() != QEvent::KeyRelease) || !watched->isWidgetType())
         return false;
     auto* window = dynamic_cast<QtHostWindow*>(static_cast<QWidget*>(watched)->window());
     if (!window || !isWindow(window->id()))
         return false;
-    const int vk = virtualKeyOf(*static_cast<QKeyEvent*>(event));
-    return vk != 0 && window->handler().preTranslateKeyDown(vk);
+    const auto& key = *static_cast<QKeyEvent*>(event);
+    const SeenKey seen{event, int(event->type()), key.key(), key.nativeScanCode(), key.timestamp()};
+    if (seen == lastKey_)
+        return false; // on its way up to the window: handled already
+    lastKey_ = seen;
+    const int vk = virtualKeyOf(key);
+    focusedWindowKeys_.keyEvent(int(key.nativeScanCode()), vk, !press, key.isAutoRepeat(), key.timestamp());
+    return press && vk != 0 && window->handler().preTranslateKeyDown(vk);
 }
 
 void QtWindowHost::startTimer(WindowId window, int timerId, int periodMs)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/WindowHost.h"
+#include "platform/linux/FocusedWindowKeyboardHook.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -61,6 +62,8 @@ public:
     // The widget of a window, for native children (edit fields, dialogs); null when there is none.
     QWidget* widget(WindowId window) const;
     bool hasCapture(WindowId window) const { return capture_ == window && window != kNoWindow; }
+    // The key capture fed by the keys typed into the program's own windows.
+    FocusedWindowKeyboardHook& focusedWindowKeys() { return focusedWindowKeys_; }
 
 protected:
     bool event(QEvent* event) override;
@@ -85,6 +88,18 @@ private:
     WindowId capture_ = kNoWindow;
     bool grabbed_ = false;
     QElapsedTimer clock_;
+    FocusedWindowKeyboardHook focusedWindowKeys_{*this};
+    // A key event travels up from the focused widget to its window while nobody takes it, and the
+    // application's filter sees it at each step: the one it has seen last.
+    struct SeenKey {
+        const QEvent* event = nullptr;
+        int type = 0;
+        int key = 0;
+        std::uint32_t scanCode = 0;
+        std::uint64_t time = 0;
+        friend bool operator==(const SeenKey&, const SeenKey&) = default;
+    };
+    SeenKey lastKey_;
 };
 
 } // namespace tarvik

@@ -22,6 +22,7 @@ public:
     bool SetOpenFolderImage(const std::filesystem::path& relativeName);
     bool SetClosedFolderImage(const std::filesystem::path& relativeName);
 
+    int RowCount() const override;
     bool OnLButtonDown(unsigned flags, Point p) override;
     bool OnLButtonDblClk(unsigned flags, Point p) override;
     bool OnRButtonUp(unsigned flags, Point p) override;
@@ -30,7 +31,6 @@ private:
     static constexpr Slot kOpenFolderSlot{0};
     static constexpr Slot kClosedFolderSlot{1};
 
-    int RowCount() const override;
     void DrawRow(Canvas& canvas, int row, const Rect& rowRect) const override;
 
     // Selects the model row under device row y and moves SelectedMacroLocation with it.

@@ -22,6 +22,7 @@ public:
     bool SetReleaseImage(const std::filesystem::path& relativeName);
     bool SetPressImage(const std::filesystem::path& relativeName);
 
+    int RowCount() const override;
     bool OnLButtonDown(unsigned flags, Point p) override;
     bool OnLButtonDblClk(unsigned flags, Point p) override;
 
@@ -30,7 +31,6 @@ private:
     static constexpr Slot kReleaseSlot{1};
     static constexpr Slot kPressSlot{2};
 
-    int RowCount() const override;
     void DrawRow(Canvas& canvas, int row, const Rect& rowRect) const override;
 };
 

@@ -22,13 +22,14 @@ public:
     // that fits, the view starts at row 0. Never scrolls above row 0.
     void EnsureVisible();
 
+    // Rows of the model shown.
+    virtual int RowCount() const = 0;
+
     void Draw(Canvas& canvas, const Rect& paint) override;
 
 protected:
     using CButtonBase::CButtonBase;
 
-    // Rows of the model shown.
-    virtual int RowCount() const = 0;
     // Paints model row `row` into `rowRect` (over the background or the selection).
     virtual void DrawRow(Canvas& canvas, int row, const Rect& rowRect) const = 0;
 

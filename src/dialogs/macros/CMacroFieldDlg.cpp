@@ -1,0 +1,57 @@
+#include "dialogs/macros/CMacroFieldDlg.h"
+
+#include "dialogs/DialogIds.h"
+#include "dialogs/macros/MacroDialogIds.h"
+#include "ui/ControlEvents.h"
+#include "ui/UiScale.h"
+#include "ui/controls/CStaticText.h"
+
+namespace tarvik {
+
+namespace {
+
+constexpr ColorRef kTitleColour = 0xFFFFFF;
+constexpr Rect kTitleRect{10, 3, 220, 21};
+constexpr Rect kCloseRect{300, 4, 315, 19};
+constexpr Rect kOkRect{170, 70, 235, 93};
+constexpr Rect kCancelRect{240, 70, 305, 93};
+constexpr Rect kValueRect{11, 40, 306, 62};
+
+} // namespace
+
+CMacroFieldDlg::CMacroFieldDlg(Platform& platform, WindowId owner, int titleText, unsigned titleId)
+    : CNoticeDlg(platform, owner, kDesignSize, MacroSkin::FieldFrame, true), titleText_(titleText), titleId_(titleId)
+{
+}
+
+Rect CMacroFieldDlg::ValueFieldRect()
+{
+    return ScaledRect(kValueRect);
+}
+
+void CMacroFieldDlg::InitUI(const Rect&)
+{
+    if (controlsCreated)
+        return;
+    controlsCreated = true;
+    AddControl(0, std::make_unique<CStaticText>(*this, titleId_,
+                                                ScaledRect(kTitleRect),
+                                                kTitleColour, TextFormat::Left, Texts().Text(titleText_)));
+    AddButton(DialogControlId::Close, kCloseRect, DialogSkin::CloseNormal, DialogSkin::CloseHover, u"");
+    AddButton(DialogControlId::Ok, kOkRect, DialogSkin::ButtonNormal, DialogSkin::ButtonHover,
+              Texts().Text(DialogText::Ok));
+    AddButton(DialogControlId::Cancel, kCancelRect, DialogSkin::ButtonNormal, DialogSkin::ButtonHover,
+              Texts().Text(DialogText::Cancel));
+    CreateValueField();
+}
+
+MessageResult CMacroFieldDlg::onMessage(std::uint32_t message, WParam wParam, LParam lParam)
+{
+    if (message == DialogControlId::Ok && lParam == ControlEvent::Click) {
+        Confirm();
+        return 0;
+    }
+    return CNoticeDlg::onMessage(message, wParam, lParam);
+}
+
+} // namespace tarvik

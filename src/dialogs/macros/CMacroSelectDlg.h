@@ -1,0 +1,36 @@
+#pragma once
+
+#include "dialogs/CNoticeDlg.h"
+
+namespace tarvik {
+
+class CEditShowList;
+class CVScrollBar;
+
+// The macro chooser for a button: the macro library tree, read-only (folders still open and
+// close). OK with a macro selected sends MacroMessage::MacroChosen to the owner, which then makes
+// the macro at SelectedMacroLocation() the button's function, and ends the dialog with OK; with a
+// folder or nothing selected a notice asks for a macro and the dialog stays. Close changes nothing.
+class CMacroSelectDlg final : public CNoticeDlg {
+public:
+    static constexpr Size kDesignSize{528, 365};
+
+    // owner: the main window, which receives MacroMessage::MacroChosen.
+    CMacroSelectDlg(Platform& platform, WindowId owner);
+
+    void InitUI(const Rect& client) override;
+    void DrawWindow(Canvas& canvas, const Rect& client) override;
+    MessageResult onMessage(std::uint32_t message, WParam wParam, LParam lParam) override;
+    // Enter and Escape close nothing here.
+    bool preTranslateKeyDown(int virtualKey) override;
+    void onMouseWheel(int notches, Point p) override;
+
+private:
+    void Confirm();
+    void KeepSelectionVisible();
+
+    CEditShowList* tree_ = nullptr;
+    CVScrollBar* treeBar_ = nullptr;
+};
+
+} // namespace tarvik

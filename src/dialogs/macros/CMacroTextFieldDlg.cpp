@@ -1,0 +1,59 @@
+#include "dialogs/macros/CMacroTextFieldDlg.h"
+
+#include "dialogs/DialogIds.h"
+#include "dialogs/macros/MacroDialogIds.h"
+#include "dialogs/macros/MacroNotice.h"
+#include "platform/EditField.h"
+#include "platform/VirtualKeys.h"
+#include "ui/UiFonts.h"
+
+namespace tarvik {
+
+CMacroTextFieldDlg::CMacroTextFieldDlg(Platform& platform, WindowId owner, int titleText, std::u16string initialText,
+                                       int maxLength, Content content)
+    : CMacroFieldDlg(platform, owner, titleText, MacroControlId::FieldTitle)
+    , initialText_(std::move(initialText))
+    , maxLength_(maxLength)
+    , content_(content)
+{
+}
+
+void CMacroTextFieldDlg::CreateValueField()
+{
+    // A native field: "Tahoma", centred, black on white, the caret after the text, focused.
+    field_ = platform().createEditField(Window(), ValueFieldRect());
+    field_->setFont(EditFieldFont(Texts().Font()));
+    field_->setCentred(true);
+    field_->setMaxLength(maxLength_);
+    if (content_ == Content::Digits) {
+        // The notice opens after the key, from the queue, not inside the field's key handling.
+        field_->setCharacterHandler([this](char16_t c) {
+            if (c < u'0' || c > u'9')
+                host().post(Window(), DialogMessage::DigitsOnlyWarning, 0, 0);
+        });
+    }
+    field_->setText(initialText_);
+    field_->setFocus();
+}
+
+std::u16string CMacroTextFieldDlg::FieldText() const { return field_ ? field_->text() : std::u16string{}; }
+
+MessageResult CMacroTextFieldDlg::onMessage(std::uint32_t message, WParam wParam, LParam lParam)
+{
+    if (message == DialogMessage::DigitsOnlyWarning) {
+        ShowMacroNotice(*this, DialogText::DigitsOnly);
+        return 0;
+    }
+    return CMacroFieldDlg::onMessage(message, wParam, lParam);
+}
+
+bool CMacroTextFieldDlg::preTranslateKeyDown(int virtualKey)
+{
+    if (virtualKey == VirtualKey::Return) {
+        Confirm();
+        return true;
+    }
+    return virtualKey == VirtualKey::Escape;
+}
+
+} // namespace tarvik

@@ -1,0 +1,70 @@
+#include "dialogs/macros/MacroEditing.h"
+
+#include "ui/controls/MacroActionText.h"
+
+#include <algorithm>
+
+namespace tarvik {
+
+namespace {
+
+constexpr std::uint8_t kDelayCode = 3;
+constexpr std::uint32_t kDelayMask = 0xFFFFFF;
+
+} // namespace
+
+MacroAction DelayAction(std::uint32_t ms)
+{
+    ms &= kDelayMask;
+    return {{kDelayCode, std::uint8_t(ms >> 16), std::uint8_t(ms >> 8), std::uint8_t(ms)}};
+}
+
+std::uint32_t DelayOf(const MacroAction& action)
+{
+    return std::uint32_t(action.bytes[1]) << 16 | std::uint32_t(action.bytes[2]) << 8 | action.bytes[3];
+}
+
+MacroAction KeyAction(std::uint8_t code, bool release)
+{
+    return {{code, release ? kReleaseFlag : std::uint8_t(0), 0, 0}};
+}
+
+std::array<MacroAction, 3> Stroke(std::uint8_t code)
+{
+    return {KeyAction(code, false), DelayAction(kStrokeDelayMs), KeyAction(code, true)};
+}
+
+bool HasRoomFor(const MacroKey& macro, std::size_t actions, std::size_t commands)
+{
+    return macro.MacroActionNum() + actions <= kMacroActionSlots &&
+           macro.MacroCommandActionNum + commands <= kMaxMacroCommands;
+}
+
+bool InsertActions(MacroKey& macro, std::size_t at, std::span<const MacroAction> actions)
+{
+    const auto commands = std::size_t(std::count_if(actions.begin(), actions.end(),
+                                                    [](const MacroAction& a) { return !IsDelayAction(a); }));
+    if (!HasRoomFor(macro, actions.size(), commands))
+        return false;
+    at = std::min<std::size_t>(at, macro.MacroActionNum());
+    for (const MacroAction& action : actions)
+        (void)macro.insertAction(at++, action); // room was checked
+    macro.MacroCommandActionNum = std::uint8_t(macro.MacroCommandActionNum + commands);
+    return true;
+}
+
+int DeleteAction(MacroKey& macro, int selected)
+{
+    const std::uint32_t count = macro.MacroActionNum();
+    if (selected < 0 || std::uint32_t(selected) >= count)
+        return selected;
+    const bool command = !IsDelayAction(macro.action(std::size_t(selected)));
+    (void)macro.removeAction(std::size_t(selected)); // the index was checked
+    if (command && macro.MacroCommandActionNum > 0)
+        --macro.MacroCommandActionNum;
+    if (macro.MacroActionNum() == 0)
+        return -1;
+    return std::uint32_t(selected) + 1 >= count && selected > 0 ? selected - 1 : selected;
+}
+
+} // namespace tarvik

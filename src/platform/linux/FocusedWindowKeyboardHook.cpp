@@ -1,0 +1,27 @@
+#include "platform/linux/FocusedWindowKeyboardHook.h"
+
+#include "platform/linux/X11Keycodes.h"
+
+namespace tarvik {
+
+bool FocusedWindowKeyboardHook::start(WindowId window)
+{
+    window_ = window;
+    return true;
+}
+
+void FocusedWindowKeyboardHook::keyEvent(int x11Keycode, int virtualKey, bool release, bool autoRepeat,
+                                         std::uint64_t timestampMs)
+{
+    if (window_ == kNoWindow || autoRepeat)
+        return;
+    const int vk = x11Keycode != 0 ? VirtualKeyOfX11Keycode(x11Keycode) : virtualKey;
+    if (vk == 0)
+        return;
+    LParam info = LParam(timestampMs & std::uint64_t(kTimeMask));
+    if (release)
+        info |= kKeyUpFlag;
+    host_.post(window_, kKeyboardHookMessage, WParam(vk), info);
+}
+
+} // namespace tarvik

@@ -1,0 +1,112 @@
+#include "dialogs/macros/MacroEditing.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <vector>
+
+namespace tarvik {
+namespace {
+
+constexpr MacroAction kA{{0x41, 0x00, 0x00, 0x00}};
+constexpr MacroAction kDelay5{{0x03, 0x00, 0x00, 0x05}};
+
+// A macro of `actions` actions, `commands` of them keys and the rest 5 ms delays.
+MacroKey MacroOf(std::size_t actions, std::size_t commands)
+{
+    MacroKey macro;
+    for (std::size_t i = 0; i < actions; ++i)
+        EXPECT_TRUE(macro.insertAction(i, i < commands ? kA : kDelay5));
+    macro.MacroCommandActionNum = std::uint8_t(commands);
+    return macro;
+}
+
+TEST(MacroEditing, AClickFitsUpTo168CommandsAnd336Actions)
+{
+    struct Case {
+        const char* name;
+        std::size_t actions;
+        std::size_t commands;
+        bool fits;
+    } const cases[] = {
+        {"166 commands", 200, 166, true},  {"167 commands", 200, 167, false}, {"168 commands", 200, 168, false},
+        {"333 actions", 333, 100, true},   {"334 actions", 334, 100, false},  {"336 actions", 336, 100, false},
+        {"empty", 0, 0, true},
+    };
+    for (const Case& c : cases) {
+        MacroKey macro = MacroOf(c.actions, c.commands);
+        const MacroKey before = macro;
+        EXPECT_EQ(InsertActions(macro, 1, Stroke(0xE0)), c.fits) << c.name;
+        if (c.fits) {
+            EXPECT_EQ(macro.MacroActionNum(), c.actions + 3) << c.name;
+            EXPECT_EQ(macro.MacroCommandActionNum, c.commands + 2) << c.name;
+        } else {
+            EXPECT_EQ(macro, before) << c.name << ": a refused insert changes nothing";
+        }
+    }
+}
+
+TEST(MacroEditing, AStrokeIsPressDelayRelease)
+{
+    MacroKey macro = MacroOf(2, 2);
+    ASSERT_TRUE(InsertActions(macro, 1, Stroke(0xE1)));
+    const std::vector<MacroAction> expected{
+        kA, {{0xE1, 0x00, 0, 0}}, {{0x03, 0x00, 0x00, 0x32}}, {{0xE1, 0x80, 0, 0}}, kA};
+    ASSERT_EQ(macro.MacroActionNum(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(macro.action(i), expected[i]) << i;
+}
+
+TEST(MacroEditing, ADelayNeedsOnlyRoomForOneAction)
+{
+    MacroKey full = MacroOf(200, 168);
+    EXPECT_TRUE(InsertActions(full, 0, std::array{DelayAction(100)}));
+    EXPECT_EQ(full.MacroCommandActionNum, 168);
+    MacroKey crowded = MacroOf(336, 10);
+    EXPECT_FALSE(InsertActions(crowded, 0, std::array{DelayAction(100)}));
+    EXPECT_EQ(crowded.action(0), kA);
+}
+
+TEST(MacroEditing, DelaysAreTwentyFourBitsBigEndian)
+{
+    EXPECT_EQ(DelayAction(15'300'000), (MacroAction{{0x03, 0xE9, 0x75, 0xA0}}));
+    EXPECT_EQ(DelayOf(DelayAction(4095)), 4095u);
+    EXPECT_EQ(DelayOf(DelayAction(0x1234567)), 0x234567u);
+}
+
+TEST(MacroEditing, DeletingMovesTheSelectionAndCountsOnlyCommands)
+{
+    struct Case {
+        const char* name;
+        std::size_t actions;
+        int selected;
+        int selectedAfter;
+        unsigned commandsAfter;
+    } const cases[] = {
+        // MacroOf(n, 1): one key at 0, delays after it.
+        {"a delay in the middle", 4, 2, 2, 1},
+        {"the last delay", 4, 3, 2, 1},
+        {"the key at the top", 4, 0, 0, 0},
+        {"the only action", 1, 0, -1, 0},
+        {"no selection", 4, -1, -1, 1},
+        {"past the end", 4, 4, 4, 1},
+    };
+    for (const Case& c : cases) {
+        MacroKey macro = MacroOf(c.actions, 1);
+        EXPECT_EQ(DeleteAction(macro, c.selected), c.selectedAfter) << c.name;
+        EXPECT_EQ(macro.MacroCommandActionNum, c.commandsAfter) << c.name;
+    }
+}
+
+TEST(MacroEditing, TheCommandCountNeverGoesBelowZero)
+{
+    // A file may carry a command count that does not match its actions.
+    MacroKey macro = MacroOf(2, 2);
+    macro.MacroCommandActionNum = 0;
+    EXPECT_EQ(DeleteAction(macro, 0), 0);
+    EXPECT_EQ(macro.MacroCommandActionNum, 0);
+    EXPECT_EQ(macro.MacroActionNum(), 1u);
+}
+
+} // namespace
+} // namespace tarvik

@@ -1,0 +1,138 @@
+#include "MacroWindowFixture.h"
+
+#include "dialogs/CAttentionDlg.h"
+#include "dialogs/macros/CMacroTextFieldDlg.h"
+#include "settings/SettingsStores.h"
+#include "ui/DialogResult.h"
+#include "ui/OpenDialogTable.h"
+#include "ui/UiScale.h"
+#include "ui/popups/CWndPopup.h"
+
+namespace tarvik::test {
+
+namespace {
+
+constexpr int kUiTextCount = 500;
+constexpr Rect kFieldOk{170, 70, 235, 93};
+constexpr Rect kFieldCancel{240, 70, 305, 93};
+constexpr Rect kNoticeOk{240, 70, 309, 90};
+constexpr Rect kNoticeClose{300, 4, 315, 19};
+constexpr int kRowHeight = 20;
+
+} // namespace
+
+std::u16string TestText(int number)
+{
+    const std::string ascii = "T" + std::to_string(number);
+    return {ascii.begin(), ascii.end()};
+}
+
+MacroWindowFixture::MacroWindowFixture()
+{
+    SetUiScale(1.0f);
+    ResetSettingsStores();
+    resetMacroStores();
+    OpenDialogs().Clear();
+    for (int n = 0; n < kUiTextCount; ++n)
+        TheUiTexts().SetText(n, TestText(n));
+    std::filesystem::create_directories(configFolder);
+    host.setFailureHandler([](const std::string& message) { FAIL() << message; });
+}
+
+MacroWindowFixture::~MacroWindowFixture()
+{
+    EXPECT_EQ(host.unplayedModalScripts(), 0u) << "a scripted dialog never opened";
+    resetMacroStores();
+    ResetSettingsStores();
+    OpenDialogs().Clear();
+}
+
+Point MacroWindowFixture::Centre(const Rect& design)
+{
+    const Rect r = ScaledRect(design.left, design.top, design.right, design.bottom);
+    return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+void MacroWindowFixture::ExpectNotice(bool ok)
+{
+    host.expectModal([this, ok](WindowId w) {
+        auto* notice = dynamic_cast<CAttentionDlg*>(host.handlerOf(w));
+        ASSERT_NE(notice, nullptr) << "expected a notice";
+        notices.push_back(notice->Message());
+        Click(w, ok ? kNoticeOk : kNoticeClose);
+    });
+}
+
+void MacroWindowFixture::ExpectTyping(std::u16string typed, bool ok)
+{
+    host.expectModal([this, typed = std::move(typed), ok](WindowId w) {
+        auto* dialog = dynamic_cast<CMacroTextFieldDlg*>(host.handlerOf(w));
+        ASSERT_NE(dialog, nullptr) << "expected a dialog with a text field";
+        FieldOf(dialog->Field()).replace(typed);
+        Click(w, ok ? kFieldOk : kFieldCancel);
+    });
+}
+
+void MacroWindowFixture::ExpectKeys(std::vector<int> keys, bool ok)
+{
+    host.expectModal([this, keys = std::move(keys), ok](WindowId w) {
+        for (const int key : keys) {
+            if (key >= 0)
+                platform.keyboardHook().press(key);
+            else
+                platform.keyboardHook().release(-key);
+            host.processPending();
+        }
+        Click(w, ok ? kFieldOk : kFieldCancel);
+    });
+}
+
+void MacroWindowFixture::ChooseFromMenu(CDlgBase& dialog, int slot, int code)
+{
+    auto* popup = dynamic_cast<CWndPopup*>(dialog.Popup(slot));
+    ASSERT_NE(popup, nullptr) << "no menu in slot " << slot;
+    const auto& items = popup->Items();
+    const auto item = std::find_if(items.begin(), items.end(), [code](const PopupItem& i) { return i.code == code; });
+    ASSERT_NE(item, items.end()) << "the menu offers no code " << code;
+    const Point at{(item->row.left + item->row.right) / 2, (item->row.top + item->row.bottom) / 2};
+    host.click(popup->Window(), at);
+    host.processPending();
+}
+
+MacroItemLocation MacroWindowFixture::AddMacro(std::u16string_view name, MacroItemLocation where)
+{
+    EXPECT_EQ(TheMacroLibrary().addMacro(name, where), AddResult::Added);
+    return where;
+}
+
+MacroItemLocation MacroWindowFixture::AddFolder(std::u16string_view name, MacroItemLocation where)
+{
+    EXPECT_EQ(TheMacroLibrary().addFolder(name, where), AddResult::Added);
+    return where;
+}
+
+MacroKey& MacroWindowFixture::MacroAt(const MacroItemLocation& location)
+{
+    return *TheMacroLibrary().itemAt(location)->macro;
+}
+
+Rect MacroWindowFixture::ManagerTreeRow(int row)
+{
+    return {60, 54 + row * kRowHeight, 160, 54 + (row + 1) * kRowHeight};
+}
+
+Rect MacroWindowFixture::ChooserTreeRow(int row)
+{
+    return {100, 54 + row * kRowHeight, 400, 54 + (row + 1) * kRowHeight};
+}
+
+Rect MacroWindowFixture::ActionRow(int row) { return {200, 54 + row * kRowHeight, 320, 54 + (row + 1) * kRowHeight}; }
+
+HeadlessEditField& FieldOf(EditField* field)
+{
+    auto* headless = dynamic_cast<HeadlessEditField*>(field);
+    EXPECT_NE(headless, nullptr);
+    return *headless;
+}
+
+} // namespace tarvik::test

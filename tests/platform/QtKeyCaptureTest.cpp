@@ -1,0 +1,79 @@
+#include "platform/VirtualKeys.h"
+#include "platform/qt/QtEditField.h"
+#include "platform/qt/QtWindowHost.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace tarvik {
+namespace {
+
+// Writes down the keys its window pre-filters and the keys the capture delivers to it.
+class KeyWindow final : public WindowHandler {
+public:
+    std::vector<int> filtered;
+    std::vector<WParam> captured;
+    MessageResult onMessage(std::uint32_t message, WParam wParam, LParam) override
+    {
+        if (message == KeyboardHook::kKeyboardHookMessage)
+            captured.push_back(wParam);
+        return 0;
+    }
+    bool preTranslateKeyDown(int virtualKey) override
+    {
+        filtered.push_back(virtualKey);
+        return false;
+    }
+};
+
+// The X keycodes of A and Escape.
+constexpr quint32 kKeycodeA = 38;
+constexpr quint32 kKeycodeEscape = 9;
+
+struct QtKeyCapture : ::testing::Test {
+    QtWindowHost host;
+    KeyWindow handler;
+    WindowId window = host.createWindow(handler, {WindowKind::Dialog, kNoWindow, {0, 0, 200, 100}, u"keys"});
+
+    void Send(QWidget* to, QEvent::Type type, int key, quint32 keycode, bool repeat = false)
+    {
+        QKeyEvent event(type, key, Qt::NoModifier, keycode, 0, 0, {}, repeat);
+        QApplication::sendEvent(to, &event);
+        QCoreApplication::sendPostedEvents();
+    }
+};
+
+TEST_F(QtKeyCapture, TheProgramsOwnWindowsFeedTheFallbackCapture)
+{
+    ASSERT_TRUE(host.focusedWindowKeys().start(window));
+    Send(host.widget(window), QEvent::KeyPress, Qt::Key_A, kKeycodeA);
+    Send(host.widget(window), QEvent::KeyRelease, Qt::Key_A, kKeycodeA, true);
+    Send(host.widget(window), QEvent::KeyPress, Qt::Key_A, kKeycodeA, true);
+    Send(host.widget(window), QEvent::KeyRelease, Qt::Key_A, kKeycodeA);
+    EXPECT_EQ(handler.captured, (std::vector<WParam>{'A', 'A'})) << "a held key is one press and one release";
+    EXPECT_EQ(handler.filtered, (std::vector<int>{'A', 'A'})) << "the window still sees its key presses";
+    host.focusedWindowKeys().stop();
+    Send(host.widget(window), QEvent::KeyPress, Qt::Key_A, kKeycodeA);
+    EXPECT_EQ(handler.captured.size(), 2u);
+}
+
+TEST_F(QtKeyCapture, AKeyPassedUpFromAFieldCountsOnce)
+{
+    QtEditField field(host.widget(window), {10, 10, 100, 30});
+    auto* edit = host.widget(window)->findChild<QLineEdit*>();
+    ASSERT_NE(edit, nullptr);
+    ASSERT_TRUE(host.focusedWindowKeys().start(window));
+    // The field leaves Escape to its window.
+    Send(edit, QEvent::KeyPress, Qt::Key_Escape, kKeycodeEscape);
+    EXPECT_EQ(handler.filtered, std::vector<int>{VirtualKey::Escape});
+    EXPECT_EQ(handler.captured, std::vector<WParam>{VirtualKey::Escape});
+    host.focusedWindowKeys().stop();
+}
+
+} // namespace
+} // namespace tarvik
