@@ -306,6 +306,8 @@ MacroItemLocation MacroLibrary::findMacro(std::uint32_t macroKeyIndex) const
             return found;
     }
     for (int root = 0; root < kMacroSlotsPerParent; ++root) {
+        if (childLevel(1, root, 0) == nullptr)
+            continue; // no stage-1 slots, so no stage-2 slots below this root slot
         for (int child = 0; child < kMacroSlotsPerParent; ++child) {
             if (scan(childLevel(2, root, child), 2, root, child))
                 return found;
@@ -342,6 +344,9 @@ void MacroLibrary::forEachItem(
     const int rootCount = stage >= 1 ? kMacroSlotsPerParent : 1;
     const int childCount = stage >= 2 ? kMacroSlotsPerParent : 1;
     for (int root = 0; root < rootCount; ++root) {
+        // A root slot without children has no grandchildren: its 60 stage-1 slots need no look.
+        if (stage >= 2 && childLevel(1, root, 0) == nullptr)
+            continue;
         for (int child = 0; child < childCount; ++child)
             visitLevel(root, child);
     }
