@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/WindowHandler.h"
+#include "ui/UiResources.h"
 
 #include <cstdint>
 
@@ -45,7 +46,6 @@ inline constexpr int Exit = 2076;
 } // namespace TrayCommand
 
 inline constexpr int kTrayIconId = 128;
-inline constexpr int kAppIconResource = 128;
 inline constexpr int kMainFrameResource = 364;
 inline constexpr int kMainDesignWidth = 1127;
 inline constexpr int kMainDesignHeight = 740;

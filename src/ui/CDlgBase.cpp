@@ -1,6 +1,7 @@
 #include "ui/CDlgBase.h"
 
 #include "ui/DialogResult.h"
+#include "ui/UiResources.h"
 #include "ui/UiScale.h"
 // Only the popup's inline accessors and its virtual destructor are used here, so the toolkit base
 // does not link against the popup library.
@@ -97,6 +98,7 @@ void CDlgBase::EndDialog(int result)
 bool CDlgBase::OnInitDialog()
 {
     WindowHost& h = host();
+    h.setIcon(window_, kAppIconResource);
     const Rect placed = h.windowState(window_).rect;
     h.setWindowRect(window_, Rect::fromXywh(placed.left, placed.top, windowWidth, windowHeight));
     h.show(window_);

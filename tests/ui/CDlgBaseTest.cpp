@@ -3,6 +3,7 @@
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/qt/QtImage.h"
 #include "ui/DialogResult.h"
+#include "ui/UiResources.h"
 
 #include <gtest/gtest.h>
 
@@ -106,6 +107,7 @@ TEST_F(DlgBaseTest, InitialisationSizesCentresAndCreatesControlsOnce)
     open({{0, {10, 10, 50, 30}}});
     EXPECT_EQ(host.windowState(window()).rect, (Rect{350, 300, 650, 500}));
     EXPECT_TRUE(host.windowState(window()).visible);
+    EXPECT_EQ(host.windowState(window()).iconResource, kAppIconResource);
     dialog.InitUI(host.clientRect(window()));
     EXPECT_EQ(dialog.initCalls, 2);
     EXPECT_EQ(dialog.List(0).size(), 1u);

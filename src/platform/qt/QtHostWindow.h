@@ -21,6 +21,9 @@ public:
     WindowId id() const { return id_; }
     WindowHandler& handler() { return handler_; }
     WindowKind kind() const { return kind_; }
+    // The icon resource the window shows (0: none); a resource that does not exist changes nothing.
+    int iconResource() const { return iconResource_; }
+    void setIconResource(int iconResource);
 
     void startHandlerTimer(int timerId, int periodMs);
     void killHandlerTimer(int timerId);
@@ -55,6 +58,7 @@ private:
     bool detached_ = false;
     bool dragging_ = false;
     QPoint dragOffset_;
+    int iconResource_ = 0;
 };
 
 } // namespace tarvik
