@@ -29,7 +29,8 @@ FontSpec EditFieldFont()
 {
     const int tenths = int(kEditFieldTenthsOfPoint * double(UiScale()) / TextScale());
     const double dpi = TextScale() * kBaseDpi;
-    return {kEditFieldFace, int(tenths / 10.0 * dpi / kPointsPerInch), 0, FontWeight::Normal,
+    // A point size measures the characters, not the cell: a negative height.
+    return {kEditFieldFace, -int(tenths / 10.0 * dpi / kPointsPerInch), 0, FontWeight::Normal,
             TheUiTexts().Font().charset};
 }
 

@@ -1,6 +1,7 @@
 #include "platform/headless/HeadlessPlatform.h"
 
 #include "platform/headless/HeadlessEditField.h"
+#include "platform/qt/QtFonts.h"
 
 namespace tarvik {
 
@@ -8,6 +9,8 @@ HeadlessPlatform::HeadlessPlatform(HeadlessInstanceRegistry& registry, std::file
                                    std::filesystem::path userDataBase)
     : singleInstance_(registry, host_), paths_(std::move(applicationFolder), std::move(userDataBase))
 {
+    // Text is measured and drawn with the faces the desktop program uses.
+    registerFallbackFonts();
 }
 
 std::unique_ptr<EditField> HeadlessPlatform::createEditField(WindowId, const Rect& clientRect)
