@@ -27,7 +27,7 @@ AppFolders PrepareAppFolders(const Paths& paths)
 {
     AppFolders folders;
     folders.application = paths.applicationFolder();
-    folders.data = paths.userDataBase() / kDataFolderName;
+    folders.data = paths.dataFolder(kDataFolderName);
     createIfMissing(folders.data);
     folders.config = folders.data / kConfigFolderName;
     createIfMissing(folders.config);

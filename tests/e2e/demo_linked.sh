@@ -25,5 +25,6 @@ icons=$(xprop -id "$(xdotool search --onlyvisible --name '^Gaming Mouse$' | head
 grep -q 'Icon (32 x 32)' <<<"$icons" || fail "the main window has no big icon"
 grep -q 'Icon (16 x 16)' <<<"$icons" || fail "the main window has no small icon"
 "$bin/tarvik-screenshot" "$out/demo-linked.png" || fail "no screenshot"
-[ -f "$XDG_CONFIG_HOME/GamingMouseData20230921A/config/config.ini" ] || fail "no configuration written"
+[ -f "$XDG_CONFIG_HOME/TarvikDemo/config/config.ini" ] || fail "no configuration written in the demo's own folder"
+[ ! -e "$XDG_CONFIG_HOME/GamingMouseData20230921A" ] || fail "the demo touched the real data folder"
 echo "the demo came up linked; screenshot in $out/demo-linked.png"
