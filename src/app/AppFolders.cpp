@@ -1,6 +1,6 @@
 #include "app/AppFolders.h"
 
-#include "app/TarvikIds.h"
+#include "app/MainWindowIds.h"
 #include "platform/Paths.h"
 #include "settings/SettingsConstants.h"
 

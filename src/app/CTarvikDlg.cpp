@@ -2,18 +2,20 @@
 
 #include "app/AppFolders.h"
 #include "app/COSDDialog.h"
+#include "app/DeviceEventPoster.h"
 #include "app/MainWindowIds.h"
 #include "app/MainWindowLayout.h"
-#include "app/TarvikIds.h"
 #include "device/DeviceLink.h"
 #include "device/DeviceStatus.h"
 #include "device/SensorDpiTable.h"
 #include "dialogs/CAttentionDlg.h"
 #include "macros/MacroStores.h"
-#include "platform/VirtualKeys.h"
+#include "ui/controls/CComboButton.h"
+#include "ui/popups/PopupResult.h"
 #include "settings/LanguageFile.h"
 #include "settings/LanguageInstaller.h"
 #include "settings/SettingsStores.h"
+#include "ui/ControlEvents.h"
 #include "ui/DialogResult.h"
 #include "ui/OpenDialogTable.h"
 #include "ui/UiScale.h"
@@ -30,8 +32,9 @@ constexpr int kInitialDpiLevelOrdinal = 2;
 } // namespace
 
 CTarvikDlg::CTarvikDlg(Platform& platform)
-    : CDlgBase(platform, kNoWindow)
-    , link_(std::make_unique<DeviceLink>(platform.hid(), host(), static_cast<DeviceLinkOwner&>(*this)))
+    : CDlgBase(platform, kNoWindow, TheUiTexts())
+    , supportKeys_(kSupportWord)
+    , link_(std::make_unique<DeviceLink>(platform.hid(), static_cast<DeviceLinkOwner&>(*this)))
     , status_(std::make_unique<DeviceStatus>(*link_, commands_, host(), TheSettings(), TheSensorDpiTable(),
                                              static_cast<DeviceStatusOwner&>(*this)))
     , channel_(std::make_unique<LinkCommandChannel>(*link_, commands_, host()))
@@ -59,11 +62,13 @@ bool CTarvikDlg::OnInitDialog()
     CDlgBase::OnInitDialog();
     PlaceWindow();
     ResetRunState();
-    platform().tray().add(Window(), kTrayIconId, AppMessage::TrayCallback, kAppIconResource, kTrayTooltip);
+    trayAvailable_ =
+        platform().tray().add(Window(), kTrayIconId, AppMessage::TrayCallback, kAppIconResource, kTrayTooltip);
     ApplyStartMode(TheSettings().Config().Decimal(ConfigKey::NeedPassword));
     RefreshControls();
 
-    link_->RegisterForNotifications(Window(), AppMessage::DeviceChange, AppMessage::DpiPollingChanged);
+    deviceEvents_ = std::make_unique<DeviceEventPoster>(host(), Window());
+    link_->RegisterForNotifications(*deviceEvents_, *deviceEvents_);
     // The mouse is taken to hold the current profile, so start-up writes only what differs.
     Synchronise();
     link_->Enumerate();
@@ -128,7 +133,7 @@ MessageResult CTarvikDlg::onMessage(std::uint32_t message, WParam wParam, LParam
         OnTrayCallback(wParam, lParam);
         return 0;
     case AppMessage::DeviceChange:
-        link_->OnDeviceChange(wParam);
+        link_->OnDeviceChange(static_cast<HidPresenceChange>(wParam));
         return 0;
     case AppMessage::DpiPollingChanged:
         status_->HandleNotification(std::uint8_t(wParam), std::uint8_t(lParam));
@@ -137,63 +142,62 @@ MessageResult CTarvikDlg::onMessage(std::uint32_t message, WParam wParam, LParam
         if (wParam == AppMessage::ShowOnScreenDisplay)
             ShowOnScreenDisplayNow();
         return 0;
-    case AppControl::Close:
-        if (lParam == ControlEvent::Click)
-            CloseAllAndEnd();
+    case MainMessage::LightingCombo:
+        if (wParam == MainControl::LightingMode)
+            OnLightingCombo(lParam);
         return 0;
-    case AppControl::Hide:
-    case AppControl::HideToTray:
-        if (lParam == ControlEvent::Click)
-            host().hide(Window());
+    case MainMessage::LightingChosen:
+        OnLightingModeChosen(ResultOf(lParam));
         return 0;
-    case MainControl::DpiHeader:
-    case MainControl::LightingHeader:
-    case MainControl::PointerHeader:
-    case MainControl::PollingHeader:
-    case MainControl::LiftOffHeader:
-    case MainControl::DebounceHeader:
-        if (lParam == ControlEvent::Click) {
-            ApplySectionClick(*this, unsigned(message));
-            RefreshControls();
+    case MainMessage::LightingMenuClosed:
+    case MainMessage::PollingMenuClosed:
+        ClosePopup(MainPopupSlot::Menu);
+        if (auto* combo = dynamic_cast<CComboButton*>(FindControl(unsigned(wParam)))) {
+            combo->open = 0;
+            InvalidateRect(combo->GetRect());
         }
         return 0;
-    case MainMessage::FunctionBox:
-        OnFunctionBoxEvent(unsigned(wParam), lParam);
-        return 0;
     default:
+        break;
+    }
+    if (OnButtonMenuMessage(message, wParam, lParam) || OnProfileMessage(message, wParam, lParam))
         return 0;
-    }
+    // Everything else is a control's notification: the message number is its id.
+    const unsigned id = unsigned(message);
+    if (lParam == ControlEvent::Click && (OnWindowControl(id) || OnLaunchButton(id)))
+        return 0;
+    OnPageEvent(id, lParam);
+    return 0;
 }
 
-void CTarvikDlg::OnActivation()
+// A click on a control of the window's frame or on a section header; false for any other control.
+bool CTarvikDlg::OnWindowControl(unsigned id)
 {
-    if (shown_ && linked_) {
-        host().bringToForeground(Window());
-        host().restore(Window());
-    } else {
-        // The window comes up if the mouse reports a live link.
-        status_->MakeStatusQuery();
-    }
-}
-
-void CTarvikDlg::OnTrayCallback(WParam iconId, LParam event)
-{
-    if (iconId != WParam(kTrayIconId))
-        return;
-    if (event == TrayEvent::LeftDoubleClick)
-        OnActivation();
-    else if (event == TrayEvent::RightButtonUp)
-        OnTrayMenu();
-}
-
-void CTarvikDlg::OnTrayMenu()
-{
-    const int command = platform().tray().popupMenu(
-        Window(), {{TrayCommand::Show, UiText(AppText::TrayShow)}, {0, u""}, {TrayCommand::Exit, UiText(AppText::TrayExit)}});
-    if (command == TrayCommand::Show)
-        OnActivation();
-    else if (command == TrayCommand::Exit)
+    using namespace MainControl;
+    switch (id) {
+    case Close:
         CloseAllAndEnd();
+        return true;
+    case Hide:
+    case HideToTray:
+        HideWindow();
+        return true;
+    case ApplyAndHide:
+        RunApplyPass();
+        HideWindow();
+        return true;
+    case DpiHeader:
+    case LightingHeader:
+    case PointerHeader:
+    case PollingHeader:
+    case LiftOffHeader:
+    case DebounceHeader:
+        ApplySectionClick(*this, id);
+        RefreshControls();
+        return true;
+    default:
+        return false;
+    }
 }
 
 void CTarvikDlg::CloseAllAndEnd()
@@ -225,7 +229,16 @@ void CTarvikDlg::onTimer(int timerId)
     case StatusPoll::kTimerId:
         status_->OnStatusTimer();
         break;
+    case AppTimer::ProfileOperation:
+        RunProfileOperation();
+        break;
+    case AppTimer::LeftClickWarning:
+        host().killTimer(Window(), AppTimer::LeftClickWarning);
+        ShowAttention(AppText::LeftClickNeeded);
+        break;
     default:
+        if (timerId >= AppTimer::FirstColourSlot && timerId < AppTimer::FirstColourSlot + MainControl::ColourSlotCount)
+            OnColourSlotTimer(timerId - AppTimer::FirstColourSlot);
         break;
     }
 }
@@ -251,31 +264,20 @@ void CTarvikDlg::OnOsdCountdown()
     osd_.reset();
 }
 
-bool CTarvikDlg::preTranslateKeyDown(int virtualKey)
-{
-    // Enter and Escape would end an ordinary dialog; the main window ends only on purpose.
-    return virtualKey == VirtualKey::Return || virtualKey == VirtualKey::Escape;
-}
-
 void CTarvikDlg::OnHideGuard()
 {
     if (!shown_)
-        host().hide(Window());
+        HideWindow();
 }
 
 void CTarvikDlg::OnConnectionCheck()
 {
     host().killTimer(Window(), AppTimer::ConnectionCheck);
-    const bool receiverOpen = link_->HasFeatureHandle(DeviceIdentity::Receiver);
-    if (link_->HasFeatureHandle(DeviceIdentity::Cable) || (receiverOpen && linked_))
+    const int text = ConnectionProblemText();
+    if (text == 0)
         return;
-    int text = AppText::NoMouseFound;
-    if (receiverOpen)
-        text = AppText::MouseNotLinked;
-    else if (link_->AccessDenied())
-        text = TextId::kHidrawPermissionDenied; // the mouse is there; the user may not open it yet
     connectionNotice_ =
-        std::make_unique<CAttentionDlg>(platform(), UiText(AppText::AttentionCaption), UiText(text), Window());
+        MakeDialog<CAttentionDlg>(platform(), UiText(AppText::AttentionCaption), UiText(text), Window());
     connectionNotice_->CreateModeless();
     host().setTopmost(connectionNotice_->Window(), true);
 }
@@ -302,14 +304,12 @@ void CTarvikDlg::DrawWindow(Canvas& canvas, const Rect& client)
     DrawButtonMarker(*this, canvas, markedButton_);
 }
 
-void CTarvikDlg::OnFunctionBoxEvent(unsigned box, LParam event)
+bool CTarvikDlg::RepaintsWindowAfterClick(unsigned id) const
 {
-    if (event != ControlEvent::PointerEntered && event != ControlEvent::PointerLeft)
-        return;
-    const bool functionBox = box >= MainControl::FirstFunctionBox && box <= MainControl::LastFunctionBox;
-    const bool entered = event == ControlEvent::PointerEntered && functionBox;
-    markedButton_ = entered ? int(box - MainControl::FirstFunctionBox) + 1 : 0;
-    InvalidateRect(ScaledRect(kMousePictureLeft, kMousePictureTop, kMousePictureRight, kMousePictureBottom));
+    using namespace MainControl;
+    const auto within = [id](unsigned first, unsigned last) { return id >= first && id <= last; };
+    return within(FirstProfileTab, FirstProfileTab + unsigned(kProfileSlotCount) - 1) || within(DpiHeader, PollingHeader) ||
+           within(BatteryPanelHeader, ProfilePanelHeader);
 }
 
 void CTarvikDlg::onClose()
@@ -318,9 +318,25 @@ void CTarvikDlg::onClose()
     CloseAllAndEnd();
 }
 
+// Edits the mouse has not seen yet go to it before the program ends: the next start takes the
+// saved profile as what the mouse holds.
+void CTarvikDlg::SendPendingBeforeExit()
+{
+    host().killTimer(Window(), AppTimer::ApplyPass);
+    const bool pending =
+        requests_.keyAssignments || requests_.dpiAndLighting || requests_.powerSaving || requests_.motionWakeup;
+    if (!pending || ConnectionProblemText() != 0)
+        return;
+    const ApplyPass::Outcome outcome =
+        applyPass_->Run(TheSettings().CurrentProfile(), DeviceContext(), requests_, true, refreshMacroCopies_);
+    if (outcome.ran)
+        deferredSavePending_ = true;
+}
+
 void CTarvikDlg::onDestroy()
 {
     host().sleep(kDestroySettleMs);
+    SendPendingBeforeExit();
     if (deferredSavePending_) {
         host().killTimer(Window(), AppTimer::DeferredSave);
         SavePending();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/ButtonMenuPlacement.h"
+#include "app/SupportKeySequence.h"
 #include "device/CommandBuilder.h"
 #include "device/DeviceLinkOwner.h"
 #include "device/DeviceStatusOwner.h"
@@ -8,20 +10,27 @@
 #include "device/download/LinkCommandChannel.h"
 #include "platform/Platform.h"
 #include "ui/CDlgBase.h"
+#include "ui/DialogPtr.h"
 
+#include <array>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
+#include <optional>
 
 namespace tarvik {
 
 class CAttentionDlg;
 class COSDDialog;
+class DeviceEventPoster;
 class DeviceLink;
 class DeviceStatus;
+class MacroKey;
+struct PopupResult;
 
 // The main window and the controller of the program: it owns the run-time state, the device link
-// and the last-sent caches, and schedules writes to the mouse and to disk. Its modal run is the
-// program's main loop.
+// and the last-sent caches, turns every control event into a change of the current profile, and
+// schedules writes to the mouse and to disk. Its modal run is the program's main loop.
 class CTarvikDlg final : public CDlgBase, private DeviceLinkOwner, private DeviceStatusOwner {
 public:
     explicit CTarvikDlg(Platform& platform);
@@ -35,6 +44,10 @@ public:
     // Writes the configuration and all profiles 10 s from now, or when the window is destroyed,
     // whichever comes first; a later call restarts the wait.
     void ScheduleDeferredSave();
+    // Refresh: every control from the current profile and the configuration, then a repaint.
+    void RefreshControls() override;
+    // Harvest: the page controls' state into the current profile.
+    void Harvest();
 
     // The window may be visible; while clear, the hide guard keeps it hidden.
     bool Shown() const { return shown_; }
@@ -42,6 +55,8 @@ public:
     bool Linked() const { return linked_; }
     // The current DPI level counted among the enabled levels.
     int WorkingDpiLevel() const { return workingDpiLevel_; }
+    const ApplyRequests& PendingRequests() const { return requests_; }
+    bool DeferredSavePending() const { return deferredSavePending_; }
     const DeviceLink& Link() const { return *link_; }
     const DeviceStatus& Status() const { return *status_; }
     // The notice the connection check left open, if any.
@@ -57,23 +72,79 @@ public:
     MessageResult onMessage(std::uint32_t message, WParam wParam, LParam lParam) override;
     void onTimer(int timerId) override;
     bool preTranslateKeyDown(int virtualKey) override;
+    bool RepaintsWindowAfterClick(unsigned id) const override;
+    void onMouseMove(unsigned flags, Point p) override;
+    void onLButtonUp(unsigned flags, Point p) override;
     void onClose() override;
     void onDestroy() override;
 
 private:
+    // --- start-up and the ways to end (CTarvikDlg.cpp)
     void LoadTexts();
     void PlaceWindow();
     void ResetRunState();
     void ApplyStartMode(std::int64_t needPassword);
-    void OnActivation();
-    void OnTrayCallback(WParam iconId, LParam event);
-    void OnTrayMenu();
     void OnHideGuard();
     void OnConnectionCheck();
     void CloseAllAndEnd();
     void ShowOnScreenDisplayNow();
     void OnOsdCountdown();
+    bool OnWindowControl(unsigned id);
+    void SendPendingBeforeExit();
+
+    // --- the settings pages (CTarvikDlgPages.cpp)
+    bool OnPageEvent(unsigned id, LParam event);
+    void OnDpiEnable(int level);
+    void OnColourSlotClick(int slot, LParam event);
+    void OnColourSlotTimer(int slot);
+    void OnColourSlotEdit(int slot);
+    void OnDpiColourEdit(int level);
+    void OnDpiValueEdit(int level);
+    void OnSliderEvent(unsigned id, LParam event);
+    void FollowPointerWithSliders(Point p);
+    void UpdateSliderLabel(unsigned id);
+    void OnPollingRate(unsigned id);
+    void OnLightingCombo(LParam event);
+    void OnLightingModeChosen(const PopupResult* result);
+    void OnFactoryReset();
+    void OnMacroManager();
+    void ShowAttention(int text);
+    // The text that says why the mouse cannot be reached now; 0 when it can.
+    int ConnectionProblemText() const;
+
+    // --- the button function menus (CTarvikDlgButtons.cpp)
+    bool OnButtonMenuMessage(std::uint32_t message, WParam wParam, LParam lParam);
     void OnFunctionBoxEvent(unsigned box, LParam event);
+    void OpenFunctionMenu(unsigned box);
+    void OpenSubmenu(unsigned box, std::size_t submenu);
+    void CloseButtonMenus();
+    void OnFunctionChosen(unsigned box, const PopupResult* result);
+    // The common assignment step: the box's caption, the button's function (and macro copy), the
+    // left-click rule and the download.
+    void AssignFunction(unsigned box, const std::u16string& text, const std::array<std::uint8_t, 3>& codes,
+                        const MacroKey* macro);
+    void ApplyLeftClickRule(unsigned box);
+
+    // --- the profile list and the profile operations (CTarvikDlgProfiles.cpp)
+    bool OnProfileMessage(std::uint32_t message, WParam wParam, LParam lParam);
+    void OpenProfileList();
+    void OnProfileListChoice(WParam report, LParam code);
+    void SwitchToProfile(int slot);
+    void ScheduleProfileOperation(int operation, int slot);
+    void RunProfileOperation();
+    bool AddProfile();
+    bool RenameProfile(int slot);
+    std::optional<std::filesystem::path> AskForProfileFile(int title, bool save);
+    void SaveSettingsNow();
+
+    // --- status, tray, launch buttons and the support keys (CTarvikDlgStatus.cpp)
+    void HideWindow();
+    bool OnLaunchButton(unsigned id);
+    void OnActivation();
+    void OnTrayCallback(WParam iconId, LParam event);
+    void OnTrayMenu();
+
+    // --- the device link (CTarvikDlgDevice.cpp)
     void RunApplyPass();
     void SavePending();
     ApplyContext DeviceContext() const;
@@ -83,7 +154,6 @@ private:
     void StartStatusTimer() override;
     void PollStatusSoon() override;
     void MakeStatusQuery() override;
-    void RefreshControls() override;
     void EndForLostMouse() override;
 
     // DeviceStatusOwner
@@ -99,10 +169,22 @@ private:
     void UpdateBatteryDisplay() override;
 
     std::unique_ptr<Image> frame_;
-    std::unique_ptr<CAttentionDlg> connectionNotice_;
+    DialogPtr<CAttentionDlg> connectionNotice_;
     std::unique_ptr<COSDDialog> osd_;
     int osdCountdown_ = 0;
     int markedButton_ = 0;
+    int batteryStep_ = 0;
+    bool trayAvailable_ = true;
+    bool sliderMoved_ = false;
+    SupportKeySequence supportKeys_;
+
+    // The function box whose menu is open (0: none) and where that menu opened.
+    unsigned openBox_ = 0;
+    FunctionMenuPlace menuPlace_;
+    // The profile list was open when the pointer last moved over its button.
+    bool profileListWasOpen_ = false;
+    int pendingProfileOperation_ = 0;
+    int pendingProfileSlot_ = 0;
 
     bool shown_ = false;
     bool linked_ = false;
@@ -115,6 +197,8 @@ private:
 
     CommandBuilder commands_;
     LastSentCaches caches_;
+    // Declared before the link, which reports to it until the link is gone.
+    std::unique_ptr<DeviceEventPoster> deviceEvents_;
     std::unique_ptr<DeviceLink> link_;
     std::unique_ptr<DeviceStatus> status_;
     std::unique_ptr<LinkCommandChannel> channel_;

@@ -2,8 +2,8 @@
 // mouse, and what the link and the status handling ask of the window.
 #include "app/CTarvikDlg.h"
 
-#include "app/MainWindowLayout.h"
-#include "app/TarvikIds.h"
+#include "app/MainWindowState.h"
+#include "app/MainWindowIds.h"
 #include "device/DeviceLink.h"
 #include "device/DeviceStatus.h"
 #include "device/SensorDpiTable.h"
@@ -62,15 +62,16 @@ void CTarvikDlg::MakeStatusQuery() { status_->MakeStatusQuery(); }
 
 void CTarvikDlg::RefreshControls()
 {
-    // The window's controls follow the profile; until they exist only the window is repainted.
-    ShowLightingControlsForMode(*this, TheSettings().CurrentProfile().Lighting1ModeValue[0]);
+    workingDpiLevel_ = RefreshMainWindow(*this, TheSettings(), TheSensorDpiTable());
     host().invalidateAll(Window());
 }
+
+void CTarvikDlg::Harvest() { HarvestMainWindow(*this, TheSettings().CurrentProfile(), workingDpiLevel_); }
 
 void CTarvikDlg::EndForLostMouse()
 {
     shown_ = false;
-    host().hide(Window());
+    HideWindow();
     OpenDialogs().CloseAll(host());
     host().postQuit(0);
 }
@@ -95,6 +96,5 @@ void CTarvikDlg::ShowOnScreenDisplay()
     host().post(Window(), AppMessage::OnScreenDisplay, AppMessage::ShowOnScreenDisplay, 0);
 }
 
-void CTarvikDlg::UpdateBatteryDisplay() { host().invalidateAll(Window()); }
 
 } // namespace tarvik

@@ -44,14 +44,21 @@ constexpr unsigned Modes(std::initializer_list<int> modes)
 constexpr unsigned kSpeedModes = Modes({1, 2, 4, 5, 7, 8, 9});
 constexpr unsigned kBrightnessModes = Modes({3});
 constexpr ModeVisibility kLightingVisibility[] = {
-    {3162, kBrightnessModes}, {3191, kBrightnessModes}, {3220, kBrightnessModes}, {3230, kBrightnessModes},
-    {3163, kSpeedModes},      {3190, kSpeedModes},      {3200, kSpeedModes},      {3210, kSpeedModes},
-    {3161, Modes({2, 3, 6, 7})},
-    {3180, Modes({2, 3, 6, 7})},
-    {3181, Modes({2, 6, 7})},
-    {3182, Modes({2, 6})}, {3183, Modes({2, 6})}, {3184, Modes({2, 6})}, {3185, Modes({2, 6})}, {3186, Modes({2, 6})},
-    {3187, Modes({6})},
-    {3164, Modes({1})},       {3240, Modes({1})},       {3250, Modes({1})},
+    {BrightnessText, kBrightnessModes}, {BrightnessTrack, kBrightnessModes},
+    {Brightness, kBrightnessModes},     {BrightnessValue, kBrightnessModes},
+    {SpeedText, kSpeedModes},           {SpeedTrack, kSpeedModes},
+    {Speed, kSpeedModes},               {SpeedValue, kSpeedModes},
+    {ColourSlotsText, Modes({2, 3, 6, 7})},
+    {FirstColourSlot, Modes({2, 3, 6, 7})},
+    {FirstColourSlot + 1, Modes({2, 6, 7})},
+    {FirstColourSlot + 2, Modes({2, 6})},
+    {FirstColourSlot + 3, Modes({2, 6})},
+    {FirstColourSlot + 4, Modes({2, 6})},
+    {FirstColourSlot + 5, Modes({2, 6})},
+    {FirstColourSlot + 6, Modes({2, 6})},
+    {FirstColourSlot + 7, Modes({6})},
+    {DirectionText, Modes({1})},        {DirectionUp, Modes({1})},
+    {DirectionDown, Modes({1})},
 };
 
 CCheckButton* Header(CDlgBase& dialog, unsigned id) { return dynamic_cast<CCheckButton*>(dialog.FindControl(id)); }

@@ -2,7 +2,6 @@
 
 #include "app/MainWindowIds.h"
 #include "app/MainWindowTables.h"
-#include "app/TarvikIds.h"
 #include "device/SensorDpiTable.h"
 #include "settings/SettingsStores.h"
 #include "ui/CDlgBase.h"

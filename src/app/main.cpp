@@ -1,5 +1,5 @@
 #include "app/DesktopMain.h"
-#include "app/TarvikIds.h"
+#include "app/MainWindowIds.h"
 
 int main(int argc, char* argv[])
 {

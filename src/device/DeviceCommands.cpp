@@ -2,11 +2,11 @@
 
 #include "device/CommandBuilder.h"
 #include "device/DeviceLink.h"
-#include "platform/WindowHost.h"
+#include "platform/UiClock.h"
 
 namespace tarvik {
 
-std::optional<FeatureReport> QueryStatus(DeviceLink& link, CommandBuilder& commands, WindowHost& host)
+std::optional<FeatureReport> QueryStatus(DeviceLink& link, CommandBuilder& commands, UiClock& clock)
 {
     HidDevice* handle = link.CommandHandle();
     if (!handle)
@@ -15,7 +15,7 @@ std::optional<FeatureReport> QueryStatus(DeviceLink& link, CommandBuilder& comma
         const FeatureReport query = commands.Build(Command::kStatusQuery, {}, Frame::kStatusQueryPacket);
         if (!handle->sendFeatureReport(query))
             return std::nullopt;
-        host.sleep(Pacing::kBeforeStatusReplyMs);
+        clock.sleep(Pacing::kBeforeStatusReplyMs);
         FeatureReport reply;
         reply.fill(Frame::kReplyFill);
         reply[Frame::kReportIdAt] = Frame::kReportId;

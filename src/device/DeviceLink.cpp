@@ -26,23 +26,25 @@ std::optional<DeviceIdentity> IdentityOf(const HidInterfaceInfo& info)
 
 } // namespace
 
-DeviceLink::DeviceLink(HidTransport& transport, WindowHost& host, DeviceLinkOwner& owner)
-    : transport_(transport), host_(host), owner_(owner)
+DeviceLink::DeviceLink(HidTransport& transport, DeviceLinkOwner& owner) : transport_(transport), owner_(owner)
 {
     for (IdentityLink& link : links_)
-        link.reader = std::make_unique<InputReader>(host_);
+        link.reader = std::make_unique<InputReader>();
 }
 
-DeviceLink::~DeviceLink() { CloseHandles(); }
-
-void DeviceLink::RegisterForNotifications(WindowId window, std::uint32_t deviceChangeMessage,
-                                          std::uint32_t notificationMessage)
+DeviceLink::~DeviceLink()
 {
     CloseHandles();
-    window_ = window;
-    notificationMessage_ = notificationMessage;
+    if (notifications_)
+        transport_.stopWatching();
+}
+
+void DeviceLink::RegisterForNotifications(HidPresenceSink& presence, DpiPollingNotificationSink& notifications)
+{
+    CloseHandles();
+    notifications_ = &notifications;
     deviceAbsent_ = true;
-    transport_.watch(host_, window, deviceChangeMessage);
+    transport_.watch(presence);
 }
 
 void DeviceLink::CloseHandles()
@@ -152,14 +154,14 @@ void DeviceLink::OpenFeatureHandle(DeviceIdentity identity)
 void DeviceLink::StartReader(DeviceIdentity identity)
 {
     IdentityLink& link = Link(identity);
-    if (link.reader->Running())
+    if (link.reader->Running() || !notifications_)
         return;
     std::unique_ptr<HidDevice> device = OpenIdentity(link.inputPath, identity);
     if (!device) {
         ForgetInput(link);
         return;
     }
-    link.reader->Start(std::move(device), window_, notificationMessage_);
+    link.reader->Start(std::move(device), *notifications_);
 }
 
 void DeviceLink::Forget(DeviceIdentity identity)
@@ -178,18 +180,20 @@ void DeviceLink::ForgetInput(IdentityLink& link)
     link.inputIndex = kNoIndex;
 }
 
-void DeviceLink::OnDeviceChange(WParam event)
+void DeviceLink::OnDeviceChange(HidPresenceChange change)
 {
     const bool cable = Found(DeviceIdentity::Cable);
     const bool receiver = Found(DeviceIdentity::Receiver);
-    if (event == DeviceChange::Arrival) {
+    switch (change) {
+    case HidPresenceChange::Arrived:
         if (cable && receiver)
             return;
         Enumerate();
         owner_.PollStatusSoon();
         QueryStatusIfReturned();
         owner_.RefreshControls();
-    } else if (event == DeviceChange::RemoveComplete) {
+        return;
+    case HidPresenceChange::Removed:
         if (!cable && !receiver)
             return;
         Enumerate();
@@ -198,6 +202,7 @@ void DeviceLink::OnDeviceChange(WParam event)
             deviceAbsent_ = true;
             owner_.EndForLostMouse();
         }
+        return;
     }
 }
 

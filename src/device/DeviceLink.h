@@ -3,10 +3,8 @@
 #include "device/DeviceConstants.h"
 #include "device/InputReader.h"
 #include "platform/HidTransport.h"
-#include "platform/WindowHost.h"
 
 #include <array>
-#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -14,6 +12,7 @@
 namespace tarvik {
 
 class DeviceLinkOwner;
+class DpiPollingNotificationSink;
 
 // Finds the mouse's HID interfaces, keeps one feature handle open per identity (cable, receiver)
 // for commands and status, runs one input reader per identity, and follows devices as they come
@@ -25,18 +24,17 @@ class DeviceLinkOwner;
 // present, so re-enumeration finds the same interface and keeps its handle.
 class DeviceLink {
 public:
-    DeviceLink(HidTransport& transport, WindowHost& host, DeviceLinkOwner& owner);
-    // Stops the readers and closes the handles.
+    DeviceLink(HidTransport& transport, DeviceLinkOwner& owner);
+    // Stops the readers, closes the handles and ends the watch on the transport.
     ~DeviceLink();
     DeviceLink(const DeviceLink&) = delete;
     DeviceLink& operator=(const DeviceLink&) = delete;
 
-    // From now on HID interfaces arriving and leaving reach `window` as `deviceChangeMessage` (wParam
-    // a DeviceChange event: hand it to OnDeviceChange), and notifications the readers accept reach
-    // it as `notificationMessage` (wParam the report interval byte, lParam the DPI level byte).
-    // Starts with no handle, no reader and the device marked absent.
-    void RegisterForNotifications(WindowId window, std::uint32_t deviceChangeMessage,
-                                  std::uint32_t notificationMessage);
+    // From now on HID interfaces arriving and leaving are reported to `presence` (hand each change
+    // to OnDeviceChange on the user-interface thread), and the notifications the readers accept to
+    // `notifications`; both are called on other threads and must outlive the link. Starts with no
+    // handle, no reader and the device marked absent. No reader starts before this.
+    void RegisterForNotifications(HidPresenceSink& presence, DpiPollingNotificationSink& notifications);
 
     // Examines the first 150 HID interfaces and sets the found flags; opens the feature handle and
     // starts the reader of each identity found, closes the handle (and stops the reader) of each
@@ -45,7 +43,7 @@ public:
 
     // The device-change message: an arrival re-enumerates unless both identities are found already;
     // a removal re-enumerates when either was found, and ends the program when nothing is left.
-    void OnDeviceChange(WParam event);
+    void OnDeviceChange(HidPresenceChange change);
 
     // After an enumeration: if a mouse interface was found while the device was marked absent,
     // clears the mark, asks for a status query and a refresh.
@@ -106,10 +104,8 @@ private:
     void ForgetInput(IdentityLink& link);
 
     HidTransport& transport_;
-    WindowHost& host_;
     DeviceLinkOwner& owner_;
-    WindowId window_ = kNoWindow;
-    std::uint32_t notificationMessage_ = 0;
+    DpiPollingNotificationSink* notifications_ = nullptr;
     std::array<IdentityLink, kDeviceIdentityCount> links_;
     bool anyFound_ = false;
     bool deviceAbsent_ = true;

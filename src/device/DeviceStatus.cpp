@@ -10,9 +10,9 @@
 
 namespace tarvik {
 
-DeviceStatus::DeviceStatus(DeviceLink& link, CommandBuilder& commands, WindowHost& host, Settings& settings,
+DeviceStatus::DeviceStatus(DeviceLink& link, CommandBuilder& commands, UiClock& clock, Settings& settings,
                            SensorDpiTable& sensorTable, DeviceStatusOwner& owner)
-    : link_(link), commands_(commands), host_(host), settings_(settings), sensorTable_(sensorTable), owner_(owner)
+    : link_(link), commands_(commands), clock_(clock), settings_(settings), sensorTable_(sensorTable), owner_(owner)
 {
 }
 
@@ -25,7 +25,7 @@ void DeviceStatus::Reset()
 
 void DeviceStatus::MakeStatusQuery()
 {
-    if (const std::optional<FeatureReport> reply = QueryStatus(link_, commands_, host_))
+    if (const std::optional<FeatureReport> reply = QueryStatus(link_, commands_, clock_))
         HandleStatusReply(*reply);
 }
 

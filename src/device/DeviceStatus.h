@@ -13,14 +13,14 @@ class DeviceLink;
 class DeviceStatusOwner;
 class SensorDpiTable;
 class Settings;
-class WindowHost;
+class UiClock;
 
 // What the mouse says about itself: the answers to the status query (link, sensor, battery,
 // charge) and the notifications of DPI level and polling rate changes made on the mouse, kept in
 // step with the profile, the sensor table and the main window. Runs on the user-interface thread.
 class DeviceStatus {
 public:
-    DeviceStatus(DeviceLink& link, CommandBuilder& commands, WindowHost& host, Settings& settings,
+    DeviceStatus(DeviceLink& link, CommandBuilder& commands, UiClock& clock, Settings& settings,
                  SensorDpiTable& sensorTable, DeviceStatusOwner& owner);
 
     // Battery 10 %, on battery, status-poll tick 0.
@@ -52,7 +52,7 @@ public:
 private:
     DeviceLink& link_;
     CommandBuilder& commands_;
-    WindowHost& host_;
+    UiClock& clock_;
     Settings& settings_;
     SensorDpiTable& sensorTable_;
     DeviceStatusOwner& owner_;

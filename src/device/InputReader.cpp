@@ -2,6 +2,7 @@
 
 #include "device/DeviceConstants.h"
 #include "device/DpiPollingNotification.h"
+#include "device/DpiPollingNotificationSink.h"
 
 #include <algorithm>
 #include <array>
@@ -9,18 +10,15 @@
 
 namespace tarvik {
 
-InputReader::InputReader(WindowHost& host) : host_(host) {}
-
 InputReader::~InputReader() { Stop(); }
 
-void InputReader::Start(std::unique_ptr<HidDevice> device, WindowId window, std::uint32_t message)
+void InputReader::Start(std::unique_ptr<HidDevice> device, DpiPollingNotificationSink& sink)
 {
     if (running_.load() || !device)
         return;
     Stop();
     device_ = std::move(device);
-    window_ = window;
-    message_ = message;
+    sink_ = &sink;
     running_ = true;
     thread_ = std::thread([this] { Run(); });
 }
@@ -47,8 +45,7 @@ void InputReader::Run()
         const std::span<const std::uint8_t> report(buffer.data(),
                                                    std::min(buffer.size(), static_cast<std::size_t>(length)));
         if (IsDpiPollingNotification(report))
-            host_.post(window_, message_, report[Notification::kIntervalAt],
-                       static_cast<LParam>(report[Notification::kLevelAt]));
+            sink_->OnDpiPollingNotification(report[Notification::kIntervalAt], report[Notification::kLevelAt]);
     }
     running_ = false;
 }

@@ -1,5 +1,6 @@
 #include "dialogs/CNoticeDlg.h"
 
+#include "settings/SettingsStores.h"
 #include "ui/OpenDialogTable.h"
 #include "ui/UiScale.h"
 #include "ui/controls/CImageButton.h"
@@ -8,7 +9,7 @@ namespace tarvik {
 
 CNoticeDlg::CNoticeDlg(Platform& platform, WindowId owner, Size designSize, std::filesystem::path frameFile,
                        bool registered)
-    : CDlgBase(platform, owner), designSize_(designSize), frameFile_(std::move(frameFile)), registered_(registered)
+    : CDlgBase(platform, owner, TheUiTexts()), designSize_(designSize), frameFile_(std::move(frameFile)), registered_(registered)
 {
     windowWidth = Scaled(designSize.width);
     windowHeight = Scaled(designSize.height);

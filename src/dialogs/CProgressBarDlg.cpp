@@ -28,7 +28,7 @@ constexpr int kBarHeight = 12;
 } // namespace
 
 CProgressBarDlg::CProgressBarDlg(Platform& platform, std::u16string title, std::u16string detail, WindowId owner)
-    : CDlgBase(platform, owner), title_(std::move(title)), detail_(std::move(detail))
+    : CDlgBase(platform, owner, TheUiTexts()), title_(std::move(title)), detail_(std::move(detail))
 {
     windowWidth = Scaled(kDesignSize.width);
     windowHeight = Scaled(kDesignSize.height);

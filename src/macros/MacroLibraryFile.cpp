@@ -2,7 +2,7 @@
 
 #include "CStdioFileEx.h"
 #include "LineParsers.h"
-#include "TextFormat.h"
+#include "NumberText.h"
 
 #include <array>
 #include <optional>

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/WindowHost.h"
-
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -50,11 +48,17 @@ struct HidOpenResult {
     HidOpenError error = HidOpenError::None;
 };
 
-// Device-change events delivered to the watching window (wParam of its device-change message).
-namespace DeviceChange {
-inline constexpr WParam Arrival = 0x8000;
-inline constexpr WParam RemoveComplete = 0x8004;
-} // namespace DeviceChange
+// An interface of some HID device arrived or was removed.
+enum class HidPresenceChange { Arrived, Removed };
+
+// Where a transport reports HID interfaces arriving and leaving. Called on any thread (a real
+// transport calls from a thread of its own): an implementation hands the change to the
+// user-interface thread.
+class HidPresenceSink {
+public:
+    virtual ~HidPresenceSink() = default;
+    virtual void hidPresenceChanged(HidPresenceChange change) = 0;
+};
 
 class HidTransport {
 public:
@@ -62,9 +66,11 @@ public:
     // The HID interfaces present now; an interface's position is its member index.
     virtual std::vector<HidInterfaceInfo> enumerate() = 0;
     virtual HidOpenResult open(const std::string& path) = 0;
-    // From now on, HID interfaces arriving and leaving are posted to the window as the message with
-    // wParam a DeviceChange event.
-    virtual void watch(WindowHost& host, WindowId window, std::uint32_t message) = 0;
+    // From now on, until stopWatching() or the next watch(), HID interfaces arriving and leaving are
+    // reported to the sink, which must stay alive until then.
+    virtual void watch(HidPresenceSink& sink) = 0;
+    // Reports nothing more; when this returns, the last sink is no longer called.
+    virtual void stopWatching() = 0;
 };
 
 } // namespace tarvik

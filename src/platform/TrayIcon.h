@@ -10,6 +10,7 @@ namespace tarvik {
 
 // Mouse messages a tray icon reports through its callback message (lParam).
 namespace TrayEvent {
+inline constexpr LParam LeftClick = 0x0202; // what StatusNotifierItem hosts report for any left click
 inline constexpr LParam LeftDoubleClick = 0x0203;
 inline constexpr LParam RightButtonUp = 0x0205;
 } // namespace TrayEvent

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Geometry.h"
+#include "platform/UiClock.h"
 #include "platform/WindowHandler.h"
 
 #include <cstdint>
@@ -37,9 +38,8 @@ struct WindowState {
 
 // The windows, messages, timers and time of the program. Everything here is called on the
 // user-interface thread, except post(), which any thread may call.
-class WindowHost {
+class WindowHost : public UiClock {
 public:
-    virtual ~WindowHost() = default;
 
     // Creates a hidden window driven by the handler, which must outlive it.
     virtual WindowId createWindow(WindowHandler& handler, const WindowOptions& options) = 0;
@@ -88,11 +88,7 @@ public:
     // Starts (or restarts, replacing a running one with the same id) a repeating timer of the window.
     virtual void startTimer(WindowId window, int timerId, int periodMs) = 0;
     virtual void killTimer(WindowId window, int timerId) = 0;
-    // Blocks the user-interface thread: no timer fires and no queued message is handled meanwhile;
-    // timers that came due fire once afterwards, in due order.
-    virtual void sleep(int milliseconds) = 0;
-    // Milliseconds on the host's clock (monotonic).
-    virtual std::int64_t now() const = 0;
+    // sleep() and now() come from UiClock.
 
     // Runs the window's modal loop (the caller has shown it): its owner takes no input until
     // endModal() is called for it (or a quit); then hides it and returns the result. Runs nest.
@@ -118,6 +114,9 @@ public:
     virtual Size fullScreenClientSize() const = 0;
     // The part of the primary screen that is not taken by panels, screen coordinates.
     virtual Rect workArea() const = 0;
+    // The whole screen the window is on (the primary one for a window that does not exist), screen
+    // coordinates.
+    virtual Rect screenRect(WindowId window) const = 0;
     // Logical pixels per inch of the screen, horizontally.
     virtual double logicalDpiX() const = 0;
 };

@@ -1,7 +1,7 @@
 #include "ProfileDefaults.h"
 
 #include "ButtonConstants.h"
-#include "TextFormat.h"
+#include "NumberText.h"
 
 #include <string_view>
 
@@ -9,9 +9,9 @@ namespace tarvik {
 namespace {
 
 // Colours below are written as 0xRRGGBB, the way people read them.
-constexpr Colour FromRgbHex(std::uint32_t rrggbb)
+constexpr ColorRef FromRgbHex(std::uint32_t rrggbb)
 {
-    return Rgb(static_cast<std::uint8_t>(rrggbb >> 16), static_cast<std::uint8_t>(rrggbb >> 8),
+    return rgb(static_cast<std::uint8_t>(rrggbb >> 16), static_cast<std::uint8_t>(rrggbb >> 8),
                static_cast<std::uint8_t>(rrggbb));
 }
 

@@ -2,7 +2,7 @@
 
 #include "CStdioFileEx.h"
 #include "LineParsers.h"
-#include "TextFormat.h"
+#include "NumberText.h"
 
 namespace tarvik {
 namespace {
@@ -40,7 +40,7 @@ public:
         text += u'=';
     }
     void Hex(std::uint32_t value, int digits) { AppendHex(text, value, digits); }
-    void Colour(tarvik::Colour colour) { AppendColour(text, colour); }
+    void Colour(ColorRef colour) { AppendColour(text, colour); }
     void Bytes(const ThreeBytes& bytes)
     {
         for (std::uint8_t byte : bytes)
@@ -113,7 +113,7 @@ void WriteLighting(ProfileText& out, const ProfileSettings& profile)
     out.ModeRowsLine(u"\tLighting1ColorSelected", profile.Lighting1ColorSelected,
                      [&](std::uint8_t flag) { out.Hex(flag, 2); });
     out.ModeRowsLine(u"\tLighting1FixedColor", profile.Lighting1FixedColor,
-                     [&](Colour colour) { out.Colour(colour); });
+                     [&](ColorRef colour) { out.Colour(colour); });
     out.PerModeLine(u"\tLighting1Direction", profile.Lighting1Direction);
 
     out.Line(u"Lighting2Name", profile.Lighting2Name);
@@ -193,10 +193,10 @@ public:
     {
         return {Byte(offset), Byte(offset + 2), Byte(offset + 4)};
     }
-    [[nodiscard]] Colour ColourAt(std::size_t offset = 0) const
+    [[nodiscard]] ColorRef ColourAt(std::size_t offset = 0) const
     {
-        const ThreeBytes rgb = Bytes(offset);
-        return Rgb(rgb[0], rgb[1], rgb[2]);
+        const ThreeBytes bytes = Bytes(offset);
+        return rgb(bytes[0], bytes[1], bytes[2]);
     }
 
 private:
@@ -221,7 +221,7 @@ private:
     return true;
 }
 
-[[nodiscard]] bool ReadColour(ProfileLines& lines, Colour& out)
+[[nodiscard]] bool ReadColour(ProfileLines& lines, ColorRef& out)
 {
     if (!lines.Next())
         return false;
@@ -268,7 +268,7 @@ private:
     }
     if (!ReadByte(lines, profile.CurrentDPILevelValue))
         return false;
-    for (Colour& colour : profile.DPILevelIndication)
+    for (ColorRef& colour : profile.DPILevelIndication)
         if (!ReadColour(lines, colour))
             return false;
     return ReadByte(lines, profile.AngleSnapValue) && ReadByte(lines, profile.LiftDetectionValue);

@@ -1,7 +1,7 @@
 #include "ProfileSettings.h"
 
 #include "LineParsers.h"
-#include "TextFormat.h"
+#include "NumberText.h"
 
 namespace tarvik {
 namespace {

@@ -4,20 +4,13 @@
 #include "MacroKey.h"
 #include "SettingsConstants.h"
 #include "TextPair.h"
+#include "core/ColorRef.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
 
 namespace tarvik {
-
-// A colour value: red in the lowest byte, then green, then blue, 0 on top.
-using Colour = std::uint32_t;
-
-[[nodiscard]] constexpr Colour Rgb(std::uint8_t red, std::uint8_t green, std::uint8_t blue)
-{
-    return Colour{red} | (Colour{green} << 8) | (Colour{blue} << 16);
-}
 
 // Positions of the twenty general entries of a profile.
 enum class GeneralField : std::size_t {
@@ -71,7 +64,7 @@ struct ProfileSettings {
     PerMode Lighting1Speed{};
     PerMode Lighting1Brightness{};
     std::array<std::array<std::uint8_t, kColourSlotCount>, kLightingModeCount> Lighting1ColorSelected{};
-    std::array<std::array<Colour, kColourSlotCount>, kLightingModeCount> Lighting1FixedColor{};
+    std::array<std::array<ColorRef, kColourSlotCount>, kLightingModeCount> Lighting1FixedColor{};
     PerMode Lighting1Direction{};
 
     // Lighting zone 2: saved and loaded, nothing else reads it.
@@ -80,13 +73,13 @@ struct ProfileSettings {
     ThreeBytes Lighting2ModeValue{};
     std::uint8_t Lighting2Speed = 0;
     std::uint8_t Lighting2Brightness = 0;
-    Colour Lighting2FixedColor = 0;
+    ColorRef Lighting2FixedColor = 0;
 
     // DPI group: reset on its own when the sensor model changes.
     std::uint8_t DPIOffOnFlagValue = 0; // bit i: level i enabled
     std::array<std::uint16_t, kDpiLevelCount> XYSetting{}; // indices into the sensor's DPI table
     std::uint8_t CurrentDPILevelValue = 0;
-    std::array<Colour, kDpiLevelCount> DPILevelIndication{};
+    std::array<ColorRef, kDpiLevelCount> DPILevelIndication{};
     std::uint8_t AngleSnapValue = 0;
     std::uint8_t LiftDetectionValue = 0;
 

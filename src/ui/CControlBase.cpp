@@ -14,7 +14,7 @@ CControlBase::CControlBase(CDlgBase& parent, unsigned id, const Rect& rect, std:
     , text_(std::move(text))
     , parent_(parent)
     , id_(id)
-    , font_(ControlFont())
+    , font_(ControlFont(parent.Texts().Font()))
 {
 }
 
@@ -49,7 +49,7 @@ void CControlBase::ReleaseImages() {}
 
 void CControlBase::SetFont(int height, const std::u16string& face)
 {
-    font_ = ControlFont(height, face);
+    font_ = ControlFont(parent_.Texts().Font(), height, face);
 }
 
 MessageResult CControlBase::Notify(std::uint32_t message, WParam wParam, LParam lParam) const

@@ -1,14 +1,11 @@
 #include "ui/CDlgBase.h"
 
+#include "ui/ControlEvents.h"
 #include "ui/DialogResult.h"
 #include "ui/UiResources.h"
 #include "ui/UiScale.h"
-// Only the popup's inline accessors and its virtual destructor are used here, so the toolkit base
-// does not link against the popup library.
-#include "ui/popups/CWndPopup.h"
 
 #include <algorithm>
-#include <array>
 
 namespace tarvik {
 
@@ -20,21 +17,6 @@ constexpr int kMaxFrameInset = 100;
 constexpr int kHoverTimeMs = 1;
 constexpr Rect kNoRect{-1, -1, -1, -1};
 constexpr Point kNoPoint{-1, -1};
-
-// Controls whose click changes more than themselves (profile tabs, section headers): the whole
-// window is repainted after their release.
-struct IdRange {
-    unsigned first;
-    unsigned last;
-};
-constexpr std::array kRepaintWindowAfterClick{IdRange{2040, 2040}, IdRange{2049, 2053}, IdRange{3001, 3004},
-                                              IdRange{3007, 3009}};
-
-bool repaintsWindowAfterClick(unsigned id)
-{
-    return std::any_of(kRepaintWindowAfterClick.begin(), kRepaintWindowAfterClick.end(),
-                       [id](const IdRange& r) { return id >= r.first && id <= r.last; });
-}
 
 ColorRef averageColour(const Image& image)
 {
@@ -55,11 +37,14 @@ ColorRef averageColour(const Image& image)
 
 } // namespace
 
-CDlgBase::CDlgBase(Platform& platform, WindowId owner) : platform_(platform), owner_(owner) {}
+CDlgBase::CDlgBase(Platform& platform, WindowId owner, const UiTextTable& texts)
+    : platform_(platform), texts_(texts), owner_(owner)
+{
+}
 
 CDlgBase::~CDlgBase()
 {
-    host().destroyWindow(window_);
+    DestroyWindow();
     hot_ = pressed_ = nullptr;
     for (auto& list : lists_)
         list.clear();
@@ -76,8 +61,14 @@ int CDlgBase::DoModal()
     CreateWindow();
     OnInitDialog();
     const int result = host().runModal(window_);
-    host().destroyWindow(window_);
+    DestroyWindow();
     return result;
+}
+
+void CDlgBase::DestroyWindow()
+{
+    if (window_ != kNoWindow)
+        host().destroyWindow(window_);
 }
 
 void CDlgBase::CreateModeless()
@@ -315,7 +306,7 @@ void CDlgBase::onLButtonUp(unsigned flags, Point p)
                 pressedRect_ = kNoRect;
                 return;
             }
-            InvalidateRect(repaintsWindowAfterClick(released->Id()) ? host().clientRect(window_) : rect);
+            InvalidateRect(RepaintsWindowAfterClick(released->Id()) ? host().clientRect(window_) : rect);
         }
     }
     if (pressedRect_.contains(p) || (hot_ && hot_->GetRect().contains(p))) {
@@ -355,20 +346,20 @@ void CDlgBase::onRButtonUp(unsigned flags, Point p)
 
 void CDlgBase::onClose() { OnCancel(); }
 
-CWndPopup& CDlgBase::AdoptPopup(int slot, std::unique_ptr<CWndPopup> popup)
+bool CDlgBase::RepaintsWindowAfterClick(unsigned) const { return false; }
+
+void CDlgBase::AdoptPopup(int slot, std::unique_ptr<OwnedWindow> popup)
 {
     closedPopups_.clear();
     if (Popup(slot))
         ClosePopup(slot);
-    CWndPopup& adopted = *popup;
+    popupSlots_.at(std::size_t(slot)) = popup.get();
     openPopups_.push_back(std::move(popup));
-    popupSlots_.at(std::size_t(slot)) = &adopted;
-    return adopted;
 }
 
 void CDlgBase::ClosePopup(int slot)
 {
-    CWndPopup* const popup = Popup(slot);
+    OwnedWindow* const popup = Popup(slot);
     if (!popup)
         return;
     if (pressed_ && pressed_ != hot_) {
@@ -380,9 +371,9 @@ void CDlgBase::ClosePopup(int slot)
     popupSlots_.at(std::size_t(slot)) = nullptr;
 }
 
-void CDlgBase::ForgetPopup(CWndPopup& popup)
+void CDlgBase::ForgetPopup(OwnedWindow& popup)
 {
-    std::replace(popupSlots_.begin(), popupSlots_.end(), &popup, static_cast<CWndPopup*>(nullptr));
+    std::replace(popupSlots_.begin(), popupSlots_.end(), &popup, static_cast<OwnedWindow*>(nullptr));
     const auto it = std::find_if(openPopups_.begin(), openPopups_.end(),
                                  [&popup](const auto& open) { return open.get() == &popup; });
     if (it == openPopups_.end())

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "platform/Platform.h"
+#include "settings/UiTextTable.h"
 #include "ui/CControlBase.h"
+#include "ui/OwnedWindow.h"
 
 #include <array>
 #include <filesystem>
@@ -10,8 +12,6 @@
 #include <vector>
 
 namespace tarvik {
-
-class CWndPopup;
 
 // The base of every skinned window that is not a popup. Everything the user sees is painted by the
 // dialog itself into the back buffer the host hands it; interactive elements are window-less
@@ -28,8 +28,11 @@ public:
     static constexpr ColorRef kDefaultAverageFrameColour = 0xEFE2BA;
 
     // owner: the window the dialog is centred over and modal to; none for a top-level dialog.
-    CDlgBase(Platform& platform, WindowId owner);
-    // Deletes the controls, list 0 first, each list in order; destroys the window if it exists.
+    // texts: the language the dialog speaks (its controls take their font from it); it must
+    // outlive the dialog.
+    CDlgBase(Platform& platform, WindowId owner, const UiTextTable& texts);
+    // Deletes the controls, list 0 first, each list in order. A window still there is destroyed with
+    // the base's teardown only: owners destroy it first (DestroyWindow, DialogPtr).
     ~CDlgBase() override;
     CDlgBase(const CDlgBase&) = delete;
     CDlgBase& operator=(const CDlgBase&) = delete;
@@ -40,6 +43,9 @@ public:
     void CreateModeless();
     // Ends a modal run with the result; a modeless dialog is hidden.
     void EndDialog(int result);
+    // Destroys the window if it exists. Owners call it (DialogPtr does) before the dialog is
+    // deleted, while every class of the dialog can still take part in the teardown.
+    void DestroyWindow();
 
     // Sizes the window to windowWidth × windowHeight, titles and shows it, calls InitUI with the
     // client rectangle, centres the window over its owner (or the work area). Subclasses call it
@@ -51,6 +57,9 @@ public:
     virtual void DrawControls(Canvas& canvas, const Rect& paint);
     // Creates the controls for the client rectangle (once: see controlsCreated).
     virtual void InitUI(const Rect& client) = 0;
+    // Whether a click on the control changes more than the control itself (a tab, a section
+    // header), so the whole window is repainted after its release instead of its rectangle.
+    virtual bool RepaintsWindowAfterClick(unsigned id) const;
     // The shared OK and cancel handlers: release every control's images, end the dialog.
     virtual void OnOK();
     virtual void OnCancel();
@@ -84,16 +93,17 @@ public:
 
     // Keeps a popup whose window is about to be created in the slot (0..10), closing the popup the
     // slot held. Used by CWndPopup::Open.
-    CWndPopup& AdoptPopup(int slot, std::unique_ptr<CWndPopup> popup);
+    void AdoptPopup(int slot, std::unique_ptr<OwnedWindow> popup);
     // If the slot holds a popup: a pressed control that is not the hot one has its press reset
     // and is forgotten; the popup's window is asked to close (posted); the slot is emptied.
     void ClosePopup(int slot);
     // The popup in the slot; null when none.
-    CWndPopup* Popup(int slot) const { return popupSlots_.at(std::size_t(slot)); }
+    OwnedWindow* Popup(int slot) const { return popupSlots_.at(std::size_t(slot)); }
     // Told by a popup whose window is being destroyed: no slot names it any more.
-    void ForgetPopup(CWndPopup& popup);
+    void ForgetPopup(OwnedWindow& popup);
 
     Platform& platform() const { return platform_; }
+    const UiTextTable& Texts() const { return texts_; }
     WindowHost& host() const { return platform_.host(); }
     WindowId Window() const { return window_; }
     WindowId Owner() const { return owner_; }
@@ -140,6 +150,7 @@ private:
     bool Eligible(const CControlBase& control) const;
 
     Platform& platform_;
+    const UiTextTable& texts_;
     WindowId owner_;
     WindowId window_ = kNoWindow;
     bool modal_ = false;
@@ -153,10 +164,10 @@ private:
     std::optional<Rect> paintRect_;
     CControlBase* hot_ = nullptr;
     CControlBase* pressed_ = nullptr;
-    std::array<CWndPopup*, kPopupSlotCount> popupSlots_{};
+    std::array<OwnedWindow*, kPopupSlotCount> popupSlots_{};
     // Popups whose windows exist (or are being created), and those whose windows are gone.
-    std::vector<std::unique_ptr<CWndPopup>> openPopups_;
-    std::vector<std::unique_ptr<CWndPopup>> closedPopups_;
+    std::vector<std::unique_ptr<OwnedWindow>> openPopups_;
+    std::vector<std::unique_ptr<OwnedWindow>> closedPopups_;
 };
 
 } // namespace tarvik

@@ -15,16 +15,4 @@ inline constexpr unsigned Ok = 2010;
 inline constexpr unsigned Cancel = 2011;
 } // namespace DialogControlId
 
-// Event codes a control sends to its parent in lParam.
-namespace ControlEvent {
-inline constexpr int Press = 1;
-inline constexpr int Click = 2;
-inline constexpr int Drag = 3;
-inline constexpr int PointerEntered = 4;
-inline constexpr int PointerLeft = 5;
-inline constexpr int DoubleClick = 10;
-inline constexpr int RightClick = 11;
-inline constexpr int PointerMoving = 12;
-} // namespace ControlEvent
-
 } // namespace tarvik

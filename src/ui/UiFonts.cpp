@@ -1,6 +1,5 @@
 #include "ui/UiFonts.h"
 
-#include "settings/SettingsStores.h"
 #include "ui/UiScale.h"
 
 namespace tarvik {
@@ -14,24 +13,22 @@ constexpr double kBaseDpi = 96.0;
 
 } // namespace
 
-FontSpec ControlFont()
+FontSpec ControlFont(const UiFont& ui)
 {
-    const UiFont& ui = TheUiTexts().Font();
     return {ui.face, ui.height, 0, FontWeight::DontCare, ui.charset};
 }
 
-FontSpec ControlFont(int height, const std::u16string& face)
+FontSpec ControlFont(const UiFont& ui, int height, const std::u16string& face)
 {
-    return {face, height, 0, FontWeight::Normal, TheUiTexts().Font().charset};
+    return {face, height, 0, FontWeight::Normal, ui.charset};
 }
 
-FontSpec EditFieldFont()
+FontSpec EditFieldFont(const UiFont& ui)
 {
     const int tenths = int(kEditFieldTenthsOfPoint * double(UiScale()) / TextScale());
     const double dpi = TextScale() * kBaseDpi;
     // A point size measures the characters, not the cell: a negative height.
-    return {kEditFieldFace, -int(tenths / 10.0 * dpi / kPointsPerInch), 0, FontWeight::Normal,
-            TheUiTexts().Font().charset};
+    return {kEditFieldFace, -int(tenths / 10.0 * dpi / kPointsPerInch), 0, FontWeight::Normal, ui.charset};
 }
 
 } // namespace tarvik

@@ -3,7 +3,7 @@
 #include "app/AppFolders.h"
 #include "app/CTarvikApp.h"
 #include "app/CTarvikDlg.h"
-#include "app/TarvikIds.h"
+#include "app/MainWindowIds.h"
 #include "macros/MacroStores.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "settings/ConfigurationFile.h"

@@ -1,6 +1,6 @@
 #include "app/AppFolders.h"
 #include "app/DemoPaths.h"
-#include "app/TarvikIds.h"
+#include "app/MainWindowIds.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 #include "support/TempFolder.h"

@@ -126,7 +126,7 @@ TEST_F(DeviceAppTest, AnEditReachesTheMouse20msLaterAndTheDisk10sAfterThat)
         host.advance(100);
         mouse.clearFrames();
         ProfileSettings& profile = TheSettings().CurrentProfile();
-        profile.DPILevelIndication[1] = Rgb(0x12, 0x34, 0x56);
+        profile.DPILevelIndication[1] = rgb(0x12, 0x34, 0x56);
         dialog.RequestApply({.dpiAndLighting = true});
         host.advance(10);
         dialog.RequestApply({.dpiAndLighting = true}); // a burst: one pass after the last
@@ -145,10 +145,10 @@ TEST_F(DeviceAppTest, AnEditReachesTheMouse20msLaterAndTheDisk10sAfterThat)
         ProfileSettings onDisk;
         host.advance(AppTimer::DeferredSaveDelayMs - 100);
         ASSERT_TRUE(ReadProfileFile(slotFile, onDisk));
-        EXPECT_NE(onDisk.DPILevelIndication[1], Rgb(0x12, 0x34, 0x56));
+        EXPECT_NE(onDisk.DPILevelIndication[1], rgb(0x12, 0x34, 0x56));
         host.advance(200);
         ASSERT_TRUE(ReadProfileFile(slotFile, onDisk));
-        EXPECT_EQ(onDisk.DPILevelIndication[1], Rgb(0x12, 0x34, 0x56));
+        EXPECT_EQ(onDisk.DPILevelIndication[1], rgb(0x12, 0x34, 0x56));
     });
 }
 
@@ -190,7 +190,7 @@ TEST_F(DeviceAppTest, UnpluggingTheCableLeavesTheReceiverInCharge)
         EXPECT_FALSE(dialog.Link().HasFeatureHandle(DeviceIdentity::Cable));
         EXPECT_TRUE(dialog.Link().HasFeatureHandle(DeviceIdentity::Receiver));
         mouse.clearFrames();
-        TheSettings().CurrentProfile().DPILevelIndication[0] = Rgb(1, 2, 3);
+        TheSettings().CurrentProfile().DPILevelIndication[0] = rgb(1, 2, 3);
         dialog.RequestApply({.dpiAndLighting = true}); // joins the pass the re-enumeration asked for: no progress bar
         host.advance(AppTimer::ApplyPassDelayMs);
         ASSERT_EQ(countOf(Command::kDpiColours), 1u);

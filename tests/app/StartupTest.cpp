@@ -148,7 +148,10 @@ TEST_F(StartupTest, WithoutAMouseTheConnectionCheckSaysSoAfterTwoSeconds)
         EXPECT_TRUE(state.topmost);
         host.advance(10 * AppTimer::ConnectionCheckDelayMs);
         EXPECT_EQ(dialog.ConnectionNotice(), notice); // the check runs once
+        EXPECT_EQ(OpenDialogs().Count(), 1);
     });
+    // The notice's window went with the program, and so did its entry in the open-dialog table.
+    EXPECT_EQ(OpenDialogs().Count(), 0);
 }
 
 TEST_F(StartupTest, TrayExitClosesOpenDialogsThenSavesWhatIsPendingAndLetsGo)

@@ -198,7 +198,7 @@ TEST_F(DeviceLinkTest, AnArrivalWhileBothIdentitiesAreFoundChangesNothing)
     const int applies = owner.applyRequests;
 
     mouse.setOtherInterfaces(Keyboards(1));
-    host.post(window, test::kDeviceChangeMessage, DeviceChange::Arrival, 0);
+    sinks.hidPresenceChanged(HidPresenceChange::Arrived);
     host.processPending();
 
     EXPECT_EQ(owner.applyRequests, applies);
@@ -212,7 +212,7 @@ TEST_F(DeviceLinkTest, AnUnrelatedDeviceArrivingOnlyReEnumerates)
     const int queries = owner.statusQueries;
 
     mouse.setOtherInterfaces(Keyboards(3));
-    host.post(window, test::kDeviceChangeMessage, DeviceChange::Arrival, 0);
+    sinks.hidPresenceChanged(HidPresenceChange::Arrived);
     host.processPending();
 
     EXPECT_EQ(owner.applyRequests, applies + 1);
@@ -223,7 +223,7 @@ TEST_F(DeviceLinkTest, AnUnrelatedDeviceArrivingOnlyReEnumerates)
 
 TEST_F(DeviceLinkTest, ARemovalOfAnotherDeviceIsIgnoredWhileNoMouseIsFound)
 {
-    host.post(window, test::kDeviceChangeMessage, DeviceChange::RemoveComplete, 0);
+    sinks.hidPresenceChanged(HidPresenceChange::Removed);
     host.processPending();
 
     EXPECT_EQ(owner.applyRequests, 0);
@@ -353,6 +353,28 @@ TEST_F(DeviceLinkTest, HundredsOfPlugCyclesLeaveNoHandleOrReaderBehind)
         }
         ASSERT_EQ(mouse.openHandles(), expectedHandles) << cycle;
     }
+}
+
+// The sinks are the link's owner's: once the link is gone, the transport must not call them.
+TEST(DeviceLinkWatchTest, TheTransportReportsToTheSinksOnlyWhileTheLinkLives)
+{
+    HeadlessWindowHost host;
+    test::DeviceWindow handler;
+    const WindowId window = host.createWindow(handler, {});
+    test::PostingSinks sinks{host, window};
+    VirtualMouse mouse{host};
+    test::FakeDeviceOwner owner;
+    {
+        DeviceLink link{mouse, owner};
+        link.RegisterForNotifications(sinks, sinks);
+        mouse.plug(Cable);
+    }
+    mouse.unplug(Cable);
+    host.processPending();
+
+    ASSERT_EQ(handler.received.size(), 1u);
+    EXPECT_EQ(handler.received[0].message, test::kDeviceChangeMessage);
+    EXPECT_EQ(handler.received[0].wParam, static_cast<WParam>(HidPresenceChange::Arrived));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "device/DeviceLink.h"
 #include "device/DeviceLinkOwner.h"
 #include "device/DeviceStatusOwner.h"
+#include "device/DpiPollingNotificationSink.h"
 #include "device/virtual/VirtualMouse.h"
 #include "platform/headless/HeadlessWindowHost.h"
 
@@ -74,13 +75,31 @@ struct PostedMessage {
     LParam lParam;
 };
 
-// A window that hands device changes to the link and keeps every other message it gets.
+// Posts what the transport and the readers report to the window, as the main window does.
+class PostingSinks final : public HidPresenceSink, public DpiPollingNotificationSink {
+public:
+    PostingSinks(WindowHost& host, WindowId window) : host_(host), window_(window) {}
+    void hidPresenceChanged(HidPresenceChange change) override
+    {
+        host_.post(window_, kDeviceChangeMessage, static_cast<WParam>(change), 0);
+    }
+    void OnDpiPollingNotification(std::uint8_t intervalMs, std::uint8_t level) override
+    {
+        host_.post(window_, kNotificationMessage, intervalMs, level);
+    }
+
+private:
+    WindowHost& host_;
+    WindowId window_;
+};
+
+// A window that hands device changes to the link and keeps every message it gets.
 class DeviceWindow : public WindowHandler {
 public:
     MessageResult onMessage(std::uint32_t message, WParam wParam, LParam lParam) override
     {
         if (message == kDeviceChangeMessage && link)
-            link->OnDeviceChange(wParam);
+            link->OnDeviceChange(static_cast<HidPresenceChange>(wParam));
         else if (message == kNotificationMessage && onNotification)
             onNotification(wParam, lParam);
         received.push_back({message, wParam, lParam});
@@ -97,9 +116,8 @@ class LinkBench {
 public:
     LinkBench()
     {
-        window = host.createWindow(handler, {});
         handler.link = &link;
-        link.RegisterForNotifications(window, kDeviceChangeMessage, kNotificationMessage);
+        link.RegisterForNotifications(sinks, sinks);
     }
 
     void Plug(DeviceIdentity identity)
@@ -125,10 +143,11 @@ public:
 
     HeadlessWindowHost host;
     DeviceWindow handler;
-    WindowId window = kNoWindow;
+    WindowId window = host.createWindow(handler, {});
     VirtualMouse mouse{host};
     FakeDeviceOwner owner;
-    DeviceLink link{mouse, host, owner};
+    PostingSinks sinks{host, window};
+    DeviceLink link{mouse, owner};
 };
 
 // Waits (real time, bounded) for something another thread does; true when it happened.

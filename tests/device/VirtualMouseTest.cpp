@@ -13,14 +13,10 @@ namespace {
 constexpr auto Cable = DeviceIdentity::Cable;
 constexpr auto Receiver = DeviceIdentity::Receiver;
 
-class RecordingWindow : public WindowHandler {
+class RecordingSink : public HidPresenceSink {
 public:
-    MessageResult onMessage(std::uint32_t message, WParam wParam, LParam) override
-    {
-        events.emplace_back(message, wParam);
-        return 0;
-    }
-    std::vector<std::pair<std::uint32_t, WParam>> events;
+    void hidPresenceChanged(HidPresenceChange change) override { changes.push_back(change); }
+    std::vector<HidPresenceChange> changes;
 };
 
 class VirtualMouseTest : public testing::Test {
@@ -65,20 +61,19 @@ TEST_F(VirtualMouseTest, ListsAnInputAndAFeatureInterfacePerPluggedIdentity)
     EXPECT_EQ(list[1].featureReportLength, 33);
 }
 
-TEST_F(VirtualMouseTest, PluggingAndUnpluggingTellTheWatchingWindow)
+TEST_F(VirtualMouseTest, PluggingAndUnpluggingAreReportedUntilTheWatchStops)
 {
-    RecordingWindow window;
-    const WindowId id = host.createWindow(window, {});
-    mouse.watch(host, id, 0x0219);
+    RecordingSink sink;
+    mouse.watch(sink);
 
     mouse.plug(Cable);
     mouse.plug(Cable);
     mouse.unplug(Cable);
-    host.processPending();
+    mouse.stopWatching();
+    mouse.plug(Receiver);
 
-    const std::vector<std::pair<std::uint32_t, WParam>> expected = {{0x0219, DeviceChange::Arrival},
-                                                                     {0x0219, DeviceChange::RemoveComplete}};
-    EXPECT_EQ(window.events, expected);
+    const std::vector<HidPresenceChange> expected = {HidPresenceChange::Arrived, HidPresenceChange::Removed};
+    EXPECT_EQ(sink.changes, expected);
 }
 
 TEST_F(VirtualMouseTest, RecordsEveryFrameWithTheTimeAndTheWayItCame)

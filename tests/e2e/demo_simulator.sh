@@ -35,7 +35,7 @@ wait_for() { # <function that prints something once the awaited thing is there> 
   done
   return 1
 }
-# Starts the demo reading a fifo that file descriptor 3 writes to.
+# Starts the demo reading a fifo that file descriptor 3 writes to; $1 names the run.
 start_demo() {
   rm -f "$work/input"
   mkfifo "$work/input"
@@ -43,7 +43,7 @@ start_demo() {
     "$bin/tarvik-demo" <"$work/input" 2>"$work/program.err" &
   program_pid=$!
   exec 3>"$work/input"
-  wait_for demo_main_window 20 || fail "the demo's main window did not come up"
+  wait_for demo_main_window 20 || fail "the demo's main window did not come up ($1)"
 }
 # Waits until the demo ends by itself; its exit status is then in $status.
 wait_for_demo_end() {
@@ -57,7 +57,7 @@ wait_for_demo_end() {
   program_pid=
 }
 
-start_demo
+start_demo "first run"
 echo dpi-button >&3
 wait_for osd_window 5 || fail "dpi-button on the input brought up no on-screen display"
 "$bin/tarvik-screenshot" "$out/demo-osd.png" || fail "no screenshot"
@@ -100,7 +100,7 @@ real_files() { find "$real_data" -printf '%p %s %T@\n' | sort; }
 real_before=$(real_files)
 
 lines_before=$(wc -l <"$frame_log")
-start_demo
+start_demo "beside tarvik"
 kill -0 "$tarvik_pid" 2>/dev/null || fail "the demo ended the running tarvik"
 echo "unplug cable" >&3
 wait_for_demo_end

@@ -1,5 +1,5 @@
 #include "LineParsers.h"
-#include "TextFormat.h"
+#include "NumberText.h"
 
 #include <gtest/gtest.h>
 

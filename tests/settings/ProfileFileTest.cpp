@@ -57,7 +57,7 @@ ProfileSettings ProfileWithEveryFieldChanged()
         profile.Lighting1Direction[mode] = static_cast<std::uint8_t>(0x30 + mode);
         for (std::size_t slot = 0; slot < kColourSlotCount; ++slot) {
             profile.Lighting1ColorSelected[mode][slot] = static_cast<std::uint8_t>(mode * 10 + slot);
-            profile.Lighting1FixedColor[mode][slot] = 0x00ABCDEFu - static_cast<Colour>(mode * 4099 + slot * 31);
+            profile.Lighting1FixedColor[mode][slot] = 0x00ABCDEFu - static_cast<ColorRef>(mode * 4099 + slot * 31);
         }
     }
     profile.Lighting2OffOn = 1;
@@ -65,12 +65,12 @@ ProfileSettings ProfileWithEveryFieldChanged()
     profile.Lighting2ModeValue = {4, 5, 6};
     profile.Lighting2Speed = 0xFE;
     profile.Lighting2Brightness = 0xFD;
-    profile.Lighting2FixedColor = Rgb(1, 2, 3);
+    profile.Lighting2FixedColor = rgb(1, 2, 3);
     profile.DPIOffOnFlagValue = 0xC1;
     profile.XYSetting = {0xFFFF, 0x1234, 0, 1, 2, 0x9F, 0xABCD, 7};
     profile.CurrentDPILevelValue = 7;
     for (std::size_t level = 0; level < kDpiLevelCount; ++level)
-        profile.DPILevelIndication[level] = Rgb(static_cast<std::uint8_t>(level), 0x80, 0xFE);
+        profile.DPILevelIndication[level] = rgb(static_cast<std::uint8_t>(level), 0x80, 0xFE);
     profile.AngleSnapValue = 1;
     profile.LiftDetectionValue = 0x33;
     return profile;

@@ -2,6 +2,8 @@
 
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/qt/QtImage.h"
+#include "settings/SettingsStores.h"
+#include "ui/ControlEvents.h"
 #include "ui/DialogResult.h"
 #include "ui/UiResources.h"
 
@@ -52,7 +54,7 @@ private:
 
 class TestDialog : public CDlgBase {
 public:
-    TestDialog(Platform& platform, std::vector<std::string>& log) : CDlgBase(platform, kNoWindow), log_(log)
+    TestDialog(Platform& platform, std::vector<std::string>& log) : CDlgBase(platform, kNoWindow, TheUiTexts()), log_(log)
     {
         windowWidth = 300;
         windowHeight = 200;
@@ -70,6 +72,8 @@ public:
             AddControl(list, std::make_unique<ProbeControl>(*this, 3000u + unsigned(List(list).size()) + 100u * unsigned(list),
                                                             rect, log_));
     }
+    // Control 3001 stands for a section header, whose click changes the whole window.
+    bool RepaintsWindowAfterClick(unsigned id) const override { return id == 3001; }
     void DrawWindow(Canvas& canvas, const Rect& client) override
     {
         canvas.fillRect(client, averageFrameColour);
@@ -176,7 +180,7 @@ TEST_F(DlgBaseTest, RightClicksReachOnlyControlsOfTheFirstList)
 
 TEST_F(DlgBaseTest, ClickRepaintsTheControlOrTheWholeWindowForTabsAndHeaders)
 {
-    open({{0, {10, 10, 50, 30}}, {0, {60, 10, 90, 30}}}); // ids 3000 and 3001, a section header's id
+    open({{0, {10, 10, 50, 30}}, {0, {60, 10, 90, 30}}}); // ids 3000 and 3001, a section header
     host.click(window(), {20, 20});
     auto dirty = host.takeInvalidated(window());
     ASSERT_FALSE(dirty.empty());

@@ -18,6 +18,20 @@ inline constexpr std::size_t kDpiLevelsSent = 6;        // levels 7 and 8 never 
 inline constexpr std::size_t kLightingAreaSize = 25;    // length byte L, then up to 24 bytes
 inline constexpr std::size_t kLightingSlotsSent = 7;
 inline constexpr std::size_t kLiftFrameLength = 2;
+
+// The lighting area: its length byte counts the bytes after it; the mode's data follow the packed
+// speed and brightness byte (brightness + 1 in the high nibble, speed + 1 in the low one).
+namespace LightingArea {
+inline constexpr std::size_t Length = 0;
+inline constexpr std::size_t Mode = 1;
+inline constexpr std::size_t SpeedAndBrightness = 2;
+inline constexpr std::size_t Data = 3;
+inline constexpr std::size_t ColourSize = 3; // red, green, blue
+inline constexpr int BrightnessShift = 4;
+inline constexpr std::uint8_t SpeedMask = 0x0F;
+// Sent for a mode number no mode has: brightness and speed both at their first step.
+inline constexpr std::uint8_t FirstSteps = (1 << BrightnessShift) | 1;
+} // namespace LightingArea
 inline constexpr std::size_t kPowerPayloadSize = 2;
 
 inline constexpr std::size_t kMacroSlotCount = 16;      // cache rows by slot number; 1..8 are used

@@ -2,7 +2,7 @@
 
 #include "device/CommandBuilder.h"
 #include "device/DeviceLink.h"
-#include "platform/WindowHost.h"
+#include "platform/UiClock.h"
 
 namespace tarvik {
 
@@ -19,6 +19,6 @@ void LinkCommandChannel::SendCommand(std::uint8_t code, std::uint8_t packetField
     (void)link_.SendFeatureReport(report);
 }
 
-void LinkCommandChannel::Pause(int milliseconds) { host_.sleep(milliseconds); }
+void LinkCommandChannel::Pause(int milliseconds) { clock_.sleep(milliseconds); }
 
 } // namespace tarvik

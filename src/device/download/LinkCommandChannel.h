@@ -6,14 +6,14 @@ namespace tarvik {
 
 class CommandBuilder;
 class DeviceLink;
-class WindowHost;
+class UiClock;
 
 // The senders' frames on the real device link: framed with the link's sequence number, sent on the
-// command handle (cable, else receiver), paced by the window host's clock.
+// command handle (cable, else receiver), paced by the user-interface clock.
 class LinkCommandChannel final : public CommandChannel {
 public:
-    LinkCommandChannel(DeviceLink& link, CommandBuilder& commands, WindowHost& host)
-        : link_(link), commands_(commands), host_(host)
+    LinkCommandChannel(DeviceLink& link, CommandBuilder& commands, UiClock& clock)
+        : link_(link), commands_(commands), clock_(clock)
     {
     }
     bool HasHandle() const override;
@@ -24,7 +24,7 @@ public:
 private:
     DeviceLink& link_;
     CommandBuilder& commands_;
-    WindowHost& host_;
+    UiClock& clock_;
 };
 
 } // namespace tarvik

@@ -28,15 +28,15 @@ constexpr std::array<LightingModeLayout, kLightingModeCount> kLightingModes{{
     {LightingData::None, 0},            // 9
 }};
 
-constexpr std::size_t kLightingHeaderBytes = 2; // mode, speed/brightness: L counts them
+constexpr std::size_t kLightingHeaderBytes = LightingArea::Data - 1; // mode, speed/brightness
 
 std::uint8_t lowByte(std::int64_t value) { return std::uint8_t(value & 0xFF); }
 
-void putColour(LightingPayload& area, std::size_t at, Colour colour)
+void putColour(LightingPayload& area, std::size_t at, ColorRef colour)
 {
-    area[at] = std::uint8_t(colour);
-    area[at + 1] = std::uint8_t(colour >> 8);
-    area[at + 2] = std::uint8_t(colour >> 16);
+    area[at] = redOf(colour);
+    area[at + 1] = greenOf(colour);
+    area[at + 2] = blueOf(colour);
 }
 
 } // namespace
@@ -81,10 +81,10 @@ DpiColourPayload BuildDpiColourPayload(const ProfileSettings& profile)
 {
     DpiColourPayload payload{};
     for (std::size_t level = 0; level < kDpiLevelCount; ++level) {
-        const Colour colour = profile.DPILevelIndication[level];
-        payload[3 * level] = std::uint8_t(colour);
-        payload[3 * level + 1] = std::uint8_t(colour >> 8);
-        payload[3 * level + 2] = std::uint8_t(colour >> 16);
+        const ColorRef colour = profile.DPILevelIndication[level];
+        payload[3 * level] = redOf(colour);
+        payload[3 * level + 1] = greenOf(colour);
+        payload[3 * level + 2] = blueOf(colour);
     }
     return payload;
 }
@@ -109,21 +109,22 @@ LightingPayload BuildLightingPayload(const ProfileSettings& profile)
 {
     LightingPayload area{};
     const std::uint8_t mode = profile.Lighting1ModeValue[0];
-    area[0] = kLightingHeaderBytes;
-    area[1] = mode;
+    area[LightingArea::Length] = kLightingHeaderBytes;
+    area[LightingArea::Mode] = mode;
     // A mode number no mode has (only a damaged file carries one) is sent without data.
     if (mode >= kLightingModeCount) {
-        area[2] = (1 << 4) | 1;
+        area[LightingArea::SpeedAndBrightness] = LightingArea::FirstSteps;
         return area;
     }
     const std::uint8_t speed = profile.Lighting1Speed[mode];
     const std::uint8_t brightness = profile.Lighting1Brightness[mode];
-    area[2] = std::uint8_t(((brightness + 1) << 4) | ((speed + 1) & 0x0F));
+    area[LightingArea::SpeedAndBrightness] = std::uint8_t(((brightness + 1) << LightingArea::BrightnessShift) |
+                                                          ((speed + 1) & LightingArea::SpeedMask));
 
     const auto& selected = profile.Lighting1ColorSelected[mode];
     const auto& colours = profile.Lighting1FixedColor[mode];
     const LightingModeLayout layout = kLightingModes[mode];
-    std::size_t end = 3; // next free byte
+    std::size_t end = LightingArea::Data; // next free byte
     switch (layout.data) {
     case LightingData::None:
         break;
@@ -136,7 +137,7 @@ LightingPayload BuildLightingPayload(const ProfileSettings& profile)
         for (std::size_t slot = 0; slot < kLightingSlotsSent; ++slot) {
             if (selected[slot] && colours[slot] != 0) {
                 putColour(area, end, colours[slot]);
-                end += 3;
+                end += LightingArea::ColourSize;
                 ++count;
             }
         }
@@ -145,17 +146,17 @@ LightingPayload BuildLightingPayload(const ProfileSettings& profile)
     }
     case LightingData::FirstColour:
         putColour(area, end, colours[0]);
-        end += 3;
+        end += LightingArea::ColourSize;
         break;
     case LightingData::FixedSlots:
         for (std::size_t slot = 0; slot < layout.fixedSlots; ++slot) {
             if (selected[slot])
                 putColour(area, end, colours[slot]);
-            end += 3;
+            end += LightingArea::ColourSize;
         }
         break;
     }
-    area[0] = std::uint8_t(end - 1);
+    area[LightingArea::Length] = std::uint8_t(end - 1);
     return area;
 }
 

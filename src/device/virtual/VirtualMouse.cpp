@@ -2,7 +2,6 @@
 
 #include "device/virtual/FrameCheck.h"
 #include "device/virtual/VirtualFirmware.h"
-#include "platform/WindowHost.h"
 
 #include <algorithm>
 #include <condition_variable>
@@ -32,7 +31,7 @@ std::string PathOf(DeviceIdentity identity, Role role, int generation)
 } // namespace
 
 struct VirtualMouse::State {
-    explicit State(WindowHost& h) : host(h) {}
+    explicit State(const UiClock& c) : clock(c) {}
 
     // Whether a handle opened on this interface of the identity still reaches the device.
     [[nodiscard]] bool Reaches(DeviceIdentity identity, int handleGeneration) const
@@ -49,18 +48,22 @@ struct VirtualMouse::State {
         return std::nullopt;
     }
     void Deliver(DeviceIdentity identity, const InputReport& report);
-    void Post(WParam event) const
+    // Called without the lock, so that the sink may call back into the mouse.
+    void Report(HidPresenceChange change)
     {
-        if (watchHost)
-            watchHost->post(watcher, watchMessage, event, 0);
+        HidPresenceSink* sink = nullptr;
+        {
+            const std::lock_guard lock(mutex);
+            sink = watcher;
+        }
+        if (sink)
+            sink->hidPresenceChanged(change);
     }
 
-    WindowHost& host;
+    const UiClock& clock;
     mutable std::mutex mutex;
     std::condition_variable changed;
-    WindowHost* watchHost = nullptr;
-    WindowId watcher = kNoWindow;
-    std::uint32_t watchMessage = 0;
+    HidPresenceSink* watcher = nullptr;
     std::array<bool, kDeviceIdentityCount> plugged{};
     std::array<int, kDeviceIdentityCount> generation{};
     std::vector<HidInterfaceInfo> others;
@@ -116,7 +119,7 @@ public:
                 --state_->failingSends;
                 return false;
             }
-            frame.timeMs = state_->host.now();
+            frame.timeMs = state_->clock.now();
             frame.via = *identity_;
             std::copy(report.begin(), report.end(), frame.bytes.begin());
             frame.wellFormed = IsWellFormedFrame(frame.bytes);
@@ -209,7 +212,7 @@ void VirtualMouse::State::Deliver(DeviceIdentity identity, const InputReport& re
     changed.notify_all();
 }
 
-VirtualMouse::VirtualMouse(WindowHost& host) : state_(std::make_shared<State>(host)) {}
+VirtualMouse::VirtualMouse(const UiClock& clock) : state_(std::make_shared<State>(clock)) {}
 
 VirtualMouse::~VirtualMouse() = default;
 
@@ -257,12 +260,16 @@ HidOpenResult VirtualMouse::open(const std::string& path)
     return {nullptr, HidOpenError::NotFound};
 }
 
-void VirtualMouse::watch(WindowHost& host, WindowId window, std::uint32_t message)
+void VirtualMouse::watch(HidPresenceSink& sink)
 {
     const std::lock_guard lock(state_->mutex);
-    state_->watchHost = &host;
-    state_->watcher = window;
-    state_->watchMessage = message;
+    state_->watcher = &sink;
+}
+
+void VirtualMouse::stopWatching()
+{
+    const std::lock_guard lock(state_->mutex);
+    state_->watcher = nullptr;
 }
 
 void VirtualMouse::plug(DeviceIdentity identity)
@@ -274,7 +281,7 @@ void VirtualMouse::plug(DeviceIdentity identity)
         state_->plugged[Slot(identity)] = true;
         ++state_->generation[Slot(identity)];
     }
-    state_->Post(DeviceChange::Arrival);
+    state_->Report(HidPresenceChange::Arrived);
 }
 
 void VirtualMouse::unplug(DeviceIdentity identity)
@@ -286,7 +293,7 @@ void VirtualMouse::unplug(DeviceIdentity identity)
         state_->plugged[Slot(identity)] = false;
     }
     state_->changed.notify_all();
-    state_->Post(DeviceChange::RemoveComplete);
+    state_->Report(HidPresenceChange::Removed);
 }
 
 bool VirtualMouse::plugged(DeviceIdentity identity) const

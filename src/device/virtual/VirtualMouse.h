@@ -3,6 +3,7 @@
 #include "device/DeviceConstants.h"
 #include "device/FeatureReport.h"
 #include "platform/HidTransport.h"
+#include "platform/UiClock.h"
 
 #include <cstdint>
 #include <functional>
@@ -16,7 +17,7 @@ namespace tarvik {
 
 // A frame as the mouse received it.
 struct ReceivedFrame {
-    std::int64_t timeMs = 0; // the host's clock when it arrived
+    std::int64_t timeMs = 0; // the clock's time when it arrived
     DeviceIdentity via = DeviceIdentity::Cable;
     FeatureReport bytes{};
     bool wellFormed = false;
@@ -25,16 +26,16 @@ struct ReceivedFrame {
 // A model of the mouse behind the HID transport, for tests and the demo program. It can be plugged
 // in by cable and through its receiver; each identity lists an input interface (33-byte input
 // reports) and a feature interface (33-byte feature reports). It records every frame with the
-// host's time, keeps the settings and macros it was sent (the receiver relays them only while the
+// clock's time, keeps the settings and macros it was sent (the receiver relays them only while the
 // mouse is linked), answers the status query as it is told, and sends the DPI/polling
-// notification when its buttons are pressed. Plugging and unplugging post the device-change
-// message to the watching window. A freshly made mouse is plugged in nowhere.
+// notification when its buttons are pressed. Plugging and unplugging are reported to the watching
+// sink, on the thread that plugs. A freshly made mouse is plugged in nowhere.
 //
 // Everything is called on the user-interface thread, except the reads of its input interfaces,
 // which any thread may do. Handles stay valid (and fail) after the mouse is gone.
 class VirtualMouse final : public HidTransport {
 public:
-    explicit VirtualMouse(WindowHost& host);
+    explicit VirtualMouse(const UiClock& clock);
     ~VirtualMouse() override;
     VirtualMouse(const VirtualMouse&) = delete;
     VirtualMouse& operator=(const VirtualMouse&) = delete;
@@ -42,7 +43,8 @@ public:
     // --- HidTransport
     std::vector<HidInterfaceInfo> enumerate() override;
     HidOpenResult open(const std::string& path) override;
-    void watch(WindowHost& host, WindowId window, std::uint32_t message) override;
+    void watch(HidPresenceSink& sink) override;
+    void stopWatching() override;
 
     // --- plugging: each identity comes back under new paths, as device nodes do
     void plug(DeviceIdentity identity);

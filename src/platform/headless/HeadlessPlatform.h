@@ -30,7 +30,8 @@ class NoHidDevices final : public HidTransport {
 public:
     std::vector<HidInterfaceInfo> enumerate() override { return {}; }
     HidOpenResult open(const std::string&) override { return {nullptr, HidOpenError::NotFound}; }
-    void watch(WindowHost&, WindowId, std::uint32_t) override {}
+    void watch(HidPresenceSink&) override {}
+    void stopWatching() override {}
 };
 
 // The test backend: headless windows, real raster drawing (needs a QGuiApplication, e.g. offscreen),

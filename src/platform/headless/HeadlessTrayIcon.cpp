@@ -10,7 +10,7 @@ bool HeadlessTrayIcon::add(WindowId window, int iconId, std::uint32_t callbackMe
     iconId_ = iconId;
     callbackMessage_ = callbackMessage;
     tooltip_ = tooltip;
-    return true;
+    return available_;
 }
 
 void HeadlessTrayIcon::deliver(LParam event)
@@ -18,6 +18,8 @@ void HeadlessTrayIcon::deliver(LParam event)
     if (added_)
         host_.send(window_, callbackMessage_, WParam(iconId_), event);
 }
+
+void HeadlessTrayIcon::click() { deliver(TrayEvent::LeftClick); }
 
 void HeadlessTrayIcon::doubleClick() { deliver(TrayEvent::LeftDoubleClick); }
 

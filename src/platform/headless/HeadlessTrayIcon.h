@@ -20,7 +20,11 @@ public:
     int popupMenu(WindowId window, const std::vector<MenuItem>& items) override;
 
     const std::u16string& tooltip() const { return tooltip_; }
+    // What a StatusNotifierItem host reports for any left click.
+    void click();
     void doubleClick();
+    // A desktop without a notification area.
+    void setAvailable(bool available) { available_ = available; }
     void rightClick();
     void answerMenu(int command) { menuAnswers_.push_back(command); }
     const std::optional<std::vector<MenuItem>>& lastMenu() const { return lastMenu_; }
@@ -29,6 +33,7 @@ private:
     void deliver(LParam event);
     WindowHost& host_;
     bool added_ = false;
+    bool available_ = true;
     WindowId window_ = kNoWindow;
     int iconId_ = 0;
     std::uint32_t callbackMessage_ = 0;

@@ -59,10 +59,13 @@ public:
     void invalidate(WindowId window, const Rect& r) override;
     Size fullScreenClientSize() const override { return fullScreenClient_; }
     Rect workArea() const override { return workArea_; }
+    Rect screenRect(WindowId) const override { return screen_; }
     double logicalDpiX() const override { return dpi_; }
 
     // --- test control
     void setScreen(Size fullScreenClient, Rect workArea, double logicalDpiX);
+    // The screen every window is on.
+    void setScreenRect(const Rect& screen) { screen_ = screen; }
     // Moves the clock forward, handling queued messages and firing due timers in due order.
     void advance(int milliseconds);
     // Handles queued messages (and those they queue) until none is left; fires overdue timers.
@@ -158,6 +161,7 @@ private:
     Point cursor_;
     Size fullScreenClient_{1920, 1040};
     Rect workArea_{0, 0, 1920, 1040};
+    Rect screen_{0, 0, 1920, 1080};
     double dpi_ = 96.0;
 };
 

@@ -1,7 +1,5 @@
 #include "platform/linux/HidrawMonitor.h"
 
-#include "platform/HidTransport.h"
-
 #include <libudev.h>
 #include <poll.h>
 #include <sys/eventfd.h>
@@ -21,8 +19,7 @@ constexpr std::string_view kRemoved = "remove";
 
 } // namespace
 
-HidrawMonitor::HidrawMonitor(WindowHost& host, WindowId window, std::uint32_t message)
-    : host_(host), window_(window), message_(message)
+HidrawMonitor::HidrawMonitor(HidPresenceSink& sink) : sink_(sink)
 {
     udev_ = udev_new();
     if (!udev_)
@@ -70,9 +67,9 @@ void HidrawMonitor::Run()
         const char* action = udev_device_get_action(device);
         const std::string_view what = action ? action : "";
         if (what == kAdded)
-            host_.post(window_, message_, DeviceChange::Arrival, 0);
+            sink_.hidPresenceChanged(HidPresenceChange::Arrived);
         else if (what == kRemoved)
-            host_.post(window_, message_, DeviceChange::RemoveComplete, 0);
+            sink_.hidPresenceChanged(HidPresenceChange::Removed);
         udev_device_unref(device);
     }
 }

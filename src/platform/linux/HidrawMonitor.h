@@ -1,8 +1,7 @@
 #pragma once
 
-#include "platform/WindowHost.h"
+#include "platform/HidTransport.h"
 
-#include <cstdint>
 #include <thread>
 
 struct udev;
@@ -10,12 +9,13 @@ struct udev_monitor;
 
 namespace tarvik {
 
-// Watches udev for hidraw nodes being added and removed, on a thread of its own, and posts each as
-// the device-change message to a window (wParam DeviceChange::Arrival or RemoveComplete). Without
-// a udev netlink socket (no udev daemon, a container) it posts nothing.
+// Watches udev for hidraw nodes being added and removed, on a thread of its own, and reports each
+// to the sink from that thread. Without a udev netlink socket (no udev daemon, a container) it
+// reports nothing.
 class HidrawMonitor {
 public:
-    HidrawMonitor(WindowHost& host, WindowId window, std::uint32_t message);
+    explicit HidrawMonitor(HidPresenceSink& sink);
+    // Stops the thread: the sink is not called any more.
     ~HidrawMonitor();
     HidrawMonitor(const HidrawMonitor&) = delete;
     HidrawMonitor& operator=(const HidrawMonitor&) = delete;
@@ -23,9 +23,7 @@ public:
 private:
     void Run();
 
-    WindowHost& host_;
-    WindowId window_;
-    std::uint32_t message_;
+    HidPresenceSink& sink_;
     udev* udev_ = nullptr;
     udev_monitor* monitor_ = nullptr;
     int stopFd_ = -1;

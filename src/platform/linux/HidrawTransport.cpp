@@ -142,10 +142,12 @@ HidOpenResult HidrawTransport::open(const std::string& path)
     return {nullptr, OpenErrorOf(error)};
 }
 
-void HidrawTransport::watch(WindowHost& host, WindowId window, std::uint32_t message)
+void HidrawTransport::watch(HidPresenceSink& sink)
 {
     monitor_.reset();
-    monitor_ = std::make_unique<HidrawMonitor>(host, window, message);
+    monitor_ = std::make_unique<HidrawMonitor>(sink);
 }
+
+void HidrawTransport::stopWatching() { monitor_.reset(); }
 
 } // namespace tarvik

@@ -19,7 +19,8 @@ public:
 
     std::vector<HidInterfaceInfo> enumerate() override;
     HidOpenResult open(const std::string& path) override;
-    void watch(WindowHost& host, WindowId window, std::uint32_t message) override;
+    void watch(HidPresenceSink& sink) override;
+    void stopWatching() override;
 
 private:
     std::unique_ptr<HidrawMonitor> monitor_;

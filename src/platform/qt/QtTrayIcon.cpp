@@ -22,6 +22,8 @@ bool QtTrayIcon::add(WindowId window, int iconId, std::uint32_t callbackMessage,
                      [this, window, iconId, callbackMessage](QSystemTrayIcon::ActivationReason reason) {
                          if (reason == QSystemTrayIcon::DoubleClick)
                              host_.send(window, callbackMessage, WParam(iconId), TrayEvent::LeftDoubleClick);
+                         else if (reason == QSystemTrayIcon::Trigger)
+                             host_.send(window, callbackMessage, WParam(iconId), TrayEvent::LeftClick);
                          else if (reason == QSystemTrayIcon::Context)
                              host_.send(window, callbackMessage, WParam(iconId), TrayEvent::RightButtonUp);
                      });

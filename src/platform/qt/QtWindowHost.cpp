@@ -374,6 +374,14 @@ Rect QtWindowHost::workArea() const
     return Rect::fromXywh(r.x(), r.y(), r.width(), r.height());
 }
 
+Rect QtWindowHost::screenRect(WindowId window) const
+{
+    const QtHostWindow* w = find(window);
+    const QScreen* screen = w && w->screen() ? w->screen() : primaryScreen();
+    const QRect r = screen ? screen->geometry() : QRect();
+    return Rect::fromXywh(r.x(), r.y(), r.width(), r.height());
+}
+
 double QtWindowHost::logicalDpiX() const { return primaryScreen() ? primaryScreen()->logicalDotsPerInchX() : 96.0; }
 
 } // namespace tarvik

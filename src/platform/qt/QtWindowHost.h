@@ -56,6 +56,7 @@ public:
     void invalidate(WindowId window, const Rect& r) override;
     Size fullScreenClientSize() const override;
     Rect workArea() const override;
+    Rect screenRect(WindowId window) const override;
     double logicalDpiX() const override;
 
     // The widget of a window, for native children (edit fields, dialogs); null when there is none.

@@ -1,6 +1,6 @@
 #include "ui/controls/CCheckButton.h"
 
-#include "ui/DialogResult.h"
+#include "ui/ControlEvents.h"
 
 namespace tarvik {
 

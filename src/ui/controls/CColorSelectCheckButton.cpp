@@ -1,6 +1,6 @@
 #include "ui/controls/CColorSelectCheckButton.h"
 
-#include "ui/DialogResult.h"
+#include "ui/ControlEvents.h"
 #include "ui/UiScale.h"
 
 namespace tarvik {

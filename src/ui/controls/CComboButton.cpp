@@ -1,6 +1,6 @@
 #include "ui/controls/CComboButton.h"
 
-#include "ui/DialogResult.h"
+#include "ui/ControlEvents.h"
 
 namespace tarvik {
 

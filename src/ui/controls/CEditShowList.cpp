@@ -1,7 +1,7 @@
 #include "ui/controls/CEditShowList.h"
 
 #include "MacroStores.h"
-#include "ui/DialogResult.h"
+#include "ui/ControlEvents.h"
 #include "ui/UiScale.h"
 
 namespace tarvik {

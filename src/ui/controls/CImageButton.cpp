@@ -1,7 +1,7 @@
 #include "ui/controls/CImageButton.h"
 
 #include "ui/CDlgBase.h"
-#include "ui/DialogResult.h"
+#include "ui/ControlEvents.h"
 
 namespace tarvik {
 

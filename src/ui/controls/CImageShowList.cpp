@@ -1,7 +1,7 @@
 #include "ui/controls/CImageShowList.h"
 
 #include "MacroKey.h"
-#include "ui/DialogResult.h"
+#include "ui/ControlEvents.h"
 #include "ui/UiScale.h"
 #include "ui/controls/MacroActionText.h"
 

@@ -1,6 +1,6 @@
 #include "ui/controls/CRadioButton.h"
 
-#include "ui/DialogResult.h"
+#include "ui/ControlEvents.h"
 #include "ui/controls/RadioGroups.h"
 
 namespace tarvik {

@@ -1,6 +1,6 @@
 #include "ui/controls/CSliderControl.h"
 
-#include "ui/DialogResult.h"
+#include "ui/ControlEvents.h"
 #include "ui/UiScale.h"
 #include "ui/controls/SliderTicks.h"
 

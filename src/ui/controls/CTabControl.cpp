@@ -1,6 +1,6 @@
 #include "ui/controls/CTabControl.h"
 
-#include "ui/DialogResult.h"
+#include "ui/ControlEvents.h"
 #include "ui/controls/SelectionWords.h"
 
 namespace tarvik {

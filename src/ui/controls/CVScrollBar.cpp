@@ -1,6 +1,6 @@
 #include "ui/controls/CVScrollBar.h"
 
-#include "ui/DialogResult.h"
+#include "ui/ControlEvents.h"
 #include "ui/UiScale.h"
 
 #include <algorithm>

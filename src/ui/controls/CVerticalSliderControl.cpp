@@ -1,6 +1,6 @@
 #include "ui/controls/CVerticalSliderControl.h"
 
-#include "ui/DialogResult.h"
+#include "ui/ControlEvents.h"
 
 #include <algorithm>
 

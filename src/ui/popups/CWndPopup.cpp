@@ -16,7 +16,7 @@ double AtScale(int designPixels) { return double(designPixels) * double(UiScale(
 } // namespace
 
 CWndPopup::CWndPopup(CDlgBase& owner, int kind)
-    : family_(FamilyOf(kind)), owner_(owner), host_(owner.host()), font_(ControlFont()), kind_(kind)
+    : family_(FamilyOf(kind)), owner_(owner), host_(owner.host()), font_(ControlFont(owner.Texts().Font())), kind_(kind)
 {
     result_.codes = family_.initialCodes;
 }
@@ -27,7 +27,8 @@ CWndPopup& CWndPopup::Open(std::unique_ptr<CWndPopup> popup, int slot, const Rec
                            std::uint32_t notifyMessage, unsigned openerId)
 {
     CDlgBase& owner = popup->owner_;
-    CWndPopup& adopted = owner.AdoptPopup(slot, std::move(popup));
+    CWndPopup& adopted = *popup;
+    owner.AdoptPopup(slot, std::move(popup));
     adopted.Create(screenRect, notifyMessage, openerId);
     return adopted;
 }

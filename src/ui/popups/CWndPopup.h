@@ -2,6 +2,7 @@
 
 #include "platform/Canvas.h"
 #include "platform/WindowHost.h"
+#include "ui/OwnedWindow.h"
 #include "ui/popups/PopupConstants.h"
 #include "ui/popups/PopupItem.h"
 #include "ui/popups/PopupResult.h"
@@ -23,7 +24,7 @@ class CDlgBase;
 //   - being asked to close: PopupMessage::Closing (0, 0), then its window is destroyed.
 // Dismissal is the owner's business: on a choice or a lost activation the owner calls
 // CDlgBase::ClosePopup for the popup's slot. The dialog owns the popup object (see CDlgBase).
-class CWndPopup : public WindowHandler {
+class CWndPopup : public WindowHandler, public OwnedWindow {
 public:
     ~CWndPopup() override;
     CWndPopup(const CWndPopup&) = delete;
@@ -51,7 +52,7 @@ public:
     virtual bool OnItemLButtonUp(int x, int y);
     virtual bool OnItemRButtonUp(int x, int y);
 
-    WindowId Window() const { return window_; }
+    WindowId Window() const override { return window_; }
     int Kind() const { return kind_; }
     unsigned OpenerId() const { return openerId_; }
     std::uint32_t NotifyMessage() const { return notifyMessage_; }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Color.h"
+#include "core/ColorRef.h"
 
 #include <array>
 #include <cstdint>

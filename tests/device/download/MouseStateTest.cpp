@@ -6,6 +6,7 @@
 #include "device/CommandBuilder.h"
 #include "device/DeviceLink.h"
 #include "device/DeviceLinkOwner.h"
+#include "device/DpiPollingNotificationSink.h"
 #include "device/virtual/VirtualMouse.h"
 #include "macros/MacroLibrary.h"
 #include "platform/headless/HeadlessWindowHost.h"
@@ -25,13 +26,15 @@ const std::vector<std::uint16_t> kCodes = [] {
     return codes;
 }();
 
-class QuietOwner final : public DeviceLinkOwner {
+class QuietOwner final : public DeviceLinkOwner, public HidPresenceSink, public DpiPollingNotificationSink {
     void RequestApplyAfterEnumeration() override {}
     void StartStatusTimer() override {}
     void PollStatusSoon() override {}
     void MakeStatusQuery() override {}
     void RefreshControls() override {}
     void EndForLostMouse() override {}
+    void hidPresenceChanged(HidPresenceChange) override {}
+    void OnDpiPollingNotification(std::uint8_t, std::uint8_t) override {}
 };
 
 std::vector<std::uint8_t> bytes(auto begin, std::size_t count) { return {begin, begin + std::ptrdiff_t(count)}; }
@@ -39,11 +42,9 @@ std::vector<std::uint8_t> bytes(auto begin, std::size_t count) { return {begin, 
 // The real link to a virtual mouse, and the apply pass writing a profile through it.
 struct MouseStateTest : ::testing::Test {
     HeadlessWindowHost host;
-    WindowHandler window;
-    WindowId windowId = host.createWindow(window, {});
     QuietOwner owner;
     VirtualMouse mouse{host};
-    DeviceLink link{mouse, host, owner};
+    DeviceLink link{mouse, owner};
     CommandBuilder commands;
     LinkCommandChannel channel{link, commands, host};
     LastSentCaches caches; // nothing known about the mouse yet: the first pass sends everything
@@ -58,7 +59,7 @@ struct MouseStateTest : ::testing::Test {
     {
         ResetProfileToDefaults(profile, 0, UiTextTable{}, 0x3325);
         mouse.plug(DeviceIdentity::Cable);
-        link.RegisterForNotifications(windowId, 1, 2);
+        link.RegisterForNotifications(owner, owner);
         link.Enumerate();
     }
 
@@ -115,13 +116,13 @@ TEST_F(MouseStateTest, AfterEveryPassTheMouseHoldsTheProfile)
 
     const std::pair<const char*, std::function<void(ProfileSettings&)>> edits[] = {
         {"nothing yet", [](ProfileSettings&) {}},
-        {"a DPI colour", [](ProfileSettings& p) { p.DPILevelIndication[3] = Rgb(9, 8, 7); }},
+        {"a DPI colour", [](ProfileSettings& p) { p.DPILevelIndication[3] = rgb(9, 8, 7); }},
         {"DPI levels", [](ProfileSettings& p) { p.DPIOffOnFlagValue = 0x3F; p.XYSetting[2] = 150; }},
         {"lighting with colours",
          [](ProfileSettings& p) {
              p.Lighting1ModeValue[0] = 2;
              p.Lighting1ColorSelected[2] = {1, 1, 0, 1, 0, 0, 1, 1, 0, 0};
-             p.Lighting1FixedColor[2][3] = Rgb(0x10, 0x20, 0x30);
+             p.Lighting1FixedColor[2][3] = rgb(0x10, 0x20, 0x30);
          }},
         {"polling, lift, debounce",
          [](ProfileSettings& p) {

@@ -56,7 +56,7 @@ TEST_F(SettingsDownloadTest, NothingChangedSendsNothing)
 
 TEST_F(SettingsDownloadTest, OneDpiColourChangeSendsOneColourFrameWithAllColours)
 {
-    profile.DPILevelIndication[1] = Rgb(0x12, 0x34, 0x56);
+    profile.DPILevelIndication[1] = rgb(0x12, 0x34, 0x56);
     downloader.SendDpiAndLighting(profile, kCodes);
     ASSERT_EQ(codesSent(), std::vector<std::uint8_t>{Command::kDpiColours});
     const auto& frame = channel.frames[0];
@@ -183,7 +183,7 @@ TEST(LightingPayload, ModeLayouts)
     auto& mode2 = profile.Lighting1FixedColor[2];
     for (std::size_t slot = 0; slot < 8; ++slot) {
         profile.Lighting1ColorSelected[2][slot] = 1;
-        mode2[slot] = Rgb(std::uint8_t(slot + 1), 0, 0);
+        mode2[slot] = rgb(std::uint8_t(slot + 1), 0, 0);
     }
     mode2[3] = 0; // black is left out
     profile.Lighting1ModeValue[0] = 2;
@@ -202,9 +202,9 @@ TEST(LightingPayload, ModeLayouts)
 
     profile.Lighting1ModeValue[0] = 6;
     profile.Lighting1ColorSelected[6] = {1, 0, 1, 0, 0, 0, 0, 1, 0, 0};
-    profile.Lighting1FixedColor[6][0] = Rgb(1, 2, 3);
-    profile.Lighting1FixedColor[6][1] = Rgb(4, 5, 6);
-    profile.Lighting1FixedColor[6][2] = Rgb(7, 8, 9);
+    profile.Lighting1FixedColor[6][0] = rgb(1, 2, 3);
+    profile.Lighting1FixedColor[6][1] = rgb(4, 5, 6);
+    profile.Lighting1FixedColor[6][2] = rgb(7, 8, 9);
     area = BuildLightingPayload(profile);
     EXPECT_EQ(area[0], 23);
     EXPECT_EQ((std::vector<std::uint8_t>(area.begin() + 3, area.begin() + 12)),
@@ -212,7 +212,7 @@ TEST(LightingPayload, ModeLayouts)
 
     profile.Lighting1ModeValue[0] = 3;
     profile.Lighting1ColorSelected[3][0] = 0; // the first colour goes out selected or not
-    profile.Lighting1FixedColor[3][0] = Rgb(0xAA, 0xBB, 0xCC);
+    profile.Lighting1FixedColor[3][0] = rgb(0xAA, 0xBB, 0xCC);
     area = BuildLightingPayload(profile);
     EXPECT_EQ(area[0], 5);
     EXPECT_EQ(area[3], 0xAA);

@@ -3,7 +3,7 @@
 
 #include "ControlFixture.h"
 
-#include "ui/DialogResult.h"
+#include "ui/ControlEvents.h"
 #include "ui/UiScale.h"
 #include "ui/controls/CCheckButton.h"
 #include "ui/controls/CColorSelectButton.h"

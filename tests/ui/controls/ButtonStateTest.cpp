@@ -4,7 +4,7 @@
 
 #include "ControlFixture.h"
 
-#include "ui/DialogResult.h"
+#include "ui/ControlEvents.h"
 #include "ui/controls/CCheckButton.h"
 #include "ui/controls/CColorSelectButton.h"
 #include "ui/controls/CColorSelectCheckButton.h"

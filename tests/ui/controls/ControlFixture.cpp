@@ -35,7 +35,7 @@ std::ostream& operator<<(std::ostream& out, const Notification& n)
     return out << "{message " << n.message << ", wParam " << n.wParam << ", lParam " << n.lParam << "}";
 }
 
-RecordingDialog::RecordingDialog(Platform& platform) : CDlgBase(platform, kNoWindow)
+RecordingDialog::RecordingDialog(Platform& platform) : CDlgBase(platform, kNoWindow, TheUiTexts())
 {
     windowWidth = kClientSize.width;
     windowHeight = kClientSize.height;

@@ -4,7 +4,7 @@
 
 #include "ControlFixture.h"
 
-#include "ui/DialogResult.h"
+#include "ui/ControlEvents.h"
 #include "ui/UiScale.h"
 #include "ui/controls/CDPIValueShowControl.h"
 #include "ui/controls/CVerticalSliderControl.h"

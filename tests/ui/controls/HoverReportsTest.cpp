@@ -3,7 +3,7 @@
 
 #include "ControlFixture.h"
 
-#include "ui/DialogResult.h"
+#include "ui/ControlEvents.h"
 #include "ui/controls/CComboButton.h"
 #include "ui/controls/CImageButton.h"
 #include "ui/controls/CLinkButton.h"

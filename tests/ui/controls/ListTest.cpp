@@ -5,7 +5,7 @@
 #include "ControlFixture.h"
 
 #include "MacroStores.h"
-#include "ui/DialogResult.h"
+#include "ui/ControlEvents.h"
 #include "ui/controls/CEditShowList.h"
 #include "ui/controls/CImageShowList.h"
 #include "ui/controls/ControlConstants.h"

@@ -3,7 +3,7 @@
 
 #include "ControlFixture.h"
 
-#include "ui/DialogResult.h"
+#include "ui/ControlEvents.h"
 #include "ui/controls/CDPIRadioButton.h"
 #include "ui/controls/CRadioButton.h"
 #include "ui/controls/CTabControl.h"

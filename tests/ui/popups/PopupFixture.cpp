@@ -32,7 +32,7 @@ std::ostream& operator<<(std::ostream& out, const Sent& s)
     return out << "{message " << s.message << ", wParam " << s.wParam << ", lParam " << s.lParam << "}";
 }
 
-PopupOwnerDialog::PopupOwnerDialog(Platform& platform) : CDlgBase(platform, kNoWindow)
+PopupOwnerDialog::PopupOwnerDialog(Platform& platform) : CDlgBase(platform, kNoWindow, TheUiTexts())
 {
     windowWidth = 400;
     windowHeight = 300;

@@ -4,7 +4,8 @@
 
 namespace tarvik {
 
-// A colour value with red in the lowest byte, green next, blue in the third byte.
+// A colour value, as the settings files, the mouse's reports and the drawing code all hold it: red
+// in the lowest byte, green next, blue in the third byte and 0 on top.
 using ColorRef = std::uint32_t;
 
 constexpr ColorRef rgb(std::uint8_t r, std::uint8_t g, std::uint8_t b)

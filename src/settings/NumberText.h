@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ColorRef.h"
+
 #include <cstdint>
 #include <string>
 
@@ -9,8 +11,8 @@ namespace tarvik {
 
 // "%.2X", "%.4X": upper-case hexadecimal, zero-padded to `digits`.
 void AppendHex(std::u16string& out, std::uint32_t value, int digits);
-// A colour value as "%.2X%.2X%.2X" of red, green, blue (red is the lowest byte of the value).
-void AppendColour(std::u16string& out, std::uint32_t colour);
+// A colour value as "%.2X%.2X%.2X" of red, green, blue.
+void AppendColour(std::u16string& out, ColorRef colour);
 // "%d" / "%u".
 void AppendDecimal(std::u16string& out, std::int64_t value);
 [[nodiscard]] std::u16string DecimalText(std::int64_t value);

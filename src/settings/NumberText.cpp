@@ -1,4 +1,4 @@
-#include "TextFormat.h"
+#include "NumberText.h"
 
 #include <array>
 
@@ -29,11 +29,11 @@ void AppendHex(std::u16string& out, std::uint32_t value, int digits)
     out += text;
 }
 
-void AppendColour(std::u16string& out, std::uint32_t colour)
+void AppendColour(std::u16string& out, ColorRef colour)
 {
-    AppendHex(out, colour & 0xFF, 2);
-    AppendHex(out, (colour >> 8) & 0xFF, 2);
-    AppendHex(out, (colour >> 16) & 0xFF, 2);
+    AppendHex(out, redOf(colour), 2);
+    AppendHex(out, greenOf(colour), 2);
+    AppendHex(out, blueOf(colour), 2);
 }
 
 void AppendDecimal(std::u16string& out, std::int64_t value)

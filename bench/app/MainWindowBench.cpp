@@ -1,0 +1,106 @@
+// The main window on the headless host: a full repaint at UI scale 1.0 and 2.0, and the time from a
+// control event to the first frame handed to the transport. The 20 ms the controller waits for
+// more edits pass on the host's virtual clock, so only the program's own work is timed.
+#include "app/CTarvikApp.h"
+#include "app/CTarvikDlg.h"
+#include "app/MainWindowIds.h"
+#include "device/virtual/VirtualMouse.h"
+#include "macros/MacroStores.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "settings/SettingsStores.h"
+#include "ui/DialogResult.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <unistd.h>
+
+namespace tarvik {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Runs the program in a fresh data folder on a screen of the given size, and `measure` inside its
+// main loop once the start-up has settled.
+void RunProgram(benchmark::State& state, Size screen, const std::function<void(HeadlessPlatform&, VirtualMouse&, CTarvikDlg&)>& measure)
+{
+    const fs::path home = fs::temp_directory_path() / ("tarvik-bench-" + std::to_string(::getpid()));
+    fs::remove_all(home);
+    ResetSettingsStores();
+    resetMacroStores();
+    HeadlessInstanceRegistry registry;
+    HeadlessPlatform platform{registry, fs::path(TARVIK_RUNTIME_DIR), home};
+    HeadlessWindowHost& host = platform.host();
+    host.setScreen(screen, Rect::fromXywh(0, 0, screen.width, screen.height), 96.0);
+    VirtualMouse device{host};
+    platform.setHidTransport(device);
+    device.plug(DeviceIdentity::Cable);
+    host.setFailureHandler([&state](const std::string& why) { state.SkipWithError(why.c_str()); });
+    host.expectModal([&](WindowId window) {
+        auto* dialog = dynamic_cast<CTarvikDlg*>(host.handlerOf(window));
+        host.advance(AppTimer::ConnectionCheckDelayMs + AppTimer::ApplyPassDelayMs);
+        if (dialog && dialog->Shown())
+            measure(platform, device, *dialog);
+        else
+            state.SkipWithError("the main window did not come up");
+        host.endModal(window, DialogResult::Ok);
+    });
+    (void)CTarvikApp(platform).InitInstance();
+    fs::remove_all(home);
+}
+
+void BM_FullRepaint(benchmark::State& state)
+{
+    const Size screen = state.range(0) == 2 ? Size{3840, 2160} : Size{1920, 1080};
+    RunProgram(state, screen, [&state](HeadlessPlatform& platform, VirtualMouse&, CTarvikDlg& dialog) {
+        for (auto _ : state)
+            benchmark::DoNotOptimize(platform.host().snapshot(dialog.Window()));
+    });
+}
+BENCHMARK(BM_FullRepaint)->Arg(1)->Arg(2)->ArgName("scale")->Unit(benchmark::kMillisecond);
+
+void BM_EventToFirstFrame(benchmark::State& state)
+{
+    RunProgram(state, {1920, 1080}, [&state](HeadlessPlatform& platform, VirtualMouse& mouse, CTarvikDlg& dialog) {
+        HeadlessWindowHost& host = platform.host();
+        using Clock = std::chrono::steady_clock;
+        Clock::time_point firstFrame{};
+        mouse.setFrameHook([&firstFrame](const ReceivedFrame&) {
+            if (firstFrame == Clock::time_point{})
+                firstFrame = Clock::now();
+        });
+        // Alternating rates, so every event really changes what the mouse must get.
+        unsigned rate = 0;
+        for (auto _ : state) {
+            rate = rate == 0 ? 3 : 0;
+            // The progress display that follows a pass which wrote fills and closes by itself.
+            host.expectModal([&host](WindowId) {
+                while (host.activeModalRuns() > 1)
+                    host.advance(10);
+            });
+            firstFrame = {};
+            const Clock::time_point start = Clock::now();
+            host.send(dialog.Window(), MainControl::FirstPollingRate + rate, 0, 2);
+            host.advance(AppTimer::ApplyPassDelayMs);
+            state.SetIterationTime(std::chrono::duration<double>(firstFrame - start).count());
+        }
+    });
+}
+BENCHMARK(BM_EventToFirstFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace tarvik
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

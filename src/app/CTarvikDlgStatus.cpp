@@ -1,0 +1,135 @@
+// What the main window shows about the mouse and how it is reached while hidden: the battery
+// display, the tray icon, the two launch buttons and the hidden support message.
+#include "app/CTarvikDlg.h"
+
+#include "app/MainWindowIds.h"
+#include "device/DeviceStatus.h"
+#include "dialogs/CAttentionDlg.h"
+#include "platform/VirtualKeys.h"
+#include "settings/SettingsStores.h"
+#include "settings/NumberText.h"
+#include "ui/OpenDialogTable.h"
+#include "ui/controls/CBattery.h"
+#include "ui/controls/CStaticText.h"
+
+namespace tarvik {
+
+namespace {
+
+constexpr int kBatteryStep = 25;
+constexpr int kBatteryStepLimit = 100;
+constexpr std::uint8_t kHighestPercent = 100;
+constexpr char16_t kSupportCaption[] = u"技术支持:";
+
+int BatteryModeOf(ChargeState charge)
+{
+    switch (charge) {
+    case ChargeState::Charging: return BatteryMode::Charging;
+    case ChargeState::Charged: return BatteryMode::Full;
+    case ChargeState::OnBattery: break;
+    }
+    return BatteryMode::Level;
+}
+
+} // namespace
+
+void CTarvikDlg::HideWindow()
+{
+    // Drop-downs do not stay behind on the desktop.
+    CloseButtonMenus();
+    ClosePopup(MainPopupSlot::Menu);
+    ClosePopup(MainPopupSlot::ProfileMenu);
+    // Without a notification area a hidden window could not be found again: it goes to the task
+    // bar instead.
+    if (trayAvailable_)
+        host().hide(Window());
+    else if (!host().windowState(Window()).minimised)
+        host().minimise(Window());
+}
+
+void CTarvikDlg::UpdateBatteryDisplay()
+{
+    const std::uint8_t percent = status_->BatteryPercent() > kHighestPercent ? 0 : status_->BatteryPercent();
+    const ChargeState charge = status_->Charge();
+    batteryStep_ += kBatteryStep;
+    if (batteryStep_ > kBatteryStepLimit)
+        batteryStep_ = kBatteryStep;
+    if (auto* gauge = dynamic_cast<CBattery*>(FindControl(MainControl::BatteryGauge))) {
+        const int mode = BatteryModeOf(charge);
+        // The gauge repaints only when it shows something new: idle ticks cost nothing.
+        const bool changed = gauge->level != percent || gauge->mode != mode ||
+                             (mode == BatteryMode::Charging && gauge->chargeLevel != batteryStep_);
+        gauge->level = percent;
+        gauge->mode = mode;
+        gauge->chargeLevel = batteryStep_;
+        if (changed)
+            InvalidateRect(gauge->GetRect());
+    }
+    if (auto* text = dynamic_cast<CStaticText*>(FindControl(MainControl::BatteryPercent))) {
+        const std::u16string caption = DecimalText(percent) + u"%";
+        const int visible = charge == ChargeState::Charging ? 0 : 1;
+        if (text->Caption() != caption || text->visible != visible) {
+            text->SetCaption(caption);
+            text->SetVisible(visible);
+            InvalidateRect(text->GetRect());
+        }
+    }
+}
+
+void CTarvikDlg::OnActivation()
+{
+    if (shown_ && linked_) {
+        host().bringToForeground(Window());
+        host().restore(Window());
+    } else {
+        // The window comes up if the mouse reports a live link.
+        status_->MakeStatusQuery();
+    }
+}
+
+void CTarvikDlg::OnTrayCallback(WParam iconId, LParam event)
+{
+    if (iconId != WParam(kTrayIconId))
+        return;
+    // Desktops whose notification area reports single clicks only get the double click's action.
+    if (event == TrayEvent::LeftDoubleClick || event == TrayEvent::LeftClick)
+        OnActivation();
+    else if (event == TrayEvent::RightButtonUp)
+        OnTrayMenu();
+}
+
+void CTarvikDlg::OnTrayMenu()
+{
+    const int command = platform().tray().popupMenu(
+        Window(), {{TrayCommand::Show, UiText(AppText::TrayShow)}, {0, u""}, {TrayCommand::Exit, UiText(AppText::TrayExit)}});
+    if (command == TrayCommand::Show)
+        OnActivation();
+    else if (command == TrayCommand::Exit)
+        CloseAllAndEnd();
+}
+
+bool CTarvikDlg::OnLaunchButton(unsigned id)
+{
+    if (id == MainControl::MouseSettings)
+        (void)platform().shell().openMouseSettings();
+    else if (id == MainControl::WebLink && kMakerWebAddress[0] != u'\0')
+        (void)platform().shell().openUrl(kMakerWebAddress);
+    else
+        return false;
+    return true;
+}
+
+bool CTarvikDlg::preTranslateKeyDown(int virtualKey)
+{
+    // Enter and Escape would end an ordinary dialog; the main window ends only on purpose.
+    if (virtualKey == VirtualKey::Return || virtualKey == VirtualKey::Escape) {
+        supportKeys_.Reset();
+        return true;
+    }
+    if (supportKeys_.OnKey(virtualKey))
+        CAttentionDlg(platform(), kSupportCaption, std::u16string(kSupportCaption) + kSupportContact, Window())
+            .DoModal();
+    return false;
+}
+
+} // namespace tarvik

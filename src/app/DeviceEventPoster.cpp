@@ -1,0 +1,17 @@
+#include "app/DeviceEventPoster.h"
+
+#include "app/MainWindowIds.h"
+
+namespace tarvik {
+
+void DeviceEventPoster::hidPresenceChanged(HidPresenceChange change)
+{
+    host_.post(window_, AppMessage::DeviceChange, static_cast<WParam>(change), 0);
+}
+
+void DeviceEventPoster::OnDpiPollingNotification(std::uint8_t intervalMs, std::uint8_t level)
+{
+    host_.post(window_, AppMessage::DpiPollingChanged, intervalMs, level);
+}
+
+} // namespace tarvik

@@ -1,0 +1,375 @@
+#include "MainWindowFixture.h"
+
+#include "app/MainWindowState.h"
+#include "buttons/ButtonConstants.h"
+#include "device/DeviceStatus.h"
+#include "platform/VirtualKeys.h"
+#include "ui/controls/CBattery.h"
+#include "ui/controls/CCheckButton.h"
+#include "ui/controls/CColorSelectCheckButton.h"
+#include "ui/controls/CComboButton.h"
+#include "ui/controls/CSliderControl.h"
+#include "ui/controls/CStaticText.h"
+#include "ui/popups/PopupResult.h"
+
+namespace tarvik {
+namespace {
+
+using namespace MainControl;
+
+struct MainWindowEventsTest : test::MainWindowFixture {};
+
+TEST_F(MainWindowEventsTest, APollingRateClickSendsOneFrameAndReachesTheProfileFileTenSecondsLater)
+{
+    play([&](CTarvikDlg& dialog) {
+        openSection(dialog, PollingHeader);
+        const std::int64_t clicked = host->now();
+        clickControl(dialog, FirstPollingRate + 3);
+        EXPECT_EQ(TheSettings().CurrentProfile().PollingRateName, u"1000HZ");
+        expectProgressBar();
+        host->advance(AppTimer::ApplyPassDelayMs);
+        const auto polling = framesOf(Command::kPollingRate);
+        ASSERT_EQ(mouse->frames().size(), 1u) << "only the polling frame differs from what the mouse holds";
+        ASSERT_EQ(polling.size(), 1u);
+        EXPECT_EQ(polling[0].bytes[Frame::kPayloadAt], 1) << "one millisecond between reports";
+        EXPECT_EQ(polling[0].timeMs, clicked + AppTimer::ApplyPassDelayMs);
+
+        host->advance(AppTimer::DeferredSaveDelayMs - 100);
+        EXPECT_EQ(profileFileText(0).find(u"1000HZ"), std::u16string::npos) << "not saved before 10 s";
+        host->advance(200);
+        EXPECT_NE(profileFileText(0).find(u"PollingRateName=1000HZ"), std::u16string::npos);
+    });
+}
+
+TEST_F(MainWindowEventsTest, ABurstOfEditsLeadsToOneApplyPass)
+{
+    play([&](CTarvikDlg& dialog) {
+        openSection(dialog, PollingHeader);
+        for (unsigned rate : {1u, 2u, 3u}) {
+            clickControl(dialog, FirstPollingRate + rate);
+            host->advance(AppTimer::ApplyPassDelayMs - 5);
+        }
+        EXPECT_TRUE(mouse->frames().empty());
+        expectProgressBar();
+        host->advance(10);
+        const auto polling = framesOf(Command::kPollingRate);
+        ASSERT_EQ(polling.size(), 1u);
+        EXPECT_EQ(polling[0].bytes[Frame::kPayloadAt], 1);
+    });
+}
+
+TEST_F(MainWindowEventsTest, RequestsWaitWhileTheWindowMayNotShowAndNothingIsLost)
+{
+    writeStartMode(u"2"); // neither shown nor linked until the mouse says so
+    mouse->setLinked(false);
+    play([&](CTarvikDlg& dialog) {
+        ASSERT_FALSE(dialog.Shown());
+        TheSettings().CurrentProfile().PollingRateValue = {3, 0, 0};
+        dialog.RequestApply({.dpiAndLighting = true});
+        host->advance(1000);
+        EXPECT_TRUE(framesOf(Command::kPollingRate).empty());
+        EXPECT_TRUE(dialog.PendingRequests().dpiAndLighting);
+
+        // The link comes up and the tray asks for the window; the next request carries the
+        // waiting one with it.
+        mouse->setLinked(true);
+        platform->tray().doubleClick();
+        host->processPending();
+        ASSERT_TRUE(dialog.Shown());
+        // The pass still follows the start-up enumeration: it shows no progress.
+        dialog.RequestApply({.powerSaving = true});
+        host->advance(AppTimer::ApplyPassDelayMs);
+        EXPECT_EQ(framesOf(Command::kPollingRate).size(), 1u);
+        EXPECT_FALSE(dialog.PendingRequests().dpiAndLighting);
+    });
+}
+
+TEST_F(MainWindowEventsTest, APassThatSendsNothingShowsNoProgress)
+{
+    play([&](CTarvikDlg& dialog) {
+        dialog.RequestApply({.keyAssignments = true, .dpiAndLighting = true, .powerSaving = true});
+        host->advance(AppTimer::ApplyPassDelayMs);
+        EXPECT_TRUE(mouse->frames().empty());
+        EXPECT_EQ(host->unplayedModalScripts(), 0u);
+        EXPECT_TRUE(dialog.DeferredSavePending());
+    });
+}
+
+TEST_F(MainWindowEventsTest, TheLastEnabledDpiLevelCannotBeDisabled)
+{
+    play([&](CTarvikDlg& dialog) {
+        ProfileSettings& profile = TheSettings().CurrentProfile();
+        profile.DPIOffOnFlagValue = 0x05; // levels 1 and 3
+        profile.CurrentDPILevelValue = 1;
+        dialog.RefreshControls();
+        clickControl(dialog, FirstDpiEnable + 2);
+        EXPECT_EQ(profile.DPIOffOnFlagValue, 0x01);
+        EXPECT_EQ(dialog.WorkingDpiLevel(), 0) << "the level below becomes current";
+        clickControl(dialog, FirstDpiEnable);
+        EXPECT_EQ(profile.DPIOffOnFlagValue, 0x01);
+        const auto* check = dynamic_cast<const CCheckButton*>(dialog.FindControl(FirstDpiEnable));
+        ASSERT_NE(check, nullptr);
+        EXPECT_EQ(check->checked, 1) << "its check goes back on";
+        expectProgressBar();
+        host->advance(AppTimer::ApplyPassDelayMs);
+        EXPECT_EQ(framesOf(Command::kDpiLevels).size(), 1u);
+    });
+}
+
+TEST_F(MainWindowEventsTest, AColourSlotTogglesAfterItsDelayAndKeepsTheModesMinimum)
+{
+    play([&](CTarvikDlg& dialog) {
+        ProfileSettings& profile = TheSettings().CurrentProfile();
+        SetLighting1Mode(profile, u"Mode 6", {6, 0, 0});
+        profile.Lighting1ColorSelected[6] = {1, 1, 1, 0, 0, 0, 0, 0, 0, 0};
+        dialog.RefreshControls();
+
+        clickControl(dialog, FirstColourSlot);
+        host->advance(AppTimer::ColourSlotDelayMs - 1);
+        EXPECT_EQ(profile.Lighting1ColorSelected[6][0], 1) << "a click waits for a possible double click";
+        expectProgressBar();
+        host->advance(1 + AppTimer::ApplyPassDelayMs);
+        EXPECT_EQ(profile.Lighting1ColorSelected[6][0], 0);
+        EXPECT_EQ(framesOf(Command::kLighting).size(), 1u);
+
+        // Two left: a third unselect is refused with its text and the slot stays selected.
+        expectAttention(AppText::TwoColourSlotsNeeded);
+        clickControl(dialog, FirstColourSlot + 1);
+        host->advance(AppTimer::ColourSlotDelayMs + AppTimer::ApplyPassDelayMs);
+        EXPECT_EQ(profile.Lighting1ColorSelected[6][1], 1);
+        const auto* slot = dynamic_cast<const CColorSelectCheckButton*>(dialog.FindControl(FirstColourSlot + 1));
+        ASSERT_NE(slot, nullptr);
+        EXPECT_EQ(slot->selected, 1);
+    });
+}
+
+TEST_F(MainWindowEventsTest, DraggingTheDebounceSliderSendsOnlyWhenReleased)
+{
+    play([&](CTarvikDlg& dialog) {
+        openSection(dialog, DebounceHeader);
+        host->snapshot(dialog.Window());
+        const auto* slider = dynamic_cast<const CSliderControl*>(dialog.FindControl(Debounce));
+        ASSERT_NE(slider, nullptr);
+        const Rect thumb = slider->ThumbRect();
+        const Point start{(thumb.left + thumb.right) / 2, (thumb.top + thumb.bottom) / 2};
+        host->mouseMove(dialog.Window(), start);
+        host->mouseDown(dialog.Window(), start);
+        const int target = slider->Ticks()[7];
+        host->mouseMove(dialog.Window(), {target, start.y}, MouseFlags::LeftButton);
+        host->advance(100);
+        EXPECT_EQ(slider->CurrentIndex(), 7);
+        const auto* label = dynamic_cast<const CStaticText*>(dialog.FindControl(DebounceValue));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->Caption(), u"14ms");
+        EXPECT_TRUE(mouse->frames().empty()) << "nothing goes out while dragging";
+
+        // Released far below the slider, outside it: what it changed still goes out.
+        expectProgressBar();
+        host->mouseMove(dialog.Window(), {target, start.y + 400}, MouseFlags::LeftButton);
+        host->mouseUp(dialog.Window(), {target, start.y + 400});
+        host->advance(AppTimer::ApplyPassDelayMs);
+        EXPECT_EQ(GeneralNumber(TheSettings().CurrentProfile(), GeneralField::KeyDebounce), 14);
+        EXPECT_EQ(framesOf(Command::kDebounce).size(), 1u);
+    });
+}
+
+TEST_F(MainWindowEventsTest, AssigningAwayTheOnlyLeftClickIsRevertedWithAWarning)
+{
+    play([&](CTarvikDlg& dialog) {
+        ProfileSettings& profile = TheSettings().CurrentProfile();
+        const PopupResult right{UiText(21), {FunctionType::kMouseButton, MouseButtonBit::kRight, 0}};
+        // Button 1 holds the only left click by default.
+        expectAttention(AppText::LeftClickNeeded);
+        host->send(dialog.Window(), MainMessage::FunctionChosen, FirstFunctionBox, ResultParam(right));
+        EXPECT_EQ(profile.buttons[0].Value, (KeyAssignment{0x10, 0x01, 0x00}));
+        EXPECT_EQ(dialog.FindControl(FirstFunctionBox)->GetText(), UiText(AppText::LeftClick));
+        host->advance(AppTimer::LeftClickWarningDelayMs + AppTimer::ApplyPassDelayMs);
+        EXPECT_EQ(host->unplayedModalScripts(), 0u);
+        EXPECT_TRUE(framesOf(Command::kKeyAssignment).empty()) << "no download";
+
+        // With another left click the assignment stands and goes to the mouse.
+        const PopupResult left{UiText(20), {FunctionType::kMouseButton, MouseButtonBit::kLeft, 0x05}};
+        host->send(dialog.Window(), MainMessage::FunctionChosen, FirstFunctionBox + 1, ResultParam(left));
+        expectProgressBar();
+        host->send(dialog.Window(), MainMessage::FunctionChosen, FirstFunctionBox, ResultParam(right));
+        host->advance(AppTimer::ApplyPassDelayMs);
+        EXPECT_EQ(profile.buttons[0].Value, (KeyAssignment{0x10, 0x02, 0x00}));
+        EXPECT_EQ(dialog.FindControl(FirstFunctionBox)->GetText(), UiText(21));
+        EXPECT_FALSE(framesOf(Command::kKeyAssignment).empty());
+    });
+}
+
+TEST_F(MainWindowEventsTest, AFunctionMenuChoiceOnTheSpareBoxChangesOnlyItsCaption)
+{
+    play([&](CTarvikDlg& dialog) {
+        const ProfileSettings before = TheSettings().CurrentProfile();
+        const PopupResult lock{u"DPI Lock-800", {0x50, 0x07, 0x00}};
+        host->send(dialog.Window(), MainMessage::DpiLockChosen, SpareFunctionBox, ResultParam(lock));
+        EXPECT_TRUE(TheSettings().CurrentProfile() == before);
+        host->advance(AppTimer::ApplyPassDelayMs);
+        EXPECT_TRUE(mouse->frames().empty());
+    });
+}
+
+TEST_F(MainWindowEventsTest, TheBatteryShowsItsPercentAndClimbsInQuartersWhileCharging)
+{
+    mouse->setBattery(64);
+    play([&](CTarvikDlg& dialog) {
+        host->advance(21 * AppTimer::StatusPollPeriodMs);
+        const auto* text = dynamic_cast<const CStaticText*>(dialog.FindControl(BatteryPercent));
+        const auto* gauge = dynamic_cast<const CBattery*>(dialog.FindControl(BatteryGauge));
+        ASSERT_NE(text, nullptr);
+        ASSERT_NE(gauge, nullptr);
+        EXPECT_EQ(text->Caption(), u"64%");
+        EXPECT_EQ(gauge->level, 64);
+        EXPECT_EQ(gauge->mode, BatteryMode::Level);
+
+        // An idle tick repaints nothing.
+        host->takeInvalidated(dialog.Window());
+        host->advance(AppTimer::StatusPollPeriodMs);
+        EXPECT_TRUE(host->takeInvalidated(dialog.Window()).empty());
+
+        mouse->setChargeByte(1);
+        host->advance(21 * AppTimer::StatusPollPeriodMs);
+        EXPECT_EQ(text->visible, 0) << "no percentage while charging";
+        std::vector<int> steps;
+        for (int i = 0; i < 5; ++i) {
+            host->advance(AppTimer::StatusPollPeriodMs);
+            steps.push_back(gauge->chargeLevel);
+        }
+        EXPECT_EQ(gauge->mode, BatteryMode::Charging);
+        for (std::size_t i = 1; i < steps.size(); ++i)
+            EXPECT_EQ(steps[i], steps[i - 1] == 100 ? 25 : steps[i - 1] + 25);
+
+        mouse->setChargeByte(2);
+        host->advance(21 * AppTimer::StatusPollPeriodMs);
+        EXPECT_EQ(text->Caption(), u"100%");
+        EXPECT_EQ(gauge->mode, BatteryMode::Full);
+    });
+}
+
+TEST_F(MainWindowEventsTest, ASingleTrayClickActsAsTheDoubleClick)
+{
+    writeStartMode(u"1");
+    play([&](CTarvikDlg& dialog) {
+        host->advance(AppTimer::HideGuardPeriodMs);
+        host->hide(dialog.Window());
+        platform->tray().click();
+        host->processPending();
+        EXPECT_TRUE(host->windowState(dialog.Window()).visible) << "the status query found a live link";
+    });
+}
+
+TEST_F(MainWindowEventsTest, WithoutANotificationAreaTheWindowIsMinimisedInsteadOfHidden)
+{
+    platform->tray().setAvailable(false);
+    play([&](CTarvikDlg& dialog) {
+        clickControl(dialog, Hide);
+        const WindowState state = host->windowState(dialog.Window());
+        EXPECT_TRUE(state.minimised);
+    });
+}
+
+TEST_F(MainWindowEventsTest, TheSupportWordTypedTwiceShowsTheContact)
+{
+    play([&](CTarvikDlg& dialog) {
+        host->expectModal([this](WindowId window) {
+            const auto* notice = dynamic_cast<const CAttentionDlg*>(host->handlerOf(window));
+            ASSERT_NE(notice, nullptr);
+            EXPECT_NE(notice->Message().find(kSupportContact), std::u16string::npos);
+            host->endModal(window, DialogResult::Ok);
+        });
+        const std::u16string word = kSupportWord;
+        for (int round = 0; round < 2; ++round)
+            for (const char16_t letter : word)
+                EXPECT_FALSE(host->keyDown(dialog.Window(), int(letter)));
+        EXPECT_EQ(host->unplayedModalScripts(), 0u);
+        EXPECT_TRUE(host->keyDown(dialog.Window(), VirtualKey::Return)) << "Enter is consumed";
+        EXPECT_TRUE(host->keyDown(dialog.Window(), VirtualKey::Escape));
+    });
+}
+
+TEST_F(MainWindowEventsTest, TheLaunchButtonsStartTheDesktopsMouseSettings)
+{
+    play([&](CTarvikDlg& dialog) {
+        openSection(dialog, PointerHeader);
+        clickControl(dialog, MouseSettings);
+        EXPECT_EQ(platform->shell().mouseSettingsOpened(), 1);
+    });
+}
+
+TEST_F(MainWindowEventsTest, AnEditPendingAtExitReachesTheMouseAndTheDisk)
+{
+    play([&](CTarvikDlg& dialog) {
+        openSection(dialog, PollingHeader);
+        clickControl(dialog, FirstPollingRate);
+        clickControl(dialog, Close); // before the 20 ms are over
+    });
+    const auto polling = framesOf(Command::kPollingRate);
+    ASSERT_EQ(polling.size(), 1u);
+    EXPECT_EQ(polling[0].bytes[Frame::kPayloadAt], 8) << "125 Hz: eight milliseconds between reports";
+    EXPECT_NE(profileFileText(0).find(u"PollingRateName=125HZ"), std::u16string::npos);
+}
+
+TEST_F(MainWindowEventsTest, FactoryResetWithoutAWayToTheMouseSaysSoAndKeepsTheProfile)
+{
+    mouse->unplug(DeviceIdentity::Cable);
+    play([&](CTarvikDlg& dialog) {
+        ProfileSettings& profile = TheSettings().CurrentProfile();
+        profile.PollingRateValue = {2, 0, 0};
+        host->expectModal([this](WindowId window) { host->endModal(window, DialogResult::Ok); });
+        expectAttention(AppText::NoMouseFound);
+        clickControl(dialog, FactoryReset);
+        EXPECT_EQ(profile.PollingRateValue[0], 2);
+        EXPECT_EQ(mouse->factoryResets(), 0);
+    });
+}
+
+TEST_F(MainWindowEventsTest, FactoryResetRestoresTheDefaultsButKeepsTheName)
+{
+    play([&](CTarvikDlg& dialog) {
+        ProfileSettings& profile = TheSettings().CurrentProfile();
+        SetProfileName(profile, u"Mine");
+        profile.PollingRateValue = {0, 0, 0};
+        host->expectModal([this](WindowId window) { host->endModal(window, DialogResult::Ok); });
+        expectProgressBar();
+        clickControl(dialog, FactoryReset);
+        EXPECT_EQ(mouse->factoryResets(), 1);
+        EXPECT_EQ(ProfileName(profile), u"Mine");
+        EXPECT_EQ(profile.PollingRateValue[0], 2) << "the default rate is back";
+        EXPECT_NE(profileFileText(0).find(u"Mine"), std::u16string::npos);
+        mouse->clearFrames();
+        dialog.RequestApply({.keyAssignments = true, .dpiAndLighting = true, .powerSaving = true});
+        host->advance(AppTimer::ApplyPassDelayMs);
+        EXPECT_TRUE(mouse->frames().empty()) << "the caches hold what the mouse now has";
+    });
+}
+
+TEST_F(MainWindowEventsTest, UnpluggingTheMouseInTheMiddleOfAPassEndsTheProgramWithTheEditsSaved)
+{
+    play([&](CTarvikDlg& dialog) {
+        ProfileSettings& profile = TheSettings().CurrentProfile();
+        profile.PollingRateValue = {0, 0, 0};
+        profile.DPIOffOnFlagValue = 0x03;
+        profile.Lighting1ModeValue = {4, 0, 0};
+        bool unplugged = false;
+        mouse->setFrameHook([&](const ReceivedFrame&) {
+            if (!unplugged) {
+                unplugged = true;
+                mouse->unplug(DeviceIdentity::Cable);
+            }
+        });
+        expectProgressBar();
+        dialog.RequestApply({.dpiAndLighting = true});
+        host->advance(AppTimer::ApplyPassDelayMs);
+        host->processPending();
+        EXPECT_TRUE(unplugged);
+        EXPECT_TRUE(host->quitPosted()) << "without its mouse the program ends";
+    });
+    ResetSettingsStores();
+    ASSERT_TRUE(TheSettings().LoadConfiguration(dataFolder()));
+    EXPECT_EQ(TheSettings().CurrentProfile().PollingRateValue[0], 0) << "the edits were saved on the way out";
+}
+
+} // namespace
+} // namespace tarvik

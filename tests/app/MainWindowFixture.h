@@ -1,0 +1,107 @@
+#pragma once
+
+#include "AppFixture.h"
+
+#include "device/DeviceConstants.h"
+#include "device/virtual/VirtualMouse.h"
+#include "dialogs/CAttentionDlg.h"
+#include "settings/ProfileFile.h"
+#include "ui/ControlEvents.h"
+#include "ui/controls/CCheckButton.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace tarvik::test {
+
+// The program shown at once, with a virtual mouse on its cable, driven through its controls.
+struct MainWindowFixture : AppFixture {
+    std::unique_ptr<HeadlessPlatform> platform;
+    HeadlessWindowHost* host = nullptr;
+    std::unique_ptr<VirtualMouse> mouse;
+
+    MainWindowFixture()
+    {
+        writeStartMode(u"0");
+        platform = platformAt(home);
+        host = &platform->host();
+        mouse = std::make_unique<VirtualMouse>(*host);
+        platform->setHidTransport(*mouse);
+        mouse->plug(DeviceIdentity::Cable);
+    }
+
+    // Runs the program; `play` acts on the started window, with the start-up traffic forgotten.
+    void play(const std::function<void(CTarvikDlg&)>& script)
+    {
+        run(*platform, [&](CTarvikDlg& dialog) {
+            host->advance(AppTimer::ConnectionCheckDelayMs);
+            mouse->clearFrames();
+            script(dialog);
+        });
+    }
+
+    // Clicks the middle of a control as it is placed now (the paint places the sections).
+    void clickControl(CTarvikDlg& dialog, unsigned id)
+    {
+        host->snapshot(dialog.Window());
+        const CControlBase* control = dialog.FindControl(id);
+        ASSERT_NE(control, nullptr) << id;
+        const Rect r = control->GetRect();
+        host->click(dialog.Window(), {(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+    }
+    void openSection(CTarvikDlg& dialog, unsigned header)
+    {
+        const auto* check = dynamic_cast<const CCheckButton*>(dialog.FindControl(header));
+        if (check && check->checked == 0)
+            clickControl(dialog, header);
+    }
+
+    // The progress bar after a pass that wrote to the mouse fills and closes by itself.
+    void expectProgressBar()
+    {
+        host->expectModal([this](WindowId) {
+            for (int i = 0; i < 100 && host->activeModalRuns() > 0; ++i)
+                host->advance(10);
+        });
+    }
+    // An attention dialog that must say `text`; it is closed with OK.
+    void expectAttention(int text)
+    {
+        host->expectModal([this, text](WindowId window) {
+            const auto* notice = dynamic_cast<const CAttentionDlg*>(host->handlerOf(window));
+            ASSERT_NE(notice, nullptr);
+            EXPECT_EQ(notice->Message(), UiText(text));
+            host->endModal(window, DialogResult::Ok);
+        });
+    }
+
+    std::vector<ReceivedFrame> framesOf(std::uint8_t command) const
+    {
+        std::vector<ReceivedFrame> found;
+        for (const ReceivedFrame& frame : mouse->frames())
+            if (frame.bytes[Frame::kCommandAt] == command)
+                found.push_back(frame);
+        return found;
+    }
+
+    // The current profile as the program last wrote it to its slot file.
+    std::u16string profileFileText(int slot) const
+    {
+        return fileText(dataFolder() / "config" / ("default" + std::to_string(slot) + ".psf"));
+    }
+    static std::u16string fileText(const std::filesystem::path& path)
+    {
+        std::u16string text;
+        std::FILE* f = std::fopen(path.c_str(), "rb");
+        if (!f)
+            return text;
+        char16_t c;
+        while (std::fread(&c, sizeof c, 1, f) == 1)
+            text.push_back(c);
+        std::fclose(f);
+        return text;
+    }
+};
+
+} // namespace tarvik::test

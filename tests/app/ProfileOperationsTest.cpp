@@ -1,0 +1,127 @@
+#include "MainWindowFixture.h"
+
+#include "ui/popups/PopupConstants.h"
+#include "ui/popups/PopupResult.h"
+
+#include <fstream>
+
+namespace tarvik {
+namespace {
+
+using namespace MainControl;
+
+// Row codes of the profile list: visible profile n is code n + 2; the add row is code 7.
+constexpr LParam kFirstProfileRow = 2;
+constexpr LParam kAddRow = 7;
+
+struct ProfileOperationsTest : test::MainWindowFixture {
+    // Chooses an operation of the profile menu for a slot and lets its timer run it.
+    void profileMenu(CTarvikDlg& dialog, int operation, int slot)
+    {
+        const PopupResult chosen{u"", {std::uint8_t(operation), 0, 0}};
+        host->send(dialog.Window(), MainMessage::ProfileMenuChosen, FirstProfileTab + unsigned(slot),
+                   ResultParam(chosen));
+        host->advance(AppTimer::ProfileOperationDelayMs);
+    }
+    std::filesystem::path configFile() const { return dataFolder() / "config" / "config.ini"; }
+};
+
+TEST_F(ProfileOperationsTest, ChoosingAProfileInTheListMakesItCurrent)
+{
+    play([&](CTarvikDlg& dialog) {
+        SetProfileName(*TheSettings().Profiles().Profile(1), u"Second");
+        TheSettings().Profiles().Profile(1)->PollingRateValue = {0, 0, 0};
+        expectProgressBar();
+        host->send(dialog.Window(), MainMessage::ProfileListChosen, ProfileListReport::Click, kFirstProfileRow + 1);
+        EXPECT_EQ(TheSettings().CurrentProfileSlot(), 1);
+        EXPECT_EQ(TheSettings().Config().Decimal(ConfigKey::CurrentProfile), 1);
+        host->advance(AppTimer::ApplyPassDelayMs);
+        EXPECT_EQ(framesOf(Command::kPollingRate).size(), 1u) << "the new profile's settings go to the mouse";
+        host->advance(AppTimer::DeferredSaveDelayMs);
+        EXPECT_NE(fileText(configFile()).find(u"CurrentProfile=1"), std::u16string::npos);
+    });
+}
+
+TEST_F(ProfileOperationsTest, DeletingHidesTheProfileButNeverTheCurrentOne)
+{
+    play([&](CTarvikDlg& dialog) {
+        expectAttention(AppText::CurrentProfileNotDeleted);
+        profileMenu(dialog, ProfileOperation::Delete, 0);
+        EXPECT_EQ(TheSettings().ProfileShowCount(), 3);
+        EXPECT_EQ(host->unplayedModalScripts(), 0u);
+
+        profileMenu(dialog, ProfileOperation::Delete, 1);
+        EXPECT_EQ(TheSettings().ProfileShowCount(), 2);
+        EXPECT_EQ(TheSettings().ProfileShowList(0), 0);
+        EXPECT_EQ(TheSettings().ProfileShowList(1), 2);
+        EXPECT_EQ(TheSettings().ProfileShowList(4), 1) << "the deleted slot moves to the end";
+        EXPECT_NE(fileText(configFile()).find(u"ProfileShowCount=2"), std::u16string::npos) << "saved at once";
+    });
+}
+
+TEST_F(ProfileOperationsTest, ExportThenImportCopiesAProfile)
+{
+    const auto exported = temp.path() / "exported.psf";
+    play([&](CTarvikDlg& dialog) {
+        SetProfileName(TheSettings().CurrentProfile(), u"Shared");
+        TheSettings().CurrentProfile().PollingRateValue = {1, 0, 0};
+        platform->fileDialogs().answer(exported);
+        profileMenu(dialog, ProfileOperation::Export, 0);
+        ASSERT_TRUE(std::filesystem::exists(exported));
+        EXPECT_EQ(platform->fileDialogs().requests().back().title, UiText(AppText::ExportProfileTitle));
+        EXPECT_EQ(platform->fileDialogs().requests().back().defaultExtension, u"psf");
+
+        platform->fileDialogs().answer(exported);
+        profileMenu(dialog, ProfileOperation::Import, 2);
+        const ProfileSettings& imported = *TheSettings().Profiles().Profile(2);
+        EXPECT_EQ(ProfileName(imported), u"Shared");
+        EXPECT_EQ(imported.PollingRateValue[0], 1);
+        EXPECT_NE(profileFileText(2).find(u"Shared"), std::u16string::npos) << "written at once";
+        EXPECT_TRUE(mouse->frames().empty()) << "an import into another slot sends nothing";
+    });
+}
+
+TEST_F(ProfileOperationsTest, AFileThatIsNotAProfileChangesNothing)
+{
+    const auto garbage = temp.path() / "garbage.psf";
+    {
+        std::ofstream out(garbage, std::ios::binary);
+        for (int i = 0; i < 4096; ++i)
+            out.put(char((i * 7919) % 251));
+    }
+    struct Case {
+        const char* name;
+        std::filesystem::path file;
+    } const cases[] = {
+        {"random bytes", garbage},
+        {"a folder", temp.path()},
+        {"a missing file", temp.path() / "missing.psf"},
+    };
+    play([&](CTarvikDlg& dialog) {
+        const ProfileSettings before = *TheSettings().Profiles().Profile(1);
+        const std::u16string fileBefore = profileFileText(1);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            platform->fileDialogs().answer(c.file);
+            expectAttention(AppText::ProfileNotImported);
+            profileMenu(dialog, ProfileOperation::Import, 1);
+            EXPECT_EQ(host->unplayedModalScripts(), 0u);
+            EXPECT_TRUE(*TheSettings().Profiles().Profile(1) == before);
+            EXPECT_EQ(profileFileText(1), fileBefore);
+        }
+    });
+}
+
+TEST_F(ProfileOperationsTest, TheAddRowSaysSoWhenAllFiveAreInUse)
+{
+    play([&](CTarvikDlg& dialog) {
+        TheSettings().Config().SetDecimal(ConfigKey::ProfileShowCount, 5);
+        expectAttention(AppText::NoMoreProfiles);
+        host->send(dialog.Window(), MainMessage::ProfileListChosen, ProfileListReport::Click, kAddRow);
+        host->advance(AppTimer::ProfileOperationDelayMs);
+        EXPECT_EQ(host->unplayedModalScripts(), 0u);
+    });
+}
+
+} // namespace
+} // namespace tarvik
