@@ -1,11 +1,8 @@
 #include "FuzzInputFile.h"
 #include "MacroLibraryFile.h"
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <tuple>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -25,16 +22,17 @@ std::vector<Entry> Entries(const tarvik::MacroLibrary& library)
     return entries;
 }
 
-// Saving needs a real folder (the file is replaced by renaming); tmpfs keeps that cheap.
-std::filesystem::path SavePath()
+// The bytes of the library file for `library`, as saveLibrary writes them, without a file.
+std::string FileBytes(const tarvik::MacroLibrary& library, const tarvik::MacroItemLocation& selection)
 {
-    static const std::filesystem::path path = [] {
-        const std::filesystem::path shm = "/dev/shm";
-        const std::filesystem::path base =
-            std::filesystem::is_directory(shm) ? shm : std::filesystem::temp_directory_path();
-        return base / ("tarvik-fuzz-library-" + std::to_string(::getpid()) + ".mlf");
-    }();
-    return path;
+    std::string bytes = "\xFF\xFE";
+    tarvik::writeLibraryText(library, selection, [&bytes](std::u16string_view text) {
+        for (char16_t unit : text) {
+            bytes += static_cast<char>(unit & 0xFF);
+            bytes += static_cast<char>(unit >> 8);
+        }
+    });
+    return bytes;
 }
 
 } // namespace
@@ -54,13 +52,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)library.findMacro(1);
     (void)library.subtreeContainsMacro(1, header);
 
-    // Whatever was read is written and read back to the same tree.
-    if (!tarvik::saveLibrary(SavePath(), library, header))
-        std::abort();
+    // Whatever was read is written and read back to the same tree (in memory: the atomic
+    // replacement of the real file is the text-file layer's business and has its own tests).
+    const std::string written = FileBytes(library, header);
     tarvik::MacroLibrary reread;
     tarvik::MacroItemLocation rereadHeader;
-    if (!tarvik::loadLibrary(SavePath(), reread, rereadHeader) || !(rereadHeader == header)
-        || reread.nextMacroKeyIndex() != library.nextMacroKeyIndex()
+    if (!tarvik::loadLibrary(tarvik::fuzz::InputFile(reinterpret_cast<const std::uint8_t*>(written.data()), written.size()),
+                             reread, rereadHeader)
+        || !(rereadHeader == header) || reread.nextMacroKeyIndex() != library.nextMacroKeyIndex()
         || Entries(reread) != Entries(library))
         __builtin_trap();
 

@@ -2,9 +2,9 @@
 
 #include "app/MainWindowIds.h"
 #include "platform/Paths.h"
+#include "settings/AtomicFileWriter.h"
+#include "settings/PrivateFolder.h"
 #include "settings/SettingsConstants.h"
-
-#include <system_error>
 
 namespace tarvik {
 
@@ -14,11 +14,12 @@ namespace {
 
 AppFolders g_folders;
 
-void createIfMissing(const fs::path& folder)
+// The folder is private to the user (the macro library holds recorded keystrokes), and what a
+// killed save left behind in it is cleared away.
+void prepareDataFolder(const fs::path& folder)
 {
-    std::error_code error;
-    if (!fs::is_directory(folder, error))
-        fs::create_directories(folder, error);
+    if (EnsurePrivateFolder(folder))
+        (void)AtomicFileWriter::RemoveStaleTemporaryFiles(folder);
 }
 
 } // namespace
@@ -28,9 +29,9 @@ AppFolders PrepareAppFolders(const Paths& paths)
     AppFolders folders;
     folders.application = paths.applicationFolder();
     folders.data = paths.dataFolder(kDataFolderName);
-    createIfMissing(folders.data);
+    prepareDataFolder(folders.data);
     folders.config = folders.data / kConfigFolderName;
-    createIfMissing(folders.config);
+    prepareDataFolder(folders.config);
     return folders;
 }
 

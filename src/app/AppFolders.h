@@ -13,8 +13,10 @@ struct AppFolders {
     std::filesystem::path config;      // data / "config": configuration, profiles, languages, macros
 };
 
-// Finds the folders and creates the user's data and config folders when missing. A folder that
-// cannot be created is not an error here: the program runs on defaults and writes nothing there.
+// Finds the folders, creates the user's data and config folders when missing (mode 0700; an
+// existing one that others may enter is tightened) and removes the temporary files that a save
+// cut short left in them. A folder that cannot be created is not an error here: the program runs
+// on defaults and writes nothing there.
 AppFolders PrepareAppFolders(const Paths& paths);
 
 // The folders of this run.

@@ -160,7 +160,8 @@ MessageResult CTarvikDlg::onMessage(std::uint32_t message, WParam wParam, LParam
     default:
         break;
     }
-    if (OnButtonMenuMessage(message, wParam, lParam) || OnProfileMessage(message, wParam, lParam))
+    if (OnButtonMenuMessage(message, wParam, lParam) || OnProfileMessage(message, wParam, lParam) ||
+        OnDialogMessage(message, wParam, lParam))
         return 0;
     // Everything else is a control's notification: the message number is its id.
     const unsigned id = unsigned(message);

@@ -125,6 +125,10 @@ private:
                         const MacroKey* macro);
     void ApplyLeftClickRule(unsigned box);
 
+    // --- the secondary dialogs and the choosers (CTarvikDlgDialogs.cpp)
+    bool OnDialogMessage(std::uint32_t message, WParam wParam, LParam lParam);
+    void RememberChooserBox(unsigned box);
+
     // --- the profile list and the profile operations (CTarvikDlgProfiles.cpp)
     bool OnProfileMessage(std::uint32_t message, WParam wParam, LParam lParam);
     void OpenProfileList();
@@ -180,6 +184,8 @@ private:
 
     // The function box whose menu is open (0: none) and where that menu opened.
     unsigned openBox_ = 0;
+    // The function box a chooser was opened for.
+    unsigned chooserBox_ = 0;
     FunctionMenuPlace menuPlace_;
     // The profile list was open when the pointer last moved over its button.
     bool profileListWasOpen_ = false;

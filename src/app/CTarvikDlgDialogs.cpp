@@ -5,22 +5,135 @@
 #include "app/AppFolders.h"
 #include "app/MainWindowIds.h"
 #include "buttons/ButtonConstants.h"
+#include "device/SensorDpiTable.h"
+#include "dialogs/CAddProfileDlg.h"
+#include "dialogs/CColorPaletteDlg.h"
+#include "dialogs/CDPIValueSettingDlg.h"
+#include "dialogs/CEditProfileDlg.h"
+#include "dialogs/CFireKeyDlg.h"
+#include "dialogs/CQuickLaunchDlg.h"
+#include "dialogs/CShortcutDlg.h"
+#include "dialogs/ChooserMessages.h"
+#include "dialogs/PaletteTarget.h"
 #include "macros/MacroStores.h"
 #include "settings/SettingsStores.h"
+#include "ui/DialogResult.h"
+#include "ui/controls/CColorSelectButton.h"
+#include "ui/controls/CColorSelectCheckButton.h"
+#include "ui/popups/PopupResult.h"
 
 #include <algorithm>
 
 namespace tarvik {
 
-void CTarvikDlg::OnColourSlotEdit(int) {}
+namespace {
 
-void CTarvikDlg::OnDpiColourEdit(int) {}
+using namespace MainControl;
 
-void CTarvikDlg::OnDpiValueEdit(int) {}
+// A DPI value needs a table to choose from.
+constexpr int kFewestDpiEntries = 2;
 
-bool CTarvikDlg::AddProfile() { return false; }
+} // namespace
 
-bool CTarvikDlg::RenameProfile(int) { return false; }
+bool CTarvikDlg::OnDialogMessage(std::uint32_t message, WParam wParam, LParam lParam)
+{
+    switch (message) {
+    case ChooserMessage::RememberForKeyCombination:
+    case ChooserMessage::RememberForRapidFire:
+    case ChooserMessage::RememberForQuickLaunch:
+        RememberChooserBox(unsigned(wParam));
+        host().post(Window(), message == ChooserMessage::RememberForKeyCombination ? ChooserMessage::OpenKeyCombination
+                              : message == ChooserMessage::RememberForRapidFire   ? ChooserMessage::OpenRapidFire
+                                                                                  : ChooserMessage::OpenQuickLaunch,
+                    0, 0);
+        return true;
+    case ChooserMessage::OpenKeyCombination:
+        (void)CShortcutDlg(platform(), Window()).DoModal();
+        return true;
+    case ChooserMessage::OpenRapidFire:
+        (void)CFireKeyDlg(platform(), Window()).DoModal();
+        return true;
+    case ChooserMessage::OpenQuickLaunch:
+        (void)CQuickLaunchDlg(platform(), Window()).DoModal();
+        return true;
+    case ChooserMessage::KeyCombinationChosen:
+    case ChooserMessage::RapidFireChosen:
+        if (const PopupResult* result = ResultOf(lParam))
+            AssignFunction(chooserBox_, result->text, result->codes, nullptr);
+        return true;
+    case ChooserMessage::QuickLaunchChosen:
+        if (const PopupResult* result = ResultOf(lParam)) {
+            // The program's path stays with the button as the name of its (empty) macro copy.
+            MacroKey launch;
+            if (const std::u16string* path = PathOf(wParam))
+                launch.name = *path;
+            AssignFunction(chooserBox_, result->text, result->codes, &launch);
+        }
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CTarvikDlg::RememberChooserBox(unsigned box)
+{
+    CloseButtonMenus();
+    chooserBox_ = box;
+}
+
+void CTarvikDlg::OnColourSlotEdit(int slot)
+{
+    ProfileSettings& profile = TheSettings().CurrentProfile();
+    ColorRef& colour = LightingSlotColour(profile, profile.Lighting1ModeValue[0], slot);
+    CColorPaletteDlg palette(platform(), Window(), colour);
+    if (palette.DoModal() != DialogResult::Ok)
+        return;
+    colour = palette.Colour();
+    if (auto* control = dynamic_cast<CColorSelectCheckButton*>(FindControl(FirstColourSlot + unsigned(slot)))) {
+        control->colour = colour;
+        InvalidateRect(control->GetRect());
+    }
+    RequestApply({.dpiAndLighting = true});
+}
+
+void CTarvikDlg::OnDpiColourEdit(int level)
+{
+    ColorRef& colour = DpiLevelColour(TheSettings().CurrentProfile(), level);
+    CColorPaletteDlg palette(platform(), Window(), colour);
+    if (palette.DoModal() != DialogResult::Ok)
+        return;
+    colour = palette.Colour();
+    if (auto* swatch = dynamic_cast<CColorSelectButton*>(FindControl(FirstDpiColour + unsigned(level)))) {
+        swatch->colour = colour;
+        InvalidateRect(swatch->GetRect());
+    }
+    RequestApply({.dpiAndLighting = true});
+}
+
+void CTarvikDlg::OnDpiValueEdit(int level)
+{
+    const SensorDpiTable& table = TheSensorDpiTable();
+    if (table.EntryCount() < kFewestDpiEntries)
+        return;
+    std::uint16_t& index = TheSettings().CurrentProfile().XYSetting[std::size_t(level)];
+    CDPIValueSettingDlg dialog(platform(), Window(), table, index);
+    if (dialog.DoModal() != DialogResult::Ok)
+        return;
+    index = std::uint16_t(dialog.Index());
+    RefreshControls();
+    RequestApply({.dpiAndLighting = true});
+}
+
+bool CTarvikDlg::AddProfile()
+{
+    return CAddProfileDlg(platform(), Window(), TheSettings()).DoModal() == DialogResult::Ok;
+}
+
+bool CTarvikDlg::RenameProfile(int slot)
+{
+    ProfileSettings* profile = TheSettings().Profiles().Profile(slot);
+    return profile && CEditProfileDlg(platform(), Window(), *profile).DoModal() == DialogResult::Ok;
+}
 
 void CTarvikDlg::OnMacroManager()
 {

@@ -7,6 +7,7 @@ namespace tarvik {
 // Function types: byte 0 of a KeyAssignment.
 namespace FunctionType {
 inline constexpr std::uint8_t kNone = 0x00;        // button disabled
+inline constexpr std::uint8_t kQuickLaunch = 0x0F; // bytes 1, 2: 0; the program's path is kept in the profile
 inline constexpr std::uint8_t kMouseButton = 0x10; // byte 1: one of the MouseButtonBit values
 inline constexpr std::uint8_t kRapidFire = 0x30;   // byte 1: 5..255, byte 2: 0..255
 inline constexpr std::uint8_t kDpi = 0x40;         // byte 1: 1, 2 or 3

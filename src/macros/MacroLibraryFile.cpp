@@ -204,25 +204,31 @@ bool loadLibrary(const std::filesystem::path& path, MacroLibrary& library,
     return complete;
 }
 
+void writeLibraryText(const MacroLibrary& library, const MacroItemLocation& selection,
+                      const std::function<void(std::u16string_view)>& write)
+{
+    std::u16string text;
+    text += kMacroLibraryHeader;
+    text += u'\n';
+    AppendDecimalLine(text, {}, u"MacroKeyIndex", library.nextMacroKeyIndex());
+    AppendLocation(text, kSelectionKey, selection);
+    write(text);
+    for (int stage = 0; stage < kMacroStageCount; ++stage) {
+        library.forEachItem(stage, [&](const MacroItemLocation& location, const MacroItem& item) {
+            text.clear();
+            AppendItem(text, location, item);
+            write(text);
+        });
+    }
+}
+
 bool saveLibrary(const std::filesystem::path& path, const MacroLibrary& library,
                  const MacroItemLocation& selection)
 {
     CStdioFileEx file;
     if (!file.Open(path, CStdioFileEx::Mode::Write))
         return false;
-    std::u16string text;
-    text += kMacroLibraryHeader;
-    text += u'\n';
-    AppendDecimalLine(text, {}, u"MacroKeyIndex", library.nextMacroKeyIndex());
-    AppendLocation(text, kSelectionKey, selection);
-    file.WriteString(text);
-    for (int stage = 0; stage < kMacroStageCount; ++stage) {
-        library.forEachItem(stage, [&](const MacroItemLocation& location, const MacroItem& item) {
-            text.clear();
-            AppendItem(text, location, item);
-            file.WriteString(text);
-        });
-    }
+    writeLibraryText(library, selection, [&file](std::u16string_view text) { file.WriteString(text); });
     return file.Close();
 }
 

@@ -4,6 +4,8 @@
 #include "MacroLibrary.h"
 
 #include <filesystem>
+#include <functional>
+#include <string_view>
 
 namespace tarvik {
 
@@ -20,6 +22,11 @@ namespace tarvik {
 // are skipped. True when the whole file was read.
 bool loadLibrary(const std::filesystem::path& path, MacroLibrary& library,
                  MacroItemLocation& headerLocation);
+
+// The text of the file for `library` with `selection` in the header, handed to `write` in pieces
+// (the header, then one item at a time) so that a large library is never held twice.
+void writeLibraryText(const MacroLibrary& library, const MacroItemLocation& selection,
+                      const std::function<void(std::u16string_view)>& write);
 
 // Writes `library` to `path` with `selection` in the header. The file is replaced atomically:
 // on false (the folder cannot be written, the disk is full) the old file is unchanged.

@@ -1,6 +1,8 @@
 #include "MacroStores.h"
 
+#include "BadCopy.h"
 #include "MacroLibraryFile.h"
+#include "platform/Log.h"
 
 namespace tarvik {
 
@@ -30,7 +32,16 @@ std::filesystem::path macroLibraryPath(const std::filesystem::path& configFolder
 bool loadMacroLibraryFile(const std::filesystem::path& configFolder)
 {
     MacroItemLocation discarded;
-    return loadLibrary(macroLibraryPath(configFolder), TheMacroLibrary(), discarded);
+    const std::filesystem::path path = macroLibraryPath(configFolder);
+    if (loadLibrary(path, TheMacroLibrary(), discarded))
+        return true;
+    // The macro manager writes the library back whole; what this read could not take in is kept.
+    std::error_code error;
+    if (std::filesystem::exists(std::filesystem::symlink_status(path, error))) {
+        logError(LogArea::Files, "macro library file read only in part: " + path.string());
+        KeepBadCopy(path);
+    }
+    return false;
 }
 
 bool saveMacroLibraryFile(const std::filesystem::path& configFolder)

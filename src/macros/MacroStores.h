@@ -19,8 +19,9 @@ namespace tarvik {
 
 // Start-up, and again after the macro manager has closed: reads the library file into
 // TheMacroLibrary(), discarding its header location. A missing or unopenable file leaves the
-// library as it was (empty at start-up); a damaged one leaves what could be read. True when the
-// whole file was read.
+// library as it was (empty at start-up); a damaged one leaves what could be read. A file that is
+// there but could not be read whole is kept as MacroLibraryFile.mlf.bad before the macro manager
+// writes over it. True when the whole file was read.
 bool loadMacroLibraryFile(const std::filesystem::path& configFolder);
 
 // The macro manager's save: writes TheMacroLibrary() with no selection in the header.

@@ -15,7 +15,11 @@ struct FileDialogRequest {
     // Extension added to a name typed without one, e.g. u"psf".
     std::u16string defaultExtension;
     std::u16string initialName;
+    // Empty: the folder of the last file chosen in this run, else the user's home folder.
     std::filesystem::path initialFolder;
+    // The first filter lists only programs (files the user may run), whatever its pattern says:
+    // programs on Linux carry no extension to filter by.
+    bool firstFilterPrograms = false;
 };
 
 // The desktop's open and save dialogs. nullopt when the user cancels.

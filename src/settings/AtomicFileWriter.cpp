@@ -1,5 +1,8 @@
 #include "AtomicFileWriter.h"
 
+#include "platform/Log.h"
+
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <fcntl.h>
@@ -11,8 +14,36 @@ namespace {
 
 constexpr std::size_t kFlushThreshold = 64 * 1024;
 constexpr int kTemporaryNameAttempts = 100;
+constexpr mode_t kPrivateFileMode = 0600;
+// A temporary file is named "." + <target name> + ".tmp-" + <process id> + "-" + <counter>.
+constexpr char kHiddenPrefix = '.';
+constexpr std::string_view kTemporaryMarker = ".tmp-";
+constexpr char kCounterSeparator = '-';
 
 std::atomic<unsigned> temporaryCounter{0};
+
+std::string TemporaryName(const std::filesystem::path& target)
+{
+    return kHiddenPrefix + target.filename().string() + std::string(kTemporaryMarker) + std::to_string(::getpid())
+        + kCounterSeparator + std::to_string(temporaryCounter++);
+}
+
+bool AllDigits(std::string_view text)
+{
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool IsTemporaryName(std::string_view name)
+{
+    const std::size_t marker = name.rfind(kTemporaryMarker);
+    // At least one character of the target's name between the dot and the marker.
+    if (name.size() < 2 || name.front() != kHiddenPrefix || marker == std::string_view::npos || marker < 2)
+        return false;
+    const std::string_view numbers = name.substr(marker + kTemporaryMarker.size());
+    const std::size_t separator = numbers.find(kCounterSeparator);
+    return separator != std::string_view::npos && AllDigits(numbers.substr(0, separator))
+        && AllDigits(numbers.substr(separator + 1));
+}
 
 // Writing through a symbolic link must replace the file it points to, not the link.
 std::filesystem::path ResolveLinks(const std::filesystem::path& target)
@@ -38,6 +69,11 @@ bool WriteAll(int fd, std::string_view bytes)
     return true;
 }
 
+void LogFailure(std::string_view operation, const std::filesystem::path& path, int error)
+{
+    logError(LogArea::Files, std::string(operation) + ": " + errnoText(error), path.string());
+}
+
 } // namespace
 
 AtomicFileWriter::AtomicFileWriter(std::filesystem::path target)
@@ -56,21 +92,16 @@ bool AtomicFileWriter::Open()
     failed_ = false;
     const std::filesystem::path folder = target_.parent_path().empty() ? "." : target_.parent_path();
     for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
-        const std::string name = "." + target_.filename().string() + ".tmp-" + std::to_string(::getpid())
-            + "-" + std::to_string(temporaryCounter++);
-        std::filesystem::path candidate = folder / name;
-        fd_ = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        std::filesystem::path candidate = folder / TemporaryName(target_);
+        fd_ = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kPrivateFileMode);
         if (fd_ >= 0) {
             temporary_ = std::move(candidate);
-            // A replaced file keeps the permissions its owner gave it.
-            struct stat existing {};
-            if (::stat(target_.c_str(), &existing) == 0)
-                (void)::fchmod(fd_, existing.st_mode & 07777);
             return true;
         }
         if (errno != EEXIST)
-            return false;
+            break;
     }
+    LogFailure("create a temporary file", target_, errno);
     return false;
 }
 
@@ -87,6 +118,8 @@ bool AtomicFileWriter::Flush()
 {
     const bool written = WriteAll(fd_, buffer_);
     buffer_.clear();
+    if (!written)
+        LogFailure("write", temporary_, errno);
     return written;
 }
 
@@ -94,14 +127,27 @@ bool AtomicFileWriter::Commit(Replace replace)
 {
     if (fd_ < 0)
         return false;
-    bool ok = !failed_ && Flush() && ::fsync(fd_) == 0;
-    ok = (::close(fd_) == 0) && ok;
+    bool ok = !failed_ && Flush();
+    if (ok && ::fsync(fd_) != 0) {
+        LogFailure("sync", temporary_, errno);
+        ok = false;
+    }
+    if (::close(fd_) != 0 && ok) {
+        LogFailure("close", temporary_, errno);
+        ok = false;
+    }
     fd_ = -1;
     if (ok) {
-        if (replace == Replace::Always)
+        if (replace == Replace::Always) {
             ok = ::rename(temporary_.c_str(), target_.c_str()) == 0;
-        else
+            if (!ok)
+                LogFailure("rename", target_, errno);
+        } else {
+            // An existing file is the expected refusal here, not a failure worth a line.
             ok = ::link(temporary_.c_str(), target_.c_str()) == 0;
+            if (!ok && errno != EEXIST)
+                LogFailure("link", target_, errno);
+        }
     }
     if (ok && replace == Replace::Always)
         temporary_.clear();
@@ -109,6 +155,26 @@ bool AtomicFileWriter::Commit(Replace replace)
     // The folder is not synced: after a crash the rename may be lost, which leaves the complete
     // old file, never a partial one.
     return ok;
+}
+
+int AtomicFileWriter::RemoveStaleTemporaryFiles(const std::filesystem::path& folder)
+{
+    int removed = 0;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        struct stat info {};
+        const std::filesystem::path& path = entry->path();
+        if (!IsTemporaryName(path.filename().string()) || ::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+            continue;
+        if (::unlink(path.c_str()) == 0)
+            ++removed;
+        else
+            LogFailure("remove a stale temporary file", path, errno);
+    }
+    if (removed > 0)
+        logNote(LogArea::Files, "removed " + std::to_string(removed) + " stale temporary files in " + folder.string());
+    return removed;
 }
 
 void AtomicFileWriter::Discard()

@@ -9,7 +9,8 @@ namespace tarvik {
 // Replaces a file as a whole or not at all: the bytes go to a temporary file in the target's
 // folder, which is flushed to disk and renamed over the target on Commit. A crash, a kill or a
 // full disk before the rename leaves the old file untouched; a writer destroyed without a
-// successful Commit removes its temporary file.
+// successful Commit removes its temporary file. Every file it puts in place is readable and
+// writable by its owner only (0600), whatever the file it replaces allowed. Failures are logged.
 class AtomicFileWriter {
 public:
     enum class Replace {
@@ -29,6 +30,11 @@ public:
     // Writes out what is buffered, syncs it and moves the file into place. False when anything
     // failed (the target is then unchanged) or, with IfAbsent, when the target already exists.
     [[nodiscard]] bool Commit(Replace replace = Replace::Always);
+
+    // Removes the temporary files that writers left in `folder` when the process died before
+    // Commit or destruction (a kill, a power loss). Only regular files named the way this class
+    // names its temporary files are touched. Returns how many were removed.
+    static int RemoveStaleTemporaryFiles(const std::filesystem::path& folder);
 
 private:
     [[nodiscard]] bool Flush();

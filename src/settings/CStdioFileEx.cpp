@@ -1,5 +1,8 @@
 #include "CStdioFileEx.h"
 
+#include "platform/Log.h"
+
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,6 +13,7 @@ namespace {
 constexpr std::size_t kReadChunkBytes = 16 * 1024;
 constexpr char16_t kLineFeed = u'\n';
 constexpr unsigned char kByteOrderMark[] = {0xFF, 0xFE};
+constexpr std::string_view kNotARegularFile = "not a regular file";
 
 } // namespace
 
@@ -35,12 +39,17 @@ bool CStdioFileEx::Open(const std::filesystem::path& path, Mode mode)
     }
     // Opened without blocking, so that a FIFO given as a settings file fails instead of hanging;
     // only regular files are settings files.
+    openProblem_.clear();
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
+    openFoundNothing_ = fd < 0 && errno == ENOENT;
+    if (fd < 0) {
+        openProblem_ = errnoText(errno);
         return false;
+    }
     struct stat info {};
     std::FILE* file = nullptr;
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || (file = ::fdopen(fd, "rb")) == nullptr) {
+        openProblem_ = S_ISREG(info.st_mode) ? errnoText(errno) : std::string(kNotARegularFile);
         ::close(fd);
         return false;
     }

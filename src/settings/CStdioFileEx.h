@@ -30,6 +30,10 @@ public:
     CStdioFileEx& operator=(const CStdioFileEx&) = delete;
 
     [[nodiscard]] bool Open(const std::filesystem::path& path, Mode mode);
+    // Why the last Open for reading failed ("not a regular file", a system error text), and
+    // whether it failed because nothing is at that path.
+    [[nodiscard]] const std::string& OpenProblem() const { return openProblem_; }
+    [[nodiscard]] bool OpenFoundNothing() const { return openFoundNothing_; }
 
     // Reads the next line without its LF. A line that is only an LF is returned as that one
     // character; a CR before the LF stays part of the line. False when the line is empty, which
@@ -52,6 +56,8 @@ private:
     std::vector<unsigned char> buffer_;
     std::size_t bufferPos_ = 0;
     bool markSkipped_ = false;
+    std::string openProblem_;
+    bool openFoundNothing_ = false;
 
     std::unique_ptr<AtomicFileWriter> output_;
     bool wroteAnything_ = false;

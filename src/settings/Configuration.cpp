@@ -42,6 +42,16 @@ bool IsSlotNumber(std::int64_t value)
     return value >= 0 && value < kProfileSlotCount;
 }
 
+// The pair at `position` (0..16) as a new configuration has it.
+TextPair DefaultPair(std::size_t position, const std::filesystem::path& dataFolder)
+{
+    const std::size_t firstSlotUrl = static_cast<std::size_t>(ConfigKey::ProfileSlot0URL);
+    if (position < firstSlotUrl)
+        return {std::u16string(kDefaultKeys[position]), std::u16string(kDefaultValues[position])};
+    return {std::u16string(kDefaultKeys[position]),
+            PathToText(DefaultProfilePath(dataFolder, static_cast<int>(position - firstSlotUrl)))};
+}
+
 } // namespace
 
 std::filesystem::path DefaultProfilePath(const std::filesystem::path& dataFolder, int slot)
@@ -109,14 +119,28 @@ std::filesystem::path Configuration::SlotPath(int slot, const std::filesystem::p
     return DefaultProfilePath(dataFolder, slot);
 }
 
+void Configuration::SetSlotPath(int slot, const std::filesystem::path& path)
+{
+    if (IsSlotNumber(slot))
+        SetValue(SlotUrlKey(slot), PathToText(path));
+}
+
 void Configuration::SetDefaults(const std::filesystem::path& dataFolder)
 {
-    for (std::size_t i = 0; i < pairs.size(); ++i)
-        pairs[i].key = kDefaultKeys[i];
-    for (std::size_t i = 0; i < std::size(kDefaultValues); ++i)
-        pairs[i].value = kDefaultValues[i];
-    for (int slot = 0; slot < kProfileSlotCount; ++slot)
-        SetValue(SlotUrlKey(slot), PathToText(DefaultProfilePath(dataFolder, slot)));
+    for (std::size_t position = 0; position < pairs.size(); ++position)
+        pairs[position] = DefaultPair(position, dataFolder);
+}
+
+bool Configuration::CompleteWithDefaults(const std::filesystem::path& dataFolder)
+{
+    bool completed = false;
+    for (std::size_t position = 0; position < pairs.size(); ++position) {
+        if (pairs[position].key.empty()) {
+            pairs[position] = DefaultPair(position, dataFolder);
+            completed = true;
+        }
+    }
+    return completed;
 }
 
 bool Configuration::RepairProfileList()

@@ -59,9 +59,15 @@ public:
 
     // The profile file of `slot`: its ProfileSlot<n>URL value, or the default file when empty.
     [[nodiscard]] std::filesystem::path SlotPath(int slot, const std::filesystem::path& dataFolder) const;
+    // Stores `path` as the ProfileSlot<n>URL of `slot` (0..4).
+    void SetSlotPath(int slot, const std::filesystem::path& path);
 
     // Every pair back to its default; the slot files lie below `dataFolder`.
     void SetDefaults(const std::filesystem::path& dataFolder);
+    // Gives every pair that has no key (one a short configuration file did not reach) the default
+    // key and value of its position, so the configuration is whole again when it is written.
+    // Returns whether any pair was completed.
+    bool CompleteWithDefaults(const std::filesystem::path& dataFolder);
 
     // Brings CurrentProfile into 0..4 (else 0), ProfileShowCount into 1..5 (clamped) and the show
     // list to a permutation of 0..4 (the valid entries in their order, then the missing slots).

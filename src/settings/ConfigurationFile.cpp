@@ -4,6 +4,11 @@
 #include "KeyValueLine.h"
 
 namespace tarvik {
+namespace {
+
+constexpr const char* kNoHeader = "line 1 is not the section header";
+
+} // namespace
 
 bool WriteConfigurationFile(const std::filesystem::path& path, const Configuration& configuration)
 {
@@ -22,24 +27,26 @@ bool WriteConfigurationFile(const std::filesystem::path& path, const Configurati
     return file.Close();
 }
 
-bool ReadConfigurationFile(const std::filesystem::path& path, Configuration& configuration)
+ReadResult ReadConfigurationFile(const std::filesystem::path& path, Configuration& configuration)
 {
     CStdioFileEx file;
     if (!file.Open(path, CStdioFileEx::Mode::Read))
-        return false;
+        return file.OpenFoundNothing() ? ReadResult::Missing() : ReadResult::Stopped("cannot open: " + file.OpenProblem());
     std::u16string line;
     if (!file.ReadString(line) || line != kSettingHeader)
-        return false;
+        return ReadResult::Stopped(kNoHeader);
     std::size_t index = 0;
     while (file.ReadString(line)) {
+        // Line numbers count the header as line 1.
+        const std::string lineNumber = "line " + std::to_string(index + 2);
         if (index == configuration.pairs.size())
-            return false;
+            return ReadResult::Stopped(lineNumber + " is one more than the configuration has");
         const std::optional<TextPair> pair = SplitKeyValue(line);
         if (!pair)
-            return false;
+            return ReadResult::Stopped(lineNumber + " is not key=value");
         configuration.pairs[index++] = *pair;
     }
-    return true;
+    return ReadResult::Whole();
 }
 
 } // namespace tarvik

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Configuration.h"
+#include "ReadResult.h"
 
 #include <filesystem>
 
@@ -12,8 +13,8 @@ namespace tarvik {
 [[nodiscard]] bool WriteConfigurationFile(const std::filesystem::path& path, const Configuration& configuration);
 
 // Reads the lines into pairs 0, 1, ... in file order; pairs the file does not reach keep their
-// contents. False when the file cannot be opened, the header is missing or wrong, a line has an
+// contents. Stops when the file cannot be opened, the header is missing or wrong, a line has an
 // empty key or value, or there is an eighteenth line; pairs already read stay overwritten.
-[[nodiscard]] bool ReadConfigurationFile(const std::filesystem::path& path, Configuration& configuration);
+ReadResult ReadConfigurationFile(const std::filesystem::path& path, Configuration& configuration);
 
 } // namespace tarvik

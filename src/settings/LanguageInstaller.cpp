@@ -30,10 +30,17 @@ std::optional<std::string> ReadBytes(const std::filesystem::path& path)
     return bytes;
 }
 
-bool CopyIfAbsent(const std::filesystem::path& source, const std::filesystem::path& target)
+// Anything at that name counts, a link that leads nowhere included: the program never writes
+// through it to wherever it points.
+bool Present(const std::filesystem::path& path)
 {
     std::error_code error;
-    if (std::filesystem::exists(target, error))
+    return std::filesystem::exists(std::filesystem::symlink_status(path, error));
+}
+
+bool CopyIfAbsent(const std::filesystem::path& source, const std::filesystem::path& target)
+{
+    if (Present(target))
         return true;
     const std::optional<std::string> bytes = ReadBytes(source);
     if (!bytes)
@@ -43,7 +50,7 @@ bool CopyIfAbsent(const std::filesystem::path& source, const std::filesystem::pa
         return false;
     writer.Write(*bytes);
     // A file that appeared meanwhile is the user's and wins.
-    return writer.Commit(AtomicFileWriter::Replace::IfAbsent) || std::filesystem::exists(target, error);
+    return writer.Commit(AtomicFileWriter::Replace::IfAbsent) || Present(target);
 }
 
 } // namespace

@@ -4,6 +4,9 @@
 #include "LineParsers.h"
 #include "NumberText.h"
 
+#include <algorithm>
+#include <string>
+
 namespace tarvik {
 namespace {
 
@@ -171,10 +174,18 @@ public:
     // The next line, whose '=' must be at `minimumEquals` or later.
     [[nodiscard]] bool Next(std::ptrdiff_t minimumEquals = 1)
     {
-        if (!file_.ReadString(line_))
+        ++lineNumber_;
+        ended_ = !file_.ReadString(line_);
+        if (ended_)
             return false;
         equals_ = EqualsPosition(line_);
         return equals_ >= minimumEquals;
+    }
+    // Where and why reading stopped, for the log.
+    [[nodiscard]] std::string Problem() const
+    {
+        const std::string line = "line " + std::to_string(lineNumber_);
+        return ended_ ? "the file ends before " + line : line + " does not have the form that line needs";
     }
     // The next line, which must have a non-empty value after its '='.
     [[nodiscard]] bool NextWithValue() { return Next() && !Value().empty(); }
@@ -203,6 +214,8 @@ private:
     CStdioFileEx& file_;
     std::u16string line_;
     std::ptrdiff_t equals_ = -1;
+    int lineNumber_ = 1; // the header
+    bool ended_ = false;
 };
 
 [[nodiscard]] bool ReadByte(ProfileLines& lines, std::uint8_t& out)
@@ -356,27 +369,23 @@ bool WriteProfileFile(const std::filesystem::path& path, const ProfileSettings& 
     return file.Close();
 }
 
-bool ReadProfileFile(const std::filesystem::path& path, ProfileSettings& profile)
+ReadResult ReadProfileFile(const std::filesystem::path& path, ProfileSettings& profile)
 {
     CStdioFileEx file;
     if (!file.Open(path, CStdioFileEx::Mode::Read))
-        return false;
+        return file.OpenFoundNothing() ? ReadResult::Missing() : ReadResult::Stopped("cannot open: " + file.OpenProblem());
     std::u16string header;
     if (!file.ReadString(header) || header != kSettingHeader)
-        return false;
+        return ReadResult::Stopped("line 1 is not the section header");
 
     ProfileLines lines(file);
-    if (!ReadGeneral(lines, profile) || !ReadDpiGroup(lines, profile))
-        return false;
-    if (!ReadName(lines, profile.PollingRateName) || !ReadBytes(lines, profile.PollingRateValue))
-        return false;
-    if (!ReadLighting(lines, profile))
-        return false;
-    for (ButtonAssignment& button : profile.buttons)
-        if (!ReadButton(lines, button))
-            return false;
+    const bool whole = ReadGeneral(lines, profile) && ReadDpiGroup(lines, profile)
+        && ReadName(lines, profile.PollingRateName) && ReadBytes(lines, profile.PollingRateValue)
+        && ReadLighting(lines, profile)
+        && std::all_of(profile.buttons.begin(), profile.buttons.end(),
+                       [&lines](ButtonAssignment& button) { return ReadButton(lines, button); });
     // Anything after the last button is ignored.
-    return true;
+    return whole ? ReadResult::Whole() : ReadResult::Stopped(lines.Problem());
 }
 
 } // namespace tarvik

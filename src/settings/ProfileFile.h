@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ProfileSettings.h"
+#include "ReadResult.h"
 
 #include <filesystem>
 
@@ -13,9 +14,9 @@ namespace tarvik {
 // written; the old file is then unchanged.
 [[nodiscard]] bool WriteProfileFile(const std::filesystem::path& path, const ProfileSettings& profile);
 
-// Reads `path` into `profile`, line by line in the writer's order. False at the first line that is
+// Reads `path` into `profile`, line by line in the writer's order. Stops at the first line that is
 // missing or breaks its rule; `profile` then holds a partial read and must be discarded. Fields the
 // file does not carry (the loop settings of the buttons' macros) keep their values.
-[[nodiscard]] bool ReadProfileFile(const std::filesystem::path& path, ProfileSettings& profile);
+ReadResult ReadProfileFile(const std::filesystem::path& path, ProfileSettings& profile);
 
 } // namespace tarvik

@@ -1,8 +1,11 @@
 #include "Settings.h"
 
+#include "BadCopy.h"
 #include "ConfigurationFile.h"
 #include "ProfileDefaults.h"
 #include "ProfileFile.h"
+#include "SlotPaths.h"
+#include "platform/Log.h"
 
 #include <algorithm>
 
@@ -12,6 +15,16 @@ namespace {
 std::uint16_t Complement(std::uint16_t code)
 {
     return static_cast<std::uint16_t>(~code);
+}
+
+// A file that is not there yet is a first start, not a fault.
+void LogRejected(std::string_view what, const std::filesystem::path& path, const ReadResult& result)
+{
+    const std::string cause = std::string(what) + (result.IsMissing() ? " not found: " : " rejected: ") + path.string();
+    if (result.IsMissing())
+        logNote(LogArea::Files, cause);
+    else
+        logError(LogArea::Files, cause, result.Problem());
 }
 
 } // namespace
@@ -38,18 +51,25 @@ std::filesystem::path Settings::ConfigurationPath() const
 bool Settings::LoadConfiguration(const std::filesystem::path& dataFolder)
 {
     dataFolder_ = dataFolder;
-    const bool read = ReadConfigurationFile(ConfigurationPath(), configuration_);
-    if (!read) {
+    // Read into a blank configuration: the pairs a short file does not reach are then known.
+    Configuration read;
+    const ReadResult result = ReadConfigurationFile(ConfigurationPath(), read);
+    bool rewrite = true;
+    if (result) {
+        configuration_ = std::move(read);
+        // Each repair runs; a file that needed none is not written again.
+        rewrite = configuration_.CompleteWithDefaults(dataFolder_);
+        rewrite = configuration_.RepairProfileList() || rewrite;
+        rewrite = RepairSlotPaths(configuration_, dataFolder_) || rewrite;
+    } else {
+        // A damaged configuration costs its own settings only: the profiles are still read
+        // from the slots' default files below, and only those that fail are reset.
+        LogRejected("configuration file", ConfigurationPath(), result);
+        KeepBadCopy(ConfigurationPath());
         SetDefaultConfiguration();
-        (void)WriteConfiguration();
-        sensorCode_ = configuration_.HexCode(ConfigKey::Sensor);
-        for (int slot = 0; slot < kProfileSlotCount; ++slot) {
-            ResetProfileToDefaults(slot, static_cast<unsigned>(slot));
-            (void)SaveProfile(slot, ProfilePath(slot));
-        }
-    } else if (configuration_.RepairProfileList()) {
-        (void)WriteConfiguration();
     }
+    if (rewrite)
+        (void)WriteConfiguration();
     currentProfile_ = static_cast<int>(configuration_.Decimal(ConfigKey::CurrentProfile));
 
     // The sensor is known before the profiles load, so a slot that falls back to defaults gets
@@ -58,7 +78,7 @@ bool Settings::LoadConfiguration(const std::filesystem::path& dataFolder)
     for (int slot = 0; slot < kProfileSlotCount; ++slot)
         LoadProfile(slot, ProfilePath(slot));
     ApplySensorChange();
-    return read;
+    return static_cast<bool>(result);
 }
 
 bool Settings::SetCurrentProfileSlot(int slot)
@@ -83,7 +103,10 @@ int Settings::ProfileShowList(int position) const
 
 bool Settings::WriteConfiguration() const
 {
-    return WriteConfigurationFile(ConfigurationPath(), configuration_);
+    const bool written = WriteConfigurationFile(ConfigurationPath(), configuration_);
+    if (!written)
+        logError(LogArea::Files, "configuration not saved: " + ConfigurationPath().string());
+    return written;
 }
 
 bool Settings::SaveConfiguration()
@@ -123,7 +146,10 @@ std::filesystem::path Settings::ProfilePath(int slot) const
 bool Settings::SaveProfile(int slot, const std::filesystem::path& path) const
 {
     const ProfileSettings* profile = profiles_.Profile(slot);
-    return profile != nullptr && WriteProfileFile(path, *profile);
+    const bool written = profile != nullptr && WriteProfileFile(path, *profile);
+    if (!written)
+        logError(LogArea::Files, "profile not saved: " + path.string());
+    return written;
 }
 
 bool Settings::SaveAllProfiles() const
@@ -136,25 +162,39 @@ bool Settings::SaveAllProfiles() const
 
 bool Settings::LoadProfile(int slot, const std::filesystem::path& path)
 {
-    if (ImportProfile(slot, path))
-        return true;
     if (!ProfileStore::IsSlot(slot))
         return false;
+    const ReadResult result = ReadProfileInto(slot, path);
+    if (result)
+        return true;
+    LogRejected("profile file", path, result);
+    const std::filesystem::path own = ProfilePath(slot);
+    // The slot's own file is about to be written over; what could not be read is kept.
+    if (path == own)
+        KeepBadCopy(own);
     ResetProfileToDefaults(slot, static_cast<unsigned>(slot));
-    (void)SaveProfile(slot, ProfilePath(slot));
+    (void)SaveProfile(slot, own);
     return false;
 }
 
 bool Settings::ImportProfile(int slot, const std::filesystem::path& path)
 {
+    const ReadResult result = ReadProfileInto(slot, path);
+    if (!result)
+        logNote(LogArea::Files, "profile import rejected: " + path.string() + ": " + result.Problem());
+    return static_cast<bool>(result);
+}
+
+ReadResult Settings::ReadProfileInto(int slot, const std::filesystem::path& path)
+{
     ProfileSettings* profile = profiles_.Profile(slot);
     if (profile == nullptr)
-        return false;
+        return ReadResult::Stopped("no profile slot " + std::to_string(slot));
     ProfileSettings read = *profile;
-    if (!ReadProfileFile(path, read))
-        return false;
-    *profile = std::move(read);
-    return true;
+    ReadResult result = ReadProfileFile(path, read);
+    if (result)
+        *profile = std::move(read);
+    return result;
 }
 
 void Settings::ResetProfileToDefaults(int slot, unsigned nameNumber)

@@ -2,6 +2,7 @@
 
 #include "Configuration.h"
 #include "ProfileStore.h"
+#include "ReadResult.h"
 #include "UiTextTable.h"
 
 #include <cstdint>
@@ -22,11 +23,14 @@ public:
     // Back to the state before start-up: no data folder, empty configuration, blank profiles.
     void Clear();
 
-    // Start-up: reads <dataFolder>/config/config.ini (recreating it and the five profile files
-    // from defaults when it is missing or damaged; repairing a broken current profile or profile
-    // list), loads the five profiles, and reapplies the DPI defaults if the sensor model changed
-    // since they were last applied. The config folder must exist. True when config.ini was read
-    // without fault.
+    // Start-up: reads <dataFolder>/config/config.ini, loads the five profiles, and reapplies the
+    // DPI defaults if the sensor model changed since they were last applied. The config folder must
+    // exist. A configuration that cannot be read is kept as config.ini.bad and replaced by the
+    // default one; the profiles are then read from the slots' default files. A short one is
+    // completed with default pairs, a broken current profile or profile list is repaired, and a
+    // slot path that names no file of the config folder is replaced by the slot's default file;
+    // any of these rewrites the configuration. Only a profile whose file cannot be read is reset
+    // (see LoadProfile). True when config.ini was read without fault.
     bool LoadConfiguration(const std::filesystem::path& dataFolder);
 
     [[nodiscard]] const std::filesystem::path& DataFolder() const { return dataFolder_; }
@@ -68,7 +72,8 @@ public:
     // Saves every slot to its own file; false if any of them failed.
     [[nodiscard]] bool SaveAllProfiles() const;
     // Reads `path` into `slot`. On failure the slot is reset to defaults, its own file is
-    // rewritten, and the result is false. Used at start-up for the slot's own file.
+    // rewritten (kept first as <name>.bad when it is the file that failed), and the result is
+    // false. Used at start-up for the slot's own file.
     bool LoadProfile(int slot, const std::filesystem::path& path);
     // Reads a user-chosen file into `slot`. On failure nothing changes, in memory or on disk, and
     // the result is false (tell the user with UI text 157). On success the caller saves the
@@ -86,6 +91,9 @@ public:
     // Callers save the configuration and all profiles after adding, deleting or renaming.
 
 private:
+    // Reads `path` into `slot`; the slot changes only when the whole file was read.
+    ReadResult ReadProfileInto(int slot, const std::filesystem::path& path);
+
     const UiTextTable& texts_;
     std::filesystem::path dataFolder_;
     Configuration configuration_;

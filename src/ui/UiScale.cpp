@@ -38,4 +38,6 @@ Rect ScaledRect(int left, int top, int right, int bottom)
     return {Scaled(left), Scaled(top), Scaled(right), Scaled(bottom)};
 }
 
+Rect ScaledRect(const Rect& design) { return ScaledRect(design.left, design.top, design.right, design.bottom); }
+
 } // namespace tarvik

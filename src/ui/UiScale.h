@@ -19,5 +19,6 @@ float ChooseUiScale(Size fullScreenClient);
 // A design length at the current scale, truncated toward zero.
 int Scaled(int designPixels);
 Rect ScaledRect(int left, int top, int right, int bottom);
+Rect ScaledRect(const Rect& design);
 
 } // namespace tarvik

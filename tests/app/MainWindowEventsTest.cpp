@@ -10,6 +10,8 @@
 #include "ui/controls/CComboButton.h"
 #include "ui/controls/CSliderControl.h"
 #include "ui/controls/CStaticText.h"
+#include "dialogs/CColorPaletteDlg.h"
+#include "dialogs/ChooserMessages.h"
 #include "ui/popups/PopupResult.h"
 
 namespace tarvik {
@@ -369,6 +371,68 @@ TEST_F(MainWindowEventsTest, UnpluggingTheMouseInTheMiddleOfAPassEndsTheProgramW
     ResetSettingsStores();
     ASSERT_TRUE(TheSettings().LoadConfiguration(dataFolder()));
     EXPECT_EQ(TheSettings().CurrentProfile().PollingRateValue[0], 0) << "the edits were saved on the way out";
+}
+
+TEST_F(MainWindowEventsTest, ADoubleClickOnAColourSlotEditsItsColourAndKeepsTheSelection)
+{
+    play([&](CTarvikDlg& dialog) {
+        ProfileSettings& profile = TheSettings().CurrentProfile();
+        SetLighting1Mode(profile, u"Mode 2", {2, 0, 0});
+        profile.Lighting1ColorSelected[2] = {1, 1, 0, 0, 0, 0, 0, 0, 0, 0};
+        dialog.RefreshControls();
+        host->snapshot(dialog.Window());
+        const Rect r = dialog.FindControl(FirstColourSlot)->GetRect();
+        const Point middle{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+        bool paletteOpened = false;
+        host->expectModal([&](WindowId window) {
+            paletteOpened = dynamic_cast<const CColorPaletteDlg*>(host->handlerOf(window)) != nullptr;
+            host->endModal(window, DialogResult::Cancel);
+        });
+        // A double click as the desktop delivers it: a click, then the second press as a double
+        // click; its release goes to the colour dialog that the double click opened.
+        host->click(dialog.Window(), middle);
+        dialog.onLButtonDblClk(MouseFlags::LeftButton, middle);
+        host->advance(AppTimer::ColourSlotDelayMs + AppTimer::ApplyPassDelayMs);
+        EXPECT_TRUE(paletteOpened);
+        EXPECT_EQ(profile.Lighting1ColorSelected[2][0], 1) << "the double click's first click toggles nothing";
+        EXPECT_TRUE(mouse->frames().empty());
+    });
+}
+
+TEST_F(MainWindowEventsTest, ChooserResultsBecomeTheRememberedButtonsFunction)
+{
+    play([&](CTarvikDlg& dialog) {
+        ProfileSettings& profile = TheSettings().CurrentProfile();
+        // The rapid-fire chooser is opened for button 3 and reports its choice.
+        host->expectModal([&](WindowId window) {
+            const PopupResult fire{UiText(26), {0x30, 0x0A, 0x02}};
+            host->send(dialog.Window(), ChooserMessage::RapidFireChosen, 0, ResultParam(fire));
+            host->endModal(window, DialogResult::Ok);
+        });
+        expectProgressBar();
+        host->send(dialog.Window(), ChooserMessage::RememberForRapidFire, FirstFunctionBox + 2, 0);
+        host->processPending();
+        host->advance(AppTimer::ApplyPassDelayMs);
+        EXPECT_EQ(profile.buttons[2].Value, (KeyAssignment{0x30, 0x0A, 0x02}));
+        EXPECT_EQ(dialog.FindControl(FirstFunctionBox + 2)->GetText(), UiText(26));
+        EXPECT_EQ(framesOf(Command::kKeyAssignment).size(), 1u);
+
+        // Quick launch keeps the program's path with the button and goes to the mouse too.
+        host->expectModal([&](WindowId window) {
+            const PopupResult launch{u"tool", {0x0F, 0x00, 0x00}};
+            const std::u16string path = u"/usr/bin/tool";
+            host->send(dialog.Window(), ChooserMessage::QuickLaunchChosen, PathParam(path), ResultParam(launch));
+            host->endModal(window, DialogResult::Ok);
+        });
+        expectProgressBar();
+        host->send(dialog.Window(), ChooserMessage::RememberForQuickLaunch, FirstFunctionBox + 3, 0);
+        host->processPending();
+        host->advance(AppTimer::ApplyPassDelayMs);
+        EXPECT_EQ(profile.buttons[3].Value, (KeyAssignment{0x0F, 0x00, 0x00}));
+        EXPECT_EQ(profile.buttons[3].MacroKey.name, u"/usr/bin/tool");
+        EXPECT_EQ(framesOf(Command::kKeyAssignment).size(), 2u);
+        EXPECT_EQ(host->unplayedModalScripts(), 0u);
+    });
 }
 
 } // namespace

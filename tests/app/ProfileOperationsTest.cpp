@@ -1,5 +1,7 @@
 #include "MainWindowFixture.h"
 
+#include "platform/VirtualKeys.h"
+#include "platform/headless/HeadlessEditField.h"
 #include "ui/popups/PopupConstants.h"
 #include "ui/popups/PopupResult.h"
 
@@ -119,6 +121,33 @@ TEST_F(ProfileOperationsTest, TheAddRowSaysSoWhenAllFiveAreInUse)
         expectAttention(AppText::NoMoreProfiles);
         host->send(dialog.Window(), MainMessage::ProfileListChosen, ProfileListReport::Click, kAddRow);
         host->advance(AppTimer::ProfileOperationDelayMs);
+        EXPECT_EQ(host->unplayedModalScripts(), 0u);
+    });
+}
+
+TEST_F(ProfileOperationsTest, AddingAndRenamingGoThroughTheNameDialogsAndAreSavedAtOnce)
+{
+    play([&](CTarvikDlg& dialog) {
+        const auto typeName = [this](const std::u16string& name) {
+            host->expectModal([this, name](WindowId window) {
+                HeadlessEditField& field = *platform->editFields(window).at(0);
+                field.setText(u"");
+                field.type(name);
+                host->keyDown(window, VirtualKey::Return);
+            });
+        };
+        typeName(u"Work");
+        host->send(dialog.Window(), MainMessage::ProfileListChosen, ProfileListReport::Click, kAddRow);
+        host->advance(AppTimer::ProfileOperationDelayMs);
+        EXPECT_EQ(TheSettings().ProfileShowCount(), 4);
+        const int added = TheSettings().ProfileShowList(3);
+        EXPECT_EQ(ProfileName(*TheSettings().Profiles().Profile(added)), u"Work");
+        EXPECT_NE(fileText(configFile()).find(u"ProfileShowCount=4"), std::u16string::npos);
+
+        typeName(u"Play");
+        profileMenu(dialog, ProfileOperation::Rename, added);
+        EXPECT_EQ(ProfileName(*TheSettings().Profiles().Profile(added)), u"Play");
+        EXPECT_NE(profileFileText(added).find(u"Play"), std::u16string::npos);
         EXPECT_EQ(host->unplayedModalScripts(), 0u);
     });
 }

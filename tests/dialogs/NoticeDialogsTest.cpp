@@ -2,6 +2,8 @@
 #include "dialogs/CFirmwareResetDlg.h"
 #include "dialogs/CProgressBarDlg.h"
 
+#include "DialogFixture.h"
+
 #include "platform/VirtualKeys.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "settings/SettingsStores.h"
@@ -16,31 +18,7 @@
 namespace tarvik {
 namespace {
 
-struct NoticeDialogsTest : ::testing::Test {
-    HeadlessInstanceRegistry registry;
-    HeadlessPlatform platform{registry, TARVIK_RUNTIME_DIR, "/nonexistent"};
-    HeadlessWindowHost& host = platform.host();
-
-    NoticeDialogsTest()
-    {
-        OpenDialogs().Clear();
-        TheUiTexts().SetText(4, u"OK");
-        TheUiTexts().SetText(5, u"Cancel");
-    }
-    ~NoticeDialogsTest() override { ResetSettingsStores(); }
-
-    // Runs the dialog with a script that acts on it; returns how it ended.
-    int play(CDlgBase& dialog, const std::function<void(WindowId)>& script)
-    {
-        host.expectModal([&](WindowId w) { script(w); });
-        return dialog.DoModal();
-    }
-    static Point centre(const Rect& design)
-    {
-        const Rect r = ScaledRect(design.left, design.top, design.right, design.bottom);
-        return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-    }
-};
+struct NoticeDialogsTest : test::DialogFixture {};
 
 TEST_F(NoticeDialogsTest, TheAttentionDialogEndsByItsButtonsAndKeys)
 {

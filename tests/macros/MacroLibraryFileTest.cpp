@@ -380,6 +380,24 @@ TEST_F(StartUp, ReadsTheLibraryFileOfTheConfigFolderAndKeepsTheSelection)
     EXPECT_EQ(ImportSelectedLocation(), MacroItemLocation{});
 }
 
+TEST_F(StartUp, ADamagedLibraryFileIsKeptAsBadWhatCouldBeReadIsLoadedAndTheFileStays)
+{
+    const std::string damaged = test::Utf16File(u"[MacroLibrary]\nMacroKeyIndex=5\n"
+                                                u"Select Locaton:stage=0;stage0Index=0;stage1Index=0;stage2Index=0;\n"
+                                                + FolderBlock(u"F", kRoot0) + u"++++++++MacroItemName=cut\n");
+    test::WriteBytes(folder.path() / "MacroLibraryFile.mlf", damaged);
+    EXPECT_FALSE(loadMacroLibraryFile(folder.path()));
+    EXPECT_THAT(Dump(TheMacroLibrary()), ElementsAre("0:0.0.0 F folder"));
+    EXPECT_EQ(test::ReadBytes(folder.path() / "MacroLibraryFile.mlf.bad"), damaged);
+    EXPECT_EQ(test::ReadBytes(folder.path() / "MacroLibraryFile.mlf"), damaged);
+
+    // The manager's save writes the library whole; the damaged bytes stay in the .bad copy.
+    ASSERT_TRUE(saveMacroLibraryFile(folder.path()));
+    resetMacroStores();
+    EXPECT_TRUE(loadMacroLibraryFile(folder.path()));
+    EXPECT_EQ(test::ReadBytes(folder.path() / "MacroLibraryFile.mlf.bad"), damaged);
+}
+
 TEST_F(StartUp, TheManagersSaveWritesNoSelection)
 {
     MacroItemLocation location{};

@@ -156,6 +156,20 @@ TEST(InstallLanguageFiles, CopiesMissingFilesAndNeverOverwritesTheUsers)
     EXPECT_EQ(ReadBytes(config.path() / "Lan.txt"), "edited");
 }
 
+TEST(InstallLanguageFiles, ALinkThatLeadsNowhereIsTheUsersAndNothingIsWrittenThroughIt)
+{
+    TempFolder program;
+    TempFolder config;
+    TempFolder outside;
+    for (const char* name : {"Lan_EN.txt", "Lan.txt", "Lan_Sp.txt", "LanSetting.ini"})
+        WriteBytes(program.path() / name, std::string("shipped ") + name);
+    std::filesystem::create_symlink(outside.path() / "LanSetting.ini", config.path() / "LanSetting.ini");
+
+    EXPECT_TRUE(InstallLanguageFiles(program.path(), config.path()));
+    EXPECT_TRUE(std::filesystem::is_symlink(config.path() / "LanSetting.ini"));
+    EXPECT_TRUE(std::filesystem::is_empty(outside.path()));
+}
+
 TEST(InstallLanguageFiles, ReportsFilesItCouldNotProvide)
 {
     TempFolder program;

@@ -168,7 +168,7 @@ TEST_P(ProfileLoadCases, LoadsOrFailsByTheLineRules)
     const auto path = folder.path() / "edited.psf";
     WriteBytes(path, JoinLines(lines));
     ProfileSettings read;
-    EXPECT_EQ(ReadProfileFile(path, read), GetParam().loads);
+    EXPECT_EQ(static_cast<bool>(ReadProfileFile(path, read)), GetParam().loads);
 }
 
 LineEdit Replace(std::u16string_view prefix, std::u16string replacement)

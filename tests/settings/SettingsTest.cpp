@@ -4,6 +4,7 @@
 #include "SettingsStores.h"
 #include "SettingsTestSupport.h"
 #include "TextCodec.h"
+#include "platform/Log.h"
 
 #include <gtest/gtest.h>
 
@@ -132,34 +133,98 @@ TEST_F(SettingsStart, LinesInAnotherOrderAreStoredByPosition)
     EXPECT_EQ(settings.Profiles().Profile(3)->DPIOffOnFlagValue, 0x3F);
 }
 
-TEST_F(SettingsStart, AnEighteenthLineMeansDamageAndEverythingReturnsToDefaults)
+TEST_F(SettingsStart, AnEighteenthLineMeansDamageTheConfigurationReturnsToDefaultsAndTheProfilesStay)
 {
     WriteOwnProfiles();
     WriteConfig([](auto& lines) { lines.push_back(u"Extra=1"); });
+    const std::string damaged = ReadBytes(ConfigFile());
+    const std::string slotFile = ReadBytes(SlotFile(2));
     Settings settings(texts_);
     EXPECT_FALSE(settings.LoadConfiguration(DataFolder()));
     EXPECT_EQ(ReadBytes(ConfigFile()), ConfigFixtureBytes());
-    EXPECT_EQ(NameOf(settings, 2), u"Profile 3");
-    ProfileSettings onDisk;
-    ASSERT_TRUE(ReadProfileFile(SlotFile(2), onDisk));
-    EXPECT_EQ(ProfileName(onDisk), u"Profile 3");
+    EXPECT_EQ(ReadBytes(ConfigFolder() / "config.ini.bad"), damaged);
+    for (int slot = 0; slot < kProfileSlotCount; ++slot)
+        EXPECT_EQ(NameOf(settings, slot), OwnProfile(slot).general[0].value) << slot;
+    EXPECT_EQ(ReadBytes(SlotFile(2)), slotFile);
+    EXPECT_FALSE(std::filesystem::exists(ConfigFolder() / "default2.psf.bad"));
 }
 
-TEST_F(SettingsStart, AHeaderOnlyFileLoadsWithEmptyPairsAndReappliesTheDpiDefaults)
+TEST_F(SettingsStart, ARejectedFileIsLoggedWithItsReasonButNotItsContents)
+{
+    WriteOwnProfiles();
+    WriteConfig([](auto& lines) { lines[3] = u"my secret password"; });
+    WriteBytes(SlotFile(1), Utf16File(u"[Setting]\nProfileName=another secret\n"));
+    std::string log;
+    LogOutput previous = setLogOutput({[&log](std::string_view line) { log += line; }, true});
+    Settings settings(texts_);
+    EXPECT_FALSE(settings.LoadConfiguration(DataFolder()));
+    setLogOutput(std::move(previous));
+
+    EXPECT_NE(log.find("configuration file rejected: " + ConfigFile().string() + ": line 4 is not key=value"),
+              std::string::npos)
+        << log;
+    EXPECT_NE(log.find("profile file rejected: " + SlotFile(1).string() + ": the file ends before line 3"),
+              std::string::npos)
+        << log;
+    EXPECT_EQ(log.find("secret"), std::string::npos) << log;
+}
+
+TEST_F(SettingsStart, AHeaderOnlyFileIsCompletedWithTheDefaultPairsAndWritten)
 {
     WriteOwnProfiles();
     WriteBytes(ConfigFile(), Utf16File(u"[Setting]\n"));
     Settings settings(texts_);
     EXPECT_TRUE(settings.LoadConfiguration(DataFolder()));
-    EXPECT_EQ(settings.SensorCode(), 0);
-    EXPECT_EQ(settings.Config().Value(ConfigKey::PreST), u"0xFFFF");
-    EXPECT_EQ(settings.Config().Value(ConfigKey::NeedPassword), u"");
-    // Empty slot paths mean the default slot files, so the user's profiles are still found.
+    EXPECT_EQ(settings.SensorCode(), 0x3325);
+    EXPECT_EQ(settings.Config().Value(ConfigKey::PreST), u"0xCCDA");
+    EXPECT_EQ(settings.Config().Value(ConfigKey::NeedPassword), u"1");
+    EXPECT_EQ(settings.ProfileShowCount(), 3);
     EXPECT_EQ(NameOf(settings, 1), u"Own 1");
-    EXPECT_EQ(settings.Profiles().Profile(1)->DPIOffOnFlagValue, 0x3F);
-    // Sensor 0 has no level table: the levels read from the file stay.
+    // The sensor matches the profiles' DPI defaults: the levels read from the file stay.
     EXPECT_EQ(settings.Profiles().Profile(1)->XYSetting[0], 0x41);
-    EXPECT_EQ(settings.ProfileShowCount(), 1);
+    EXPECT_EQ(ReadBytes(ConfigFile()), ConfigFixtureBytes());
+    EXPECT_FALSE(std::filesystem::exists(ConfigFolder() / "config.ini.bad"));
+}
+
+TEST_F(SettingsStart, AShortFileKeepsWhatItSaysGetsTheRestFromTheDefaultsAndIsReadByTheNextStart)
+{
+    WriteOwnProfiles();
+    WriteConfig([](auto& lines) {
+        lines[6] = u"CurrentProfile=2";
+        lines.resize(9); // up to ProfileShowList0
+    });
+    Settings settings(texts_);
+    EXPECT_TRUE(settings.LoadConfiguration(DataFolder()));
+    EXPECT_EQ(settings.CurrentProfileSlot(), 2);
+
+    Configuration onDisk;
+    ASSERT_TRUE(ReadConfigurationFile(ConfigFile(), onDisk));
+    Configuration expected;
+    expected.SetDefaults(DataFolder());
+    expected.SetDecimal(ConfigKey::CurrentProfile, 2);
+    EXPECT_EQ(onDisk.pairs, expected.pairs);
+
+    Settings again(texts_);
+    EXPECT_TRUE(again.LoadConfiguration(DataFolder()));
+    EXPECT_EQ(again.Config().pairs, expected.pairs);
+    for (int slot = 0; slot < kProfileSlotCount; ++slot)
+        EXPECT_EQ(NameOf(again, slot), OwnProfile(slot).general[0].value) << slot;
+}
+
+TEST_F(SettingsStart, AnUntrustedSlotPathIsReplacedAndTheConfigurationRewritten)
+{
+    WriteOwnProfiles();
+    const auto outside = folder_.path() / "outside.psf";
+    ASSERT_TRUE(WriteProfileFile(outside, OwnProfile(4)));
+    const std::string outsideBytes = ReadBytes(outside);
+    WriteConfig([&](auto& lines) { lines[14] = u"ProfileSlot1URL=" + PathToText(outside); });
+    Settings settings(texts_);
+    EXPECT_TRUE(settings.LoadConfiguration(DataFolder()));
+    EXPECT_EQ(settings.ProfilePath(1), SlotFile(1));
+    EXPECT_EQ(NameOf(settings, 1), u"Own 1");
+    EXPECT_EQ(ReadBytes(ConfigFile()), ConfigFixtureBytes());
+    ASSERT_TRUE(settings.SaveAllProfiles());
+    EXPECT_EQ(ReadBytes(outside), outsideBytes);
 }
 
 TEST_F(SettingsStart, AMatchingPreStKeepsTheProfilesDpiLevels)
@@ -270,6 +335,7 @@ TEST_F(SettingsStart, ADamagedSlotFileReturnsThatSlotToDefaultsAndRewritesIt)
     ProfileSettings onDisk;
     ASSERT_TRUE(ReadProfileFile(SlotFile(2), onDisk));
     EXPECT_EQ(onDisk, *settings.Profiles().Profile(2));
+    EXPECT_EQ(ReadBytes(ConfigFolder() / "default2.psf.bad"), Utf16File(u"[Setting]\nProfileName=Half\n"));
 }
 
 TEST_F(SettingsStart, LoadingADamagedOtherFileRewritesTheSlotsOwnFileNotTheDamagedOne)

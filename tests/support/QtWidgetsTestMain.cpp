@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-// Tests of the desktop backend's windows need a Qt application with widgets; never a screen.
+// Tests of native widgets need a widget application; they never need a screen.
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -28,6 +28,7 @@ TEST(Scaled, TruncatesTowardZero)
     SetUiScale(1.5f);
     EXPECT_EQ(Scaled(1127), 1690); // 1690.5
     EXPECT_EQ(ScaledRect(1, 3, 5, 7), (Rect{1, 4, 7, 10}));
+    EXPECT_EQ(ScaledRect(Rect{1, 3, 5, 7}), (Rect{1, 4, 7, 10}));
     SetUiScale(1.0f);
 }
 

@@ -2,7 +2,10 @@
 
 #include "device/CommandBuilder.h"
 #include "device/DeviceLink.h"
+#include "platform/Log.h"
 #include "platform/UiClock.h"
+
+#include <string>
 
 namespace tarvik {
 
@@ -16,7 +19,8 @@ void LinkCommandChannel::SendCommand(std::uint8_t code, std::uint8_t packetField
     // The lighting and macro frames carry more bytes than their length byte counts.
     report[Frame::kPayloadLengthAt] = lengthByte;
     // Settings frames are not confirmed by the mouse; a lost one is sent again with the next change.
-    (void)link_.SendFeatureReport(report);
+    if (!link_.SendFeatureReport(report) && link_.HasCommandHandle())
+        logError(LogArea::Device, "apply pass: a command frame was not sent", "command " + std::to_string(code));
 }
 
 void LinkCommandChannel::Pause(int milliseconds) { clock_.sleep(milliseconds); }

@@ -1,31 +1,70 @@
 #pragma once
 
 #include "platform/EditField.h"
+#include "platform/WindowHost.h"
+
+#include <string_view>
+#include <vector>
 
 namespace tarvik {
 
-// An edit field that is only its state; tests type by setText().
+class HeadlessEditField;
+
+// The edit fields that exist, by window, so a test can find and type into the fields a dialog made.
+class HeadlessEditFieldRegistry {
+public:
+    void add(WindowId window, HeadlessEditField& field) { fields_.push_back({window, &field}); }
+    void remove(const HeadlessEditField& field);
+    // The fields on the window, oldest first.
+    std::vector<HeadlessEditField*> on(WindowId window) const;
+
+private:
+    struct Entry {
+        WindowId window;
+        HeadlessEditField* field;
+    };
+    std::vector<Entry> fields_;
+};
+
+// An edit field that is only its state. Tests type with type() (the characters go through the
+// character handler, as keys would) and paste with paste() or setText().
 class HeadlessEditField final : public EditField {
 public:
-    explicit HeadlessEditField(const Rect& r) : rect_(r) {}
+    HeadlessEditField(HeadlessEditFieldRegistry& registry, WindowId window, const Rect& r);
+    ~HeadlessEditField() override;
+    HeadlessEditField(const HeadlessEditField&) = delete;
+    HeadlessEditField& operator=(const HeadlessEditField&) = delete;
+
     std::u16string text() const override { return text_; }
     void setText(const std::u16string& text) override { text_ = text.substr(0, std::size_t(maxLength_)); }
     void setMaxLength(int length) override { maxLength_ = length; }
     void setFont(const FontSpec& font) override { font_ = font; }
     void setRect(const Rect& r) override { rect_ = r; }
+    void setCentred(bool centred) override { centred_ = centred; }
     void setFocus() override { focused_ = true; }
     void selectAll() override {}
+    void setCharacterHandler(CharacterHandler handler) override { onCharacter_ = std::move(handler); }
+
+    // Types the text at the end of the field, one character after the other.
+    void type(std::u16string_view text);
+    // Inserts the text at the end of the field, as a paste does: no character reaches the handler.
+    void paste(std::u16string_view text) { setText(text_ + std::u16string(text)); }
 
     const FontSpec& font() const { return font_; }
     const Rect& rect() const { return rect_; }
+    bool centred() const { return centred_; }
     bool focused() const { return focused_; }
+    int maxLength() const { return maxLength_; }
 
 private:
+    HeadlessEditFieldRegistry& registry_;
     std::u16string text_;
     int maxLength_ = 32767;
     FontSpec font_;
     Rect rect_;
+    bool centred_ = false;
     bool focused_ = false;
+    CharacterHandler onCharacter_;
 };
 
 } // namespace tarvik

@@ -1,6 +1,5 @@
 #include "platform/headless/HeadlessPlatform.h"
 
-#include "platform/headless/HeadlessEditField.h"
 #include "platform/qt/QtFonts.h"
 
 namespace tarvik {
@@ -13,9 +12,9 @@ HeadlessPlatform::HeadlessPlatform(HeadlessInstanceRegistry& registry, std::file
     registerFallbackFonts();
 }
 
-std::unique_ptr<EditField> HeadlessPlatform::createEditField(WindowId, const Rect& clientRect)
+std::unique_ptr<EditField> HeadlessPlatform::createEditField(WindowId window, const Rect& clientRect)
 {
-    return std::make_unique<HeadlessEditField>(clientRect);
+    return std::make_unique<HeadlessEditField>(editFields_, window, clientRect);
 }
 
 } // namespace tarvik

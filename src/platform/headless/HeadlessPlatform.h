@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Platform.h"
+#include "platform/headless/HeadlessEditField.h"
 #include "platform/headless/HeadlessFileDialogs.h"
 #include "platform/headless/HeadlessKeyboardHook.h"
 #include "platform/headless/HeadlessShell.h"
@@ -52,6 +53,8 @@ public:
     // The test's devices (a virtual mouse); without, the system has no HID device.
     void setHidTransport(HidTransport& transport) { hid_ = &transport; }
     std::unique_ptr<EditField> createEditField(WindowId window, const Rect& clientRect) override;
+    // The edit fields that exist on the window, oldest first.
+    std::vector<HeadlessEditField*> editFields(WindowId window) const { return editFields_.on(window); }
 
 private:
     HeadlessWindowHost host_;
@@ -64,6 +67,7 @@ private:
     NoHidDevices noDevices_;
     HidTransport* hid_ = &noDevices_;
     HeadlessKeyboardHook keyboardHook_{host_};
+    HeadlessEditFieldRegistry editFields_;
 };
 
 } // namespace tarvik

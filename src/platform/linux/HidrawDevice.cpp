@@ -1,5 +1,7 @@
 #include "platform/linux/HidrawDevice.h"
 
+#include "platform/Log.h"
+
 #include <linux/hidraw.h>
 #include <poll.h>
 #include <sys/ioctl.h>
@@ -8,8 +10,26 @@
 #include <array>
 #include <cerrno>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace tarvik {
+
+namespace {
+
+// A transfer is whole or a failure; a failure is logged with what the system said.
+bool checkTransfer(std::string_view operation, int transferred, std::size_t expected)
+{
+    if (transferred == static_cast<int>(expected))
+        return true;
+    const std::string detail = transferred < 0
+        ? errnoText(errno)
+        : std::to_string(transferred) + " of " + std::to_string(expected) + " bytes";
+    logError(LogArea::Device, std::string(operation) + ": " + detail);
+    return false;
+}
+
+} // namespace
 
 HidrawDevice::HidrawDevice(int fd, int cancelFd) : fd_(fd), cancelFd_(cancelFd) {}
 
@@ -30,14 +50,14 @@ HidAttributes HidrawDevice::attributes()
 bool HidrawDevice::sendFeatureReport(std::span<const std::uint8_t> report)
 {
     const int sent = ::ioctl(fd_, HIDIOCSFEATURE(report.size()), report.data());
-    return sent == static_cast<int>(report.size());
+    return checkTransfer("HID set feature report", sent, report.size());
 }
 
 bool HidrawDevice::getFeatureReport(std::span<std::uint8_t> report)
 {
     // The kernel reads the report ID from byte 0 and returns the report with it.
     const int received = ::ioctl(fd_, HIDIOCGFEATURE(report.size()), report.data());
-    return received == static_cast<int>(report.size());
+    return checkTransfer("HID get feature report", received, report.size());
 }
 
 int HidrawDevice::readInputReport(std::span<std::uint8_t> buffer)
@@ -47,18 +67,23 @@ int HidrawDevice::readInputReport(std::span<std::uint8_t> buffer)
         if (::poll(watched.data(), watched.size(), -1) < 0) {
             if (errno == EINTR)
                 continue;
+            logError(LogArea::Device, "HID read (poll): " + errnoText(errno));
             return -1;
         }
         // The eventfd is left signalled, so every later read fails as well.
         if (watched[1].revents != 0)
             return -1;
-        if (watched[0].revents & (POLLERR | POLLHUP | POLLNVAL))
+        // A node that went away (unplugged) hangs up: an expected end, noted only.
+        if (watched[0].revents & (POLLERR | POLLHUP | POLLNVAL)) {
+            logNote(LogArea::Device, "HID read: the device node hung up");
             return -1;
+        }
         const ssize_t length = ::read(fd_, buffer.data(), buffer.size());
         if (length > 0)
             return static_cast<int>(length);
         if (length < 0 && (errno == EINTR || errno == EAGAIN))
             continue;
+        logError(LogArea::Device, "HID read: " + (length < 0 ? errnoText(errno) : std::string("end of file")));
         return -1;
     }
 }

@@ -1,5 +1,6 @@
 #include "platform/linux/HidrawTransport.h"
 
+#include "platform/Log.h"
 #include "platform/linux/HidReportDescriptor.h"
 #include "platform/linux/HidrawDevice.h"
 #include "platform/linux/HidrawMonitor.h"
@@ -130,6 +131,7 @@ HidOpenResult HidrawTransport::open(const std::string& path)
         if (fd >= 0) {
             const int cancelFd = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
             if (cancelFd < 0) {
+                logError(LogArea::Device, "HID open (eventfd): " + errnoText(errno), path);
                 ::close(fd);
                 return {nullptr, HidOpenError::Failed};
             }
@@ -139,6 +141,7 @@ HidOpenResult HidrawTransport::open(const std::string& path)
         if (error != EACCES)
             break;
     }
+    logError(LogArea::Device, "HID open: " + errnoText(error), path);
     return {nullptr, OpenErrorOf(error)};
 }
 

@@ -2,13 +2,49 @@
 
 #include "platform/qt/QtFonts.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QPalette>
 
 namespace tarvik {
+
+namespace {
+
+// Tells the field's owner the printable characters of each key press, then lets the field have it.
+class CharacterWatch final : public QObject {
+public:
+    CharacterWatch(QLineEdit* edit, const EditField::CharacterHandler& handler) : QObject(edit), handler_(handler)
+    {
+        edit->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || !handler_)
+            return false;
+        for (const QChar c : static_cast<QKeyEvent*>(event)->text()) {
+            if (c.isPrint())
+                handler_(c.unicode());
+        }
+        return false;
+    }
+
+private:
+    const EditField::CharacterHandler& handler_;
+};
+
+} // namespace
 
 QtEditField::QtEditField(QWidget* window, const Rect& r) : edit_(new QLineEdit(window))
 {
     edit_->setFrame(false);
+    // The dialogs paint their fields black on white whatever the desktop's colour scheme says.
+    QPalette palette = edit_->palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Text, Qt::black);
+    edit_->setPalette(palette);
+    new CharacterWatch(edit_, onCharacter_);
     setRect(r);
     edit_->show();
 }
@@ -41,6 +77,12 @@ void QtEditField::setRect(const Rect& r)
         edit_->setGeometry(r.left, r.top, r.width(), r.height());
 }
 
+void QtEditField::setCentred(bool centred)
+{
+    if (edit_)
+        edit_->setAlignment(centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+}
+
 void QtEditField::setFocus()
 {
     if (edit_)
@@ -52,5 +94,7 @@ void QtEditField::selectAll()
     if (edit_)
         edit_->selectAll();
 }
+
+void QtEditField::setCharacterHandler(CharacterHandler handler) { onCharacter_ = std::move(handler); }
 
 } // namespace tarvik

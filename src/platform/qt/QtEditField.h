@@ -18,11 +18,14 @@ public:
     void setMaxLength(int length) override;
     void setFont(const FontSpec& font) override;
     void setRect(const Rect& clientRect) override;
+    void setCentred(bool centred) override;
     void setFocus() override;
     void selectAll() override;
+    void setCharacterHandler(CharacterHandler handler) override;
 
 private:
     QPointer<QLineEdit> edit_; // the window may destroy it first
+    CharacterHandler onCharacter_;
 };
 
 } // namespace tarvik

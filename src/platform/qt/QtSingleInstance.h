@@ -6,15 +6,17 @@
 
 #include <memory>
 
-class QLocalServer;
 class QLockFile;
 
 namespace tarvik {
 
+class QtActivationServer;
 class QtWindowHost;
 
-// One copy per user: a lock file in the user's runtime folder (released by the system when its
-// holder dies) and a local socket beside it that carries the activation to the first copy.
+// One copy per user: a lock file (released by the system when its holder dies) and a local socket
+// beside it that carries the activation to the first copy, both in a folder only this user can
+// enter (the runtime folder, else the program's own folder under the cache folder). Without such
+// a folder the program runs without the single-instance guard and logs it.
 class QtSingleInstance final : public SingleInstance {
 public:
     // name: the file name stem of the lock and socket, unique to the program.
@@ -26,10 +28,10 @@ public:
 
 private:
     QtWindowHost& host_;
-    QString lockPath_;
+    QString lockPath_;   // empty without a private folder
     QString socketPath_;
     std::unique_ptr<QLockFile> lock_;
-    std::unique_ptr<QLocalServer> server_;
+    std::unique_ptr<QtActivationServer> server_;
 };
 
 } // namespace tarvik

@@ -2,7 +2,9 @@
 
 #include <QSocketNotifier>
 
+#include <cerrno>
 #include <csignal>
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -12,10 +14,15 @@ namespace {
 
 int g_signalPipe[2] = {-1, -1};
 
+// Runs between any two instructions of the interrupted code, which may be about to read errno:
+// errno is given back as it was. The write end never blocks; when it is full, a quit is on its way
+// already.
 extern "C" void forwardSignal(int signal)
 {
+    const int savedErrno = errno;
     const char byte = char(signal);
     [[maybe_unused]] const auto written = ::write(g_signalPipe[0], &byte, 1);
+    errno = savedErrno;
 }
 
 } // namespace
@@ -24,6 +31,7 @@ QtTerminationSignals::QtTerminationSignals(std::function<void()> onTerminate) : 
 {
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_signalPipe) != 0)
         return;
+    ::fcntl(g_signalPipe[0], F_SETFL, ::fcntl(g_signalPipe[0], F_GETFL) | O_NONBLOCK);
     notifier_ = std::make_unique<QSocketNotifier>(g_signalPipe[1], QSocketNotifier::Read);
     QObject::connect(notifier_.get(), &QSocketNotifier::activated, notifier_.get(), [this] {
         char byte = 0;

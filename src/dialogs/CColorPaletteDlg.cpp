@@ -1,0 +1,125 @@
+#include "dialogs/CColorPaletteDlg.h"
+
+#include "dialogs/DialogIds.h"
+#include "platform/VirtualKeys.h"
+#include "settings/SettingsStores.h"
+#include "settings/NumberText.h"
+#include "ui/UiScale.h"
+#include "ui/controls/CStaticText.h"
+
+#include <algorithm>
+#include <array>
+
+namespace tarvik {
+
+namespace {
+
+constexpr char16_t kComponentFace[] = u"Tahoma";
+constexpr int kComponentDesignHeight = 16;
+constexpr ColorRef kColourMask = 0xFFFFFF;
+constexpr Rect kPreview{245, 212, 303, 270};
+constexpr std::array kPickAreas{Rect{18, 26, 222, 270}, Rect{244, 26, 473, 190}};
+
+struct Component {
+    unsigned id;
+    Rect rect;
+    std::uint8_t (*of)(ColorRef);
+};
+
+constexpr std::array kComponents{
+    Component{PaletteControlId::Red, {320, 212, 373, 230}, redOf},
+    Component{PaletteControlId::Green, {320, 235, 373, 253}, greenOf},
+    Component{PaletteControlId::Blue, {320, 258, 373, 276}, blueOf},
+};
+
+} // namespace
+
+CColorPaletteDlg::CColorPaletteDlg(Platform& platform, WindowId owner, ColorRef colour)
+    : CNoticeDlg(platform, owner, kDesignSize, {}, true), current_(colour & kColourMask), chosen_(colour)
+{
+}
+
+CColorPaletteDlg::~CColorPaletteDlg() = default;
+
+bool CColorPaletteDlg::OnInitDialog()
+{
+    CNoticeDlg::OnInitDialog();
+    LoadFrameFromResource(DialogResource::Palette);
+    palette_ = platform().graphics().loadBitmapResource(DialogResource::Palette);
+    return true;
+}
+
+void CColorPaletteDlg::InitUI(const Rect&)
+{
+    if (controlsCreated)
+        return;
+    controlsCreated = true;
+    AddButton(DialogControlId::Close, {480, 6, 495, 21}, DialogSkin::CloseNormal, DialogSkin::CloseHover, u"");
+    AddButton(DialogControlId::Ok, {391, 234, 460, 254}, DialogSkin::ButtonNormal, DialogSkin::ButtonHover,
+              UiText(DialogText::Ok));
+    for (const Component& c : kComponents) {
+        auto* label = AddControl(0, std::make_unique<CStaticText>(*this, c.id, ScaledRect(c.rect), kNormalTextColour,
+                                                                  TextFormat::Center, DecimalText(c.of(current_))));
+        label->SetFont(Scaled(kComponentDesignHeight), kComponentFace);
+    }
+}
+
+void CColorPaletteDlg::DrawWindow(Canvas& target, const Rect& client)
+{
+    target.fillRect(client, averageFrameColour);
+    if (canvas) {
+        const Size size = canvas->size();
+        const int width = std::min(size.width, client.width());
+        const int height = std::min(size.height, client.height());
+        target.drawCanvas(*canvas, {0, 0, width, height}, {0, 0, width, height});
+    }
+    if (palette_) {
+        target.drawImage(*palette_, ScaledRect(Rect{0, 0, kDesignSize.width, kDesignSize.height}),
+                         {0, 0, palette_->width(), palette_->height()});
+    }
+    DrawControls(target, client);
+    target.fillRect(ScaledRect(kPreview), current_);
+}
+
+void CColorPaletteDlg::onLButtonDown(unsigned flags, Point p)
+{
+    const bool onPalette = std::any_of(kPickAreas.begin(), kPickAreas.end(),
+                                       [p](const Rect& area) { return ScaledRect(area).contains(p); });
+    if (onPalette) {
+        // What the dialog shows at the point, drawn afresh: the screen may show another window
+        // there, or nothing a program may read.
+        const Rect client = host().clientRect(Window());
+        const std::unique_ptr<Canvas> drawn = platform().graphics().createCanvas(client.size());
+        DrawWindow(*drawn, client);
+        const ColorRef picked = drawn->pixel(p) & kColourMask;
+        if (picked != kGround) {
+            current_ = picked;
+            ShowComponents();
+            host().invalidateAll(Window());
+        }
+    }
+    CNoticeDlg::onLButtonDown(flags, p);
+}
+
+void CColorPaletteDlg::ShowComponents()
+{
+    for (const Component& c : kComponents) {
+        if (auto* label = dynamic_cast<CStaticText*>(FindControl(c.id)))
+            label->SetCaption(DecimalText(c.of(current_)));
+    }
+}
+
+bool CColorPaletteDlg::preTranslateKeyDown(int virtualKey)
+{
+    if (virtualKey == VirtualKey::Return)
+        OnOK();
+    return virtualKey == VirtualKey::Return || virtualKey == VirtualKey::Escape;
+}
+
+void CColorPaletteDlg::OnOK()
+{
+    chosen_ = current_;
+    CNoticeDlg::OnOK();
+}
+
+} // namespace tarvik

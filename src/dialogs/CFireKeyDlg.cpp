@@ -1,0 +1,154 @@
+#include "dialogs/CFireKeyDlg.h"
+
+#include "buttons/ButtonConstants.h"
+#include "dialogs/CAttentionDlg.h"
+#include "dialogs/ChooserMessages.h"
+#include "dialogs/DialogIds.h"
+#include "dialogs/TypedText.h"
+#include "platform/EditField.h"
+#include "platform/VirtualKeys.h"
+#include "settings/SettingsStores.h"
+#include "settings/NumberText.h"
+#include "ui/UiFonts.h"
+#include "ui/UiScale.h"
+#include "ui/controls/CStaticText.h"
+
+namespace tarvik {
+
+namespace {
+
+constexpr ColorRef kTitleColour = 0xFFFFFF;
+constexpr Rect kFieldRects[] = {{70, 50, 168, 72}, {250, 50, 348, 72}};
+constexpr char16_t kFieldStart[][3] = {u"50", u"0"};
+constexpr int kRangeText[] = {DialogText::FirstValueRange, DialogText::SecondValueRange};
+// Enough to tell a value above the maximum; longer numbers read as this.
+constexpr int kReadLimit = CFireKeyDlg::kMaximum + 1;
+
+bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+} // namespace
+
+CFireKeyDlg::CFireKeyDlg(Platform& platform, WindowId owner)
+    : CNoticeDlg(platform, owner, kDesignSize, DialogSkin::CommonFrame, true)
+{
+}
+
+CFireKeyDlg::~CFireKeyDlg() = default;
+
+bool CFireKeyDlg::OnInitDialog()
+{
+    CNoticeDlg::OnInitDialog();
+    for (const Field field : {First, Second}) {
+        auto edit = platform().createEditField(Window(), ScaledRect(kFieldRects[field]));
+        edit->setFont(EditFieldFont(Texts().Font()));
+        edit->setCentred(true);
+        edit->setText(kFieldStart[field]);
+        edit->setCharacterHandler([this](char16_t c) {
+            if (!IsDigit(c) && !digitsWarningPosted_) {
+                digitsWarningPosted_ = true;
+                host().post(Window(), DialogMessage::DigitsOnlyWarning, 0, 0);
+            }
+        });
+        fields_[field] = std::move(edit);
+    }
+    fields_[First]->setFocus();
+    host().startTimer(Window(), kFireKeyClampTimer, kFireKeyClampPeriodMs);
+    return true;
+}
+
+void CFireKeyDlg::InitUI(const Rect&)
+{
+    if (controlsCreated)
+        return;
+    controlsCreated = true;
+    AddControl(0, std::make_unique<CStaticText>(*this, DialogControlId::Title, ScaledRect(20, 3, 230, 27),
+                                                kTitleColour, TextFormat::Left, UiText(DialogText::RapidFireTitle)));
+    AddButton(DialogControlId::Close, {405, 4, 420, 19}, DialogSkin::CloseNormal, DialogSkin::CloseHover, u"");
+    AddButton(DialogControlId::Ok, {350, 110, 419, 130}, DialogSkin::ButtonNormal, DialogSkin::ButtonHover,
+              UiText(DialogText::Ok));
+    AddControl(0, std::make_unique<CStaticText>(*this, DialogControlId::Label, ScaledRect(70, 30, 280, 48),
+                                                kNormalTextColour, TextFormat::Left,
+                                                UiText(DialogText::FirstValueLabel)));
+    AddControl(0, std::make_unique<CStaticText>(*this, DialogControlId::Label, ScaledRect(250, 30, 460, 48),
+                                                kNormalTextColour, TextFormat::Left,
+                                                UiText(DialogText::SecondValueLabel)));
+    AddControl(0, std::make_unique<CStaticText>(*this, DialogControlId::Label, ScaledRect(70, 75, 420, 111),
+                                                kNormalTextColour, TextFormat::Left | TextFormat::WordBreak,
+                                                UiText(DialogText::RapidFireHint)));
+}
+
+MessageResult CFireKeyDlg::onMessage(std::uint32_t message, WParam wParam, LParam lParam)
+{
+    if (message == DialogMessage::DigitsOnlyWarning) {
+        ShowNotice(DialogText::DigitsOnly);
+        digitsWarningPosted_ = false;
+        return 0;
+    }
+    return CNoticeDlg::onMessage(message, wParam, lParam);
+}
+
+void CFireKeyDlg::onTimer(int timerId)
+{
+    if (timerId == kFireKeyClampTimer && !noticeOpen_)
+        ClampValues();
+}
+
+void CFireKeyDlg::ClampValues()
+{
+    for (const Field field : {First, Second}) {
+        const std::optional<int> value = LeadingNumber(FieldOf(field).text(), kReadLimit);
+        if (value && *value > kMaximum) {
+            FieldOf(field).setText(DecimalText(kMaximum));
+            ShowNotice(kRangeText[field]);
+        }
+    }
+}
+
+void CFireKeyDlg::ShowNotice(int text)
+{
+    if (noticeOpen_)
+        return;
+    noticeOpen_ = true;
+    CAttentionDlg notice(platform(), UiText(DialogText::Attention), UiText(text), Window());
+    notice.DoModal();
+    noticeOpen_ = false;
+}
+
+bool CFireKeyDlg::preTranslateKeyDown(int virtualKey)
+{
+    // Neither key ends the dialog: the values are only taken by the OK button.
+    return virtualKey == VirtualKey::Return || virtualKey == VirtualKey::Escape;
+}
+
+void CFireKeyDlg::OnOK()
+{
+    ClampValues();
+    const std::optional<int> first = LeadingNumber(FieldOf(First).text(), kReadLimit);
+    const std::optional<int> second = LeadingNumber(FieldOf(Second).text(), kReadLimit);
+    if (!first || !second) {
+        ShowNotice(DialogText::DigitsOnly);
+        return;
+    }
+    if (*first < kFirstMinimum) {
+        ShowNotice(DialogText::FirstValueRange);
+        return;
+    }
+    std::u16string label = UiText(DialogText::RapidFire);
+    if (!label.empty() && label.back() == u'+')
+        label.pop_back();
+    if (!label.empty()) {
+        result_ = PopupResult{label, {FunctionType::kRapidFire, std::uint8_t(*first), std::uint8_t(*second)}};
+        host().send(Owner(), ChooserMessage::RapidFireChosen, 0, ResultParam(*result_));
+    }
+    CNoticeDlg::OnOK();
+}
+
+void CFireKeyDlg::onDestroy()
+{
+    // The fields are children of the window and go with it.
+    for (auto& field : fields_)
+        field.reset();
+    CNoticeDlg::onDestroy();
+}
+
+} // namespace tarvik

@@ -1,0 +1,85 @@
+#include "dialogs/CProfileNameDlg.h"
+
+#include "dialogs/CAttentionDlg.h"
+#include "dialogs/DialogIds.h"
+#include "dialogs/TypedText.h"
+#include "platform/EditField.h"
+#include "platform/VirtualKeys.h"
+#include "settings/SettingsStores.h"
+#include "ui/UiFonts.h"
+#include "ui/UiScale.h"
+#include "ui/controls/CStaticText.h"
+
+namespace tarvik {
+
+CProfileNameDlg::CProfileNameDlg(Platform& platform, WindowId owner, const Look& look, std::u16string initialName)
+    : CNoticeDlg(platform, owner, kDesignSize, DialogSkin::CommonFrame, true)
+    , look_(look)
+    , initialName_(std::move(initialName))
+{
+}
+
+CProfileNameDlg::~CProfileNameDlg() = default;
+
+bool CProfileNameDlg::OnInitDialog()
+{
+    CNoticeDlg::OnInitDialog();
+    field_ = platform().createEditField(Window(), ScaledRect(look_.fieldRect));
+    field_->setFont(EditFieldFont(Texts().Font()));
+    field_->setCentred(true);
+    field_->setText(initialName_);
+    field_->setFocus();
+    return true;
+}
+
+void CProfileNameDlg::InitUI(const Rect&)
+{
+    if (controlsCreated)
+        return;
+    controlsCreated = true;
+    AddButton(DialogControlId::Close, {405, 4, 420, 19}, DialogSkin::CloseNormal, DialogSkin::CloseHover, u"");
+    AddButton(DialogControlId::Ok, {260, 110, 329, 130}, DialogSkin::ButtonNormal, DialogSkin::ButtonHover,
+              UiText(DialogText::Ok));
+    AddButton(DialogControlId::Cancel, {350, 110, 419, 130}, DialogSkin::ButtonNormal, DialogSkin::ButtonHover,
+              UiText(DialogText::Cancel));
+    auto prompt = std::make_unique<CStaticText>(*this, DialogControlId::Title, ScaledRect(look_.promptRect),
+                                                kNormalTextColour, TextFormat::Left, UiText(look_.prompt));
+    // The add dialog's prompt reaches under the close button; as the later control it would take
+    // the button's presses.
+    prompt->mouse = 0;
+    AddControl(0, std::move(prompt));
+}
+
+bool CProfileNameDlg::preTranslateKeyDown(int virtualKey)
+{
+    if (virtualKey == VirtualKey::Return)
+        Confirm();
+    return virtualKey == VirtualKey::Return || virtualKey == VirtualKey::Escape;
+}
+
+void CProfileNameDlg::OnOK() { Confirm(); }
+
+void CProfileNameDlg::Confirm()
+{
+    const std::u16string name = WithoutLineBreaks(field_->text());
+    if (name.empty()) {
+        CAttentionDlg warning(platform(), kNameWarningCaption, UiText(DialogText::EmptyName), Window());
+        warning.DoModal();
+        return;
+    }
+    if (!Store(name)) {
+        OnCancel();
+        return;
+    }
+    name_ = name;
+    CNoticeDlg::OnOK();
+}
+
+void CProfileNameDlg::onDestroy()
+{
+    // The field is a child of the window and goes with it.
+    field_.reset();
+    CNoticeDlg::onDestroy();
+}
+
+} // namespace tarvik

@@ -1,0 +1,41 @@
+#include "PrivateFolder.h"
+
+#include "platform/Log.h"
+
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tarvik {
+namespace {
+
+constexpr mode_t kPrivateFolderMode = 0700;
+constexpr mode_t kOwnerBits = 0700;
+constexpr mode_t kPermissionBits = 07777;
+
+} // namespace
+
+bool EnsurePrivateFolder(const std::filesystem::path& folder)
+{
+    struct stat info {};
+    if (::stat(folder.c_str(), &info) != 0) {
+        std::error_code error;
+        if (folder.has_parent_path())
+            std::filesystem::create_directories(folder.parent_path(), error);
+        if (::mkdir(folder.c_str(), kPrivateFolderMode) != 0 && errno != EEXIST) {
+            logError(LogArea::Files, "create a folder: " + errnoText(errno), folder.string());
+            return false;
+        }
+        return ::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+    }
+    if (!S_ISDIR(info.st_mode)) {
+        logError(LogArea::Files, "create a folder: something else has its name", folder.string());
+        return false;
+    }
+    const mode_t mode = info.st_mode & kPermissionBits;
+    if (info.st_uid == ::geteuid() && (mode & ~kOwnerBits) != 0 && ::chmod(folder.c_str(), mode & kOwnerBits) != 0)
+        logError(LogArea::Files, "restrict a folder to its owner: " + errnoText(errno), folder.string());
+    return true;
+}
+
+} // namespace tarvik

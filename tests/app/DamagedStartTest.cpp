@@ -1,0 +1,320 @@
+#include "AppFixture.h"
+
+#include "macros/MacroLibraryFile.h"
+#include "settings/ProfileFile.h"
+#include "settings/TextCodec.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace tarvik {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Utf16(std::u16string_view text)
+{
+    std::string bytes;
+    for (char16_t unit : text) {
+        bytes += char(unit & 0xFF);
+        bytes += char(unit >> 8);
+    }
+    return bytes;
+}
+
+std::string Utf16File(std::u16string_view text) { return "\xFF\xFE" + Utf16(text); }
+
+void WriteBytes(const fs::path& path, std::string_view bytes)
+{
+    std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), std::streamsize(bytes.size()));
+}
+
+std::string ReadBytes(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// What lies below a folder, entry by entry, without following links: enough to tell that nothing
+// was written, replaced or added there.
+std::map<std::string, std::string> Snapshot(const fs::path& folder)
+{
+    std::map<std::string, std::string> entries;
+    std::error_code error;
+    for (auto it = fs::recursive_directory_iterator(folder, error); !error && it != fs::recursive_directory_iterator();
+         it.increment(error)) {
+        const fs::path& path = it->path();
+        const std::string name = fs::relative(path, folder).string();
+        const fs::file_status status = fs::symlink_status(path);
+        if (fs::is_symlink(status))
+            entries[name] = "link to " + fs::read_symlink(path).string();
+        else if (fs::is_directory(status))
+            entries[name] = "folder";
+        else if (fs::is_fifo(status))
+            entries[name] = "fifo";
+        else
+            entries[name] = "file " + ReadBytes(path);
+    }
+    return entries;
+}
+
+// One start of the program with damaged, missing or hostile things in its data folder.
+struct DamagedStart : test::AppFixture {
+    fs::path outside = temp.path() / "outside";
+
+    fs::path config() const { return dataFolder() / "config"; }
+    fs::path slotFile(int slot) const { return config() / ("default" + std::to_string(slot) + ".psf"); }
+    fs::path libraryFile() const { return config() / "MacroLibraryFile.mlf"; }
+
+    static ProfileSettings ownProfile(int slot)
+    {
+        UiTextTable texts;
+        Settings scratch(texts);
+        scratch.ResetProfileToDefaults(0, 0);
+        ProfileSettings profile = *scratch.Profiles().Profile(0);
+        SetProfileName(profile, u"Own " + std::u16string(1, char16_t(u'0' + slot)));
+        return profile;
+    }
+
+    // The user's own settings, all intact: a configuration, five profiles, a macro library.
+    void writeOwnData()
+    {
+        fs::create_directories(outside);
+        writeStartMode(u"1");
+        for (int slot = 0; slot < kProfileSlotCount; ++slot)
+            ASSERT_TRUE(WriteProfileFile(slotFile(slot), ownProfile(slot)));
+        MacroLibrary library;
+        MacroItemLocation location;
+        ASSERT_EQ(library.addMacro(u"Mine", location), AddResult::Added);
+        ASSERT_TRUE(saveLibrary(libraryFile(), library, MacroItemLocation{}));
+    }
+
+    void start()
+    {
+        ResetSettingsStores();
+        resetMacroStores();
+        auto platform = platformAt(home);
+        run(*platform, [](CTarvikDlg&) {});
+    }
+
+    std::set<std::string> badCopies() const
+    {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(config()))
+            if (entry.path().extension() == ".bad")
+                names.insert(entry.path().filename().string());
+        return names;
+    }
+};
+
+struct DamageCase {
+    const char* name;
+    std::function<void(DamagedStart&)> damage;
+    std::set<int> resetSlots;        // the profiles that cannot be read and start over
+    std::set<std::string> badCopies; // what is kept beside the files written over
+};
+
+std::string ConfigText(const fs::path& data, std::u16string_view lineEnd)
+{
+    Configuration configuration;
+    configuration.SetDefaults(data);
+    std::u16string text = u"[Setting]";
+    text += lineEnd;
+    for (const TextPair& pair : configuration.pairs)
+        text += pair.key + u"=" + pair.value + std::u16string(lineEnd);
+    return Utf16(text);
+}
+
+void SetSlotPath(DamagedStart& f, int slot, const fs::path& path)
+{
+    Configuration configuration;
+    configuration.SetDefaults(f.dataFolder());
+    configuration.SetSlotPath(slot, path);
+    ASSERT_TRUE(WriteConfigurationFile(f.configFile(), configuration));
+}
+
+const DamageCase kDamageCases[] = {
+    {"ConfigOfOneByte", [](DamagedStart& f) { WriteBytes(f.configFile(), "\xFF"); }, {}, {"config.ini.bad"}},
+    {"EmptyConfig", [](DamagedStart& f) { WriteBytes(f.configFile(), ""); }, {}, {"config.ini.bad"}},
+    {"ConfigWithoutByteOrderMark",
+     [](DamagedStart& f) { WriteBytes(f.configFile(), ConfigText(f.dataFolder(), u"\n")); }, {}, {"config.ini.bad"}},
+    {"ConfigInUtf8",
+     [](DamagedStart& f) { WriteBytes(f.configFile(), "[Setting]\nNeedPassword=1\nSensor=0x3325\n"); }, {}, {"config.ini.bad"}},
+    {"ConfigWithCrLf",
+     [](DamagedStart& f) { WriteBytes(f.configFile(), "\xFF\xFE" + ConfigText(f.dataFolder(), u"\r\n")); }, {}, {"config.ini.bad"}},
+    {"ConfigWithATrailingBlankLine",
+     [](DamagedStart& f) { WriteBytes(f.configFile(), "\xFF\xFE" + ConfigText(f.dataFolder(), u"\n") + Utf16(u"\n")); },
+     {}, {"config.ini.bad"}},
+    {"ConfigWithAHugeLine",
+     [](DamagedStart& f) { WriteBytes(f.configFile(), Utf16File(u"[Setting]\n" + std::u16string(1 << 20, u'x'))); },
+     {}, {"config.ini.bad"}},
+    {"ConfigWithAnEighteenthLine",
+     [](DamagedStart& f) {
+         WriteBytes(f.configFile(), "\xFF\xFE" + ConfigText(f.dataFolder(), u"\n") + Utf16(u"Extra=1\n"));
+     },
+     {}, {"config.ini.bad"}},
+    {"ConfigIsAFolder", [](DamagedStart& f) { fs::remove(f.configFile()); fs::create_directory(f.configFile()); }, {},
+     {"config.ini.bad"}},
+    {"ConfigIsAFifo", [](DamagedStart& f) { fs::remove(f.configFile()); ::mkfifo(f.configFile().c_str(), 0600); }, {},
+     {"config.ini.bad"}},
+    {"ConfigUnreadableAndDamaged",
+     [](DamagedStart& f) {
+         WriteBytes(f.configFile(), Utf16File(u"[setting]\n"));
+         fs::permissions(f.configFile(), fs::perms::none);
+     },
+     {}, {"config.ini.bad"}},
+    {"ConfigLinksToADamagedFileElsewhere",
+     [](DamagedStart& f) {
+         WriteBytes(f.outside / "config.ini", "damaged");
+         fs::remove(f.configFile());
+         fs::create_symlink(f.outside / "config.ini", f.configFile());
+     },
+     {}, {"config.ini.bad"}},
+    {"ShortConfig",
+     [](DamagedStart& f) { WriteBytes(f.configFile(), Utf16File(u"[Setting]\nNeedPassword=1\nSensor=0x3325\n")); }, {}, {}},
+    {"SlotPathOutsideTheDataFolder",
+     [](DamagedStart& f) {
+         ASSERT_TRUE(WriteProfileFile(f.outside / "theirs.psf", DamagedStart::ownProfile(9)));
+         SetSlotPath(f, 1, f.outside / "theirs.psf");
+     },
+     {}, {}},
+    {"SlotPathIsASymlinkToAFileElsewhere",
+     [](DamagedStart& f) {
+         ASSERT_TRUE(WriteProfileFile(f.outside / "theirs.psf", DamagedStart::ownProfile(9)));
+         fs::create_symlink(f.outside / "theirs.psf", f.config() / "linked.psf");
+         SetSlotPath(f, 2, f.config() / "linked.psf");
+     },
+     {}, {}},
+    {"SlotPathIsAWindowsPath",
+     [](DamagedStart& f) {
+         SetSlotPath(f, 3, u8"C:\\Users\\me\\AppData\\Roaming\\GamingMouseData20230921A\\config\\default3.psf");
+     },
+     {}, {}},
+    {"TruncatedProfile",
+     [](DamagedStart& f) {
+         const std::string bytes = ReadBytes(f.slotFile(3));
+         WriteBytes(f.slotFile(3), bytes.substr(0, bytes.size() / 2));
+     },
+     {3}, {"default3.psf.bad"}},
+    {"ProfileIsAFolder", [](DamagedStart& f) { fs::remove(f.slotFile(4)); fs::create_directory(f.slotFile(4)); }, {4},
+     {"default4.psf.bad"}},
+    {"ProfileIsALinkToNothing",
+     [](DamagedStart& f) {
+         fs::remove(f.slotFile(0));
+         fs::create_symlink(f.outside / "gone.psf", f.slotFile(0));
+     },
+     {0}, {"default0.psf.bad"}},
+    {"DamagedMacroLibrary",
+     [](DamagedStart& f) {
+         const std::string bytes = ReadBytes(f.libraryFile());
+         WriteBytes(f.libraryFile(), bytes.substr(0, bytes.size() - 100));
+     },
+     {}, {"MacroLibraryFile.mlf.bad"}},
+    {"LanguageSelectionLinksToNothing",
+     [](DamagedStart& f) { fs::create_symlink(f.outside / "LanSetting.ini", f.config() / "LanSetting.ini"); }, {}, {}},
+};
+
+class DamagedStarts : public DamagedStart, public testing::WithParamInterface<DamageCase> {
+protected:
+    void expectAfterStart(const std::map<int, std::string>& ownSlotFiles)
+    {
+        const DamageCase& c = GetParam();
+        for (int slot = 0; slot < kProfileSlotCount; ++slot) {
+            SCOPED_TRACE("slot " + std::to_string(slot));
+            const std::u16string name = ProfileName(*TheSettings().Profiles().Profile(slot));
+            ProfileSettings onDisk;
+            ASSERT_TRUE(ReadProfileFile(slotFile(slot), onDisk));
+            if (c.resetSlots.contains(slot)) {
+                EXPECT_NE(name, ProfileName(ownProfile(slot)));
+                EXPECT_EQ(onDisk, *TheSettings().Profiles().Profile(slot));
+            } else {
+                EXPECT_EQ(name, ProfileName(ownProfile(slot)));
+                EXPECT_EQ(ReadBytes(slotFile(slot)), ownSlotFiles.at(slot));
+            }
+        }
+        EXPECT_EQ(badCopies(), c.badCopies);
+        // The configuration on disk is whole: the next start reads it as it is.
+        Configuration onDisk;
+        EXPECT_TRUE(ReadConfigurationFile(configFile(), onDisk));
+        for (const TextPair& pair : onDisk.pairs)
+            EXPECT_FALSE(pair.key.empty() || pair.value.empty());
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(configFile())));
+    }
+};
+
+TEST_P(DamagedStarts, GoodProfilesSurviveAndNothingIsWrittenOutsideTheDataFolder)
+{
+    writeOwnData();
+    std::map<int, std::string> ownSlotFiles;
+    for (int slot = 0; slot < kProfileSlotCount; ++slot)
+        ownSlotFiles[slot] = ReadBytes(slotFile(slot));
+    GetParam().damage(*this);
+    const auto outsideBefore = Snapshot(outside);
+
+    start();
+    {
+        SCOPED_TRACE("first start");
+        expectAfterStart(ownSlotFiles);
+    }
+    EXPECT_EQ(Snapshot(outside), outsideBefore);
+    std::map<std::string, std::string> keptAfterFirst;
+    for (const std::string& name : badCopies())
+        keptAfterFirst[name] = Snapshot(config())[name];
+    const std::string configAfterFirst = ReadBytes(configFile());
+
+    start();
+    {
+        SCOPED_TRACE("second start");
+        expectAfterStart(ownSlotFiles);
+    }
+    EXPECT_EQ(Snapshot(outside), outsideBefore);
+    for (const auto& [name, kept] : keptAfterFirst)
+        EXPECT_EQ(Snapshot(config())[name], kept) << name;
+    EXPECT_EQ(ReadBytes(configFile()), configAfterFirst) << "the first start left a configuration that needed repair";
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, DamagedStarts, testing::ValuesIn(kDamageCases),
+                         [](const testing::TestParamInfo<DamageCase>& info) { return info.param.name; });
+
+TEST_F(DamagedStart, TheDataFolderIsPrivateAndWhatAKilledSaveLeftIsGone)
+{
+    writeOwnData();
+    fs::permissions(dataFolder(), fs::perms(0755));
+    fs::permissions(config(), fs::perms(0775));
+    const std::vector<fs::path> stale = {config() / ".config.ini.tmp-4242-0", config() / ".default2.psf.tmp-4242-1",
+                                         dataFolder() / ".something.tmp-7-3"};
+    for (const fs::path& path : stale)
+        WriteBytes(path, "half a file");
+    WriteBytes(config() / ".notes", "the user's");
+
+    start();
+    for (const fs::path& path : stale)
+        EXPECT_FALSE(fs::exists(path)) << path;
+    EXPECT_EQ(ReadBytes(config() / ".notes"), "the user's");
+    EXPECT_EQ(fs::status(dataFolder()).permissions(), fs::perms(0700));
+    EXPECT_EQ(fs::status(config()).permissions(), fs::perms(0700));
+}
+
+TEST_F(DamagedStart, AFreshStartMakesEverythingPrivate)
+{
+    start();
+    EXPECT_EQ(fs::status(dataFolder()).permissions(), fs::perms(0700));
+    EXPECT_EQ(fs::status(config()).permissions(), fs::perms(0700));
+    int files = 0;
+    for (const auto& entry : fs::directory_iterator(config())) {
+        EXPECT_EQ(entry.status().permissions(), fs::perms(0600)) << entry.path();
+        ++files;
+    }
+    EXPECT_GE(files, 6); // the configuration, five profiles and the language files
+}
+
+} // namespace
+} // namespace tarvik

@@ -1,0 +1,205 @@
+#include "dialogs/CFireKeyDlg.h"
+
+#include "DialogFixture.h"
+
+#include "dialogs/ChooserMessages.h"
+#include "platform/VirtualKeys.h"
+#include "settings/SettingsStores.h"
+#include "ui/DialogResult.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tarvik::test {
+namespace {
+
+constexpr Rect kOk{350, 110, 419, 130};
+constexpr Rect kClose{405, 4, 420, 19};
+
+struct FireKeyDlgTest : DialogFixture {
+    RecordingOwner owner{host};
+    std::vector<std::u16string> notices;
+
+    FireKeyDlgTest()
+    {
+        TheUiTexts().SetText(26, u"Rapid Fire");
+        TheUiTexts().SetText(150, u"Attention");
+        TheUiTexts().SetText(174, u"first out of range");
+        TheUiTexts().SetText(175, u"digits only");
+        TheUiTexts().SetText(176, u"second out of range");
+    }
+};
+
+TEST_F(FireKeyDlgTest, OkTakesBothValuesOrRefusesThemWithTheirText)
+{
+    const std::u16string tenThousandNines(10000, u'9');
+    struct Case {
+        const char* name;
+        std::u16string first;
+        std::u16string second;
+        std::optional<std::array<std::uint8_t, 3>> sent; // nothing: refused, the dialog stays
+        std::vector<std::u16string> notices;
+    } const cases[] = {
+        {"4 is too small", u"4", u"0", std::nullopt, {u"first out of range"}},
+        {"5 is the smallest", u"5", u"0", std::array<std::uint8_t, 3>{0x30, 0x05, 0x00}, {}},
+        {"the starting values", u"50", u"0", std::array<std::uint8_t, 3>{0x30, 0x32, 0x00}, {}},
+        {"255 and 255", u"255", u"255", std::array<std::uint8_t, 3>{0x30, 0xFF, 0xFF}, {}},
+        {"300 first is stored as 255", u"300", u"1", std::array<std::uint8_t, 3>{0x30, 0xFF, 0x01},
+         {u"first out of range"}},
+        {"300 second is stored as 255", u"50", u"300", std::array<std::uint8_t, 3>{0x30, 0x32, 0xFF},
+         {u"second out of range"}},
+        {"20 digits saturate", u"12345678901234567890", u"99999999999999999999",
+         std::array<std::uint8_t, 3>{0x30, 0xFF, 0xFF}, {u"first out of range", u"second out of range"}},
+        {"10 000 digits saturate", tenThousandNines, u"7", std::array<std::uint8_t, 3>{0x30, 0xFF, 0x07},
+         {u"first out of range"}},
+        {"leading digits count", u"7x", u"3 ", std::array<std::uint8_t, 3>{0x30, 0x07, 0x03}, {}},
+        {"pasted line breaks after the number", u"60\r\n", u"2\n", std::array<std::uint8_t, 3>{0x30, 0x3C, 0x02}, {}},
+        {"-1 first", u"-1", u"0", std::nullopt, {u"digits only"}},
+        {"-1 second", u"50", u"-1", std::nullopt, {u"digits only"}},
+        {"letters", u"abc", u"0", std::nullopt, {u"digits only"}},
+        {"empty first", u"", u"0", std::nullopt, {u"digits only"}},
+        {"empty second", u"50", u"", std::nullopt, {u"digits only"}},
+        {"a line break first", u"\r\n12", u"0", std::nullopt, {u"digits only"}},
+    };
+    for (const Case& c : cases) {
+        owner.reports.clear();
+        notices.clear();
+        CFireKeyDlg dialog(platform, owner.window);
+        const int result = play(dialog, [&](WindowId w) {
+            field(w, 0).setText(c.first);
+            field(w, 1).setText(c.second);
+            for (std::size_t i = 0; i < c.notices.size(); ++i)
+                expectAttention(notices);
+            // OK before the clamp timer ever ran.
+            clickAt(w, kOk);
+            if (!c.sent) {
+                EXPECT_EQ(host.activeModalRuns(), 1) << c.name << ": refused, still open";
+                clickAt(w, kClose);
+            }
+        });
+        EXPECT_EQ(notices, c.notices) << c.name;
+        if (c.sent) {
+            EXPECT_EQ(result, DialogResult::Ok) << c.name;
+            ASSERT_EQ(owner.reports.size(), 1u) << c.name;
+            EXPECT_EQ(owner.reports[0].message, ChooserMessage::RapidFireChosen) << c.name;
+            EXPECT_EQ(owner.reports[0].block.text, u"Rapid Fire") << c.name;
+            EXPECT_EQ(owner.reports[0].block.codes, *c.sent) << c.name;
+        } else {
+            EXPECT_EQ(result, DialogResult::Cancel) << c.name;
+            EXPECT_TRUE(owner.reports.empty()) << c.name;
+        }
+    }
+}
+
+TEST_F(FireKeyDlgTest, TheTimerPutsAValueAbove255BackTo255AndSaysSo)
+{
+    struct Case {
+        const char* name;
+        std::size_t field;
+        std::u16string typed;
+        std::u16string shown;
+        std::vector<std::u16string> notices;
+    } const cases[] = {
+        {"second 300", 1, u"300", u"255", {u"second out of range"}},
+        {"second 256", 1, u"256", u"255", {u"second out of range"}},
+        {"second 255 stays", 1, u"255", u"255", {}},
+        {"first 256", 0, u"256", u"255", {u"first out of range"}},
+        {"first 4 is left to OK", 0, u"4", u"4", {}},
+        {"negative is left to OK", 1, u"-300", u"-300", {}},
+    };
+    for (const Case& c : cases) {
+        notices.clear();
+        CFireKeyDlg dialog(platform, owner.window);
+        play(dialog, [&](WindowId w) {
+            field(w, c.field).setText(c.typed);
+            for (std::size_t i = 0; i < c.notices.size(); ++i)
+                expectAttention(notices);
+            host.advance(100);
+            EXPECT_EQ(field(w, c.field).text(), c.shown) << c.name;
+            host.advance(500); // said once, not again every 100 ms
+            clickAt(w, kClose);
+        });
+        EXPECT_EQ(notices, c.notices) << c.name;
+        EXPECT_TRUE(owner.reports.empty()) << c.name << ": close sends nothing";
+    }
+}
+
+TEST_F(FireKeyDlgTest, TypingANonDigitSaysDigitsOnlyAndKeepsTheCharacter)
+{
+    CFireKeyDlg dialog(platform, owner.window);
+    play(dialog, [&](WindowId w) {
+        EXPECT_EQ(field(w, 0).text(), u"50");
+        EXPECT_EQ(field(w, 1).text(), u"0");
+        EXPECT_TRUE(field(w, 0).centred());
+        field(w, 1).type(u"12");
+        host.processPending();
+        EXPECT_TRUE(notices.empty()) << "digits are welcome";
+        expectAttention(notices);
+        field(w, 1).type(u"x");
+        host.processPending();
+        EXPECT_EQ(notices, std::vector<std::u16string>{u"digits only"});
+        EXPECT_EQ(field(w, 1).text(), u"012x");
+        EXPECT_EQ(host.unplayedModalScripts(), 0u);
+        clickAt(w, kClose);
+    });
+}
+
+TEST_F(FireKeyDlgTest, EnterAndEscapeAreSwallowedAndEndNothing)
+{
+    CFireKeyDlg dialog(platform, owner.window);
+    const int result = play(dialog, [&](WindowId w) {
+        EXPECT_TRUE(host.keyDown(w, VirtualKey::Return));
+        EXPECT_TRUE(host.keyDown(w, VirtualKey::Escape));
+        EXPECT_FALSE(host.keyDown(w, 'A'));
+        EXPECT_EQ(host.activeModalRuns(), 1);
+        clickAt(w, kClose);
+    });
+    EXPECT_EQ(result, DialogResult::Cancel);
+    EXPECT_TRUE(owner.reports.empty());
+}
+
+TEST_F(FireKeyDlgTest, TheLabelLosesATrailingPlusAndAMissingLabelSendsNothing)
+{
+    struct Case {
+        std::u16string text;
+        std::size_t reports;
+        std::u16string label;
+    } const cases[] = {{u"Rapid Fire+", 1, u"Rapid Fire"}, {u"", 0, u""}, {u"+", 0, u""}};
+    for (const Case& c : cases) {
+        owner.reports.clear();
+        TheUiTexts().SetText(26, c.text);
+        CFireKeyDlg dialog(platform, owner.window);
+        play(dialog, [&](WindowId w) { clickAt(w, kOk); });
+        ASSERT_EQ(owner.reports.size(), c.reports);
+        if (c.reports > 0) {
+            EXPECT_EQ(owner.reports[0].block.text, c.label);
+        }
+    }
+}
+
+TEST_F(FireKeyDlgTest, AClosedDialogReopensFreshAndItsTimerIsGone)
+{
+    WindowId first = kNoWindow;
+    {
+        CFireKeyDlg dialog(platform, owner.window);
+        play(dialog, [&](WindowId w) {
+            first = w;
+            field(w, 0).setText(u"9");
+            clickAt(w, kClose);
+        });
+    }
+    EXPECT_FALSE(host.timerRunning(first, 1));
+    EXPECT_TRUE(platform.editFields(first).empty());
+    CFireKeyDlg again(platform, owner.window);
+    play(again, [&](WindowId w) {
+        EXPECT_EQ(field(w, 0).text(), u"50");
+        clickAt(w, kOk);
+    });
+    ASSERT_EQ(owner.reports.size(), 1u);
+    EXPECT_EQ(owner.reports[0].block.codes, (std::array<std::uint8_t, 3>{0x30, 0x32, 0x00}));
+}
+
+} // namespace
+} // namespace tarvik::test

@@ -1,0 +1,191 @@
+#include "dialogs/CAddProfileDlg.h"
+#include "dialogs/CEditProfileDlg.h"
+
+#include "DialogFixture.h"
+
+#include "platform/VirtualKeys.h"
+#include "settings/Settings.h"
+#include "settings/SettingsConstants.h"
+#include "settings/SettingsStores.h"
+#include "support/TempFolder.h"
+#include "ui/DialogResult.h"
+#include "ui/OpenDialogTable.h"
+#include "ui/UiFonts.h"
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace tarvik::test {
+namespace {
+
+constexpr Rect kOk{260, 110, 329, 130};
+constexpr Rect kCancel{350, 110, 419, 130};
+constexpr Rect kClose{405, 4, 420, 19};
+
+// Three profiles in use, on default settings in a fresh data folder.
+struct ProfileNameDlgTest : DialogFixture {
+    TempFolder data;
+    Settings settings{TheUiTexts()};
+    std::vector<std::u16string> notices;
+    std::vector<std::u16string> captions;
+
+    ProfileNameDlgTest()
+    {
+        TheUiTexts().SetText(147, u"The name cannot be empty.");
+        std::filesystem::create_directories(data.path() / "config");
+        (void)settings.LoadConfiguration(data.path());
+        settings.Config().SetDecimal(ConfigKey::ProfileShowCount, 3);
+    }
+
+    ProfileSettings& slot(int n) { return *settings.Profiles().Profile(n); }
+};
+
+TEST_F(ProfileNameDlgTest, AddingWorkGivesFourProfilesWithTheFourthResetAndNamed)
+{
+    slot(3).XYSetting[0] = 0x77; // left from an earlier use of the slot
+    const int fourth = settings.ProfileShowList(3);
+    CAddProfileDlg dialog(platform, kNoWindow, settings);
+    const int result = play(dialog, [&](WindowId w) {
+        EXPECT_EQ(OpenDialogs().At(0), w);
+        HeadlessEditField& name = field(w);
+        EXPECT_EQ(name.text(), u"");
+        EXPECT_TRUE(name.focused());
+        EXPECT_TRUE(name.centred());
+        EXPECT_EQ(name.rect(), (Rect{15, 65, 415, 87}));
+        EXPECT_EQ(name.font(), EditFieldFont(TheUiTexts().Font()));
+        name.type(u"Work");
+        clickAt(w, kOk);
+    });
+    EXPECT_EQ(result, DialogResult::Ok);
+    EXPECT_EQ(settings.ProfileShowCount(), 4);
+    EXPECT_EQ(dialog.Slot(), fourth);
+    EXPECT_EQ(ProfileName(slot(fourth)), u"Work");
+    EXPECT_NE(slot(fourth).XYSetting[0], 0x77);
+    EXPECT_EQ(OpenDialogs().Count(), 0);
+}
+
+TEST_F(ProfileNameDlgTest, TheNameIsKeptAsTypedLessLineBreaks)
+{
+    const std::u16string longName(10000, u'n');
+    struct Case {
+        const char* name;
+        std::u16string typed;
+        std::u16string stored;
+    } const cases[] = {
+        {"one space", u" ", u" "},
+        {"spaces around", u"  Work  ", u"  Work  "},
+        {"pasted line breaks", u"Wo\r\nrk\n", u"Work"},
+        {"10 000 characters", longName, longName},
+        {"not Latin", u"档案 1", u"档案 1"},
+    };
+    for (const Case& c : cases) {
+        ProfileSettings& profile = slot(1);
+        CEditProfileDlg dialog(platform, kNoWindow, profile);
+        const int result = play(dialog, [&](WindowId w) {
+            field(w).setText(c.typed);
+            EXPECT_TRUE(host.keyDown(w, VirtualKey::Return));
+        });
+        EXPECT_EQ(result, DialogResult::Ok) << c.name;
+        EXPECT_EQ(ProfileName(profile), c.stored) << c.name;
+        EXPECT_EQ(dialog.Name(), c.stored) << c.name;
+    }
+}
+
+TEST_F(ProfileNameDlgTest, AnEmptyNameIsRefusedWithItsTextAndChangesNothing)
+{
+    const ProfileSettings before = slot(1);
+    struct Case {
+        const char* name;
+        std::u16string typed;
+        std::function<void(ProfileNameDlgTest&, WindowId)> confirm;
+    } const cases[] = {
+        {"OK, empty", u"", [](ProfileNameDlgTest& t, WindowId w) { t.clickAt(w, kOk); }},
+        {"Enter, empty", u"",
+         [](ProfileNameDlgTest& t, WindowId w) { EXPECT_TRUE(t.host.keyDown(w, VirtualKey::Return)); }},
+        {"only line breaks", u"\r\n", [](ProfileNameDlgTest& t, WindowId w) { t.clickAt(w, kOk); }},
+    };
+    for (const Case& c : cases) {
+        notices.clear();
+        captions.clear();
+        for (const bool adding : {true, false}) {
+            std::unique_ptr<CProfileNameDlg> dialog;
+            if (adding)
+                dialog = std::make_unique<CAddProfileDlg>(platform, kNoWindow, settings);
+            else
+                dialog = std::make_unique<CEditProfileDlg>(platform, kNoWindow, slot(1));
+            const int result = play(*dialog, [&](WindowId w) {
+                field(w).setText(c.typed);
+                expectAttention(notices, &captions);
+                c.confirm(*this, w);
+                EXPECT_EQ(host.activeModalRuns(), 1) << c.name << ": the dialog stays";
+                EXPECT_EQ(field(w).text(), c.typed) << c.name;
+                EXPECT_TRUE(host.keyDown(w, VirtualKey::Escape));
+                EXPECT_EQ(host.activeModalRuns(), 1) << c.name << ": Escape does nothing";
+                clickAt(w, kCancel);
+            });
+            EXPECT_EQ(result, DialogResult::Cancel) << c.name;
+        }
+        EXPECT_EQ(notices, (std::vector<std::u16string>{u"The name cannot be empty.", u"The name cannot be empty."}))
+            << c.name;
+        EXPECT_EQ(captions, (std::vector<std::u16string>{u"警告!", u"警告!"})) << c.name;
+        EXPECT_EQ(settings.ProfileShowCount(), 3) << c.name;
+        EXPECT_EQ(slot(1), before) << c.name;
+    }
+}
+
+TEST_F(ProfileNameDlgTest, CancelAndCloseLeaveEverythingAsItWas)
+{
+    const ProfileSettings before = slot(3);
+    for (const Rect button : {kCancel, kClose}) {
+        CAddProfileDlg dialog(platform, kNoWindow, settings);
+        const int result = play(dialog, [&](WindowId w) {
+            field(w).type(u"Work");
+            clickAt(w, button);
+        });
+        EXPECT_EQ(result, DialogResult::Cancel);
+        EXPECT_FALSE(dialog.Slot());
+    }
+    EXPECT_EQ(settings.ProfileShowCount(), 3);
+    EXPECT_EQ(slot(3), before);
+}
+
+TEST_F(ProfileNameDlgTest, RenamingKeepsEveryOtherSetting)
+{
+    ProfileSettings& profile = slot(0);
+    SetProfileName(profile, u"Old");
+    profile.XYSetting[2] = 0x21;
+    profile.DPILevelIndication[1] = 0x123456;
+    ProfileSettings expected = profile;
+    SetProfileName(expected, u"New");
+    CEditProfileDlg dialog(platform, kNoWindow, profile);
+    play(dialog, [&](WindowId w) {
+        HeadlessEditField& name = field(w);
+        EXPECT_EQ(name.text(), u"Old");
+        EXPECT_EQ(name.rect(), (Rect{11, 40, 306, 62}));
+        name.setText(u"New");
+        clickAt(w, kOk);
+    });
+    EXPECT_EQ(profile, expected);
+    EXPECT_EQ(settings.ProfileShowCount(), 3);
+}
+
+TEST_F(ProfileNameDlgTest, WithAllFiveInUseNothingIsAdded)
+{
+    settings.Config().SetDecimal(ConfigKey::ProfileShowCount, kProfileSlotCount);
+    const ProfileStore before = settings.Profiles();
+    CAddProfileDlg dialog(platform, kNoWindow, settings);
+    const int result = play(dialog, [&](WindowId w) {
+        field(w).type(u"Sixth");
+        clickAt(w, kOk);
+    });
+    EXPECT_EQ(result, DialogResult::Cancel);
+    EXPECT_FALSE(dialog.Slot());
+    EXPECT_EQ(settings.ProfileShowCount(), kProfileSlotCount);
+    for (int n = 0; n < kProfileSlotCount; ++n)
+        EXPECT_EQ(*settings.Profiles().Profile(n), *before.Profile(n));
+}
+
+} // namespace
+} // namespace tarvik::test
