@@ -28,7 +28,7 @@ AppFolders PrepareAppFolders(const Paths& paths)
 {
     AppFolders folders;
     folders.application = paths.applicationFolder();
-    folders.data = paths.userDataBase() / kDataFolderName;
+    folders.data = paths.dataFolder(kDataFolderName);
     prepareDataFolder(folders.data);
     folders.config = folders.data / kConfigFolderName;
     prepareDataFolder(folders.config);

@@ -38,8 +38,10 @@ struct DpiPlaces {
 constexpr DpiPlaces kDpiPlacesChinese{34, 44, 50};
 constexpr DpiPlaces kDpiPlacesLatin{16, 34, 50};
 
-FontSpec boldFont(const std::u16string& face) { return {face, Scaled(24), Scaled(12), FontWeight::Bold, 0}; }
-FontSpec bigFont(const std::u16string& face) { return {face, Scaled(48), Scaled(24), FontWeight::Normal, 0}; }
+// Both fonts are given a width too: the average character is half as wide as the font is high,
+// whatever the face's own proportions.
+FontSpec boldFont(const std::u16string& face) { return {face, Scaled(24), Scaled(12), FontWeight::Bold}; }
+FontSpec bigFont(const std::u16string& face) { return {face, Scaled(48), Scaled(24), FontWeight::Normal}; }
 
 std::u16string decimal(int value)
 {

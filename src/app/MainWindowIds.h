@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/WindowHandler.h"
+#include "ui/UiResources.h"
 
 #include <cstdint>
 
@@ -196,7 +197,6 @@ inline constexpr int Exit = 2076;
 } // namespace TrayCommand
 
 inline constexpr int kTrayIconId = 128;
-inline constexpr int kAppIconResource = 128;
 inline constexpr int kMainFrameResource = 364;
 inline constexpr char16_t kTrayTooltip[] = u"Gaming Mouse";
 inline constexpr char kDataFolderName[] = "GamingMouseData20230921A";

@@ -37,8 +37,10 @@ inline constexpr int Default = 1;
 inline constexpr int Gb2312 = 134;
 } // namespace FontCharset
 
-// A font as the interface asks for it: a face name and a cell height in device pixels. A width of 0
-// keeps the face's own proportions; otherwise it is the average character width.
+// A font as the interface asks for it: a face name and a height in device pixels, as the desktop's
+// font mapper takes it: a positive height is the whole cell (ascent plus descent, as the face's own
+// measures give them), a negative one the character height (the em size). A width of 0 keeps the
+// face's own proportions; otherwise it is the average character width.
 struct FontSpec {
     std::u16string face;
     int height = 16;
@@ -74,7 +76,8 @@ public:
     // Draws text with a transparent background; format is a combination of TextFormat flags.
     virtual void drawText(const std::u16string& text, const Rect& r, const FontSpec& font, ColorRef color,
                           unsigned format) = 0;
-    // The size the text takes in that font on one line.
+    // The size in whole pixels the text takes in that font on one line: it fits a box at least that
+    // large without being cut or elided.
     virtual Size measureText(const std::u16string& text, const FontSpec& font) const = 0;
     virtual ColorRef pixel(Point p) const = 0;
     // A snapshot of the canvas as a picture.

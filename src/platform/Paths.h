@@ -12,6 +12,9 @@ public:
     virtual std::filesystem::path applicationFolder() const = 0;
     // The per-user folder that application data folders are made in.
     virtual std::filesystem::path userDataBase() const = 0;
+    // The user's data folder of a program that names its folder `name`: that name in the per-user
+    // folder, unless the paths say otherwise (the demo keeps a folder of its own).
+    virtual std::filesystem::path dataFolder(const std::filesystem::path& name) const { return userDataBase() / name; }
 };
 
 } // namespace tarvik

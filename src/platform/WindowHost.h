@@ -32,7 +32,8 @@ struct WindowState {
     bool foreground = false;
     bool topmost = false;
     std::uint8_t opacity = 255;
-    Rect rect; // screen coordinates
+    Rect rect;            // screen coordinates
+    int iconResource = 0; // the icon resource the window shows; 0 for none
 };
 
 // The windows, messages, timers and time of the program. Everything here is called on the
@@ -57,6 +58,9 @@ public:
     virtual void bringToForeground(WindowId window) = 0;
     virtual void setTopmost(WindowId window, bool topmost) = 0;
     virtual void setOpacity(WindowId window, std::uint8_t alpha) = 0;
+    // Gives the window an icon resource of the program as its big icon (title bar, task switcher)
+    // and its small icon (task bar, window lists).
+    virtual void setIcon(WindowId window, int iconResource) = 0;
     virtual void setWindowRect(WindowId window, const Rect& screenRect) = 0;
     virtual WindowState windowState(WindowId window) const = 0;
     // (0, 0, width, height) of the window's drawing area.

@@ -2,6 +2,7 @@
 
 #include "ui/ControlEvents.h"
 #include "ui/DialogResult.h"
+#include "ui/UiResources.h"
 #include "ui/UiScale.h"
 
 #include <algorithm>
@@ -88,6 +89,7 @@ void CDlgBase::EndDialog(int result)
 bool CDlgBase::OnInitDialog()
 {
     WindowHost& h = host();
+    h.setIcon(window_, kAppIconResource);
     const Rect placed = h.windowState(window_).rect;
     h.setWindowRect(window_, Rect::fromXywh(placed.left, placed.top, windowWidth, windowHeight));
     h.show(window_);

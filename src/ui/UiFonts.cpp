@@ -27,7 +27,8 @@ FontSpec EditFieldFont(const UiFont& ui)
 {
     const int tenths = int(kEditFieldTenthsOfPoint * double(UiScale()) / TextScale());
     const double dpi = TextScale() * kBaseDpi;
-    return {kEditFieldFace, int(tenths / 10.0 * dpi / kPointsPerInch), 0, FontWeight::Normal, ui.charset};
+    // A point size measures the characters, not the cell: a negative height.
+    return {kEditFieldFace, -int(tenths / 10.0 * dpi / kPointsPerInch), 0, FontWeight::Normal, ui.charset};
 }
 
 } // namespace tarvik

@@ -17,7 +17,8 @@ FontSpec ControlFont(const UiFont& ui);
 FontSpec ControlFont(const UiFont& ui, int height, const std::u16string& face);
 
 // The font of the native edit fields: "Tahoma" at a point size of 10 × the UI scale over the text
-// scale, so it comes out at the same pixel size on screens with more pixels per inch.
+// scale, so it comes out at the same pixel size on screens with more pixels per inch. Its height is
+// a character height (negative), as a point size is.
 FontSpec EditFieldFont(const UiFont& ui);
 
 } // namespace tarvik

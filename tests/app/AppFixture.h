@@ -40,6 +40,13 @@ struct AppFixture : ::testing::Test {
         return std::make_unique<HeadlessPlatform>(registry, std::filesystem::path(TARVIK_RUNTIME_DIR), userDataBase);
     }
 
+    // A screen whose size makes the program choose the UI scale (1.0, 1.5 or 2.0).
+    static void setScreenForScale(HeadlessWindowHost& host, float scale)
+    {
+        const Size screen = scale >= 2.0f ? Size{2560, 1700} : scale >= 1.5f ? Size{2000, 1300} : Size{1920, 1040};
+        host.setScreen(screen, Rect::fromXywh(0, 0, screen.width, screen.height), 96.0);
+    }
+
     std::filesystem::path dataFolder() const { return home / kDataFolderName; }
     std::filesystem::path configFile() const { return dataFolder() / "config" / "config.ini"; }
 

@@ -37,8 +37,7 @@ struct MainWindowLayoutTest : test::AppFixture {
         configuration.SetHexCode(ConfigKey::Sensor, sensor);
         ASSERT_TRUE(WriteConfigurationFile(configFile(), configuration));
         auto platform = platformAt(home);
-        const Size screen = scale >= 2.0f ? Size{2560, 1700} : scale >= 1.5f ? Size{2000, 1300} : Size{1920, 1040};
-        platform->host().setScreen(screen, Rect::fromXywh(0, 0, screen.width, screen.height), 96.0);
+        setScreenForScale(platform->host(), scale);
         run(*platform, [&](CTarvikDlg& dialog) {
             ASSERT_EQ(UiScale(), scale);
             (void)platform->host().snapshot(dialog.Window());

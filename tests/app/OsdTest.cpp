@@ -1,10 +1,14 @@
 #include "AppFixture.h"
+#include "TextRecordingCanvas.h"
 
 #include "app/COSDDialog.h"
 #include "device/SensorDpiTable.h"
 #include "device/virtual/VirtualMouse.h"
 #include "platform/VirtualKeys.h"
 #include "settings/ProfileDefaults.h"
+#include "ui/UiScale.h"
+
+#include <QImage>
 
 namespace tarvik {
 namespace {
@@ -39,6 +43,46 @@ TEST(OnScreenDisplayTexts, NameLevelDpiAndPollingRate)
     EXPECT_EQ(texts.polling, u"250Hz");
     profile.PollingRateValue[0] = 9; // anything past 500 Hz reads as 1000 Hz
     EXPECT_EQ(OsdTextsFor(profile, 1, table).polling, u"1000Hz");
+}
+
+TEST(OnScreenDisplayFonts, BoldSmallAndNormalLargeTextOfTheirHeightAndWidthFitTheDisplay)
+{
+    HeadlessInstanceRegistry registry;
+    HeadlessPlatform platform(registry, "/nonexistent", "/nonexistent");
+    for (const std::u16string face : {u"Tahoma", u"宋体"}) {
+        for (const float scale : {1.0f, 1.5f, 2.0f}) {
+            SetUiScale(scale);
+            const std::string name = (face == u"Tahoma" ? "latin" : "chinese") + std::string("-")
+                                     + std::to_string(int(scale * 10));
+            SCOPED_TRACE(name);
+            COSDDialog osd(platform, face);
+            // The widest texts there are: the last level, the largest resolution, the fastest rate.
+            osd.SetTexts({u"DPI-8", u"26000", u"1000Hz"});
+            const Rect client = platform.host().clientRect(osd.Window());
+            const std::unique_ptr<Canvas> target = platform.graphics().createCanvas(client.size());
+            test::TextRecordingCanvas canvas(*target);
+            osd.onPaint(canvas, client);
+            std::filesystem::create_directories(TARVIK_TEST_OUTPUT_DIR);
+            EXPECT_TRUE(platform.host().snapshot(osd.Window()).save(
+                QString::fromStdString(std::string(TARVIK_TEST_OUTPUT_DIR) + "/osd-" + name + ".png")));
+
+            ASSERT_EQ(canvas.texts.size(), 3u);
+            const FontSpec small{face, int(24 * scale), int(12 * scale), FontWeight::Bold};
+            const FontSpec large{face, int(48 * scale), int(24 * scale), FontWeight::Normal};
+            const FontSpec expected[] = {small, large, small};
+            for (std::size_t i = 0; i < 3; ++i) {
+                const test::TextRecordingCanvas::DrawnText& drawn = canvas.texts[i];
+                EXPECT_EQ(drawn.font.face, expected[i].face);
+                EXPECT_EQ(drawn.font.height, expected[i].height);
+                EXPECT_EQ(drawn.font.width, expected[i].width);
+                EXPECT_EQ(drawn.font.weight, expected[i].weight);
+                const Size needed = canvas.measureText(drawn.text, drawn.font);
+                EXPECT_LE(drawn.box.left + needed.width, client.right) << i;
+                EXPECT_LE(drawn.box.top + needed.height, client.bottom) << i;
+            }
+        }
+    }
+    SetUiScale(1.0f);
 }
 
 struct OsdAppTest : test::AppFixture {

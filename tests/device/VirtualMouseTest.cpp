@@ -208,6 +208,28 @@ TEST_F(VirtualMouseTest, AnswersTheStatusQueryAsItIsSetOnce)
     EXPECT_EQ(Get(*cable)[6], 0);
 }
 
+TEST_F(VirtualMouseTest, ASilentMouseAnswersStatusQueriesWithoutDataUntilItSpeaksAgain)
+{
+    mouse.plug(Cable);
+    mouse.setBattery(57);
+    auto cable = OpenFeature(Cable);
+    mouse.setSilent(true);
+
+    for (int query = 0; query < 3; ++query) {
+        ASSERT_TRUE(cable->sendFeatureReport(commands.Build(Command::kStatusQuery, {}, 0)));
+        const FeatureReport reply = Get(*cable);
+        EXPECT_EQ(reply[2], 0x20);
+        EXPECT_EQ(reply[6], 0) << "query " << query;
+        EXPECT_EQ(reply[18], 0) << "query " << query;
+    }
+
+    mouse.setSilent(false);
+    ASSERT_TRUE(cable->sendFeatureReport(commands.Build(Command::kStatusQuery, {}, 0)));
+    const FeatureReport reply = Get(*cable);
+    EXPECT_NE(reply[6], 0);
+    EXPECT_EQ(reply[18], 57);
+}
+
 TEST_F(VirtualMouseTest, FailsOnDemand)
 {
     mouse.plug(Cable);

@@ -5,6 +5,7 @@
 #include "settings/SettingsStores.h"
 #include "ui/ControlEvents.h"
 #include "ui/DialogResult.h"
+#include "ui/UiResources.h"
 
 #include <gtest/gtest.h>
 
@@ -110,6 +111,7 @@ TEST_F(DlgBaseTest, InitialisationSizesCentresAndCreatesControlsOnce)
     open({{0, {10, 10, 50, 30}}});
     EXPECT_EQ(host.windowState(window()).rect, (Rect{350, 300, 650, 500}));
     EXPECT_TRUE(host.windowState(window()).visible);
+    EXPECT_EQ(host.windowState(window()).iconResource, kAppIconResource);
     dialog.InitUI(host.clientRect(window()));
     EXPECT_EQ(dialog.initCalls, 2);
     EXPECT_EQ(dialog.List(0).size(), 1u);

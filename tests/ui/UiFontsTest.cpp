@@ -36,6 +36,7 @@ TEST_F(UiFontsTest, TheEditFieldKeepsItsPixelSizeOnDenserScreens)
     SetUiScale(1.0f);
     SetTextScale(1.0);
     const int at96 = EditFieldFont(TheUiTexts().Font()).height;
+    EXPECT_EQ(at96, -13); // 10 points at 96 pixels per inch, as a character height
     SetTextScale(1.5);
     EXPECT_NEAR(EditFieldFont(TheUiTexts().Font()).height, at96, 1);
     SetUiScale(2.0f);

@@ -70,6 +70,7 @@ struct VirtualMouse::State {
     bool inputHasFeature = false;
     bool accessDenied = false;
     int emptyReplies = 0;
+    bool silent = false;
     int failingSends = 0;
     int failingGets = 0;
     VirtualFirmware firmware;
@@ -145,8 +146,8 @@ public:
             --state_->failingGets;
             return false;
         }
-        bool empty = false;
-        if (state_->firmware.StatusQueryPending() && state_->emptyReplies > 0) {
+        bool empty = state_->silent;
+        if (!empty && state_->firmware.StatusQueryPending() && state_->emptyReplies > 0) {
             --state_->emptyReplies;
             empty = true;
         }
@@ -359,6 +360,12 @@ void VirtualMouse::answerEmptyStatus(int count)
 {
     const std::lock_guard lock(state_->mutex);
     state_->emptyReplies = count;
+}
+
+void VirtualMouse::setSilent(bool silent)
+{
+    const std::lock_guard lock(state_->mutex);
+    state_->silent = silent;
 }
 
 void VirtualMouse::failSends(int count)

@@ -70,6 +70,9 @@ public:
     // --- faults on demand
     // The next `count` replies to a status query carry no data (byte 6 = 0).
     void answerEmptyStatus(int count);
+    // While silent, every reply to a status query carries no data, as from a mouse that has stopped
+    // answering.
+    void setSilent(bool silent);
     void failSends(int count);
     void failGets(int count);
     // Opening any of the mouse's interfaces fails for lack of permission.

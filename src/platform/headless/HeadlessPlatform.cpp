@@ -1,11 +1,15 @@
 #include "platform/headless/HeadlessPlatform.h"
 
+#include "platform/qt/QtFonts.h"
+
 namespace tarvik {
 
 HeadlessPlatform::HeadlessPlatform(HeadlessInstanceRegistry& registry, std::filesystem::path applicationFolder,
                                    std::filesystem::path userDataBase)
     : singleInstance_(registry, host_), paths_(std::move(applicationFolder), std::move(userDataBase))
 {
+    // Text is measured and drawn with the faces the desktop program uses.
+    registerFallbackFonts();
 }
 
 std::unique_ptr<EditField> HeadlessPlatform::createEditField(WindowId window, const Rect& clientRect)

@@ -109,6 +109,12 @@ void HeadlessWindowHost::setOpacity(WindowId window, std::uint8_t alpha)
         w->state.opacity = alpha;
 }
 
+void HeadlessWindowHost::setIcon(WindowId window, int iconResource)
+{
+    if (Window* w = find(window))
+        w->state.iconResource = iconResource;
+}
+
 void HeadlessWindowHost::setWindowRect(WindowId window, const Rect& screenRect)
 {
     if (Window* w = find(window))

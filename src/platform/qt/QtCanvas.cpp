@@ -3,9 +3,11 @@
 #include "platform/qt/QtFonts.h"
 #include "platform/qt/QtImage.h"
 
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QTextOption>
+
+#include <cmath>
 
 namespace tarvik {
 
@@ -135,8 +137,10 @@ void QtCanvas::drawText(const std::u16string& text, const Rect& r, const FontSpe
 
 Size QtCanvas::measureText(const std::u16string& text, const FontSpec& font) const
 {
-    const QFontMetrics metrics(toQFont(font));
-    return {metrics.horizontalAdvance(QString::fromStdU16String(text)), metrics.height()};
+    // Whole pixels: a text fits a box exactly when its fractional width does.
+    const QFontMetricsF metrics(toQFont(font));
+    return {int(std::ceil(metrics.horizontalAdvance(QString::fromStdU16String(text)))),
+            int(std::ceil(metrics.height()))};
 }
 
 ColorRef QtCanvas::pixel(Point p) const

@@ -1,17 +1,47 @@
 #include "platform/qt/QtFonts.h"
 
 #include <QFontDatabase>
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QHash>
+#include <QRawFont>
 #include <QString>
+#include <QtEndian>
 
 #include <array>
 #include <cmath>
 #include <filesystem>
+#include <optional>
 
 namespace tarvik {
 
 namespace {
+
+// Where the measures lie in the face's tables.
+namespace Os2 {
+constexpr qsizetype kAverageWidthAt = 2; // xAvgCharWidth, signed
+constexpr qsizetype kWinAscentAt = 74;   // usWinAscent, unsigned
+constexpr qsizetype kWinDescentAt = 76;  // usWinDescent, unsigned
+} // namespace Os2
+namespace Hhea {
+constexpr qsizetype kAscenderAt = 4;  // signed
+constexpr qsizetype kDescenderAt = 6; // signed, below the baseline
+} // namespace Hhea
+
+constexpr int kMaxStretch = 4000; // the widest stretch Qt takes
+
+// Faces the interface names, and the files or faces that stand in for them.
+constexpr std::array kTahomaFiles{"/usr/share/wine/fonts/tahoma.ttf"};
+constexpr char16_t kTahomaFace[] = u"Tahoma";
+constexpr char16_t kChineseFace[] = u"宋体";
+constexpr std::array kChineseStandIns{u"SimSun", u"WenQuanYi Micro Hei", u"Noto Sans CJK SC"};
+
+template <typename Value>
+std::optional<Value> field(const QByteArray& table, qsizetype at)
+{
+    if (table.size() < at + qsizetype(sizeof(Value)))
+        return std::nullopt;
+    return qFromBigEndian<Value>(table.constData() + at);
+}
 
 struct FontKey {
     FontSpec request;
@@ -38,22 +68,61 @@ QFont makeFont(const FontSpec& request)
     QFont font(QString::fromStdU16String(request.face));
     font.setStyleHint(QFont::SansSerif);
     font.setWeight(toQtWeight(request.weight));
-    const int height = std::max(1, request.height);
-    font.setPixelSize(height);
-    // A requested height is the whole cell; shrink the em size until the cell fits.
-    const QFontMetrics metrics(font);
-    const int cell = metrics.ascent() + metrics.descent();
-    if (cell > height)
-        font.setPixelSize(std::max(1, int(std::lround(double(height) * height / cell))));
-    if (request.width > 0) {
-        const int average = QFontMetrics(font).averageCharWidth();
-        if (average > 0)
-            font.setStretch(std::clamp(int(std::lround(100.0 * request.width / average)), 1, 4000));
-    }
+    font.setPixelSize(std::max(1, std::abs(request.height)));
+    if (request.height <= 0 && request.width <= 0)
+        return font;
+    const FaceMeasures face = faceMeasures(font);
+    if (request.height > 0)
+        font.setPixelSize(emForCellHeight(request.height, face));
+    if (request.width > 0)
+        font.setStretch(stretchForWidth(request.width, font.pixelSize(), face));
     return font;
 }
 
 } // namespace
+
+FaceMeasures faceMeasures(const QFont& font)
+{
+    const QRawFont raw = QRawFont::fromFont(font);
+    const QFontMetricsF metrics(font);
+    const double pixels = std::max(1, font.pixelSize());
+    FaceMeasures measures;
+    measures.unitsPerEm = raw.isValid() && raw.unitsPerEm() > 0 ? raw.unitsPerEm() : pixels;
+    const double unitsPerPixel = measures.unitsPerEm / pixels;
+
+    const QByteArray os2 = raw.isValid() ? raw.fontTable("OS/2") : QByteArray();
+    const QByteArray hhea = raw.isValid() ? raw.fontTable("hhea") : QByteArray();
+    const auto winAscent = field<quint16>(os2, Os2::kWinAscentAt);
+    const auto winDescent = field<quint16>(os2, Os2::kWinDescentAt);
+    const auto ascender = field<qint16>(hhea, Hhea::kAscenderAt);
+    const auto descender = field<qint16>(hhea, Hhea::kDescenderAt);
+    if (winAscent && winDescent && *winAscent + *winDescent > 0)
+        measures.cell = *winAscent + *winDescent;
+    else if (ascender && descender && *ascender - *descender > 0)
+        measures.cell = *ascender - *descender;
+    else
+        measures.cell = (metrics.ascent() + metrics.descent()) * unitsPerPixel;
+
+    const auto averageWidth = field<qint16>(os2, Os2::kAverageWidthAt);
+    measures.averageWidth =
+        averageWidth && *averageWidth > 0 ? double(*averageWidth) : metrics.averageCharWidth() * unitsPerPixel;
+    return measures;
+}
+
+int emForCellHeight(int cellHeight, const FaceMeasures& face)
+{
+    if (face.cell <= 0)
+        return std::max(1, cellHeight);
+    return std::max(1, int(std::floor(cellHeight * face.unitsPerEm / face.cell)));
+}
+
+int stretchForWidth(int width, int emPixels, const FaceMeasures& face)
+{
+    const double natural = face.averageWidth * emPixels / face.unitsPerEm;
+    if (natural <= 0)
+        return QFont::Unstretched;
+    return std::clamp(int(std::lround(100.0 * width / natural)), 1, kMaxStretch);
+}
 
 QFont toQFont(const FontSpec& request)
 {
@@ -67,15 +136,26 @@ QFont toQFont(const FontSpec& request)
 
 void registerFallbackFonts()
 {
-    if (QFontDatabase::families().contains(QStringLiteral("Tahoma")))
+    const QStringList families = QFontDatabase::families();
+    // Only the regular Tahoma stands in: the bold file beside it has the regular outlines with
+    // wider spacing, so bold text would not look bold. Without it Qt emboldens the regular face.
+    if (!families.contains(QString::fromStdU16String(kTahomaFace))) {
+        for (const char* file : kTahomaFiles) {
+            if (std::filesystem::exists(file))
+                QFontDatabase::addApplicationFont(QString::fromUtf8(file));
+        }
+    }
+    // Without a face of that name Qt would draw Latin text in its default face and only the
+    // Chinese characters in a Chinese one; a Chinese face draws both, as the named one does.
+    const QString chinese = QString::fromStdU16String(kChineseFace);
+    if (families.contains(chinese))
         return;
-    static constexpr std::array candidates{
-        "/usr/share/wine/fonts/tahoma.ttf",
-        "/usr/share/wine/fonts/tahomabd.ttf",
-    };
-    for (const char* file : candidates) {
-        if (std::filesystem::exists(file))
-            QFontDatabase::addApplicationFont(QString::fromUtf8(file));
+    for (const char16_t* standIn : kChineseStandIns) {
+        const QString name = QString::fromStdU16String(standIn);
+        if (families.contains(name)) {
+            QFont::insertSubstitution(chinese, name);
+            return;
+        }
     }
 }
 

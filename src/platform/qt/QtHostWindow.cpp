@@ -1,6 +1,7 @@
 #include "platform/qt/QtHostWindow.h"
 
 #include "platform/qt/QtCanvas.h"
+#include "platform/qt/QtResourceIcon.h"
 #include "platform/qt/QtWindowHost.h"
 
 #include <QCloseEvent>
@@ -114,6 +115,15 @@ void QtHostWindow::beginDrag()
     // Without a window manager nobody moves the window for us: follow the pointer until release.
     dragging_ = true;
     dragOffset_ = QCursor::pos() - pos();
+}
+
+void QtHostWindow::setIconResource(int iconResource)
+{
+    const QIcon icon = resourceIcon(iconResource);
+    if (icon.isNull())
+        return;
+    setWindowIcon(icon);
+    iconResource_ = iconResource;
 }
 
 // Hiding a destroyed window still produces leave, activation and paint events; its handler may be

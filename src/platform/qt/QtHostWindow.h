@@ -21,6 +21,9 @@ public:
     WindowId id() const { return id_; }
     WindowHandler& handler() { return handler_; }
     WindowKind kind() const { return kind_; }
+    // The icon resource the window shows (0: none); a resource that does not exist changes nothing.
+    int iconResource() const { return iconResource_; }
+    void setIconResource(int iconResource);
 
     void startHandlerTimer(int timerId, int periodMs);
     void killHandlerTimer(int timerId);
@@ -58,6 +61,7 @@ private:
     QPoint dragOffset_;
     // Wheel turns not yet worth a whole notch.
     int wheelEighths_ = 0;
+    int iconResource_ = 0;
 };
 
 } // namespace tarvik

@@ -25,12 +25,15 @@ public:
     TrayIcon& tray() override { return tray_; }
     Shell& shell() override { return shell_; }
     SingleInstance& singleInstance() override { return singleInstance_; }
-    Paths& paths() override { return paths_; }
+    Paths& paths() override { return *paths_; }
     HidTransport& hid() override { return *hid_; }
     KeyboardHook& keyboardHook() override { return keyboardHook_; }
     // Talks to another HID transport instead of the system's hidraw devices (the demo's virtual
     // mouse); the transport must outlive the platform's use of it.
     void setHidTransport(HidTransport& transport) { hid_ = &transport; }
+    // Other folders than the system's (the demo's own data folder); they must outlive the
+    // platform's use of them.
+    void setPaths(Paths& paths) { paths_ = &paths; }
     std::unique_ptr<EditField> createEditField(WindowId window, const Rect& clientRect) override;
 
     // Qt's own scaling for high-density screens is turned off: the program scales itself, one
@@ -44,7 +47,8 @@ private:
     QtTrayIcon tray_{host_};
     QtShell shell_;
     QtSingleInstance singleInstance_;
-    LinuxPaths paths_;
+    LinuxPaths systemPaths_;
+    Paths* paths_ = &systemPaths_;
     HidrawTransport hidraw_;
     HidTransport* hid_ = &hidraw_;
     X11KeyboardHook x11KeyboardHook_{host_};

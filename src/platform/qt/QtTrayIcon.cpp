@@ -1,9 +1,9 @@
 #include "platform/qt/QtTrayIcon.h"
 
+#include "platform/qt/QtResourceIcon.h"
 #include "platform/qt/QtWindowHost.h"
 
 #include <QCursor>
-#include <QIcon>
 #include <QMenu>
 #include <QSystemTrayIcon>
 
@@ -16,7 +16,7 @@ QtTrayIcon::~QtTrayIcon() = default;
 bool QtTrayIcon::add(WindowId window, int iconId, std::uint32_t callbackMessage, int iconResource,
                      const std::u16string& tooltip)
 {
-    icon_ = std::make_unique<QSystemTrayIcon>(QIcon(QStringLiteral(":/icon/%1.png").arg(iconResource)));
+    icon_ = std::make_unique<QSystemTrayIcon>(resourceIcon(iconResource));
     icon_->setToolTip(QString::fromStdU16String(tooltip));
     QObject::connect(icon_.get(), &QSystemTrayIcon::activated, icon_.get(),
                      [this, window, iconId, callbackMessage](QSystemTrayIcon::ActivationReason reason) {

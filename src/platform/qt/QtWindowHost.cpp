@@ -144,6 +144,12 @@ void QtWindowHost::setOpacity(WindowId window, std::uint8_t alpha)
         w->setWindowOpacity(alpha / 255.0);
 }
 
+void QtWindowHost::setIcon(WindowId window, int iconResource)
+{
+    if (QtHostWindow* w = find(window))
+        w->setIconResource(iconResource);
+}
+
 void QtWindowHost::setWindowRect(WindowId window, const Rect& r)
 {
     if (QtHostWindow* w = find(window))
@@ -161,7 +167,8 @@ WindowState QtWindowHost::windowState(WindowId window) const
             w->isActiveWindow(),
             bool(w->windowFlags() & Qt::WindowStaysOnTopHint),
             std::uint8_t(std::lround(w->windowOpacity() * 255)),
-            Rect::fromXywh(g.x(), g.y(), g.width(), g.height())};
+            Rect::fromXywh(g.x(), g.y(), g.width(), g.height()),
+            w->iconResource()};
 }
 
 Rect QtWindowHost::clientRect(WindowId window) const

@@ -34,6 +34,7 @@ public:
     void bringToForeground(WindowId window) override;
     void setTopmost(WindowId window, bool topmost) override;
     void setOpacity(WindowId window, std::uint8_t alpha) override;
+    void setIcon(WindowId window, int iconResource) override;
     void setWindowRect(WindowId window, const Rect& screenRect) override;
     WindowState windowState(WindowId window) const override;
     Rect clientRect(WindowId window) const override;

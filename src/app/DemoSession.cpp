@@ -1,0 +1,39 @@
+#include "app/DemoSession.h"
+
+#include "platform/qt/QtPlatform.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace tarvik {
+
+namespace {
+
+constexpr std::uint8_t kDemoSensorId = 0x25;
+constexpr std::uint8_t kDemoBattery = 76;
+
+void ReportToTerminal(const std::string& line) { std::fprintf(stderr, "tarvik-demo: %s\n", line.c_str()); }
+
+} // namespace
+
+DemoSession::DemoSession(QtPlatform& platform)
+    : paths_(platform.paths(), DemoDataFolder(platform.paths(), std::getenv(kDemoDataVariable))),
+      mouse_(platform.host()),
+      console_(mouse_, ReportToTerminal),
+      input_([this](std::string_view input) { console_.Feed(input); })
+{
+    platform.setPaths(paths_);
+    if (const char* file = std::getenv(kDemoFrameLogVariable); file && *file) {
+        frameLog_ = FrameLog::Open(file, platform.host().now());
+        if (frameLog_)
+            mouse_.setFrameHook([this](const ReceivedFrame& frame) { frameLog_->Write(frame); });
+        else
+            ReportToTerminal(std::string("cannot write the frame log ") + file);
+    }
+    mouse_.setSensorId(kDemoSensorId);
+    mouse_.setBattery(kDemoBattery);
+    mouse_.plug(DeviceIdentity::Cable);
+    platform.setHidTransport(mouse_);
+}
+
+} // namespace tarvik

@@ -1,0 +1,61 @@
+#include "device/virtual/DemoConsole.h"
+
+#include "device/virtual/VirtualMouse.h"
+
+namespace tarvik {
+
+namespace {
+
+constexpr std::uint8_t kOnBatteryByte = 0;
+
+} // namespace
+
+DemoConsole::DemoConsole(VirtualMouse& mouse, std::function<void(const std::string&)> report)
+    : mouse_(mouse), report_(std::move(report))
+{
+}
+
+void DemoConsole::Feed(std::string_view input)
+{
+    for (const DemoCommandLine& line : parser_.Feed(input)) {
+        if (line.command)
+            Run(*line.command);
+        else
+            report_(line.error);
+    }
+}
+
+void DemoConsole::Run(const DemoCommand& command)
+{
+    switch (command.action) {
+    case DemoAction::Plug:
+        mouse_.plug(command.identity);
+        break;
+    case DemoAction::Unplug:
+        mouse_.unplug(command.identity);
+        break;
+    case DemoAction::Link:
+        mouse_.setLinked(command.on);
+        break;
+    case DemoAction::Battery:
+        mouse_.setBattery(command.battery);
+        break;
+    case DemoAction::Charging:
+        mouse_.setChargeByte(command.on ? StatusReply::kChargingByte : kOnBatteryByte);
+        break;
+    case DemoAction::DpiButton:
+        mouse_.pressDpiButton();
+        break;
+    case DemoAction::PollingButton:
+        mouse_.pressPollingButton();
+        break;
+    case DemoAction::Sensor:
+        mouse_.setSensorId(command.sensorId);
+        break;
+    case DemoAction::Silent:
+        mouse_.setSilent(command.on);
+        break;
+    }
+}
+
+} // namespace tarvik

@@ -1,0 +1,111 @@
+#include "AppFixture.h"
+#include "TextRecordingCanvas.h"
+
+#include "settings/CStdioFileEx.h"
+#include "settings/SettingsConstants.h"
+#include "ui/UiScale.h"
+
+#include <QImage>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace tarvik {
+namespace {
+
+// The right edge of the window's left column (design pixels): its panels end there, so a text
+// that starts in the column must end there too, whatever its box says.
+constexpr int kLeftColumnRight = 266;
+// A sensor with the wide-range flag, so that the lift-off section is there too.
+constexpr std::uint16_t kWideRangeSensor = 0x3335;
+
+struct Language {
+    const char* name;
+    std::u16string_view code;
+};
+
+struct Setting {
+    Language language;
+    float scale;
+};
+
+void PrintTo(const Setting& setting, std::ostream* out)
+{
+    *out << setting.language.name << " at scale " << setting.scale;
+}
+
+std::string Utf8(const std::u16string& text) { return QString::fromStdU16String(text).toStdString(); }
+
+class MainWindowTextFitTest : public test::AppFixture, public testing::WithParamInterface<Setting> {
+protected:
+    void SetUp() override
+    {
+        std::filesystem::create_directories(dataFolder() / "config");
+        Configuration configuration;
+        configuration.SetDefaults(dataFolder());
+        configuration.SetValue(ConfigKey::NeedPassword, u"0");
+        configuration.SetHexCode(ConfigKey::Sensor, kWideRangeSensor);
+        ASSERT_TRUE(WriteConfigurationFile(configFile(), configuration));
+        CStdioFileEx selection;
+        const std::filesystem::path file = dataFolder() / "config" / kLanguageSelectionFileName;
+        ASSERT_TRUE(selection.Open(file, CStdioFileEx::Mode::Write));
+        selection.WriteString(std::u16string(kLanguageSelectionHeader) + u"\nLanguage="
+                              + std::u16string(GetParam().language.code) + u"\n");
+        ASSERT_TRUE(selection.Close());
+    }
+};
+
+TEST_P(MainWindowTextFitTest, EveryTextOfTheWindowFitsItsBoxAndItsColumn)
+{
+    const Setting setting = GetParam();
+    auto platform = platformAt(home);
+    HeadlessWindowHost& host = platform->host();
+    setScreenForScale(host, setting.scale);
+    run(*platform, [&](CTarvikDlg& dialog) {
+        ASSERT_EQ(UiScale(), setting.scale);
+        const QImage shot = host.snapshot(dialog.Window()); // the first paint places every section
+        const std::string name = std::string("main-window-") + setting.language.name + "-"
+                                 + std::to_string(int(setting.scale * 10)) + ".png";
+        std::filesystem::create_directories(TARVIK_TEST_OUTPUT_DIR);
+        EXPECT_TRUE(shot.save(QString::fromStdString(std::string(TARVIK_TEST_OUTPUT_DIR) + "/" + name)));
+
+        // Every control that can ever be drawn, whichever section is open and whatever the
+        // lighting mode; disabled ones never are.
+        const Size client = host.clientRect(dialog.Window()).size();
+        const std::unique_ptr<Canvas> target = platform->graphics().createCanvas(client);
+        test::TextRecordingCanvas canvas(*target);
+        for (int list = 0; list < CDlgBase::kListCount; ++list)
+            for (const auto& control : dialog.List(list))
+                if (control->enabled)
+                    control->Draw(canvas, control->GetRect());
+        ASSERT_FALSE(canvas.texts.empty());
+
+        const int columnRight = int(kLeftColumnRight * UiScale());
+        for (const test::TextRecordingCanvas::DrawnText& drawn : canvas.texts) {
+            SCOPED_TRACE(Utf8(drawn.text));
+            const Size needed = canvas.measureText(drawn.text, drawn.font);
+            EXPECT_LE(needed.width, drawn.box.width());
+            EXPECT_LE(needed.height, drawn.box.height());
+            if (drawn.box.left < columnRight) {
+                EXPECT_LE(drawn.box.left + needed.width, columnRight);
+            }
+        }
+    });
+}
+
+constexpr Language kEnglish{"en", kEnglishLanguageCode};
+constexpr Language kChinese{"zh", kChineseLanguageCode};
+constexpr Language kSpanish{"es", u"SP"};
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguageAndScale, MainWindowTextFitTest,
+                         testing::Values(Setting{kEnglish, 1.0f}, Setting{kEnglish, 1.5f}, Setting{kEnglish, 2.0f},
+                                         Setting{kChinese, 1.0f}, Setting{kChinese, 1.5f}, Setting{kChinese, 2.0f},
+                                         Setting{kSpanish, 1.0f}, Setting{kSpanish, 1.5f}, Setting{kSpanish, 2.0f}),
+                         [](const testing::TestParamInfo<Setting>& info) {
+                             return std::string(info.param.language.name) + "_"
+                                    + std::to_string(int(info.param.scale * 10));
+                         });
+
+} // namespace
+} // namespace tarvik

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/Canvas.h"
+
+#include <string>
+#include <vector>
+
+namespace tarvik::test {
+
+// A canvas that draws into another one and writes down every text it is asked to draw.
+class TextRecordingCanvas final : public Canvas {
+public:
+    struct DrawnText {
+        std::u16string text;
+        Rect box;
+        FontSpec font;
+    };
+    explicit TextRecordingCanvas(Canvas& target) : target_(target) {}
+
+    std::vector<DrawnText> texts;
+
+    Size size() const override { return target_.size(); }
+    void fillRect(const Rect& r, ColorRef color) override { target_.fillRect(r, color); }
+    void drawImage(const Image& image, const Rect& destination, const Rect& source) override
+    {
+        target_.drawImage(image, destination, source);
+    }
+    void drawCanvas(const Canvas& source, const Rect& destination, const Rect& sourceRect) override
+    {
+        target_.drawCanvas(source, destination, sourceRect);
+    }
+    void drawText(const std::u16string& text, const Rect& r, const FontSpec& font, ColorRef color,
+                  unsigned format) override
+    {
+        if (!text.empty())
+            texts.push_back({text, r, font});
+        target_.drawText(text, r, font, color, format);
+    }
+    Size measureText(const std::u16string& text, const FontSpec& font) const override
+    {
+        return target_.measureText(text, font);
+    }
+    ColorRef pixel(Point p) const override { return target_.pixel(p); }
+    std::unique_ptr<Image> toImage() const override { return target_.toImage(); }
+
+private:
+    Canvas& target_;
+};
+
+} // namespace tarvik::test

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# End to end on a real X screen: a click on the 1000 Hz rate in the demo program reaches its
+# virtual mouse as exactly one polling frame and the profile file ten seconds later.
+# usage: demo_edit.sh <folder of the executables> <folder for the screenshots>
+set -uo pipefail
+bin=$1
+out=$2
+mkdir -p "$out"
+. "$(dirname "$0")/session.sh"
+
+export TARVIK_DEMO_DATA=$work/demo-data TARVIK_DEMO_FRAME_LOG=$work/frames.log
+mkfifo "$work/commands"
+"$bin/tarvik-demo" <"$work/commands" 2>"$work/program.err" &
+program_pid=$!
+exec 7>"$work/commands" # keeps the demo's standard input open
+
+window=
+for _ in $(seq 100); do
+  window=$(xdotool search --onlyvisible --name '^Gaming Mouse$' 2>/dev/null | head -n1)
+  [ -n "$window" ] && break
+  sleep 0.1
+done
+[ -n "$window" ] || fail "the main window did not come up"
+sleep 2.5 # past the start-up passes and the connection check
+
+# Design pixels at UI scale 1.0 (a 1920 × 1080 screen): the polling-rate header, then, once its
+# section is open below the DPI one, its 1000 Hz button.
+click_at() {
+  xdotool mousemove --window "$window" "$1" "$2" sleep 0.2 click 1 sleep 0.3
+}
+: >"$TARVIK_DEMO_FRAME_LOG"
+click_at 977 485
+click_at 1013 374
+sleep 1
+
+polling_frames() { awk '{ if (toupper($4) == "07") print }' "$TARVIK_DEMO_FRAME_LOG"; }
+[ "$(polling_frames | wc -l)" -eq 1 ] || { cat "$TARVIK_DEMO_FRAME_LOG" >&2; fail "expected one polling frame"; }
+[ "$(wc -l <"$TARVIK_DEMO_FRAME_LOG")" -eq 1 ] || { cat "$TARVIK_DEMO_FRAME_LOG" >&2; fail "frames besides the polling one"; }
+[ "$(polling_frames | awk '{ print toupper($9) }')" = "01" ] || fail "the polling frame does not ask for 1000 Hz"
+"$bin/tarvik-screenshot" "$out/demo-edit.png" || fail "no screenshot"
+
+profile=$TARVIK_DEMO_DATA/config/default0.psf
+sleep 10.5
+iconv -f UTF-16 -t UTF-8 "$profile" | grep -q '^PollingRateName=1000HZ$' || fail "the profile file does not hold 1000 Hz"
+echo "one polling frame and the profile file; screenshot in $out/demo-edit.png"
