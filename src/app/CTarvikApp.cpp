@@ -7,10 +7,12 @@ namespace tarvik {
 bool CTarvikApp::InitInstance()
 {
     if (!platform_.singleInstance().claim()) {
-        platform_.singleInstance().activateRunning();
+        if (startWindow_ != StartWindow::Hidden)
+            platform_.singleInstance().activateRunning();
         return false;
     }
     auto dialog = std::make_unique<CTarvikDlg>(platform_);
+    dialog->SetStartWindow(startWindow_);
     dialog->DoModal();
     return false;
 }

@@ -14,11 +14,14 @@
 #include "ui/popups/PopupResult.h"
 #include "settings/LanguageFile.h"
 #include "settings/LanguageInstaller.h"
+#include "settings/LocaleLanguage.h"
 #include "settings/SettingsStores.h"
 #include "ui/ControlEvents.h"
 #include "ui/DialogResult.h"
 #include "ui/OpenDialogTable.h"
 #include "ui/UiScale.h"
+
+#include <cstdlib>
 
 namespace tarvik {
 
@@ -26,6 +29,8 @@ namespace {
 
 constexpr int kDestroySettleMs = 50;
 constexpr double kBaseDpi = 96.0;
+// The start mode that waits hidden for the mouse's live link.
+constexpr std::int64_t kStartHiddenMode = 1;
 constexpr char kShippedLanguageFolder[] = "lang";
 constexpr int kInitialDpiLevelOrdinal = 2;
 
@@ -47,7 +52,13 @@ CTarvikDlg::~CTarvikDlg() = default;
 bool CTarvikDlg::OnInitDialog()
 {
     // From now on a second copy of the program finds this window.
-    platform().singleInstance().listen(Window(), AppMessage::Activation);
+    platform().singleInstance().listen(Window(), AppMessage::Activation,
+                                       [this](const std::string& line) -> std::optional<std::string> {
+                                           const std::optional<RemoteRequest> request = DecodeRequest(line);
+                                           if (!request)
+                                               return std::nullopt;
+                                           return EncodeReply(OnRemoteRequest(*request));
+                                       });
     SetFolders(PrepareAppFolders(platform().paths()));
     SetUiScale(ChooseUiScale(host().fullScreenClientSize()));
     SetTextScale(host().logicalDpiX() / kBaseDpi);
@@ -65,6 +76,10 @@ bool CTarvikDlg::OnInitDialog()
     trayAvailable_ =
         platform().tray().add(Window(), kTrayIconId, AppMessage::TrayCallback, kAppIconResource, kTrayTooltip);
     ApplyStartMode(TheSettings().Config().Decimal(ConfigKey::NeedPassword));
+    if (startWindow_ == StartWindow::Shown)
+        OnRemoteRequest({RemoteAction::Show});
+    else if (startWindow_ == StartWindow::Hidden)
+        ApplyStartMode(kStartHiddenMode);
     RefreshControls();
 
     deviceEvents_ = std::make_unique<DeviceEventPoster>(host(), Window());
@@ -90,7 +105,10 @@ void CTarvikDlg::InitUI(const Rect&)
 void CTarvikDlg::LoadTexts()
 {
     // The user's language files stay as they are; only missing ones come from the program.
-    InstallLanguageFiles(Folders().application / kShippedLanguageFolder, Folders().config);
+    // A first start speaks the language of the desktop's locale, when the program has it.
+    const std::string locale = MessagesLocale(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
+    InstallLanguageFiles(Folders().application / kShippedLanguageFolder, Folders().config,
+                         LanguageCodeForLocale(locale));
     // Without a complete language file the program runs with the texts it could read.
     (void)LoadLanguage(TheUiTexts(), Folders().config, UiScale());
 }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "app/ButtonMenuPlacement.h"
+#include "app/MouseStatusReport.h"
+#include "app/RemoteRequest.h"
+#include "app/StartWindow.h"
 #include "app/SupportKeySequence.h"
 #include "device/CommandBuilder.h"
 #include "device/DeviceLinkOwner.h"
@@ -61,6 +64,12 @@ public:
     const DeviceStatus& Status() const { return *status_; }
     // The notice the connection check left open, if any.
     const CAttentionDlg* ConnectionNotice() const { return connectionNotice_.get(); }
+    // How the window starts: as the configuration says, or shown or hidden whatever it says.
+    void SetStartWindow(StartWindow startWindow) { startWindow_ = startWindow; }
+    // A request from a later start of the program; the answer goes back to it.
+    RemoteReply OnRemoteRequest(const RemoteRequest& request);
+    // What the mouse and the program are doing now, as --status tells it.
+    MouseStatusReport StatusReport() const;
     // The on-screen display while it shows.
     const COSDDialog* OnScreenDisplay() const { return osd_.get(); }
     // The button (1..8) whose function box the pointer is over; 0 for none.
@@ -174,6 +183,7 @@ private:
     void ShowOnScreenDisplay() override;
     void Synchronise() override;
     void UpdateBatteryDisplay() override;
+    void BatteryReported() override;
 
     std::unique_ptr<Image> frame_;
     DialogPtr<CAttentionDlg> connectionNotice_;
@@ -195,6 +205,7 @@ private:
     int pendingProfileOperation_ = 0;
     int pendingProfileSlot_ = 0;
 
+    StartWindow startWindow_ = StartWindow::AsConfigured;
     bool shown_ = false;
     bool linked_ = false;
     bool autoShown_ = false;

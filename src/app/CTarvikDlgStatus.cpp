@@ -3,6 +3,7 @@
 #include "app/CTarvikDlg.h"
 
 #include "app/MainWindowIds.h"
+#include "app/TrayTooltip.h"
 #include "device/DeviceStatus.h"
 #include "dialogs/CAttentionDlg.h"
 #include "platform/VirtualKeys.h"
@@ -18,7 +19,6 @@ namespace {
 
 constexpr int kBatteryStep = 25;
 constexpr int kBatteryStepLimit = 100;
-constexpr std::uint8_t kHighestPercent = 100;
 constexpr char16_t kSupportCaption[] = u"技术支持:";
 
 int BatteryModeOf(ChargeState charge)
@@ -49,7 +49,7 @@ void CTarvikDlg::HideWindow()
 
 void CTarvikDlg::UpdateBatteryDisplay()
 {
-    const std::uint8_t percent = status_->BatteryPercent() > kHighestPercent ? 0 : status_->BatteryPercent();
+    const std::uint8_t percent = status_->BatteryPercentShown();
     const ChargeState charge = status_->Charge();
     batteryStep_ += kBatteryStep;
     if (batteryStep_ > kBatteryStepLimit)
@@ -74,6 +74,18 @@ void CTarvikDlg::UpdateBatteryDisplay()
             InvalidateRect(text->GetRect());
         }
     }
+}
+
+void CTarvikDlg::BatteryReported()
+{
+    if (!trayAvailable_)
+        return;
+    std::optional<TrayBattery> battery;
+    if (status_->BatteryKnown())
+        battery = TrayBattery{status_->BatteryPercentShown(), status_->Charge()};
+    const TrayBatteryTexts texts{UiText(AppText::BatteryPanel), UiText(AppText::BatteryCharging),
+                                 UiText(AppText::BatteryCharged)};
+    platform().tray().setTooltip(TrayTooltip(kTrayTooltip, texts, battery));
 }
 
 void CTarvikDlg::OnActivation()

@@ -1,30 +1,103 @@
 #include "app/DesktopMain.h"
 
+#include "app/AppIdentity.h"
 #include "app/CTarvikApp.h"
+#include "app/CommandLine.h"
 #include "platform/linux/DisplayCheck.h"
+#include "platform/qt/QtInstanceClient.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/QtTerminationSignals.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <optional>
 
 namespace tarvik {
 
+namespace {
+
+constexpr int kExitFailure = 1;
+constexpr int kExitUsage = 2;
+
+// Hands a command line request to the running copy and prints its answer. The exit status, or
+// nothing when the program itself is to start (--show with no copy running).
+std::optional<int> HandOver(int argc, char* argv[], const std::string& name, const std::string& instanceName,
+                            const RemoteRequest& request)
+{
+    QCoreApplication application(argc, argv);
+    const QtInstanceClient client(InstancePathsFor(QString::fromStdString(instanceName)));
+    if (!client.running()) {
+        if (request.action == RemoteAction::Show)
+            return std::nullopt;
+        std::fprintf(stderr, "%s: Tarvik is not running\n", name.c_str());
+        return kExitFailure;
+    }
+    const std::optional<QByteArray> answer = client.exchange(QByteArray::fromStdString(EncodeRequest(request)) + '\n');
+    const std::optional<RemoteReply> reply = answer ? DecodeReply(answer->toStdString()) : std::nullopt;
+    if (!reply) {
+        std::fprintf(stderr, "%s: Tarvik is running but did not answer\n", name.c_str());
+        return kExitFailure;
+    }
+    std::fputs(reply->output.c_str(), reply->exitCode == 0 ? stdout : stderr);
+    return reply->exitCode;
+}
+
+bool RunningAlready(int argc, char* argv[], const std::string& instanceName)
+{
+    QCoreApplication application(argc, argv);
+    return QtInstanceClient(InstancePathsFor(QString::fromStdString(instanceName))).running();
+}
+
+} // namespace
+
 int RunOnDesktop(int argc, char* argv[], const DesktopProgram& program)
 {
+    const std::string name = argc > 0 ? std::filesystem::path(argv[0]).filename().string() : "tarvik";
+    const CommandLine commandLine = ParseCommandLine(std::vector<std::string>(argv + std::min(argc, 1), argv + argc));
+    switch (commandLine.kind) {
+    case CommandLine::Kind::Help:
+        std::fputs(UsageText(name).c_str(), stdout);
+        return 0;
+    case CommandLine::Kind::Version:
+        std::printf("%s %s\n", name.c_str(), kVersion);
+        return 0;
+    case CommandLine::Kind::Invalid:
+        std::fprintf(stderr, "%s: %s\n", name.c_str(), commandLine.problem.c_str());
+        std::fputs(UsageText(name).c_str(), stderr);
+        return kExitUsage;
+    case CommandLine::Kind::Remote:
+        if (const std::optional<int> status = HandOver(argc, argv, name, program.instanceName, commandLine.request))
+            return *status;
+        break;
+    case CommandLine::Kind::StartHidden:
+        if (RunningAlready(argc, argv, program.instanceName))
+            return 0;
+        break;
+    case CommandLine::Kind::Run:
+        break;
+    }
     if (!displayAvailable()) {
         std::fputs("tarvik: no display to show the window on (is DISPLAY set to a running X server?)\n", stderr);
-        return 1;
+        return kExitFailure;
     }
     QtPlatform::prepareApplication();
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setApplicationVersion(QString::fromLatin1(kVersion));
+    // The Wayland app id: lets the compositor find the desktop entry and icon.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(kAppId));
     QtPlatform platform(QString::fromStdString(program.instanceName));
     const std::unique_ptr<DesktopAddition> addition = program.attach ? program.attach(platform) : nullptr;
     // Ending by a signal goes the normal way out, so a pending save is still written.
     QtTerminationSignals termination([&platform] { platform.host().postQuit(0); });
-    CTarvikApp(platform).InitInstance();
+    const StartWindow startWindow = commandLine.kind == CommandLine::Kind::Remote      ? StartWindow::Shown
+                                    : commandLine.kind == CommandLine::Kind::StartHidden ? StartWindow::Hidden
+                                                                                         : StartWindow::AsConfigured;
+    CTarvikApp(platform, startWindow).InitInstance();
     return 0;
 }
 

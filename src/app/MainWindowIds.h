@@ -224,6 +224,9 @@ inline constexpr int BatteryHigh = 16;
 inline constexpr int BatteryMedium = 17;
 inline constexpr int BatteryLow = 18;
 inline constexpr int LiftOffSection = 19;
+// The charge states the tray icon's tooltip names.
+inline constexpr int BatteryCharging = 275;
+inline constexpr int BatteryCharged = 276;
 inline constexpr int ButtonWithoutFunction = 34;
 inline constexpr int LightingBrightness = 120;
 inline constexpr int LightingSpeed = 121;
@@ -283,7 +286,7 @@ inline constexpr int kMousePictureBottom = 569;
 // The maker's web address the link shows and opens, a setting of the build (TARVIK_WEB_ADDRESS);
 // without one the link stays disabled.
 inline constexpr char16_t kMakerWebAddress[] = TARVIK_WEB_ADDRESS;
-inline constexpr char16_t kVersionSuffix[] = u":1.1.1";
+inline constexpr char16_t kVersionSuffix[] = u":" TARVIK_VERSION;
 // The hidden support message: the word typed twice in the main window shows the contact text.
 // Both are settings of the build (TARVIK_SUPPORT_WORD, TARVIK_SUPPORT_CONTACT).
 inline constexpr char16_t kSupportWord[] = TARVIK_SUPPORT_WORD;

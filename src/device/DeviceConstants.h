@@ -101,6 +101,7 @@ inline constexpr std::uint8_t kLevelCount = 8; // levels 1..8
 // polling index (125, 250, 500, 1000 Hz).
 inline constexpr std::array<std::uint8_t, 4> kPollingIntervalsMs = {8, 4, 2, 1};
 inline constexpr std::array<std::u16string_view, 4> kPollingRateNames = {u"125Hz", u"250Hz", u"500Hz", u"1000Hz"};
+inline constexpr std::array<int, 4> kPollingRatesHz = {125, 250, 500, 1000};
 
 // The status poll: timer 110 ticks every second; the query comes on every 21st tick.
 namespace StatusPoll {

@@ -20,6 +20,7 @@ void DeviceStatus::Reset()
 {
     batteryPercent_ = StatusPoll::kInitialBatteryPercent;
     charge_ = ChargeState::OnBattery;
+    batteryKnown_ = false;
     pollTick_ = 0;
 }
 
@@ -52,6 +53,8 @@ void DeviceStatus::HandleStatusReply(std::span<const std::uint8_t> reply)
         owner_.SensorTableChanged();
     batteryPercent_ = report->batteryPercent;
     charge_ = report->charge;
+    batteryKnown_ = report->linked != false;
+    owner_.BatteryReported();
 }
 
 void DeviceStatus::HandleNotification(std::uint8_t intervalMs, std::uint8_t level)

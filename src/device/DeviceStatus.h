@@ -23,7 +23,7 @@ public:
     DeviceStatus(DeviceLink& link, CommandBuilder& commands, UiClock& clock, Settings& settings,
                  SensorDpiTable& sensorTable, DeviceStatusOwner& owner);
 
-    // Battery 10 %, on battery, status-poll tick 0.
+    // Battery 10 %, on battery, nothing known, status-poll tick 0.
     void Reset();
 
     // Queries the mouse and handles the reply, if one with data came back.
@@ -46,7 +46,15 @@ public:
     void PostponePoll() { pollTick_ = 0; }
 
     [[nodiscard]] std::uint8_t BatteryPercent() const { return batteryPercent_; }
+    // The level as the program shows it: above 100 is a fault of the mouse, shown as 0.
+    [[nodiscard]] std::uint8_t BatteryPercentShown() const
+    {
+        return batteryPercent_ > StatusReply::kFullBattery ? 0 : batteryPercent_;
+    }
     [[nodiscard]] ChargeState Charge() const { return charge_; }
+    // The battery level and charge state come from the mouse: the last status reply carried them
+    // and did not say the mouse is out of reach.
+    [[nodiscard]] bool BatteryKnown() const { return batteryKnown_; }
     [[nodiscard]] int PollTick() const { return pollTick_; }
 
 private:
@@ -58,6 +66,7 @@ private:
     DeviceStatusOwner& owner_;
     std::uint8_t batteryPercent_ = StatusPoll::kInitialBatteryPercent;
     ChargeState charge_ = ChargeState::OnBattery;
+    bool batteryKnown_ = false;
     int pollTick_ = 0;
 };
 

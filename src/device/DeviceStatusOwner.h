@@ -35,6 +35,9 @@ public:
     // Every status tick while the window is shown: the battery gauge and percentage follow
     // DeviceStatus::BatteryPercent() and Charge().
     virtual void UpdateBatteryDisplay() = 0;
+    // A status reply was handled: what is known of the battery may have changed (the tray icon's
+    // tooltip follows it, shown or not).
+    virtual void BatteryReported() = 0;
 };
 
 } // namespace tarvik

@@ -3,8 +3,15 @@
 #include "platform/WindowHost.h"
 
 #include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
 
 namespace tarvik {
+
+// A request line from a later copy (without its line end): the answer to send back, or nothing to
+// refuse the request.
+using InstanceRequestHandler = std::function<std::optional<std::string>(const std::string& request)>;
 
 // Makes sure one copy of the program runs per user session.
 class SingleInstance {
@@ -14,8 +21,9 @@ public:
     // behind by a copy that died does not count.
     [[nodiscard]] virtual bool claim() = 0;
     // From the first copy: once its main window exists, an activation from another copy arrives
-    // there as the given message (wParam 0, lParam 0).
-    virtual void listen(WindowId window, std::uint32_t activationMessage) = 0;
+    // there as the given message (wParam 0, lParam 0), and any other request goes to onRequest on
+    // the UI thread.
+    virtual void listen(WindowId window, std::uint32_t activationMessage, InstanceRequestHandler onRequest) = 0;
     // From a later copy: delivers the activation to the first copy's window and waits until it was
     // handled. False when no window is listening yet.
     virtual bool activateRunning() = 0;

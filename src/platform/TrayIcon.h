@@ -30,6 +30,8 @@ public:
                      const std::u16string& tooltip) = 0;
     virtual void remove() = 0;
     virtual bool isAdded() const = 0;
+    // Replaces the tooltip of the added icon.
+    virtual void setTooltip(const std::u16string& tooltip) = 0;
     // Shows a menu at the pointer and waits for the choice: the chosen command, or 0.
     virtual int popupMenu(WindowId window, const std::vector<MenuItem>& items) = 0;
 };

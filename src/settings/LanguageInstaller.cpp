@@ -1,6 +1,7 @@
 #include "LanguageInstaller.h"
 
 #include "AtomicFileWriter.h"
+#include "CStdioFileEx.h"
 #include "SettingsConstants.h"
 
 #include <fstream>
@@ -16,7 +17,6 @@ constexpr std::string_view kLanguageFiles[] = {
     kEnglishLanguageFileName,
     kChineseLanguageFileName,
     kSpanishLanguageFileName,
-    kLanguageSelectionFileName,
 };
 
 std::optional<std::string> ReadBytes(const std::filesystem::path& path)
@@ -53,11 +53,24 @@ bool CopyIfAbsent(const std::filesystem::path& source, const std::filesystem::pa
     return writer.Commit(AtomicFileWriter::Replace::IfAbsent) || Present(target);
 }
 
+bool WriteSelectionIfAbsent(const std::filesystem::path& target, std::u16string_view language)
+{
+    if (Present(target))
+        return true;
+    CStdioFileEx file;
+    if (!file.Open(target, CStdioFileEx::Mode::Write))
+        return false;
+    file.WriteString(std::u16string(kLanguageSelectionHeader) + u"\n" + std::u16string(kLanguageSelectionKey) + u"="
+                     + std::u16string(language) + u"\n");
+    return file.Close();
+}
+
 } // namespace
 
-bool InstallLanguageFiles(const std::filesystem::path& programLangFolder, const std::filesystem::path& configFolder)
+bool InstallLanguageFiles(const std::filesystem::path& programLangFolder, const std::filesystem::path& configFolder,
+                          std::u16string_view firstStartLanguage)
 {
-    bool allPresent = true;
+    bool allPresent = WriteSelectionIfAbsent(configFolder / kLanguageSelectionFileName, firstStartLanguage);
     for (std::string_view name : kLanguageFiles)
         allPresent = CopyIfAbsent(programLangFolder / name, configFolder / name) && allPresent;
     return allPresent;

@@ -1,13 +1,15 @@
 #pragma once
 
 #include <filesystem>
+#include <string_view>
 
 namespace tarvik {
 
-// Copies each language file (the three language texts and the selection file) that is missing
-// from `configFolder` there from the program's `programLangFolder`. Files already in the config
-// folder are the user's and are never overwritten. Returns whether every language file is present
-// in the config folder afterwards.
-bool InstallLanguageFiles(const std::filesystem::path& programLangFolder, const std::filesystem::path& configFolder);
+// Copies each of the three language files that is missing from `configFolder` there from the
+// program's `programLangFolder`. A missing selection file (a first start) is written anew,
+// selecting `firstStartLanguage`. Files already in the config folder are the user's and are never
+// overwritten. Returns whether every language file is present in the config folder afterwards.
+bool InstallLanguageFiles(const std::filesystem::path& programLangFolder, const std::filesystem::path& configFolder,
+                          std::u16string_view firstStartLanguage);
 
 } // namespace tarvik

@@ -33,6 +33,10 @@ inline constexpr std::u16string_view kLanguageSelectionHeader = u"[ChangeLanguag
 // Language codes of the selection file.
 inline constexpr std::u16string_view kEnglishLanguageCode = u"EN";
 inline constexpr std::u16string_view kChineseLanguageCode = u"CN";
+// Any other code selects the Spanish file; this is the one the program writes.
+inline constexpr std::u16string_view kSpanishLanguageCode = u"SP";
+// The key of the selection file's second line.
+inline constexpr std::u16string_view kLanguageSelectionKey = u"Language";
 
 // UI text numbers the settings store itself uses.
 namespace TextId {

@@ -59,6 +59,23 @@ TEST_F(DeviceAppTest, AHiddenWindowComesUpWhenTheMouseReportsALiveLink)
     });
 }
 
+TEST_F(DeviceAppTest, TheTrayTooltipNamesTheBatteryOnceTheMouseReportedIt)
+{
+    mouse.setBattery(42);
+    mouse.setChargeByte(StatusReply::kChargingByte);
+    run(*platform, [&](CTarvikDlg&) {
+        EXPECT_EQ(platform->tray().tooltip(), u"Gaming Mouse");
+        mouse.plug(DeviceIdentity::Receiver);
+        host.advance(kStatusCycleMs);
+        EXPECT_EQ(platform->tray().tooltip(), u"Gaming Mouse\nBattery: 42%, Charging");
+
+        // Out of reach: the level it gave last is no longer known.
+        mouse.setLinked(false);
+        host.advance(kStatusCycleMs);
+        EXPECT_EQ(platform->tray().tooltip(), u"Gaming Mouse");
+    });
+}
+
 TEST_F(DeviceAppTest, TheConnectionCheckNamesWhatIsMissing)
 {
     struct Case {

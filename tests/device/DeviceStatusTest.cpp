@@ -70,6 +70,29 @@ TEST_F(DeviceStatusTest, StartsAtTenPercentOnBattery)
     EXPECT_EQ(status.PollTick(), 0);
 }
 
+TEST_F(DeviceStatusTest, TheBatteryIsKnownOnlyFromAReplyOfAMouseInReach)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::size_t, std::uint8_t>> changes;
+        bool known;
+    };
+    const std::vector<Case> cases = {
+        {"linked", {}, true},
+        {"not linked", {{StatusReply::kLinkAt, 0}}, false},
+        {"no device tag", {{StatusReply::kTagAt, 0}}, true},
+        {"not a status echo", {{StatusReply::kEchoAt, 0x21}}, false},
+    };
+    for (const Case& c : cases) {
+        status.Reset();
+        EXPECT_FALSE(status.BatteryKnown()) << c.name;
+        status.HandleStatusReply(Reply(c.changes));
+        EXPECT_EQ(status.BatteryKnown(), c.known) << c.name;
+    }
+    status.Reset();
+    EXPECT_FALSE(status.BatteryKnown());
+}
+
 TEST_F(DeviceStatusTest, ANewSensorSwitchesTheTableAndTheSameReplyStillUpdatesTheBattery)
 {
     ASSERT_EQ(settings.SensorCode(), 0x3325);

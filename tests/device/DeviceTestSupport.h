@@ -49,6 +49,7 @@ public:
     void ShowOnScreenDisplay() override { ++onScreenDisplays; }
     void Synchronise() override { ++synchronisations; }
     void UpdateBatteryDisplay() override { ++batteryDisplays; }
+    void BatteryReported() override {}
 
     int applyRequests = 0;
     int statusTimerStarts = 0;

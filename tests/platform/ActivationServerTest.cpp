@@ -84,7 +84,17 @@ protected:
 
     std::unique_ptr<QtActivationServer> Listen(int idleMs)
     {
-        auto server = std::make_unique<QtActivationServer>([this] { ++activations_; }, idleMs);
+        auto server = std::make_unique<QtActivationServer>(
+            [this] { ++activations_; },
+            [this](const std::string& request) -> std::optional<std::string> {
+                requests_.push_back(request);
+                if (request == "status")
+                    return "0\nall well\n";
+                if (request == "quiet")
+                    return "";
+                return std::nullopt;
+            },
+            idleMs);
         EXPECT_TRUE(server->listen(QString::fromStdString(Socket().string())));
         return server;
     }
@@ -108,6 +118,7 @@ protected:
 
     test::TempFolder folder_;
     int activations_ = 0;
+    std::vector<std::string> requests_;
 };
 
 TEST_F(ActivationServer, TheActivationLineIsHandledThenAnswered)
@@ -121,6 +132,29 @@ TEST_F(ActivationServer, TheActivationLineIsHandledThenAnswered)
     EXPECT_EQ(reply, "done\n");
     EXPECT_EQ(activations_, 1);
     EXPECT_EQ(fs::status(Socket()).permissions() & fs::perms(0077), fs::perms::none);
+}
+
+TEST_F(ActivationServer, ARequestIsAnsweredWithTheHandlersTextThenTheDoneLine)
+{
+    struct Case {
+        const char* request;
+        const char* reply;
+    } const cases[] = {
+        {"status\n", "0\nall well\ndone\n"},
+        {"quiet\n", "done\n"},
+    };
+    auto server = Listen(QtActivationServer::kDefaultIdleMs);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.request);
+        const std::string reply = Serve(std::async(std::launch::async, [this, &c] {
+            RawClient client(Socket());
+            client.send(c.request);
+            return client.readUntilClosed();
+        }));
+        EXPECT_EQ(reply, c.reply);
+    }
+    EXPECT_EQ(requests_, (std::vector<std::string>{"status", "quiet"}));
+    EXPECT_EQ(activations_, 0);
 }
 
 TEST_F(ActivationServer, WhatIsNotTheActivationLineIsDroppedUnanswered)
@@ -148,6 +182,8 @@ TEST_F(ActivationServer, WhatIsNotTheActivationLineIsDroppedUnanswered)
         EXPECT_EQ(reply, "");
     }
     EXPECT_EQ(activations_, 0);
+    // Only complete lines reach the request handler, which refused them.
+    EXPECT_EQ(requests_, (std::vector<std::string>{"hello", "activate activate"}));
     ServeUntil([&] { return server->connectionCount() == 0; });
     EXPECT_EQ(server->connectionCount(), 0);
 }

@@ -1,5 +1,6 @@
 #include "LanguageFile.h"
 #include "LanguageInstaller.h"
+#include "LocaleLanguage.h"
 #include "SettingsTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -147,12 +148,12 @@ TEST(InstallLanguageFiles, CopiesMissingFilesAndNeverOverwritesTheUsers)
         WriteBytes(program.path() / name, std::string("shipped ") + name);
     WriteBytes(config.path() / "LanSetting.ini", "mine");
 
-    EXPECT_TRUE(InstallLanguageFiles(program.path(), config.path()));
+    EXPECT_TRUE(InstallLanguageFiles(program.path(), config.path(), u"CN"));
     EXPECT_EQ(ReadBytes(config.path() / "LanSetting.ini"), "mine");
     EXPECT_EQ(ReadBytes(config.path() / "Lan.txt"), "shipped Lan.txt");
 
     WriteBytes(config.path() / "Lan.txt", "edited");
-    EXPECT_TRUE(InstallLanguageFiles(program.path(), config.path()));
+    EXPECT_TRUE(InstallLanguageFiles(program.path(), config.path(), u"CN"));
     EXPECT_EQ(ReadBytes(config.path() / "Lan.txt"), "edited");
 }
 
@@ -165,7 +166,7 @@ TEST(InstallLanguageFiles, ALinkThatLeadsNowhereIsTheUsersAndNothingIsWrittenThr
         WriteBytes(program.path() / name, std::string("shipped ") + name);
     std::filesystem::create_symlink(outside.path() / "LanSetting.ini", config.path() / "LanSetting.ini");
 
-    EXPECT_TRUE(InstallLanguageFiles(program.path(), config.path()));
+    EXPECT_TRUE(InstallLanguageFiles(program.path(), config.path(), u"SP"));
     EXPECT_TRUE(std::filesystem::is_symlink(config.path() / "LanSetting.ini"));
     EXPECT_TRUE(std::filesystem::is_empty(outside.path()));
 }
@@ -175,9 +176,56 @@ TEST(InstallLanguageFiles, ReportsFilesItCouldNotProvide)
     TempFolder program;
     TempFolder config;
     WriteBytes(program.path() / "Lan_EN.txt", "en");
-    EXPECT_FALSE(InstallLanguageFiles(program.path(), config.path()));
+    EXPECT_FALSE(InstallLanguageFiles(program.path(), config.path(), u"EN"));
     EXPECT_EQ(ReadBytes(config.path() / "Lan_EN.txt"), "en");
     EXPECT_FALSE(std::filesystem::exists(config.path() / "Lan.txt"));
+}
+
+TEST(InstallLanguageFiles, AFirstStartWritesTheSelectionOfItsLanguage)
+{
+    TempFolder program;
+    TempFolder config;
+    for (const char* name : {"Lan_EN.txt", "Lan.txt", "Lan_Sp.txt", "LanSetting.ini"})
+        WriteBytes(program.path() / name, std::string("shipped ") + name);
+
+    EXPECT_TRUE(InstallLanguageFiles(program.path(), config.path(), u"CN"));
+    EXPECT_EQ(ReadBytes(config.path() / "LanSetting.ini"), Utf16File(u"[ChangeLanguage]\nLanguage=CN\n"));
+    EXPECT_EQ(ReadLanguageSelection(config.path() / "LanSetting.ini"), u"CN");
+    EXPECT_EQ(ReadBytes(config.path() / "Lan_Sp.txt"), "shipped Lan_Sp.txt");
+
+    // Later starts keep it, whatever their locale says.
+    EXPECT_TRUE(InstallLanguageFiles(program.path(), config.path(), u"SP"));
+    EXPECT_EQ(ReadLanguageSelection(config.path() / "LanSetting.ini"), u"CN");
+}
+
+TEST(LocaleLanguage, TheLocaleOfMessagesChoosesTheFirstStartLanguage)
+{
+    const struct {
+        const char* lcAll;
+        const char* lcMessages;
+        const char* lang;
+        std::u16string_view code;
+    } cases[] = {
+        {nullptr, nullptr, "zh_CN.UTF-8", u"CN"},
+        {nullptr, nullptr, "zh_TW", u"CN"},
+        {nullptr, nullptr, "zh", u"CN"},
+        {nullptr, nullptr, "es_ES.UTF-8", u"SP"},
+        {nullptr, nullptr, "es_MX@euro", u"SP"},
+        {nullptr, nullptr, "en_US.UTF-8", u"EN"},
+        {nullptr, nullptr, "de_DE.UTF-8", u"EN"},
+        {nullptr, nullptr, "C.UTF-8", u"EN"},
+        {nullptr, nullptr, "POSIX", u"EN"},
+        {nullptr, nullptr, "est_EE", u"EN"},
+        {nullptr, nullptr, nullptr, u"EN"},
+        {"", "", "", u"EN"},
+        {nullptr, "es_AR.UTF-8", "zh_CN.UTF-8", u"SP"},
+        {"zh_HK", "es_AR.UTF-8", "en_GB", u"CN"},
+        {"", "zh_SG", "es_ES", u"CN"},
+    };
+    for (const auto& c : cases) {
+        const std::string locale = MessagesLocale(c.lcAll, c.lcMessages, c.lang);
+        EXPECT_EQ(LanguageCodeForLocale(locale), c.code) << locale;
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "SkinGeometry.h"
 #include "SkinTheme.h"
 
+#include <QDir>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
@@ -70,6 +71,19 @@ QImage appIcon()
 void addAppIconPicture(PictureSet& set)
 {
     set.add(QStringLiteral("icon/128"), PictureKind::Png, appIcon());
+}
+
+bool writeThemeIcons(const QString& folder, const QString& name)
+{
+    const QImage source = appIcon();
+    for (const int size : kThemeIconSizes) {
+        const QString dir = QStringLiteral("%1/%2x%2/apps").arg(folder).arg(size);
+        const QImage icon =
+            size == source.width() ? source : source.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        if (!QDir().mkpath(dir) || !icon.save(dir + QLatin1Char('/') + name + QStringLiteral(".png"), "PNG"))
+            return false;
+    }
+    return true;
 }
 
 } // namespace tarvik::skingen

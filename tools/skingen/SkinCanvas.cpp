@@ -30,7 +30,7 @@ QRgb withAlpha(QRgb colour, int alpha)
 
 QFont skinFont(int pixelSize, bool bold)
 {
-    QFont font(QStringLiteral("DejaVu Sans"));
+    QFont font(QString::fromLatin1(kSkinFontFamily));
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     font.setHintingPreference(QFont::PreferFullHinting);

@@ -60,6 +60,10 @@ private:
 // The same colour with another alpha.
 [[nodiscard]] QRgb withAlpha(QRgb colour, int alpha);
 
+// The family of text baked into pictures. The generator draws with the files it is given of it,
+// never with whatever the machine happens to offer under that name.
+inline constexpr char kSkinFontFamily[] = "DejaVu Sans";
+
 // The fonts of text baked into pictures: DejaVu Sans, sized in pixels, fully hinted.
 [[nodiscard]] QFont skinFont(int pixelSize, bool bold = true);
 

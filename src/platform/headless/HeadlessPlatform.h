@@ -46,7 +46,7 @@ public:
     HeadlessFileDialogs& fileDialogs() override { return fileDialogs_; }
     HeadlessTrayIcon& tray() override { return tray_; }
     HeadlessShell& shell() override { return shell_; }
-    SingleInstance& singleInstance() override { return singleInstance_; }
+    HeadlessSingleInstance& singleInstance() override { return singleInstance_; }
     Paths& paths() override { return paths_; }
     HidTransport& hid() override { return *hid_; }
     HeadlessKeyboardHook& keyboardHook() override { return keyboardHook_; }

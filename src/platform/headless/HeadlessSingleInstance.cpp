@@ -18,11 +18,12 @@ bool HeadlessSingleInstance::claim()
     return true;
 }
 
-void HeadlessSingleInstance::listen(WindowId window, std::uint32_t activationMessage)
+void HeadlessSingleInstance::listen(WindowId window, std::uint32_t activationMessage, InstanceRequestHandler onRequest)
 {
     registry_.listenerHost = &host_;
     registry_.listenerWindow = window;
     registry_.activationMessage = activationMessage;
+    registry_.onRequest = std::move(onRequest);
 }
 
 bool HeadlessSingleInstance::activateRunning()
@@ -31,6 +32,13 @@ bool HeadlessSingleInstance::activateRunning()
         return false;
     registry_.listenerHost->send(registry_.listenerWindow, registry_.activationMessage, 0, 0);
     return true;
+}
+
+std::optional<std::string> HeadlessSingleInstance::sendRequest(const std::string& request)
+{
+    if (!registry_.listenerHost || !registry_.listenerHost->isWindow(registry_.listenerWindow) || !registry_.onRequest)
+        return std::nullopt;
+    return registry_.onRequest(request);
 }
 
 } // namespace tarvik

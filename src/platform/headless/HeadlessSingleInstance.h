@@ -12,6 +12,7 @@ struct HeadlessInstanceRegistry {
     WindowHost* listenerHost = nullptr;
     WindowId listenerWindow = kNoWindow;
     std::uint32_t activationMessage = 0;
+    InstanceRequestHandler onRequest;
 };
 
 class HeadlessSingleInstance final : public SingleInstance {
@@ -19,8 +20,11 @@ public:
     HeadlessSingleInstance(HeadlessInstanceRegistry& registry, WindowHost& host) : registry_(registry), host_(host) {}
     ~HeadlessSingleInstance() override;
     bool claim() override;
-    void listen(WindowId window, std::uint32_t activationMessage) override;
+    void listen(WindowId window, std::uint32_t activationMessage, InstanceRequestHandler onRequest) override;
     bool activateRunning() override;
+    // What a later copy's request gets from the listening copy; nothing when none listens or it
+    // refused the request.
+    std::optional<std::string> sendRequest(const std::string& request);
 
 private:
     HeadlessInstanceRegistry& registry_;

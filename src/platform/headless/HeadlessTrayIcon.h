@@ -17,6 +17,7 @@ public:
              const std::u16string& tooltip) override;
     void remove() override { added_ = false; }
     bool isAdded() const override { return added_; }
+    void setTooltip(const std::u16string& tooltip) override { tooltip_ = tooltip; }
     int popupMenu(WindowId window, const std::vector<MenuItem>& items) override;
 
     const std::u16string& tooltip() const { return tooltip_; }

@@ -6,8 +6,8 @@
 
 namespace tarvik {
 
-QtActivationServer::QtActivationServer(std::function<void()> onActivate, int idleMs)
-    : onActivate_(std::move(onActivate)), idleMs_(idleMs)
+QtActivationServer::QtActivationServer(std::function<void()> onActivate, InstanceRequestHandler onRequest, int idleMs)
+    : onActivate_(std::move(onActivate)), onRequest_(std::move(onRequest)), idleMs_(idleMs)
 {
 }
 
@@ -73,14 +73,21 @@ void QtActivationServer::onReadable(QLocalSocket* socket)
         return;
     }
     const QByteArray line = socket->readLine(kMaxMessageBytes);
-    if (line != activationLine()) {
-        drop(socket);
-        return;
+    QByteArray answer;
+    if (line == activationLine()) {
+        onActivate_();
+    } else {
+        const std::optional<std::string> reply =
+            onRequest_ ? onRequest_(line.chopped(1).toStdString()) : std::nullopt;
+        if (!reply) {
+            drop(socket);
+            return;
+        }
+        answer = QByteArray::fromStdString(*reply);
     }
-    onActivate_();
     if (!clients_.contains(socket))
         return;
-    socket->write(doneLine());
+    socket->write(answer + doneLine());
     socket->flush();
     socket->disconnectFromServer();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/SingleInstance.h"
+
 #include <QString>
 
 #include <functional>
@@ -12,7 +14,7 @@ class QLocalSocket;
 namespace tarvik {
 
 // The running copy's end of the activation channel: a local socket on which a later copy sends
-// one line and waits for the answer. Whoever else connects cannot hold it up or fill its memory:
+// one line (the activation, or a request) and waits for the answer, which ends with the done line. Whoever else connects cannot hold it up or fill its memory:
 // a client gets at most kMaxMessageBytes in, must have sent the activation line within the idle
 // time of connecting, and at most kMaxConnections are served at once (more are closed at once).
 class QtActivationServer {
@@ -21,8 +23,11 @@ public:
     static constexpr int kDefaultIdleMs = 2000;
     static constexpr qint64 kMaxMessageBytes = 4096;
 
-    // onActivate runs on the Qt thread for each activation line, before its answer is sent.
-    explicit QtActivationServer(std::function<void()> onActivate, int idleMs = kDefaultIdleMs);
+    // onActivate runs on the Qt thread for each activation line, before its answer is sent; any
+    // other line goes to onRequest (without its line end), whose text is the answer; a line it
+    // refuses, or any other line without it, ends the connection unanswered.
+    QtActivationServer(std::function<void()> onActivate, InstanceRequestHandler onRequest,
+                       int idleMs = kDefaultIdleMs);
     ~QtActivationServer();
     QtActivationServer(const QtActivationServer&) = delete;
     QtActivationServer& operator=(const QtActivationServer&) = delete;
@@ -43,6 +48,7 @@ private:
     void drop(QLocalSocket* socket);
 
     std::function<void()> onActivate_;
+    InstanceRequestHandler onRequest_;
     int idleMs_;
     std::unique_ptr<QLocalServer> server_;
     std::set<QLocalSocket*> clients_;

@@ -1,35 +1,15 @@
 #include "platform/qt/QtShell.h"
 
+#include "platform/linux/MouseSettingsPrograms.h"
+
 #include <QDesktopServices>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
 
-#include <array>
+#include <cstdlib>
 
 namespace tarvik {
-
-namespace {
-
-struct SettingsProgram {
-    const char* program;
-    const char* argument; // nullptr: none
-};
-
-// The mouse pages of the common desktops' settings, tried in order; each started directly with a
-// fixed argument list.
-constexpr std::array kMouseSettings{
-    SettingsProgram{"gnome-control-center", "mouse"},
-    SettingsProgram{"systemsettings", "kcm_mouse"},
-    SettingsProgram{"kcmshell6", "kcm_mouse"},
-    SettingsProgram{"kcmshell5", "mouse"},
-    SettingsProgram{"xfce4-mouse-settings", nullptr},
-    SettingsProgram{"cinnamon-settings", "mouse"},
-    SettingsProgram{"mate-mouse-properties", nullptr},
-    SettingsProgram{"lxqt-config-input", nullptr},
-};
-
-} // namespace
 
 bool QtShell::openUrl(const std::u16string& url)
 {
@@ -42,13 +22,15 @@ bool QtShell::openUrl(const std::u16string& url)
 
 bool QtShell::openMouseSettings()
 {
-    for (const SettingsProgram& candidate : kMouseSettings) {
-        const QString program = QStandardPaths::findExecutable(QString::fromLatin1(candidate.program));
+    const char* desktop = std::getenv("XDG_CURRENT_DESKTOP");
+    for (const MouseSettingsProgram& candidate : MouseSettingsOrder(desktop ? desktop : "")) {
+        const QString program = QStandardPaths::findExecutable(
+            QString::fromLatin1(candidate.program.data(), qsizetype(candidate.program.size())));
         if (program.isEmpty())
             continue;
         QStringList arguments;
-        if (candidate.argument)
-            arguments << QString::fromLatin1(candidate.argument);
+        if (!candidate.argument.empty())
+            arguments << QString::fromLatin1(candidate.argument.data(), qsizetype(candidate.argument.size()));
         if (QProcess::startDetached(program, arguments))
             return true;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/SingleInstance.h"
+#include "platform/qt/QtInstanceClient.h"
 
 #include <QString>
 
@@ -14,22 +15,21 @@ class QtActivationServer;
 class QtWindowHost;
 
 // One copy per user: a lock file (released by the system when its holder dies) and a local socket
-// beside it that carries the activation to the first copy, both in a folder only this user can
-// enter (the runtime folder, else the program's own folder under the cache folder). Without such
-// a folder the program runs without the single-instance guard and logs it.
+// beside it that carries the activation and the command line requests to the first copy, both in a
+// folder only this user can enter (the runtime folder, else the program's own folder under the
+// cache folder). Without such a folder the program runs without the single-instance guard and logs it.
 class QtSingleInstance final : public SingleInstance {
 public:
     // name: the file name stem of the lock and socket, unique to the program.
     QtSingleInstance(QtWindowHost& host, const QString& name);
     ~QtSingleInstance() override;
     bool claim() override;
-    void listen(WindowId window, std::uint32_t activationMessage) override;
+    void listen(WindowId window, std::uint32_t activationMessage, InstanceRequestHandler onRequest) override;
     bool activateRunning() override;
 
 private:
     QtWindowHost& host_;
-    QString lockPath_;   // empty without a private folder
-    QString socketPath_;
+    QtInstancePaths paths_; // empty without a private folder
     std::unique_ptr<QLockFile> lock_;
     std::unique_ptr<QtActivationServer> server_;
 };

@@ -35,6 +35,12 @@ void QtTrayIcon::remove() { icon_.reset(); }
 
 bool QtTrayIcon::isAdded() const { return icon_ != nullptr; }
 
+void QtTrayIcon::setTooltip(const std::u16string& tooltip)
+{
+    if (icon_)
+        icon_->setToolTip(QString::fromStdU16String(tooltip));
+}
+
 int QtTrayIcon::popupMenu(WindowId window, const std::vector<MenuItem>& items)
 {
     QMenu menu(host_.widget(window));

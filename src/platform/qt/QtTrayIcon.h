@@ -18,6 +18,7 @@ public:
              const std::u16string& tooltip) override;
     void remove() override;
     bool isAdded() const override;
+    void setTooltip(const std::u16string& tooltip) override;
     int popupMenu(WindowId window, const std::vector<MenuItem>& items) override;
 
 private:

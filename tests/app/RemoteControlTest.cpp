@@ -1,0 +1,168 @@
+// The running program answering a later start's command line requests.
+#include "AppFixture.h"
+
+#include "app/COSDDialog.h"
+#include "device/SensorDpiTable.h"
+#include "device/virtual/VirtualMouse.h"
+#include "settings/TextCodec.h"
+#include "settings/ProfileSettings.h"
+
+namespace tarvik {
+namespace {
+
+struct RemoteControlTest : test::AppFixture {
+    std::unique_ptr<HeadlessPlatform> platform = platformAt(home);
+    HeadlessWindowHost& host = platform->host();
+    VirtualMouse mouse{host};
+
+    RemoteControlTest() { platform->setHidTransport(mouse); }
+
+    // What a later copy gets for a request line, as that copy would see it.
+    std::optional<std::string> request(const std::string& line)
+    {
+        return platformAt(temp.path() / "later-home")->singleInstance().sendRequest(line);
+    }
+};
+
+TEST_F(RemoteControlTest, StatusTellsWhatTheMouseLastReported)
+{
+    mouse.setBattery(42);
+    mouse.setChargeByte(StatusReply::kChargingByte);
+    mouse.setSensorId(0x89);
+    mouse.plug(DeviceIdentity::Cable);
+    run(*platform, [&](CTarvikDlg& dialog) {
+        SetProfileName(*TheSettings().Profiles().Profile(0), u"Mein \"Profil\"");
+        // The DPI level, its resolution and the polling rate as the on-screen display names them
+        // ("DPI-3", "1600", "500Hz").
+        const auto dpiPart = [&] {
+            const OsdTexts osd = OsdTextsFor(TheSettings().CurrentProfile(), dialog.WorkingDpiLevel(), TheSensorDpiTable());
+            const std::u16string hz = osd.polling.substr(0, osd.polling.size() - 2);
+            return "\"dpiLevel\":" + Utf16ToUtf8(osd.level.substr(4)) + ",\"dpi\":" + Utf16ToUtf8(osd.dpi) +
+                   ",\"pollingRateHz\":" + Utf16ToUtf8(hz) + "}";
+        };
+        const std::string before = dpiPart();
+        EXPECT_EQ(request("status json"),
+                  "0\n{\"connections\":[\"cable\"],\"linked\":true,\"battery\":42,\"charge\":\"charging\","
+                  "\"sensor\":\"0x3389\",\"profile\":1,\"profileName\":\"Mein \\\"Profil\\\"\","
+                  + before + "\n");
+        const std::optional<std::string> text = request("status");
+        ASSERT_TRUE(text);
+        EXPECT_TRUE(text->starts_with("0\nconnection: cable\nlinked: yes\nbattery: 42%\ncharge: charging\n")) << *text;
+
+        // The mouse's own buttons change the level and the polling rate: the status follows.
+        mouse.pressDpiButton();
+        ASSERT_TRUE(host.waitForPosted(5000));
+        host.processPending();
+        mouse.pressPollingButton();
+        ASSERT_TRUE(host.waitForPosted(5000));
+        host.processPending();
+        const std::string after = dpiPart();
+        EXPECT_NE(after, before);
+        const std::optional<std::string> json = request("status json");
+        ASSERT_TRUE(json);
+        EXPECT_TRUE(json->ends_with(after + "\n")) << *json;
+    });
+}
+
+TEST_F(RemoteControlTest, WithoutAMouseTheBatteryIsNotKnown)
+{
+    run(*platform, [&](CTarvikDlg&) {
+        const std::optional<std::string> json = request("status json");
+        ASSERT_TRUE(json);
+        EXPECT_TRUE(json->starts_with("0\n{\"connections\":[],\"linked\":false,\"battery\":null,\"charge\":null,"))
+            << *json;
+    });
+}
+
+TEST_F(RemoteControlTest, ProfileSwitchesToThePositionInTheVisibleList)
+{
+    run(*platform, [&](CTarvikDlg&) {
+        // The list shows slots 0, 2 and 4.
+        Configuration& config = TheSettings().Config();
+        config.SetProfileShowList(1, 2);
+        config.SetProfileShowList(2, 4);
+
+        EXPECT_EQ(request("profile 3"), "0\n");
+        EXPECT_EQ(TheSettings().CurrentProfileSlot(), 4);
+        EXPECT_EQ(config.Decimal(ConfigKey::CurrentProfile), 4);
+        EXPECT_EQ(request("profile 2"), "0\n");
+        EXPECT_EQ(TheSettings().CurrentProfileSlot(), 2);
+
+        EXPECT_EQ(request("profile 4"), "1\ntarvik: there is no profile 4 (the profile list has 3)\n");
+        EXPECT_EQ(TheSettings().CurrentProfileSlot(), 2);
+    });
+}
+
+TEST_F(RemoteControlTest, ShowAndHideOverrideTheStartModeAndQuitEndsTheProgram)
+{
+    // The shipped start mode: hidden until the mouse reports a live link, which never comes here.
+    run(*platform, [&](CTarvikDlg& dialog) {
+        host.advance(AppTimer::HideGuardPeriodMs);
+        ASSERT_FALSE(host.windowState(dialog.Window()).visible);
+
+        EXPECT_EQ(request("show"), "0\n");
+        host.advance(10 * AppTimer::HideGuardPeriodMs);
+        WindowState state = host.windowState(dialog.Window());
+        EXPECT_TRUE(state.visible);
+        EXPECT_FALSE(state.minimised);
+        EXPECT_TRUE(state.foreground);
+
+        EXPECT_EQ(request("hide"), "0\n");
+        EXPECT_FALSE(host.windowState(dialog.Window()).visible);
+
+        ASSERT_EQ(host.activeModalRuns(), 1);
+        EXPECT_EQ(request("quit"), "0\n");
+        EXPECT_EQ(host.activeModalRuns(), 0);
+    });
+    EXPECT_FALSE(platform->tray().isAdded());
+}
+
+TEST_F(RemoteControlTest, AStartWithShowShowsTheWindowAtOnce)
+{
+    auto& platformRef = *platform;
+    host.expectModal([&](WindowId window) {
+        host.advance(10 * AppTimer::HideGuardPeriodMs);
+        EXPECT_TRUE(host.windowState(window).visible);
+        EXPECT_FALSE(host.windowState(window).minimised);
+        host.endModal(window, DialogResult::Ok);
+    });
+    EXPECT_FALSE(CTarvikApp(platformRef, StartWindow::Shown).InitInstance());
+}
+
+TEST_F(RemoteControlTest, AHiddenStartStaysHiddenWhateverTheStartModeSaysAndLeavesARunningCopyAlone)
+{
+    writeStartMode(u"0"); // shown at once
+    mouse.setLinked(false);
+    mouse.plug(DeviceIdentity::Receiver);
+    auto& platformRef = *platform;
+    host.expectModal([&](WindowId window) {
+        host.advance(10 * AppTimer::HideGuardPeriodMs);
+        EXPECT_FALSE(host.windowState(window).visible);
+
+        // The mouse is in reach now: an activation would query it and show the window. A copy
+        // asked to start hidden activates nothing.
+        mouse.setLinked(true);
+        auto second = platformAt(temp.path() / "second-home");
+        EXPECT_FALSE(CTarvikApp(*second, StartWindow::Hidden).InitInstance());
+        host.advance(AppTimer::HideGuardPeriodMs);
+        EXPECT_FALSE(host.windowState(window).visible);
+        EXPECT_FALSE(CTarvikApp(*second).InitInstance());
+        host.advance(AppTimer::HideGuardPeriodMs);
+        EXPECT_TRUE(host.windowState(window).visible);
+        host.endModal(window, DialogResult::Ok);
+    });
+    EXPECT_FALSE(CTarvikApp(platformRef, StartWindow::Hidden).InitInstance());
+}
+
+TEST_F(RemoteControlTest, ALineThatIsNoRequestIsRefused)
+{
+    run(*platform, [&](CTarvikDlg&) {
+        EXPECT_EQ(request("profile x"), std::nullopt);
+        EXPECT_EQ(request("rm -rf"), std::nullopt);
+    });
+    // Nobody listens once the program has ended.
+    EXPECT_EQ(request("status"), std::nullopt);
+}
+
+} // namespace
+} // namespace tarvik

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Builds the Debian package from the build tree with CPack and checks it: exactly the files of an
+# install below /usr, nothing elsewhere; the control fields (name, version, maintainer, the
+# libraries' packages found by dpkg-shlibdeps and the font packages); the maintainer scripts that
+# apply the udev rule.
+# usage: deb_package.sh <build folder> <version> <app id>
+set -uo pipefail
+build=$1
+version=$2
+app_id=$3
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+(cd "$work" && cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/out" >"$work/cpack.log" 2>&1) \
+  || { cat "$work/cpack.log" >&2; fail "cpack failed"; }
+deb=$work/out/tarvik_${version}_$(dpkg --print-architecture).deb
+[ -s "$deb" ] || fail "no package $(basename "$deb"): $(ls "$work/out")"
+
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = tarvik ] || fail "Package: $(field Package)"
+[ "$(field Version)" = "$version" ] || fail "Version: $(field Version)"
+[ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "Architecture: $(field Architecture)"
+[[ "$(field Maintainer)" =~ ^.+\ \<.+@.+\>$ ]] || fail "Maintainer: $(field Maintainer)"
+[ -n "$(field Description)" ] || fail "no Description"
+[ -n "$(field Homepage)" ] || fail "no Homepage"
+depends=$(field Depends)
+# The package names alone, one a line.
+names=$(sed 's/, /\n/g' <<<"$depends" | sed 's/ (.*//')
+for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6network6 libudev1 libxi6 libx11-6 \
+    fonts-dejavu-core fonts-wine fonts-wqy-microhei; do
+  grep -Fqx "$package" <<<"$names" || fail "Depends lacks $package: $depends"
+done
+
+# The package holds exactly what an install below /usr puts in place.
+DESTDIR=$work/root cmake --install "$build" --prefix /usr >/dev/null || fail "cmake --install failed"
+(cd "$work/root" && find . -type f -o -type l | sed 's|^\./|/|' | sort) >"$work/installed"
+dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sed 's|^\./|/|' | sort >"$work/packaged"
+diff "$work/installed" "$work/packaged" >"$work/diff" || fail "the package differs from the install: $(cat "$work/diff")"
+grep -v '^/usr/' "$work/packaged" && fail "the package puts files outside /usr"
+for file in /usr/bin/tarvik /usr/lib/udev/rules.d/70-tarvik.rules /usr/share/applications/$app_id.desktop \
+    /usr/share/metainfo/$app_id.metainfo.xml /usr/share/icons/hicolor/48x48/apps/$app_id.png \
+    /usr/share/man/man1/tarvik.1 /usr/share/doc/tarvik/LICENSE; do
+  grep -qx "$file" "$work/packaged" || fail "the package lacks $file"
+done
+grep -q -- '-demo' "$work/packaged" && fail "the package holds the demo"
+
+dpkg-deb -e "$deb" "$work/control"
+for script in postinst postrm; do
+  [ -x "$work/control/$script" ] || fail "no executable $script"
+  grep -q 'udevadm control --reload-rules' "$work/control/$script" || fail "$script does not reload the udev rules"
+done
+grep -q 'udevadm trigger' "$work/control/postinst" || fail "postinst does not apply the rule to a plugged mouse"
+echo "package $(basename "$deb") checked"
