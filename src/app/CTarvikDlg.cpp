@@ -295,8 +295,8 @@ void CTarvikDlg::OnConnectionCheck()
     const int text = ConnectionProblemText();
     if (text == 0)
         return;
-    connectionNotice_ =
-        MakeDialog<CAttentionDlg>(platform(), UiText(AppText::AttentionCaption), UiText(text), Window());
+    connectionNotice_ = MakeDialog<CAttentionDlg>(platform(), UiText(AppText::AttentionCaption), UiText(text),
+                                                  Window(), AttentionLines(text));
     connectionNotice_->CreateModeless();
     host().setTopmost(connectionNotice_->Window(), true);
 }

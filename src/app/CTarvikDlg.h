@@ -118,6 +118,8 @@ private:
     void OnFactoryReset();
     void OnMacroManager();
     void ShowAttention(int text);
+    // How many lines the attention window gives the message of that text.
+    static int AttentionLines(int text);
     // The text that says why the mouse cannot be reached now; 0 when it can.
     int ConnectionProblemText() const;
 

@@ -282,7 +282,14 @@ void CTarvikDlg::OnFactoryReset()
 
 void CTarvikDlg::ShowAttention(int text)
 {
-    CAttentionDlg(platform(), UiText(AppText::AttentionCaption), UiText(text), Window()).DoModal();
+    CAttentionDlg(platform(), UiText(AppText::AttentionCaption), UiText(text), Window(), AttentionLines(text))
+        .DoModal();
+}
+
+int CTarvikDlg::AttentionLines(int text)
+{
+    // The permission message spells out the commands that install the udev rule.
+    return text == TextId::kHidrawPermissionDenied ? kPermissionMessageLines : CAttentionDlg::kMessageLines;
 }
 
 } // namespace tarvik

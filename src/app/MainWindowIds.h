@@ -255,6 +255,9 @@ inline constexpr int DebounceSection = 272;
 inline constexpr int MotionWakeup = 274;
 } // namespace AppText
 
+// The lines of the attention window that the permission message needs: it spells out commands.
+inline constexpr int kPermissionMessageLines = 8;
+
 // The control lists of the main window: list 0 is always there, each section body has its own.
 namespace MainList {
 inline constexpr int Always = 0;

@@ -7,21 +7,35 @@
 #include "ui/controls/CStaticText.h"
 #include "ui/controls/ControlConstants.h"
 
+#include <algorithm>
+
 namespace tarvik {
 
 namespace {
 
 constexpr ColorRef kTitleColour = rgb(82, 146, 254);
+// Rows of the frame picture below the warning sign and above the button area's edge: the ones a
+// taller notice stretches.
+constexpr int kStretchedFrameTop = 50;
+constexpr int kStretchedFrameBottom = 62;
 constexpr unsigned kMessageFormat =
     TextFormat::Center | TextFormat::VCenter | TextFormat::WordBreak | TextFormat::EditControl;
 
 } // namespace
 
-CAttentionDlg::CAttentionDlg(Platform& platform, std::u16string caption, std::u16string message, WindowId owner)
-    : CNoticeDlg(platform, owner, kDesignSize, DialogSkin::WarningFrame, true)
+Size CAttentionDlg::DesignSizeFor(int messageLines)
+{
+    return {kDesignSize.width, kDesignSize.height + std::max(0, messageLines - kMessageLines) * kLineHeight};
+}
+
+CAttentionDlg::CAttentionDlg(Platform& platform, std::u16string caption, std::u16string message, WindowId owner,
+                             int messageLines)
+    : CNoticeDlg(platform, owner, DesignSizeFor(messageLines), DialogSkin::WarningFrame, true)
     , caption_(std::move(caption))
     , message_(std::move(message))
+    , extraHeight_(DesignSizeFor(messageLines).height - kDesignSize.height)
 {
+    StretchFrameRows(kStretchedFrameTop, kStretchedFrameBottom, extraHeight_);
     // The caption names the window for the desktop; the title label inside stays empty.
     windowTitle = caption_;
 }
@@ -32,12 +46,12 @@ void CAttentionDlg::InitUI(const Rect&)
         return;
     controlsCreated = true;
     AddButton(DialogControlId::Close, {300, 4, 315, 19}, DialogSkin::CloseNormal, DialogSkin::CloseHover, u"");
-    AddButton(DialogControlId::Ok, {240, 70, 309, 90}, DialogSkin::ButtonNormal, DialogSkin::ButtonHover,
-              UiText(DialogText::Ok));
+    AddButton(DialogControlId::Ok, {240, 70 + extraHeight_, 309, 90 + extraHeight_}, DialogSkin::ButtonNormal,
+              DialogSkin::ButtonHover, UiText(DialogText::Ok));
     AddControl(0, std::make_unique<CStaticText>(*this, DialogControlId::Title, ScaledRect(21, 11, 175, 31),
                                                 kTitleColour, TextFormat::Left, u""));
     // The band between the title strip and the buttons, so that a message of two lines shows whole.
-    AddControl(0, std::make_unique<CStaticText>(*this, DialogControlId::Message, ScaledRect(8, 34, 311, 66),
+    AddControl(0, std::make_unique<CStaticText>(*this, DialogControlId::Message, ScaledRect(8, 34, 311, 66 + extraHeight_),
                                                 kNormalTextColour, kMessageFormat, message_));
 }
 

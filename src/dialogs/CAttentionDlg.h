@@ -11,9 +11,17 @@ namespace tarvik {
 class CAttentionDlg final : public CNoticeDlg {
 public:
     static constexpr Size kDesignSize{319, 102};
+    // The message band of kDesignSize holds this many lines; each further line makes the window
+    // and the band taller by kLineHeight design pixels and moves the OK button down.
+    static constexpr int kMessageLines = 2;
+    static constexpr int kLineHeight = 16;
 
-    // owner: none for the main window's own notices.
-    CAttentionDlg(Platform& platform, std::u16string caption, std::u16string message, WindowId owner);
+    // owner: none for the main window's own notices. messageLines: how many lines the message needs.
+    CAttentionDlg(Platform& platform, std::u16string caption, std::u16string message, WindowId owner,
+                  int messageLines = kMessageLines);
+
+    // The design size of a notice whose message needs that many lines (at least kMessageLines).
+    [[nodiscard]] static Size DesignSizeFor(int messageLines);
 
     const std::u16string& Caption() const { return caption_; }
     const std::u16string& Message() const { return message_; }
@@ -25,6 +33,7 @@ public:
 private:
     std::u16string caption_;
     std::u16string message_;
+    int extraHeight_; // design pixels below the standard band
 };
 
 } // namespace tarvik

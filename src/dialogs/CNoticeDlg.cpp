@@ -34,8 +34,26 @@ void CNoticeDlg::DrawFrame(Canvas& canvas, const Rect& client)
     canvas.fillRect(client, averageFrameColour);
     // The frame is read at every paint; a missing one leaves the plain background.
     const auto frame = platform().graphics().loadBitmapFile(SkinPath(frameFile_));
-    canvas.drawImage(*frame, ScaledRect(0, 0, designSize_.width, designSize_.height),
-                     {0, 0, frame->width(), frame->height()});
+    if (stretchExtra_ == 0) {
+        canvas.drawImage(*frame, ScaledRect(0, 0, designSize_.width, designSize_.height),
+                         {0, 0, frame->width(), frame->height()});
+        return;
+    }
+    const int frameDesignHeight = designSize_.height - stretchExtra_;
+    const auto row = [&](int designY) { return designY * frame->height() / frameDesignHeight; };
+    const int width = designSize_.width;
+    canvas.drawImage(*frame, ScaledRect(0, 0, width, stretchTop_), {0, 0, frame->width(), row(stretchTop_)});
+    canvas.drawImage(*frame, ScaledRect(0, stretchTop_, width, stretchBottom_ + stretchExtra_),
+                     {0, row(stretchTop_), frame->width(), row(stretchBottom_)});
+    canvas.drawImage(*frame, ScaledRect(0, stretchBottom_ + stretchExtra_, width, designSize_.height),
+                     {0, row(stretchBottom_), frame->width(), frame->height()});
+}
+
+void CNoticeDlg::StretchFrameRows(int top, int bottom, int extra)
+{
+    stretchTop_ = top;
+    stretchBottom_ = bottom;
+    stretchExtra_ = extra;
 }
 
 void CNoticeDlg::onDestroy()

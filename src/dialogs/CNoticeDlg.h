@@ -23,6 +23,10 @@ protected:
                bool registered);
     // The background: the average frame colour, then the frame file stretched to the design size.
     void DrawFrame(Canvas& canvas, const Rect& client);
+    // For a window `extra` design pixels taller than its frame picture was drawn for: the frame's
+    // rows from `top` to `bottom` (in the frame's own design pixels) take up the extra height, the
+    // rows above and below keep theirs, so title strip, icons and button area keep their shape.
+    void StretchFrameRows(int top, int bottom, int extra);
     // A push button with the two button pictures and a centred caption (empty: a picture only).
     CImageButton* AddButton(unsigned id, const Rect& designRect, const char* normal, const char* hover,
                             const std::u16string& caption);
@@ -30,6 +34,9 @@ protected:
 private:
     Size designSize_;
     std::filesystem::path frameFile_;
+    int stretchTop_ = 0;
+    int stretchBottom_ = 0;
+    int stretchExtra_ = 0;
     bool registered_;
 };
 

@@ -1,6 +1,8 @@
 #include "AppFixture.h"
 #include "TextRecordingCanvas.h"
 
+#include "device/virtual/VirtualMouse.h"
+#include "dialogs/CAttentionDlg.h"
 #include "settings/CStdioFileEx.h"
 #include "settings/SettingsConstants.h"
 #include "ui/UiScale.h"
@@ -91,6 +93,65 @@ TEST_P(MainWindowTextFitTest, EveryTextOfTheWindowFitsItsBoxAndItsColumn)
                 EXPECT_LE(drawn.box.left + needed.width, columnRight);
             }
         }
+    });
+}
+
+// The height the text takes when drawn with the format into a box of that width and ample height:
+// the lowest row with ink, counted from the box's top.
+int WrappedInkHeight(Graphics& graphics, const test::TextRecordingCanvas::DrawnText& drawn)
+{
+    const Size ample{drawn.box.width(), drawn.box.height() * 4};
+    const std::unique_ptr<Canvas> canvas = graphics.createCanvas(ample);
+    canvas->fillRect({0, 0, ample.width, ample.height}, 0);
+    canvas->drawText(drawn.text, {0, 0, ample.width, ample.height}, drawn.font, 0xFFFFFF,
+                     drawn.format & ~TextFormat::VCenter);
+    for (int y = ample.height - 1; y >= 0; --y)
+        for (int x = 0; x < ample.width; ++x)
+            if (canvas->pixel({x, y}) != 0)
+                return y + 1;
+    return 0;
+}
+
+TEST_P(MainWindowTextFitTest, ThePermissionMessageFitsItsWindow)
+{
+    const Setting setting = GetParam();
+    auto platform = platformAt(home);
+    HeadlessWindowHost& host = platform->host();
+    setScreenForScale(host, setting.scale);
+    VirtualMouse mouse{host};
+    mouse.setAccessDenied(true);
+    mouse.plug(DeviceIdentity::Cable);
+    platform->setHidTransport(mouse);
+    run(*platform, [&](CTarvikDlg& dialog) {
+        host.advance(AppTimer::ConnectionCheckDelayMs);
+        const CAttentionDlg* notice = dialog.ConnectionNotice();
+        ASSERT_NE(notice, nullptr);
+        ASSERT_EQ(notice->Message(), UiText(TextId::kHidrawPermissionDenied));
+        const QImage shot = host.snapshot(notice->Window());
+        const std::string name = std::string("permission-") + setting.language.name + "-"
+                                 + std::to_string(int(setting.scale * 10)) + ".png";
+        EXPECT_TRUE(shot.save(QString::fromStdString(std::string(TARVIK_TEST_OUTPUT_DIR) + "/" + name)));
+
+        const Size client = host.clientRect(notice->Window()).size();
+        const std::unique_ptr<Canvas> target = platform->graphics().createCanvas(client);
+        test::TextRecordingCanvas canvas(*target);
+        for (const auto& control : notice->List(0))
+            if (control->enabled && control->visible)
+                control->Draw(canvas, control->GetRect());
+        bool messageDrawn = false;
+        for (const test::TextRecordingCanvas::DrawnText& drawn : canvas.texts) {
+            SCOPED_TRACE(Utf8(drawn.text));
+            EXPECT_LE(drawn.box.bottom, client.height);
+            if (drawn.format & TextFormat::WordBreak) {
+                messageDrawn = true;
+                EXPECT_LE(WrappedInkHeight(platform->graphics(), drawn), drawn.box.height());
+            } else {
+                const Size needed = canvas.measureText(drawn.text, drawn.font);
+                EXPECT_LE(needed.width, drawn.box.width());
+                EXPECT_LE(needed.height, drawn.box.height());
+            }
+        }
+        EXPECT_TRUE(messageDrawn);
     });
 }
 

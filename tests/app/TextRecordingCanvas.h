@@ -14,6 +14,7 @@ public:
         std::u16string text;
         Rect box;
         FontSpec font;
+        unsigned format = 0;
     };
     explicit TextRecordingCanvas(Canvas& target) : target_(target) {}
 
@@ -33,7 +34,7 @@ public:
                   unsigned format) override
     {
         if (!text.empty())
-            texts.push_back({text, r, font});
+            texts.push_back({text, r, font, format});
         target_.drawText(text, r, font, color, format);
     }
     Size measureText(const std::u16string& text, const FontSpec& font) const override
