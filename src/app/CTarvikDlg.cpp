@@ -265,6 +265,12 @@ void CTarvikDlg::onTimer(int timerId)
 void CTarvikDlg::ShowOnScreenDisplayNow()
 {
     const OsdTexts texts = OsdTextsFor(TheSettings().CurrentProfile(), workingDpiLevel_, TheSensorDpiTable());
+    // Where the desktop places windows itself (Wayland) the display could not sit at the screen's
+    // corner: a desktop notification, shown as long as the display would be, says the same.
+    if (!host().canPlaceWindows() &&
+        platform().shell().showNotification(texts.level, texts.dpi + u" DPI \u00B7 " + texts.polling,
+                                            AppTimer::OsdCountdownTicks * AppTimer::OsdCountdownPeriodMs))
+        return;
     if (!osd_) {
         osd_ = std::make_unique<COSDDialog>(platform(), TheUiTexts().Font().face);
         host().startTimer(Window(), AppTimer::OsdCountdown, AppTimer::OsdCountdownPeriodMs);

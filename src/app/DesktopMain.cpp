@@ -81,7 +81,9 @@ int RunOnDesktop(int argc, char* argv[], const DesktopProgram& program)
         break;
     }
     if (!displayAvailable()) {
-        std::fputs("tarvik: no display to show the window on (is DISPLAY set to a running X server?)\n", stderr);
+        std::fputs("tarvik: no display to show the window on (is WAYLAND_DISPLAY or DISPLAY set to a running "
+                   "compositor or X server?)\n",
+                   stderr);
         return kExitFailure;
     }
     QtPlatform::prepareApplication();

@@ -12,6 +12,10 @@ public:
     virtual bool openUrl(const std::u16string& url) = 0;
     // Starts the desktop's own mouse settings; false when none could be started.
     virtual bool openMouseSettings() = 0;
+    // Shows a desktop notification that takes the place of the one this program showed last (if it
+    // is still there) and goes away by itself after timeoutMs. False when the desktop has no
+    // notification service.
+    virtual bool showNotification(const std::u16string& summary, const std::u16string& body, int timeoutMs) = 0;
 };
 
 } // namespace tarvik

@@ -119,6 +119,9 @@ public:
     virtual Rect screenRect(WindowId window) const = 0;
     // Logical pixels per inch of the screen, horizontally.
     virtual double logicalDpiX() const = 0;
+    // Whether a window can be put at a place of the program's choosing. A Wayland compositor places
+    // windows itself (and keeps the screen's corners to its panels): there, false.
+    virtual bool canPlaceWindows() const = 0;
 };
 
 } // namespace tarvik

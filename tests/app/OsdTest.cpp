@@ -119,6 +119,7 @@ TEST_F(OsdAppTest, AChangeOnTheMouseShowsOneDisplayThatFadesAfterTheLastChange)
         EXPECT_EQ(state.rect, (Rect{1920 - 180, 1040 - 140, 1920, 1040}));
         EXPECT_EQ(osd->Texts(),
                   OsdTextsFor(TheSettings().CurrentProfile(), dialog.WorkingDpiLevel(), TheSensorDpiTable()));
+        EXPECT_TRUE(platform->shell().notifications().empty());
 
         host.advance(1000);
         const WindowId first = osd->Window();
@@ -130,6 +131,36 @@ TEST_F(OsdAppTest, AChangeOnTheMouseShowsOneDisplayThatFadesAfterTheLastChange)
         host.advance(300);
         EXPECT_EQ(dialog.OnScreenDisplay(), nullptr);
         EXPECT_FALSE(host.isWindow(first));
+    });
+}
+
+TEST_F(OsdAppTest, WhereWindowsCannotBePlacedADesktopNotificationSaysIt)
+{
+    host.setCanPlaceWindows(false);
+    run(*platform, [&](CTarvikDlg& dialog) {
+        host.advance(100);
+        std::vector<HeadlessNotification> expected;
+        for (int press = 0; press < 2; ++press) {
+            pressDpiButton();
+            EXPECT_EQ(dialog.OnScreenDisplay(), nullptr);
+            const OsdTexts texts =
+                OsdTextsFor(TheSettings().CurrentProfile(), dialog.WorkingDpiLevel(), TheSensorDpiTable());
+            expected.push_back({texts.level, texts.dpi + u" DPI \u00B7 " + texts.polling, 1500});
+        }
+        EXPECT_EQ(platform->shell().notifications(), expected);
+        EXPECT_NE(expected[0], expected[1]);
+    });
+}
+
+TEST_F(OsdAppTest, WithoutANotificationServiceTheDisplayShowsAsAWindowAfterAll)
+{
+    host.setCanPlaceWindows(false);
+    platform->shell().setNotificationService(false);
+    run(*platform, [&](CTarvikDlg& dialog) {
+        host.advance(100);
+        pressDpiButton();
+        ASSERT_NE(dialog.OnScreenDisplay(), nullptr);
+        EXPECT_TRUE(host.windowState(dialog.OnScreenDisplay()->Window()).visible);
     });
 }
 

@@ -28,7 +28,7 @@ depends=$(field Depends)
 # The package names alone, one a line.
 names=$(sed 's/, /\n/g' <<<"$depends" | sed 's/ (.*//')
 for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6network6 libudev1 libxi6 libx11-6 \
-    fonts-dejavu-core fonts-wine fonts-wqy-microhei; do
+    fonts-dejavu-core fonts-wine fonts-wqy-microhei qt6-wayland; do
   grep -Fqx "$package" <<<"$names" || fail "Depends lacks $package: $depends"
 done
 

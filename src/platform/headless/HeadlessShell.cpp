@@ -14,4 +14,12 @@ bool HeadlessShell::openMouseSettings()
     return true;
 }
 
+bool HeadlessShell::showNotification(const std::u16string& summary, const std::u16string& body, int timeoutMs)
+{
+    if (!notificationService_)
+        return false;
+    notifications_.push_back({summary, body, timeoutMs});
+    return true;
+}
+
 } // namespace tarvik

@@ -6,18 +6,32 @@
 
 namespace tarvik {
 
+struct HeadlessNotification {
+    std::u16string summary;
+    std::u16string body;
+    int timeoutMs = 0;
+    friend bool operator==(const HeadlessNotification&, const HeadlessNotification&) = default;
+};
+
 // Records what would have been started.
 class HeadlessShell final : public Shell {
 public:
     bool openUrl(const std::u16string& url) override;
     bool openMouseSettings() override;
+    // Recorded; the last one replaced the one before, as on a desktop.
+    bool showNotification(const std::u16string& summary, const std::u16string& body, int timeoutMs) override;
 
     const std::vector<std::u16string>& openedUrls() const { return urls_; }
     int mouseSettingsOpened() const { return mouseSettings_; }
+    const std::vector<HeadlessNotification>& notifications() const { return notifications_; }
+    // Without a notification service, showNotification fails.
+    void setNotificationService(bool present) { notificationService_ = present; }
 
 private:
     std::vector<std::u16string> urls_;
     int mouseSettings_ = 0;
+    std::vector<HeadlessNotification> notifications_;
+    bool notificationService_ = true;
 };
 
 } // namespace tarvik

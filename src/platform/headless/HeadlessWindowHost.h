@@ -61,6 +61,9 @@ public:
     Rect workArea() const override { return workArea_; }
     Rect screenRect(WindowId) const override { return screen_; }
     double logicalDpiX() const override { return dpi_; }
+    bool canPlaceWindows() const override { return canPlaceWindows_; }
+    // As on a Wayland desktop: windows cannot be placed.
+    void setCanPlaceWindows(bool can) { canPlaceWindows_ = can; }
 
     // --- test control
     void setScreen(Size fullScreenClient, Rect workArea, double logicalDpiX);
@@ -163,6 +166,7 @@ private:
     Point cursor_;
     Size fullScreenClient_{1920, 1040};
     Rect workArea_{0, 0, 1920, 1040};
+    bool canPlaceWindows_ = true;
     Rect screen_{0, 0, 1920, 1080};
     double dpi_ = 96.0;
 };

@@ -3,6 +3,7 @@
 #include "platform/linux/MouseSettingsPrograms.h"
 
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
@@ -10,6 +11,15 @@
 #include <cstdlib>
 
 namespace tarvik {
+
+QtShell::QtShell() : notifications_(QGuiApplication::applicationName(), QGuiApplication::desktopFileName())
+{
+}
+
+bool QtShell::showNotification(const std::u16string& summary, const std::u16string& body, int timeoutMs)
+{
+    return notifications_.show(QString::fromStdU16String(summary), QString::fromStdU16String(body), timeoutMs);
+}
 
 bool QtShell::openUrl(const std::u16string& url)
 {

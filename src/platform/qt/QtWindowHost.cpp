@@ -391,4 +391,9 @@ Rect QtWindowHost::screenRect(WindowId window) const
 
 double QtWindowHost::logicalDpiX() const { return primaryScreen() ? primaryScreen()->logicalDotsPerInchX() : 96.0; }
 
+bool QtWindowHost::canPlaceWindows() const
+{
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 } // namespace tarvik

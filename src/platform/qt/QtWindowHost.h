@@ -59,6 +59,7 @@ public:
     Rect workArea() const override;
     Rect screenRect(WindowId window) const override;
     double logicalDpiX() const override;
+    bool canPlaceWindows() const override;
 
     // The widget of a window, for native children (edit fields, dialogs); null when there is none.
     QWidget* widget(WindowId window) const;

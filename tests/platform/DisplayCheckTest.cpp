@@ -1,0 +1,57 @@
+#include "platform/linux/DisplayCheck.h"
+
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
+
+namespace tarvik {
+namespace {
+
+TEST(DisplayCheckTest, TheWaylandSocketIsTheNameInTheRuntimeFolderOrAnAbsoluteName)
+{
+    const struct {
+        const char* display;
+        const char* runtime;
+        const char* path;
+    } cases[] = {
+        {"wayland-0", "/run/user/1000", "/run/user/1000/wayland-0"},
+        {"/tmp/compositor.sock", "/run/user/1000", "/tmp/compositor.sock"},
+        {"/tmp/compositor.sock", nullptr, "/tmp/compositor.sock"},
+        {"wayland-1", nullptr, ""},
+        {"wayland-1", "", ""},
+        {"", "/run/user/1000", ""},
+        {nullptr, "/run/user/1000", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(waylandSocketPath(c.display, c.runtime), c.path) << (c.display ? c.display : "(unset)");
+}
+
+TEST(DisplayCheckTest, OnlyASocketThatAcceptsConnectionsCountsAsACompositor)
+{
+    test::TempFolder folder;
+    const std::string path = (folder.path() / "wayland-7").string();
+    EXPECT_FALSE(waylandSocketAnswers(path)); // nothing there
+
+    const int server = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(server, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+    ASSERT_EQ(::bind(server, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    EXPECT_FALSE(waylandSocketAnswers(path)); // bound, not listening: a compositor that is gone
+    ASSERT_EQ(::listen(server, 1), 0);
+    EXPECT_TRUE(waylandSocketAnswers(path));
+    ::close(server);
+
+    EXPECT_FALSE(waylandSocketAnswers(""));
+    EXPECT_FALSE(waylandSocketAnswers(std::string(200, 'x')));
+}
+
+} // namespace
+} // namespace tarvik
