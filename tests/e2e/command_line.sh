@@ -13,19 +13,10 @@ mkdir -p "$out"
 trayer --edge top --widthtype pixel --width 120 --height 24 >/dev/null 2>&1 &
 tray_pid=$!
 trap 'kill $tray_pid 2>/dev/null; cleanup' EXIT
-for _ in $(seq 100); do
-  xdotool search --classname trayer >/dev/null 2>&1 && break
-  sleep 0.1
-done
+tray_window() { xdotool search --classname trayer 2>/dev/null; }
+wait_for tray_window 10 || fail "the notification area did not start"
 
-visible_main_windows() { xdotool search --onlyvisible --name '^Gaming Mouse$' 2>/dev/null | wc -l; }
-wait_for_windows() {
-  for _ in $(seq 100); do
-    [ "$(visible_main_windows)" -eq "$1" ] && return 0
-    sleep 0.1
-  done
-  return 1
-}
+no_main_window() { [ -z "$(main_window)" ] && echo none; }
 # run <expected status> <command...>: runs it with its output in $work/out and $work/err.
 run() {
   local expected=$1
@@ -52,7 +43,7 @@ grep -q -- '--status' "$work/out" || fail "--help does not list --status"
 # --show starts the program, shown although the shipped start mode waits hidden for the mouse.
 "$bin/tarvik" --show 2>"$work/program.err" &
 program_pid=$!
-wait_for_windows 1 || fail "--show did not start the program with its window shown"
+wait_for main_window 10 || fail "--show did not start the program with its window shown"
 
 run 0 "$bin/tarvik" --status
 grep -qx 'connection: none' "$work/out" || fail "status: $(cat "$work/out")"
@@ -66,15 +57,11 @@ run 1 "$bin/tarvik" --profile 5
 grep -q 'no profile 5' "$work/err" || fail "--profile 5 said: $(cat "$work/err")"
 
 run 0 "$bin/tarvik" --hide
-wait_for_windows 0 || fail "--hide left the window shown"
+wait_for no_main_window 10 || fail "--hide left the window shown"
 run 0 "$bin/tarvik" --show
-wait_for_windows 1 || fail "--show did not bring the window back"
+wait_for main_window 10 || fail "--show did not bring the window back"
 run 0 "$bin/tarvik" --quit
-for _ in $(seq 100); do
-  kill -0 "$program_pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$program_pid" 2>/dev/null && fail "--quit did not end the program"
+wait_for program_gone 10 || fail "--quit did not end the program"
 wait "$program_pid"
 status=$?
 program_pid=
@@ -85,7 +72,7 @@ grep -q 'CurrentProfile=1' <(iconv -f UTF-16LE -t UTF-8 "$XDG_CONFIG_HOME/Gaming
 # The demo's virtual mouse reports itself through the same channel.
 "$bin/tarvik-demo" </dev/null 2>"$work/program.err" &
 program_pid=$!
-wait_for_windows 1 || fail "the demo did not come up"
+wait_for main_window 10 || fail "the demo did not come up"
 run 0 "$bin/tarvik-demo" --status --json
 grep -q '^{"connections":\["cable"\],"linked":true,"battery":76,"charge":"on battery",' "$work/out" \
   || fail "the demo's status: $(cat "$work/out")"
