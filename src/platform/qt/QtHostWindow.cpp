@@ -1,6 +1,5 @@
 #include "platform/qt/QtHostWindow.h"
 
-#include "platform/qt/QtCanvas.h"
 #include "platform/qt/QtResourceIcon.h"
 #include "platform/qt/QtWindowHost.h"
 
@@ -9,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QShowEvent>
 #include <QWheelEvent>
 #include <QWindow>
 
@@ -139,11 +139,10 @@ void QtHostWindow::paintEvent(QPaintEvent* event)
 {
     if (detached_)
         return;
-    QtCanvas canvas({width(), height()});
     const QRect dirty = event->rect();
-    handler_.onPaint(canvas, Rect::fromXywh(dirty.x(), dirty.y(), dirty.width(), dirty.height()));
+    backBuffer_.paint(handler_, {width(), height()}, Rect::fromXywh(dirty.x(), dirty.y(), dirty.width(), dirty.height()));
     QPainter painter(this);
-    painter.drawImage(dirty, canvas.image(), dirty);
+    painter.drawImage(dirty, backBuffer_.image(), dirty);
 }
 
 void QtHostWindow::mouseMoveEvent(QMouseEvent* event)
@@ -215,10 +214,19 @@ void QtHostWindow::leaveEvent(QEvent*)
     handler_.onMouseLeave();
 }
 
+void QtHostWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!detached_)
+        handler_.onShown();
+}
+
 void QtHostWindow::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::ActivationChange && !detached_)
         handler_.onActivate(isActiveWindow());
+    if (event->type() == QEvent::WindowStateChange && !detached_ && isVisible())
+        handler_.onShown();
     QWidget::changeEvent(event);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/WindowHost.h"
+#include "platform/qt/QtBackBuffer.h"
 
 #include <QHash>
 #include <QPoint>
@@ -12,7 +13,7 @@ namespace tarvik {
 class QtWindowHost;
 
 // The Qt widget behind one host window: it turns Qt's events into the handler's calls and paints
-// through one back buffer per paint.
+// through a back buffer it keeps, redrawing only the part Qt asks for.
 class QtHostWindow final : public QWidget {
 public:
     QtHostWindow(QtWindowHost& host, WindowHandler& handler, WindowId id, const WindowOptions& options,
@@ -42,6 +43,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
@@ -62,6 +64,7 @@ private:
     // Wheel turns not yet worth a whole notch.
     int wheelEighths_ = 0;
     int iconResource_ = 0;
+    QtBackBuffer backBuffer_;
 };
 
 } // namespace tarvik
