@@ -142,6 +142,27 @@ QImage colouredGround(QSize size)
     return ground;
 }
 
+TEST(RasterCanvas, EveryStretchedPixelTakesTheSourcePixelUnderItsCentre)
+{
+    const QImage picture = colouredGround({7, 5});
+    const Rect source{1, 1, 6, 5}; // 5 × 4
+    for (const Size size : {Size{5, 4}, Size{10, 8}, Size{15, 12}, Size{7, 9}, Size{3, 2}, Size{11, 3}}) {
+        SCOPED_TRACE(::testing::Message() << size.width << "x" << size.height);
+        QtCanvas canvas(size);
+        canvas.drawImage(QtImage(picture), {0, 0, size.width, size.height}, source);
+        int differing = 0;
+        for (int y = 0; y < size.height; ++y) {
+            for (int x = 0; x < size.width; ++x) {
+                const double centreX = source.left + (x + 0.5) * source.width() / size.width;
+                const double centreY = source.top + (y + 0.5) * source.height() / size.height;
+                const QRgb expected = picture.pixel(int(centreX), int(centreY));
+                differing += canvas.pixel({x, y}) != toColorRef(expected) ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(differing, 0);
+    }
+}
+
 TEST(RasterCanvas, BlendsTranslucentPicturesExactlyAsAPainterDoes)
 {
     const QImage picture = translucentRamp();

@@ -140,13 +140,18 @@ void QtCanvas::stretchInto(const QImage& source, bool opaque, const Rect& source
     const int count = last - first;
     // Equal widths map each destination column to the next source column: a plain copy of the run.
     const bool straight = sw == dw;
+    int previousRow = -1;
+    const QRgb* previousOut = nullptr;
     for (int y = area.top; y < area.bottom; ++y) {
         const int sy = sourceRect.top + int((2LL * (y - destination.top) + 1) * sh / (2LL * dh));
         if (sy < 0 || sy >= source.height())
             continue;
         const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(sy));
         QRgb* out = lineOf(image_, y) + first;
-        if (opaque && straight) {
+        if (opaque && sy == previousRow) {
+            // An enlarged opaque row repeats the one above it.
+            std::copy_n(previousOut, count, out);
+        } else if (opaque && straight) {
             std::copy_n(in + column[0], count, out);
         } else if (opaque) {
             for (int i = 0; i < count; ++i)
@@ -155,6 +160,8 @@ void QtCanvas::stretchInto(const QImage& source, bool opaque, const Rect& source
             for (int i = 0; i < count; ++i)
                 out[i] = sourceOver(out[i], in[column[i]]);
         }
+        previousRow = sy;
+        previousOut = out;
     }
 }
 

@@ -17,8 +17,8 @@ public:
     int height() const override { return image_.height(); }
     ColorRef pixel(Point p) const override;
     const QImage& image() const { return image_; }
-    // Every pixel is fully opaque: drawing the picture is a copy.
-    bool opaque() const { return opaque_; }
+    // Drawing an opaque picture is a copy.
+    bool opaque() const override { return opaque_; }
 
 private:
     QImage image_;
