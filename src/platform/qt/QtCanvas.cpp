@@ -91,6 +91,14 @@ QtCanvas::QtCanvas(Size size)
     resize(size);
 }
 
+QtCanvas QtCanvas::over(QImage& pixels, Size size)
+{
+    QtCanvas canvas;
+    canvas.image_ = QImage(pixels.bits(), size.width, size.height, pixels.bytesPerLine(), pixels.format());
+    canvas.clip_ = {0, 0, size.width, size.height};
+    return canvas;
+}
+
 void QtCanvas::resize(Size size)
 {
     const Size wanted{std::max(0, size.width), std::max(0, size.height)};

@@ -12,6 +12,10 @@ namespace tarvik {
 class QtCanvas final : public Canvas {
 public:
     explicit QtCanvas(Size size);
+    // A canvas on pixels kept elsewhere (a window's backing store): drawing changes them in place.
+    // The image must be 32-bit RGB or premultiplied ARGB, at least `size` large, and outlive the
+    // canvas.
+    static QtCanvas over(QImage& pixels, Size size);
     Size size() const override { return {image_.width(), image_.height()}; }
     void fillRect(const Rect& r, ColorRef color) override;
     void drawImage(const Image& image, const Rect& destination, const Rect& source) override;
@@ -32,6 +36,7 @@ public:
     const QImage& image() const { return image_; }
 
 private:
+    QtCanvas() = default;
     // Draws the source rectangle of `source` stretched to the destination, nearest neighbour at
     // pixel centres, straight into the canvas. An opaque source is copied; otherwise its
     // premultiplied pixels are blended over what is there.

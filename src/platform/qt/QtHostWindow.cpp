@@ -3,6 +3,7 @@
 #include "platform/qt/QtResourceIcon.h"
 #include "platform/qt/QtWindowHost.h"
 
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QMouseEvent>
@@ -139,10 +140,29 @@ void QtHostWindow::paintEvent(QPaintEvent* event)
 {
     if (detached_)
         return;
-    const QRect dirty = event->rect();
-    backBuffer_.paint(handler_, {width(), height()}, Rect::fromXywh(dirty.x(), dirty.y(), dirty.width(), dirty.height()));
+    const QRect dirty = event->rect().intersected(rect());
+    const Rect dirtyRect = Rect::fromXywh(dirty.x(), dirty.y(), dirty.width(), dirty.height());
+    if (QImage* pixels = backingStorePixels()) {
+        QtCanvas canvas = QtCanvas::over(*pixels, {width(), height()});
+        canvas.setClip(dirtyRect);
+        handler_.onPaint(canvas, dirtyRect);
+        return;
+    }
+    backBuffer_.paint(handler_, {width(), height()}, dirtyRect);
     QPainter painter(this);
     painter.drawImage(dirty, backBuffer_.image(), dirty);
+}
+
+// Qt keeps what a window shows in its backing store, an image on the raster platforms: painting
+// straight into it spares a second window-size buffer and a copy per paint.
+QImage* QtHostWindow::backingStorePixels()
+{
+    QBackingStore* store = backingStore();
+    auto* image = store ? dynamic_cast<QImage*>(store->paintDevice()) : nullptr;
+    if (!image || image->devicePixelRatio() != 1.0 || image->width() < width() || image->height() < height())
+        return nullptr;
+    const QImage::Format format = image->format();
+    return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied ? image : nullptr;
 }
 
 void QtHostWindow::mouseMoveEvent(QMouseEvent* event)

@@ -13,7 +13,8 @@ namespace tarvik {
 class QtWindowHost;
 
 // The Qt widget behind one host window: it turns Qt's events into the handler's calls and paints
-// through a back buffer it keeps, redrawing only the part Qt asks for.
+// only the part Qt asks for, straight into Qt's backing store (or, where that is no plain image,
+// into a back buffer it keeps).
 class QtHostWindow final : public QWidget {
 public:
     QtHostWindow(QtWindowHost& host, WindowHandler& handler, WindowId id, const WindowOptions& options,
@@ -49,6 +50,9 @@ protected:
     void timerEvent(QTimerEvent* event) override;
 
 private:
+    // The backing store's pixels when the handler can draw into them directly; null otherwise.
+    QImage* backingStorePixels();
+
     QtWindowHost& host_;
     WindowHandler& handler_;
     WindowId id_;
