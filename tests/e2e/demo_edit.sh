@@ -14,13 +14,8 @@ mkfifo "$work/commands"
 program_pid=$!
 exec 7>"$work/commands" # keeps the demo's standard input open
 
-window=
-for _ in $(seq 100); do
-  window=$(xdotool search --onlyvisible --name '^Gaming Mouse$' 2>/dev/null | head -n1)
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || fail "the main window did not come up"
+wait_for main_window 10 || fail "the main window did not come up"
+window=$(main_window)
 sleep 2.5 # past the start-up passes and the connection check
 
 # Design pixels at UI scale 1.0 (a 1920 × 1080 screen): the polling-rate header, then, once its

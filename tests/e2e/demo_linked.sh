@@ -13,10 +13,7 @@ visible_main_windows() { xdotool search --onlyvisible --name '^Gaming Mouse$' 2>
 
 "$bin/tarvik-demo" 2>"$work/program.err" &
 program_pid=$!
-for _ in $(seq 100); do
-  [ "$(visible_main_windows)" -ge 1 ] && break
-  sleep 0.1
-done
+wait_for main_window 10
 [ "$(visible_main_windows)" -eq 1 ] || fail "the main window did not come up for the linked mouse"
 
 sleep 2.5 # past the connection check

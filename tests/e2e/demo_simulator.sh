@@ -28,13 +28,6 @@ osd_window() {
   done
 }
 wiggle_refused() { grep -F 'tarvik-demo: unknown command: "wiggle"' "$work/program.err"; }
-wait_for() { # <function that prints something once the awaited thing is there> <seconds>
-  for _ in $(seq $(($2 * 10))); do
-    [ -n "$($1)" ] && return 0
-    sleep 0.1
-  done
-  return 1
-}
 # Starts the demo reading a fifo that file descriptor 3 writes to; $1 names the run.
 start_demo() {
   rm -f "$work/input"
@@ -47,11 +40,7 @@ start_demo() {
 }
 # Waits until the demo ends by itself; its exit status is then in $status.
 wait_for_demo_end() {
-  for _ in $(seq 100); do
-    kill -0 "$program_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -0 "$program_pid" 2>/dev/null && fail "the demo did not end"
+  wait_for program_gone 10 || fail "the demo did not end"
   wait "$program_pid"
   status=$?
   program_pid=
@@ -68,10 +57,7 @@ exec 3>&- # the end of the input
 sleep 1
 kill -0 "$program_pid" 2>/dev/null || fail "the end of the input ended the demo"
 [ -n "$(demo_main_window)" ] || fail "the end of the input closed the main window"
-kill -TERM "$program_pid"
-wait "$program_pid"
-status=$?
-program_pid=
+stop_program
 [ "$status" -eq 0 ] || fail "the demo ended with status $status on SIGTERM"
 
 [ -f "$demo_data/config/config.ini" ] || fail "no configuration in the chosen data folder"
@@ -86,16 +72,11 @@ grep -qE '^[0-9]+ 0C 01 20 ' "$frame_log" || fail "the status query is not in th
 # unplugging the only interface ends the demo cleanly; the frame log grows across runs.
 "$bin/tarvik" 2>"$work/tarvik.err" &
 tarvik_pid=$!
-for _ in $(seq 100); do
-  [ -n "$(xdotool search --class '^tarvik$' 2>/dev/null)" ] && break
-  sleep 0.1
-done
-[ -n "$(xdotool search --class '^tarvik$' 2>/dev/null)" ] || fail "tarvik did not start"
+tarvik_windows() { xdotool search --class '^tarvik$' 2>/dev/null; }
+wait_for tarvik_windows 10 || fail "tarvik did not start"
 real_data="$XDG_CONFIG_HOME/GamingMouseData20230921A"
-for _ in $(seq 100); do
-  [ -f "$real_data/config/default4.psf" ] && break
-  sleep 0.1
-done
+last_profile_written() { [ -f "$real_data/config/default4.psf" ] && echo yes; }
+wait_for last_profile_written 10
 real_files() { find "$real_data" -printf '%p %s %T@\n' | sort; }
 real_before=$(real_files)
 

@@ -13,13 +13,8 @@ mkdir -p "$config"
 "$bin/macro_manager_harness" "$bin" "$config" >"$work/program.out" 2>"$work/program.err" &
 program_pid=$!
 
-window=
-for _ in $(seq 100); do
-  window=$(xdotool search --onlyvisible --name '^Gaming Mouse$' 2>/dev/null | head -n1)
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || fail "the macro manager did not come up"
+wait_for main_window 10 || fail "the macro manager did not come up"
+window=$(main_window)
 eval "$(xdotool getwindowgeometry --shell "$window")"
 # Clicks at a design point of the window (scale 1.0).
 click() {
@@ -36,11 +31,7 @@ sleep 0.3
 click 415 62  # stop recording: the library is written
 click 512 10  # close
 
-for _ in $(seq 100); do
-  kill -0 "$program_pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$program_pid" 2>/dev/null && fail "the macro manager did not close"
+wait_for program_gone 10 || fail "the macro manager did not close"
 wait "$program_pid" || fail "the macro manager did not save the library"
 program_pid=
 

@@ -15,3 +15,22 @@ fail() {
 }
 export XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/run
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+# wait_for <command that prints something once the awaited thing is there> <seconds>
+wait_for() {
+  for _ in $(seq $(($2 * 10))); do
+    [ -n "$($1)" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+# The first visible window named as the main window (the macro manager's harness uses that name too).
+main_window() { xdotool search --onlyvisible --name '^Gaming Mouse$' 2>/dev/null | head -n1; }
+# program_gone: prints something once the program under test has ended.
+program_gone() { kill -0 "$program_pid" 2>/dev/null || echo gone; }
+# stop_program: ends the program under test with SIGTERM; its exit status is then in $status.
+stop_program() {
+  kill -TERM "$program_pid"
+  wait "$program_pid"
+  status=$?
+  program_pid=
+}

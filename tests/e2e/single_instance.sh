@@ -12,10 +12,7 @@ main_windows() { xdotool search --name '^Gaming Mouse$' 2>/dev/null | wc -l; }
 
 "$bin/tarvik" 2>"$work/program.err" &
 program_pid=$!
-for _ in $(seq 100); do
-  [ "$(main_windows)" -ge 1 ] && break
-  sleep 0.1
-done
+wait_for main_window 10
 [ "$(main_windows)" -eq 1 ] || fail "the first start shows no main window"
 
 started=$(date +%s%N)
@@ -28,9 +25,6 @@ kill -0 "$program_pid" 2>/dev/null || fail "the first copy is gone"
 "$bin/tarvik-screenshot" "$out/single-instance.png" || fail "no screenshot"
 [ -s "$out/single-instance.png" ] || fail "empty screenshot"
 
-kill -TERM "$program_pid"
-wait "$program_pid"
-status=$?
-program_pid=
+stop_program
 [ "$status" -eq 0 ] || fail "the first copy ended with status $status on SIGTERM"
 echo "second start ended after ${elapsed_ms} ms; screenshot in $out/single-instance.png"
