@@ -10,8 +10,8 @@ namespace tarvik {
 class QtBackBuffer {
 public:
     // Has the handler repaint the dirty part of a client area of `size` (all of it when the size
-    // changed since the last paint) and returns the part that was redrawn.
-    Rect paint(WindowHandler& handler, Size size, const Rect& dirty);
+    // changed since the last paint).
+    void paint(WindowHandler& handler, Size size, const Rect& dirty);
     const QImage& image() const { return canvas_.image(); }
 
 private:
