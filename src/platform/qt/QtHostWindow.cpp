@@ -3,7 +3,6 @@
 #include "platform/qt/QtResourceIcon.h"
 #include "platform/qt/QtWindowHost.h"
 
-#include <QBackingStore>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QMouseEvent>
@@ -142,7 +141,7 @@ void QtHostWindow::paintEvent(QPaintEvent* event)
         return;
     const QRect dirty = event->rect().intersected(rect());
     const Rect dirtyRect = Rect::fromXywh(dirty.x(), dirty.y(), dirty.width(), dirty.height());
-    if (QImage* pixels = backingStorePixels()) {
+    if (QImage* pixels = storePixels()) {
         QtCanvas canvas = QtCanvas::over(*pixels, {width(), height()});
         canvas.setClip(dirtyRect);
         handler_.onPaint(canvas, dirtyRect);
@@ -153,13 +152,15 @@ void QtHostWindow::paintEvent(QPaintEvent* event)
     painter.drawImage(dirty, backBuffer_.image(), dirty);
 }
 
-// Qt keeps what a window shows in its backing store, an image on the raster platforms: painting
-// straight into it spares a second window-size buffer and a copy per paint.
-QImage* QtHostWindow::backingStorePixels()
+// Qt keeps what a window shows in its backing store, an image on the raster platforms, and points a
+// paint of the window at it: painting straight into it spares a second window-size buffer and a
+// copy per paint. A paint that Qt points elsewhere (a grab into a pixmap) goes the painter's way.
+QImage* QtHostWindow::storePixels() const
 {
-    QBackingStore* store = backingStore();
-    auto* image = store ? dynamic_cast<QImage*>(store->paintDevice()) : nullptr;
-    if (!image || image->devicePixelRatio() != 1.0 || image->width() < width() || image->height() < height())
+    QPoint offset;
+    auto* image = dynamic_cast<QImage*>(redirected(&offset));
+    if (!image || !offset.isNull() || image->devicePixelRatio() != 1.0 || image->width() < width() ||
+        image->height() < height())
         return nullptr;
     const QImage::Format format = image->format();
     return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied ? image : nullptr;

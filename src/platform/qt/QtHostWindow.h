@@ -50,8 +50,9 @@ protected:
     void timerEvent(QTimerEvent* event) override;
 
 private:
-    // The backing store's pixels when the handler can draw into them directly; null otherwise.
-    QImage* backingStorePixels();
+    // The backing store's pixels when the paint under way goes there and the handler can draw
+    // into them directly; null otherwise.
+    QImage* storePixels() const;
 
     QtWindowHost& host_;
     WindowHandler& handler_;
