@@ -1,6 +1,7 @@
-// The main window on the headless host: a full repaint at UI scale 1.0 and 2.0, and the time from a
-// control event to the first frame handed to the transport. The 20 ms the controller waits for
-// more edits pass on the host's virtual clock, so only the program's own work is timed.
+// The main window on the headless host: a full repaint and the repaint of one small control at UI
+// scale 1.0 and 2.0, and the time from a control event to the first frame handed to the transport.
+// The 20 ms the controller waits for more edits pass on the host's virtual clock, so only the
+// program's own work is timed.
 #include "app/CTarvikApp.h"
 #include "app/CTarvikDlg.h"
 #include "app/MainWindowIds.h"
@@ -13,6 +14,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
 
 #include <chrono>
 #include <filesystem>
@@ -53,15 +56,48 @@ void RunProgram(benchmark::State& state, Size screen, const std::function<void(H
     fs::remove_all(home);
 }
 
+Size ScreenFor(const benchmark::State& state)
+{
+    return state.range(0) == 2 ? Size{3840, 2160} : Size{1920, 1080};
+}
+
+// Repaints of the window's kept back buffer, as the desktop host paints an invalidated part.
 void BM_FullRepaint(benchmark::State& state)
 {
-    const Size screen = state.range(0) == 2 ? Size{3840, 2160} : Size{1920, 1080};
-    RunProgram(state, screen, [&state](HeadlessPlatform& platform, VirtualMouse&, CTarvikDlg& dialog) {
+    RunProgram(state, ScreenFor(state), [&state](HeadlessPlatform& platform, VirtualMouse&, CTarvikDlg& dialog) {
+        HeadlessWindowHost& host = platform.host();
+        const Rect client = host.clientRect(dialog.Window());
         for (auto _ : state)
-            benchmark::DoNotOptimize(platform.host().snapshot(dialog.Window()));
+            benchmark::DoNotOptimize(host.paint(dialog.Window(), client).constBits());
     });
 }
 BENCHMARK(BM_FullRepaint)->Arg(1)->Arg(2)->ArgName("scale")->Unit(benchmark::kMillisecond);
+
+// The battery percentage: a control of 40 × 18 design pixels, what a status tick repaints.
+void BM_ControlRepaint(benchmark::State& state)
+{
+    RunProgram(state, ScreenFor(state), [&state](HeadlessPlatform& platform, VirtualMouse&, CTarvikDlg& dialog) {
+        HeadlessWindowHost& host = platform.host();
+        host.paint(dialog.Window(), host.clientRect(dialog.Window()));
+        const Rect control = dialog.FindControl(MainControl::BatteryPercent)->GetRect();
+        for (auto _ : state)
+            benchmark::DoNotOptimize(host.paint(dialog.Window(), control).constBits());
+    });
+}
+BENCHMARK(BM_ControlRepaint)->Arg(1)->Arg(2)->ArgName("scale")->Unit(benchmark::kMicrosecond);
+
+// The floor under a full repaint: one fill of an image of the window's size, all a bare Qt window's
+// paint does.
+void BM_WindowSizeFill(benchmark::State& state)
+{
+    const int scale = int(state.range(0));
+    QImage image(kMainDesignWidth * scale, kMainDesignHeight * scale, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        QPainter(&image).fillRect(image.rect(), QColor(0xEF, 0xE2, 0xBA));
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_WindowSizeFill)->Arg(1)->Arg(2)->ArgName("scale")->Unit(benchmark::kMillisecond);
 
 void BM_EventToFirstFrame(benchmark::State& state)
 {

@@ -71,7 +71,6 @@ bool CTarvikDlg::OnInitDialog()
     windowWidth = Scaled(kMainDesignWidth);
     windowHeight = Scaled(kMainDesignHeight);
     CDlgBase::OnInitDialog();
-    PlaceWindow();
     ResetRunState();
     trayAvailable_ =
         platform().tray().add(Window(), kTrayIconId, AppMessage::TrayCallback, kAppIconResource, kTrayTooltip);
@@ -89,7 +88,6 @@ bool CTarvikDlg::OnInitDialog()
     link_->Enumerate();
     link_->QueryStatusIfReturned();
 
-    host().startTimer(Window(), AppTimer::HideGuard, AppTimer::HideGuardPeriodMs);
     host().startTimer(Window(), AppTimer::ConnectionCheck, AppTimer::ConnectionCheckDelayMs);
     return true;
 }
@@ -113,13 +111,12 @@ void CTarvikDlg::LoadTexts()
     (void)LoadLanguage(TheUiTexts(), Folders().config, UiScale());
 }
 
-void CTarvikDlg::PlaceWindow()
+Rect CTarvikDlg::WindowPlacement() const
 {
     const Size screen = host().fullScreenClientSize();
     const int x = screen.width > windowWidth ? int((screen.width - windowWidth) * 0.5) : 0;
     const int y = screen.height > windowHeight ? int((screen.height - windowHeight) * 0.5) : 0;
-    host().setWindowRect(Window(), Rect::fromXywh(x, y, windowWidth, windowHeight));
-    host().show(Window());
+    return Rect::fromXywh(x, y, windowWidth, windowHeight);
 }
 
 void CTarvikDlg::ResetRunState()
@@ -139,6 +136,8 @@ void CTarvikDlg::ApplyStartMode(std::int64_t needPassword)
         host().minimise(Window());
     const bool openAtOnce = needPassword == 0;
     shown_ = linked_ = openAtOnce;
+    if (!shown_)
+        host().post(Window(), AppMessage::HideCheck, 0, 0);
 }
 
 MessageResult CTarvikDlg::onMessage(std::uint32_t message, WParam wParam, LParam lParam)
@@ -155,6 +154,9 @@ MessageResult CTarvikDlg::onMessage(std::uint32_t message, WParam wParam, LParam
         return 0;
     case AppMessage::DpiPollingChanged:
         status_->HandleNotification(std::uint8_t(wParam), std::uint8_t(lParam));
+        return 0;
+    case AppMessage::HideCheck:
+        OnHideGuard();
         return 0;
     case AppMessage::OnScreenDisplay:
         if (wParam == AppMessage::ShowOnScreenDisplay)
@@ -232,9 +234,6 @@ void CTarvikDlg::onTimer(int timerId)
         host().killTimer(Window(), AppTimer::ApplyPass);
         RunApplyPass();
         break;
-    case AppTimer::HideGuard:
-        OnHideGuard();
-        break;
     case AppTimer::DeferredSave:
         host().killTimer(Window(), AppTimer::DeferredSave);
         SavePending();
@@ -287,6 +286,14 @@ void CTarvikDlg::OnOsdCountdown()
     }
     host().killTimer(Window(), AppTimer::OsdCountdown);
     osd_.reset();
+}
+
+// Until the shown flag is set the window stays out of sight, whoever brings it up: it goes again
+// right after it came.
+void CTarvikDlg::onShown()
+{
+    if (!shown_)
+        host().post(Window(), AppMessage::HideCheck, 0, 0);
 }
 
 void CTarvikDlg::OnHideGuard()

@@ -77,6 +77,8 @@ public:
 
     bool OnInitDialog() override;
     void InitUI(const Rect& client) override;
+    // Centred on the screen.
+    Rect WindowPlacement() const override;
     void DrawWindow(Canvas& canvas, const Rect& client) override;
     MessageResult onMessage(std::uint32_t message, WParam wParam, LParam lParam) override;
     void onTimer(int timerId) override;
@@ -84,13 +86,13 @@ public:
     bool RepaintsWindowAfterClick(unsigned id) const override;
     void onMouseMove(unsigned flags, Point p) override;
     void onLButtonUp(unsigned flags, Point p) override;
+    void onShown() override;
     void onClose() override;
     void onDestroy() override;
 
 private:
     // --- start-up and the ways to end (CTarvikDlg.cpp)
     void LoadTexts();
-    void PlaceWindow();
     void ResetRunState();
     void ApplyStartMode(std::int64_t needPassword);
     void OnHideGuard();
@@ -170,6 +172,7 @@ private:
     // DeviceLinkOwner
     void RequestApplyAfterEnumeration() override;
     void StartStatusTimer() override;
+    void StopStatusTimer() override;
     void PollStatusSoon() override;
     void MakeStatusQuery() override;
     void EndForLostMouse() override;

@@ -56,6 +56,8 @@ void CTarvikDlg::RequestApplyAfterEnumeration()
 
 void CTarvikDlg::StartStatusTimer() { host().startTimer(Window(), StatusPoll::kTimerId, AppTimer::StatusPollPeriodMs); }
 
+void CTarvikDlg::StopStatusTimer() { host().killTimer(Window(), StatusPoll::kTimerId); }
+
 void CTarvikDlg::PollStatusSoon() { status_->PollSoon(); }
 
 void CTarvikDlg::MakeStatusQuery() { status_->MakeStatusQuery(); }

@@ -121,6 +121,7 @@ inline constexpr std::uint32_t DeviceChange = 0x0219;        // wParam a HidPres
 inline constexpr std::uint32_t OnScreenDisplay = 1067;       // wParam 1: show the DPI and polling display
 inline constexpr WParam ShowOnScreenDisplay = 1;
 inline constexpr std::uint32_t DpiPollingChanged = 1070;     // from a reader: wParam interval, lParam level
+inline constexpr std::uint32_t HideCheck = 0x8040;           // to itself: a window that may not show goes again
 } // namespace AppMessage
 
 // Notify messages of the main window's drop-down openers (wParam = the opener's id), and the
@@ -177,8 +178,6 @@ inline constexpr int LeftClickWarning = 20;
 inline constexpr int LeftClickWarningDelayMs = 100;
 inline constexpr int ApplyPass = 30;
 inline constexpr int ApplyPassDelayMs = 20;
-inline constexpr int HideGuard = 40;
-inline constexpr int HideGuardPeriodMs = 100;
 inline constexpr int OsdCountdown = 50;
 inline constexpr int OsdCountdownPeriodMs = 300;
 inline constexpr int OsdCountdownTicks = 5;

@@ -66,6 +66,20 @@ std::filesystem::path SkinFile(const char* picture, int copy)
     return std::filesystem::path(kSkinsFolder) / (name + ".png");
 }
 
+// Fills the part of `all` that lies outside `box`: an opaque picture will cover the box.
+void FillAround(Canvas& canvas, const Rect& all, const Rect& box, ColorRef colour)
+{
+    const Rect inside = box.intersected(all);
+    if (inside.isEmpty()) {
+        canvas.fillRect(all, colour);
+        return;
+    }
+    canvas.fillRect({all.left, all.top, all.right, inside.top}, colour);
+    canvas.fillRect({all.left, inside.bottom, all.right, all.bottom}, colour);
+    canvas.fillRect({all.left, inside.top, inside.left, inside.bottom}, colour);
+    canvas.fillRect({inside.right, inside.top, all.right, inside.bottom}, colour);
+}
+
 // Design (x, y, w, h) at the scale, each part truncated on its own.
 Rect ScaledBox(const Rect& design)
 {
@@ -271,9 +285,13 @@ int SectionHeaderTop(const CDlgBase& dialog, unsigned header, bool wideRange)
 void PaintMainWindowBackground(CDlgBase& dialog, Canvas& canvas, const Image& frame, ColorRef frameColour,
                                bool wideRange)
 {
-    canvas.fillRect(Rect::fromXywh(0, 0, canvas.size().width, canvas.size().height), frameColour);
-    canvas.drawImage(frame, ScaledBox({0, 0, kMainDesignWidth, kMainDesignHeight}),
-                     {0, 0, frame.width(), frame.height()});
+    const Rect all{0, 0, canvas.size().width, canvas.size().height};
+    const Rect frameBox = ScaledBox({0, 0, kMainDesignWidth, kMainDesignHeight});
+    if (frame.isNull() || !frame.opaque())
+        canvas.fillRect(all, frameColour);
+    else
+        FillAround(canvas, all, frameBox, frameColour);
+    canvas.drawImage(frame, frameBox, {0, 0, frame.width(), frame.height()});
     const std::unique_ptr<Image> panel = dialog.platform().graphics().loadBitmapFile(dialog.SkinPath(kPanelPicture));
     for (const Rect& area : kLeftPanels)
         canvas.drawImage(*panel, ScaledBox(area), kPanelSource);

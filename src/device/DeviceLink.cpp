@@ -80,6 +80,8 @@ void DeviceLink::Enumerate()
     }
     if (anyFound_)
         owner_.StartStatusTimer();
+    else
+        owner_.StopStatusTimer();
     owner_.RequestApplyAfterEnumeration();
 }
 

@@ -13,6 +13,9 @@ public:
     virtual void RequestApplyAfterEnumeration() = 0;
     // An enumeration found a mouse interface: (re)start the status timer (110, every 1000 ms).
     virtual void StartStatusTimer() = 0;
+    // An enumeration found no mouse interface: stop the status timer; nothing needs polling until
+    // a mouse comes back.
+    virtual void StopStatusTimer() = 0;
     // A device came or went: bring the next status query to 2 s from now (status-poll tick 19).
     virtual void PollStatusSoon() = 0;
     // The mouse is back after it was marked absent: query its status now.

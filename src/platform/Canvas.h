@@ -58,6 +58,8 @@ public:
     virtual bool isNull() const = 0;
     virtual int width() const = 0;
     virtual int height() const = 0;
+    // Every pixel is fully opaque: what the picture is drawn over does not show through.
+    virtual bool opaque() const = 0;
     // The colour at (x, y); 0 outside the picture.
     virtual ColorRef pixel(Point p) const = 0;
 };

@@ -14,6 +14,7 @@ void WindowHandler::onLButtonDblClk(unsigned, Point) {}
 void WindowHandler::onRButtonUp(unsigned, Point) {}
 void WindowHandler::onMouseWheel(int, Point) {}
 bool WindowHandler::preTranslateKeyDown(int) { return false; }
+void WindowHandler::onShown() {}
 void WindowHandler::onActivate(bool) {}
 void WindowHandler::onClose() {}
 void WindowHandler::onDestroy() {}

@@ -48,6 +48,8 @@ public:
     // Returns true to consume the key.
     virtual bool preTranslateKeyDown(int virtualKey);
 
+    // The window came on screen: it was shown, or its minimised state changed while it is shown.
+    virtual void onShown();
     // The window became active (true) or lost activation to another window (false).
     virtual void onActivate(bool active);
     // Somebody asked the window to close (the desktop, or a posted close message). The default

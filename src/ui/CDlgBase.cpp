@@ -92,13 +92,19 @@ bool CDlgBase::OnInitDialog()
     h.setIcon(window_, kAppIconResource);
     const Rect placed = h.windowState(window_).rect;
     h.setWindowRect(window_, Rect::fromXywh(placed.left, placed.top, windowWidth, windowHeight));
-    h.show(window_);
     InitUI(h.clientRect(window_));
-    const Rect around = owner_ != kNoWindow && h.isWindow(owner_) ? h.windowState(owner_).rect : h.workArea();
-    h.setWindowRect(window_, Rect::fromXywh(around.left + (around.width() - windowWidth) / 2,
-                                            around.top + (around.height() - windowHeight) / 2, windowWidth,
-                                            windowHeight));
+    // Shown once, in its place and with its controls: the first paint has everything.
+    h.setWindowRect(window_, WindowPlacement());
+    h.show(window_);
     return true;
+}
+
+Rect CDlgBase::WindowPlacement() const
+{
+    WindowHost& h = host();
+    const Rect around = owner_ != kNoWindow && h.isWindow(owner_) ? h.windowState(owner_).rect : h.workArea();
+    return Rect::fromXywh(around.left + (around.width() - windowWidth) / 2,
+                          around.top + (around.height() - windowHeight) / 2, windowWidth, windowHeight);
 }
 
 void CDlgBase::OnOK()

@@ -47,10 +47,13 @@ public:
     // deleted, while every class of the dialog can still take part in the teardown.
     void DestroyWindow();
 
-    // Sizes the window to windowWidth × windowHeight, titles and shows it, calls InitUI with the
-    // client rectangle, centres the window over its owner (or the work area). Subclasses call it
-    // first and add their own steps.
+    // Sizes the window to windowWidth × windowHeight, calls InitUI with the client rectangle, puts
+    // the window where WindowPlacement says and shows it. Subclasses call it first and add their
+    // own steps.
     virtual bool OnInitDialog();
+    // Where the window goes when it is first shown (screen coordinates, windowWidth ×
+    // windowHeight): centred over its owner, or over the work area when it has none.
+    virtual Rect WindowPlacement() const;
     // Paints the whole client area, ending with DrawControls.
     virtual void DrawWindow(Canvas& canvas, const Rect& client) = 0;
     // Paints every visible and enabled control that meets the paint rectangle, list 0 to 6.

@@ -41,7 +41,7 @@ TEST_F(DeviceAppTest, AHiddenWindowComesUpWhenTheMouseReportsALiveLink)
 {
     mouse.plug(DeviceIdentity::Receiver);
     run(*platform, [&](CTarvikDlg& dialog) {
-        host.advance(AppTimer::HideGuardPeriodMs);
+        host.processPending();
         const WindowState state = host.windowState(dialog.Window());
         EXPECT_TRUE(dialog.Shown());
         EXPECT_TRUE(dialog.Linked());

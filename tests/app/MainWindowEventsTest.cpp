@@ -256,7 +256,7 @@ TEST_F(MainWindowEventsTest, ASingleTrayClickActsAsTheDoubleClick)
 {
     writeStartMode(u"1");
     play([&](CTarvikDlg& dialog) {
-        host->advance(AppTimer::HideGuardPeriodMs);
+        host->processPending();
         host->hide(dialog.Window());
         platform->tray().click();
         host->processPending();

@@ -10,6 +10,9 @@
 namespace tarvik {
 namespace {
 
+// Virtual time for posted work and the window's own reactions to run.
+constexpr int kMomentMs = 100;
+
 struct RemoteControlTest : test::AppFixture {
     std::unique_ptr<HeadlessPlatform> platform = platformAt(home);
     HeadlessWindowHost& host = platform->host();
@@ -97,11 +100,11 @@ TEST_F(RemoteControlTest, ShowAndHideOverrideTheStartModeAndQuitEndsTheProgram)
 {
     // The shipped start mode: hidden until the mouse reports a live link, which never comes here.
     run(*platform, [&](CTarvikDlg& dialog) {
-        host.advance(AppTimer::HideGuardPeriodMs);
+        host.advance(kMomentMs);
         ASSERT_FALSE(host.windowState(dialog.Window()).visible);
 
         EXPECT_EQ(request("show"), "0\n");
-        host.advance(10 * AppTimer::HideGuardPeriodMs);
+        host.advance(10 * kMomentMs);
         WindowState state = host.windowState(dialog.Window());
         EXPECT_TRUE(state.visible);
         EXPECT_FALSE(state.minimised);
@@ -121,7 +124,7 @@ TEST_F(RemoteControlTest, AStartWithShowShowsTheWindowAtOnce)
 {
     auto& platformRef = *platform;
     host.expectModal([&](WindowId window) {
-        host.advance(10 * AppTimer::HideGuardPeriodMs);
+        host.advance(10 * kMomentMs);
         EXPECT_TRUE(host.windowState(window).visible);
         EXPECT_FALSE(host.windowState(window).minimised);
         host.endModal(window, DialogResult::Ok);
@@ -136,7 +139,7 @@ TEST_F(RemoteControlTest, AHiddenStartStaysHiddenWhateverTheStartModeSaysAndLeav
     mouse.plug(DeviceIdentity::Receiver);
     auto& platformRef = *platform;
     host.expectModal([&](WindowId window) {
-        host.advance(10 * AppTimer::HideGuardPeriodMs);
+        host.advance(10 * kMomentMs);
         EXPECT_FALSE(host.windowState(window).visible);
 
         // The mouse is in reach now: an activation would query it and show the window. A copy
@@ -144,10 +147,10 @@ TEST_F(RemoteControlTest, AHiddenStartStaysHiddenWhateverTheStartModeSaysAndLeav
         mouse.setLinked(true);
         auto second = platformAt(temp.path() / "second-home");
         EXPECT_FALSE(CTarvikApp(*second, StartWindow::Hidden).InitInstance());
-        host.advance(AppTimer::HideGuardPeriodMs);
+        host.advance(kMomentMs);
         EXPECT_FALSE(host.windowState(window).visible);
         EXPECT_FALSE(CTarvikApp(*second).InitInstance());
-        host.advance(AppTimer::HideGuardPeriodMs);
+        host.advance(kMomentMs);
         EXPECT_TRUE(host.windowState(window).visible);
         host.endModal(window, DialogResult::Ok);
     });

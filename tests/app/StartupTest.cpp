@@ -39,9 +39,58 @@ TEST_F(StartupTest, StartModeFollowsNeedPassword)
         run(*platform, [&](CTarvikDlg& dialog) {
             HeadlessWindowHost& host = platform->host();
             EXPECT_EQ(host.windowState(dialog.Window()).minimised, c.minimisedAtStart);
-            host.advance(AppTimer::HideGuardPeriodMs);
+            host.processPending();
             EXPECT_EQ(host.windowState(dialog.Window()).visible, c.visibleAfterHideGuard);
             EXPECT_EQ(dialog.Shown(), c.visibleAfterHideGuard);
+        });
+    }
+}
+
+TEST_F(StartupTest, AWindowThatWaitsForTheMouseGoesAgainWheneverItIsBroughtUp)
+{
+    struct Case {
+        const char* name;
+        bool tray;
+        bool visibleAfter;   // where it goes: hidden into the tray, or minimised to the task bar
+        bool minimisedAfter;
+    } const cases[] = {{"with a tray", true, false, false}, {"without a tray", false, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetSettingsStores();
+        writeStartMode(u"2");
+        auto platform = platformAt(home);
+        platform->tray().setAvailable(c.tray);
+        run(*platform, [&](CTarvikDlg& dialog) {
+            HeadlessWindowHost& host = platform->host();
+            const auto expectGone = [&] {
+                host.processPending();
+                const WindowState state = host.windowState(dialog.Window());
+                EXPECT_EQ(state.visible, c.visibleAfter);
+                EXPECT_EQ(state.minimised, c.minimisedAfter);
+            };
+            expectGone();
+            host.restore(dialog.Window());
+            expectGone();
+            host.hide(dialog.Window());
+            host.show(dialog.Window());
+            expectGone();
+            EXPECT_FALSE(dialog.Shown());
+        });
+    }
+}
+
+TEST_F(StartupTest, WithoutAMouseNothingWakesTheIdleProgram)
+{
+    for (const std::u16string mode : {u"0", u"2"}) {
+        SCOPED_TRACE(std::string(mode.begin(), mode.end()));
+        ResetSettingsStores();
+        writeStartMode(mode);
+        auto platform = platformAt(home);
+        run(*platform, [&](CTarvikDlg& dialog) {
+            HeadlessWindowHost& host = platform->host();
+            // Past the start-up's connection check and its deferred save.
+            host.advance(AppTimer::ConnectionCheckDelayMs + AppTimer::DeferredSaveDelayMs);
+            EXPECT_EQ(host.runningTimers(dialog.Window()), std::vector<int>{});
         });
     }
 }
@@ -50,7 +99,7 @@ TEST_F(StartupTest, AFreshStartBeginsHiddenAndWritesTheDefaults)
 {
     auto platform = platformAt(home);
     run(*platform, [&](CTarvikDlg& dialog) {
-        platform->host().advance(AppTimer::HideGuardPeriodMs);
+        platform->host().processPending();
         EXPECT_FALSE(platform->host().windowState(dialog.Window()).visible);
         EXPECT_TRUE(platform->tray().isAdded());
         EXPECT_EQ(platform->tray().tooltip(), u"Gaming Mouse");
@@ -121,10 +170,10 @@ TEST_F(StartupTest, ActivationDoesNotShowAWindowThatWaitsForTheMouse)
 {
     auto first = platformAt(home);
     run(*first, [&](CTarvikDlg& dialog) {
-        first->host().advance(AppTimer::HideGuardPeriodMs);
+        first->host().processPending();
         auto second = platformAt(temp.path() / "second-home");
         EXPECT_FALSE(CTarvikApp(*second).InitInstance());
-        first->host().advance(AppTimer::HideGuardPeriodMs);
+        first->host().processPending();
         EXPECT_FALSE(first->host().windowState(dialog.Window()).visible);
     });
 }

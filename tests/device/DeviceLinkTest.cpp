@@ -179,6 +179,19 @@ TEST_F(DeviceLinkTest, UnpluggingTheLastInterfaceMarksTheDeviceAbsentAndEndsTheP
     EXPECT_EQ(mouse.openHandles(), 0);
 }
 
+TEST_F(DeviceLinkTest, TheStatusTimerRunsOnlyWhileAMouseIsFound)
+{
+    link.Enumerate();
+    EXPECT_FALSE(owner.statusTimerRunning) << "nothing to poll";
+    Plug(Cable);
+    EXPECT_TRUE(owner.statusTimerRunning);
+    Plug(Receiver);
+    Unplug(Cable);
+    EXPECT_TRUE(owner.statusTimerRunning) << "the receiver is still there";
+    Unplug(Receiver);
+    EXPECT_FALSE(owner.statusTimerRunning);
+}
+
 TEST_F(DeviceLinkTest, TheFirstArrivalAfterAbsenceQueriesTheStatusOnce)
 {
     Plug(Cable);

@@ -24,7 +24,12 @@ class FakeDeviceOwner : public DeviceLinkOwner, public DeviceStatusOwner {
 public:
     // DeviceLinkOwner
     void RequestApplyAfterEnumeration() override { ++applyRequests; }
-    void StartStatusTimer() override { ++statusTimerStarts; }
+    void StartStatusTimer() override
+    {
+        ++statusTimerStarts;
+        statusTimerRunning = true;
+    }
+    void StopStatusTimer() override { statusTimerRunning = false; }
     void PollStatusSoon() override { ++pollSoonRequests; }
     void MakeStatusQuery() override { ++statusQueries; }
     void RefreshControls() override { ++refreshes; }
@@ -53,6 +58,7 @@ public:
 
     int applyRequests = 0;
     int statusTimerStarts = 0;
+    bool statusTimerRunning = false;
     int pollSoonRequests = 0;
     int statusQueries = 0;
     int refreshes = 0;

@@ -1,8 +1,16 @@
 #include "platform/qt/QtHostWindow.h"
+#include "platform/qt/QtImage.h"
 #include "platform/qt/QtWindowHost.h"
 #include "ui/UiResources.h"
 
 #include <gtest/gtest.h>
+
+#include <QBackingStore>
+#include <QCoreApplication>
+#include <QImage>
+#include <QWindow>
+
+#include <vector>
 
 namespace tarvik {
 namespace {
@@ -33,6 +41,70 @@ TEST(QtWindowHost, AnIconResourceThatDoesNotExistLeavesTheIconAlone)
     host.setIcon(window, 4242);
     EXPECT_FALSE(host.widget(window)->windowIcon().isNull());
     EXPECT_EQ(host.windowState(window).iconResource, kAppIconResource);
+    host.destroyWindow(window);
+}
+
+// Paints its whole client area in one colour and notes the dirty rectangles it was given; what
+// reaches the window is the host's choice.
+class FlatPainter final : public WindowHandler {
+public:
+    ColorRef colour = 0;
+    std::vector<Rect> dirty;
+    void onPaint(Canvas& canvas, const Rect& d) override
+    {
+        dirty.push_back(d);
+        canvas.fillRect({0, 0, canvas.size().width, canvas.size().height}, colour);
+    }
+};
+
+// Offscreen windows are exposed from the event loop; until then nothing paints.
+bool exposed(QWidget& widget)
+{
+    for (int i = 0; i < 100 && !(widget.windowHandle() && widget.windowHandle()->isExposed()); ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return widget.windowHandle() && widget.windowHandle()->isExposed();
+}
+
+constexpr ColorRef kRed = rgb(255, 0, 0);
+constexpr ColorRef kBlue = rgb(0, 0, 255);
+
+TEST(QtWindowHost, APaintChangesOnlyTheDirtyPartOfWhatTheWindowShows)
+{
+    QtWindowHost host;
+    FlatPainter painter;
+    const WindowId window = host.createWindow(painter, {WindowKind::Dialog, kNoWindow, {0, 0, 60, 40}, u"paint"});
+    host.show(window);
+    QWidget* widget = host.widget(window);
+    ASSERT_TRUE(exposed(*widget));
+    painter.colour = kRed;
+    widget->repaint();
+    painter.colour = kBlue;
+    painter.dirty.clear();
+    widget->repaint(QRect(10, 5, 20, 10));
+    ASSERT_EQ(painter.dirty.size(), 1u);
+    EXPECT_EQ(painter.dirty[0], Rect::fromXywh(10, 5, 20, 10));
+
+    const auto* shown = dynamic_cast<const QImage*>(widget->backingStore()->paintDevice());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(toColorRef(shown->pixel(15, 10)), kBlue);
+    EXPECT_EQ(toColorRef(shown->pixel(29, 14)), kBlue);
+    EXPECT_EQ(toColorRef(shown->pixel(9, 10)), kRed);
+    EXPECT_EQ(toColorRef(shown->pixel(30, 10)), kRed);
+    EXPECT_EQ(toColorRef(shown->pixel(15, 15)), kRed);
+    host.destroyWindow(window);
+}
+
+TEST(QtWindowHost, AGrabOfAWindowShowsWhatItsHandlerPaints)
+{
+    QtWindowHost host;
+    FlatPainter painter;
+    painter.colour = kBlue;
+    const WindowId window = host.createWindow(painter, {WindowKind::Dialog, kNoWindow, {0, 0, 30, 20}, u"grab"});
+    host.show(window);
+    const QImage grabbed = host.widget(window)->grab().toImage();
+    ASSERT_EQ(grabbed.size(), QSize(30, 20));
+    EXPECT_EQ(toColorRef(grabbed.pixel(1, 1)), kBlue);
+    EXPECT_EQ(toColorRef(grabbed.pixel(28, 18)), kBlue);
     host.destroyWindow(window);
 }
 

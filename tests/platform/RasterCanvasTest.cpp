@@ -5,6 +5,7 @@
 #include "support/TempFolder.h"
 
 #include <QImage>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -117,6 +118,113 @@ TEST(RasterCanvas, CopiesAnotherCanvasStretched)
     target.drawCanvas(source, {0, 0, 4, 2}, {0, 0, 2, 1});
     EXPECT_EQ(target.pixel({1, 1}), kRed);
     EXPECT_EQ(target.pixel({2, 0}), kBlue);
+}
+
+// Every alpha, with colour channels spread over what each alpha allows.
+QImage translucentRamp()
+{
+    QImage picture(256, 3, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int a = 0; a < 256; ++a) {
+            const auto channel = [a, y](int seed) { return (a * seed + y * 97) % (a + 1); };
+            picture.setPixel(a, y, qRgba(channel(31), channel(57), channel(89), a));
+        }
+    }
+    return picture;
+}
+
+QImage colouredGround(QSize size)
+{
+    QImage ground(size, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            ground.setPixel(x, y, qRgb((x * 13) % 256, (y * 71 + x) % 256, (x * y) % 256));
+    return ground;
+}
+
+TEST(RasterCanvas, EveryStretchedPixelTakesTheSourcePixelUnderItsCentre)
+{
+    const QImage picture = colouredGround({7, 5});
+    const Rect source{1, 1, 6, 5}; // 5 × 4
+    for (const Size size : {Size{5, 4}, Size{10, 8}, Size{15, 12}, Size{7, 9}, Size{3, 2}, Size{11, 3}}) {
+        SCOPED_TRACE(::testing::Message() << size.width << "x" << size.height);
+        QtCanvas canvas(size);
+        canvas.drawImage(QtImage(picture), {0, 0, size.width, size.height}, source);
+        int differing = 0;
+        for (int y = 0; y < size.height; ++y) {
+            for (int x = 0; x < size.width; ++x) {
+                const double centreX = source.left + (x + 0.5) * source.width() / size.width;
+                const double centreY = source.top + (y + 0.5) * source.height() / size.height;
+                const QRgb expected = picture.pixel(int(centreX), int(centreY));
+                differing += canvas.pixel({x, y}) != toColorRef(expected) ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(differing, 0);
+    }
+}
+
+TEST(RasterCanvas, BlendsTranslucentPicturesExactlyAsAPainterDoes)
+{
+    const QImage picture = translucentRamp();
+    const QImage ground = colouredGround(picture.size());
+    QImage reference = ground.copy();
+    QPainter(&reference).drawImage(0, 0, picture);
+
+    QtCanvas canvas({picture.width(), picture.height()});
+    const Rect all{0, 0, picture.width(), picture.height()};
+    canvas.drawImage(QtImage(ground), all, all);
+    canvas.drawImage(QtImage(picture), all, all);
+    EXPECT_TRUE(canvas.image() == reference);
+}
+
+// Fills, stretched and translucent pictures, text and another canvas, partly outside the canvas.
+void drawScene(QtCanvas& canvas)
+{
+    canvas.fillRect({-5, 3, 30, 20}, kGreen);
+    canvas.drawImage(quadrants(), {2, -4, 26, 20}, {0, 0, 2, 2});
+    canvas.drawImage(QtImage(translucentRamp()), {12, 6, 52, 27}, {100, 0, 256, 3});
+    canvas.drawText(u"Wave", {4, 14, 40, 30}, {u"Tahoma", 14}, kRed, TextFormat::Left | TextFormat::SingleLine);
+    canvas.drawText(u"long text that runs out", {20, 0, 24, 12}, {u"Tahoma", 12}, kWhite,
+                    TextFormat::Left | TextFormat::SingleLine | TextFormat::NoClip);
+    QtCanvas other({3, 3});
+    other.fillRect({1, 1, 2, 2}, kRed);
+    canvas.drawCanvas(other, {30, 18, 45, 33}, {0, 0, 3, 3});
+}
+
+TEST(RasterCanvas, AClipKeepsEveryPixelOutsideAndDrawsInsideAsWithoutIt)
+{
+    const Size size{40, 30};
+    QtCanvas whole(size);
+    whole.fillRect({0, 0, size.width, size.height}, kBlue);
+    drawScene(whole);
+    for (const Rect clip : {Rect{0, 0, 40, 30}, Rect{5, 7, 23, 19}, Rect{30, 0, 40, 30}, Rect{10, 10, 11, 11},
+                            Rect{-8, 20, 12, 50}}) {
+        SCOPED_TRACE(::testing::Message() << clip.left << "," << clip.top << "," << clip.right << "," << clip.bottom);
+        QtCanvas clipped(size);
+        clipped.fillRect({0, 0, size.width, size.height}, kBlue);
+        clipped.setClip(clip);
+        drawScene(clipped);
+        int differing = 0;
+        for (int y = 0; y < size.height; ++y) {
+            for (int x = 0; x < size.width; ++x) {
+                const ColorRef expected = clip.contains({x, y}) ? whole.pixel({x, y}) : kBlue;
+                differing += clipped.pixel({x, y}) != expected ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(differing, 0);
+    }
+}
+
+TEST(RasterCanvas, AResizedCanvasIsBlackAndDrawsEverywhere)
+{
+    QtCanvas canvas({4, 4});
+    canvas.fillRect({0, 0, 4, 4}, kGreen);
+    canvas.setClip({0, 0, 1, 1});
+    canvas.resize({6, 5});
+    EXPECT_EQ(canvas.size(), (Size{6, 5}));
+    EXPECT_EQ(canvas.pixel({0, 0}), kBlack);
+    canvas.fillRect({0, 0, 6, 5}, kRed);
+    EXPECT_EQ(canvas.pixel({5, 4}), kRed);
 }
 
 TEST(RasterGraphics, MissingOrBrokenPicturesDrawNothing)

@@ -34,7 +34,7 @@ void HeadlessWindowHost::fail(const std::string& message) { onFailure_(message);
 WindowId HeadlessWindowHost::createWindow(WindowHandler& handler, const WindowOptions& options)
 {
     const WindowId id = nextId_++;
-    Window w{&handler, options, {}, {}, {}, {}, {}, {}, {}};
+    Window w{&handler, options, {}, {}, {}, {}, {}, {}, {}, {}};
     w.state.rect = options.rect;
     w.state.topmost = options.kind != WindowKind::Dialog;
     windows_.emplace(id, std::move(w));
@@ -58,10 +58,22 @@ void HeadlessWindowHost::destroyWindow(WindowId window)
 
 bool HeadlessWindowHost::isWindow(WindowId window) const { return find(window) != nullptr; }
 
+void HeadlessWindowHost::setShowState(WindowId window, bool visible, bool minimised)
+{
+    Window* w = find(window);
+    if (!w)
+        return;
+    const bool changed = w->state.visible != visible || w->state.minimised != minimised;
+    w->state.visible = visible;
+    w->state.minimised = minimised;
+    if (changed && visible)
+        w->handler->onShown();
+}
+
 void HeadlessWindowHost::show(WindowId window)
 {
-    if (Window* w = find(window))
-        w->state.visible = true;
+    if (const Window* w = find(window))
+        setShowState(window, true, w->state.minimised);
 }
 
 void HeadlessWindowHost::hide(WindowId window)
@@ -70,21 +82,9 @@ void HeadlessWindowHost::hide(WindowId window)
         w->state.visible = false;
 }
 
-void HeadlessWindowHost::minimise(WindowId window)
-{
-    if (Window* w = find(window)) {
-        w->state.visible = true;
-        w->state.minimised = true;
-    }
-}
+void HeadlessWindowHost::minimise(WindowId window) { setShowState(window, true, true); }
 
-void HeadlessWindowHost::restore(WindowId window)
-{
-    if (Window* w = find(window)) {
-        w->state.visible = true;
-        w->state.minimised = false;
-    }
-}
+void HeadlessWindowHost::restore(WindowId window) { setShowState(window, true, false); }
 
 void HeadlessWindowHost::bringToForeground(WindowId window)
 {
@@ -211,6 +211,15 @@ void HeadlessWindowHost::killTimer(WindowId window, int timerId) { timers_.erase
 bool HeadlessWindowHost::timerRunning(WindowId window, int timerId) const
 {
     return timers_.contains({window, timerId});
+}
+
+std::vector<int> HeadlessWindowHost::runningTimers(WindowId window) const
+{
+    std::vector<int> ids;
+    for (const auto& [key, timer] : timers_)
+        if (key.first == window)
+            ids.push_back(key.second);
+    return ids;
 }
 
 void HeadlessWindowHost::sleep(int milliseconds) { now_ += std::max(0, milliseconds); }
@@ -452,6 +461,16 @@ QImage HeadlessWindowHost::snapshot(WindowId window)
     QtCanvas canvas(client.size());
     w->handler->onPaint(canvas, client);
     return canvas.image();
+}
+
+const QImage& HeadlessWindowHost::paint(WindowId window, const Rect& dirty)
+{
+    static const QImage none;
+    Window* w = find(window);
+    if (!w)
+        return none;
+    w->backBuffer.paint(*w->handler, clientRect(window).size(), dirty);
+    return w->backBuffer.image();
 }
 
 bool HeadlessWindowHost::saveSnapshot(WindowId window, const std::string& pngPath)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/WindowHost.h"
+#include "platform/qt/QtBackBuffer.h"
 
 #include <QImage>
 
@@ -84,6 +85,8 @@ public:
     // Modal runs that are open and have not been ended yet.
     int activeModalRuns() const;
     bool timerRunning(WindowId window, int timerId) const;
+    // The ids of the window's running timers, in ascending order.
+    std::vector<int> runningTimers(WindowId window) const;
     WindowId captured() const { return capture_; }
     WindowId foreground() const { return foreground_; }
     std::vector<WindowId> windows() const;
@@ -105,6 +108,10 @@ public:
 
     // Paints the window as it would appear now.
     QImage snapshot(WindowId window);
+    // Repaints the rectangle into the window's kept back buffer, as a desktop host does with an
+    // invalidated part, and returns the buffer; the reference holds until the next call. A window
+    // that does not exist gives a null image.
+    const QImage& paint(WindowId window, const Rect& dirty);
     bool saveSnapshot(WindowId window, const std::string& pngPath);
     // Rectangles invalidated since the last call.
     std::vector<Rect> takeInvalidated(WindowId window);
@@ -120,6 +127,7 @@ private:
         Point dragStart;
         Rect dragStartRect;
         std::vector<Rect> invalidated;
+        QtBackBuffer backBuffer;
     };
     struct Timer {
         int period;
@@ -140,6 +148,8 @@ private:
         int result = 0;
     };
 
+    // Changes what the window shows and tells its handler when it came on screen.
+    void setShowState(WindowId window, bool visible, bool minimised);
     Window* find(WindowId window);
     const Window* find(WindowId window) const;
     void enqueue(const Posted& item);

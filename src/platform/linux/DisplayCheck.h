@@ -1,12 +1,15 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace tarvik {
 
 // Whether a window system can be reached: an explicit Qt platform choice, a Wayland compositor
-// that accepts connections, or an X server that answers. Lets the program refuse to start cleanly
-// instead of aborting inside Qt.
+// that accepts connections, a remote X display, or a local X server whose socket is there. Lets
+// the program refuse to start cleanly instead of aborting inside Qt, without an X connection of
+// its own.
 bool displayAvailable();
 
 // The socket of the Wayland display named by $WAYLAND_DISPLAY: the name itself when it is an
@@ -16,5 +19,9 @@ bool displayAvailable();
 
 // Whether a compositor accepts connections on that socket.
 [[nodiscard]] bool waylandSocketAnswers(const std::string& socketPath);
+
+// The display number of a local X display name (":0", ":1.0", "unix:2"); none for a remote one or
+// a name that is not a display.
+std::optional<int> localDisplayNumber(std::string_view display);
 
 } // namespace tarvik

@@ -27,7 +27,9 @@ fs::path executableFolder()
     return error ? fs::current_path(error) : self.parent_path();
 }
 
-fs::path LinuxPaths::applicationFolder() const
+namespace {
+
+fs::path findApplicationFolder()
 {
     const fs::path here = executableFolder();
     std::error_code error;
@@ -36,6 +38,10 @@ fs::path LinuxPaths::applicationFolder() const
     const fs::path installed = (here / kInstalledData).lexically_normal();
     return fs::is_directory(installed / kSkinsFolder, error) ? installed : here;
 }
+
+} // namespace
+
+LinuxPaths::LinuxPaths() : applicationFolder_(findApplicationFolder()) {}
 
 fs::path LinuxPaths::userDataBase() const
 {

@@ -8,8 +8,13 @@ namespace tarvik {
 // user data in $XDG_CONFIG_HOME, else ~/.config.
 class LinuxPaths final : public Paths {
 public:
-    std::filesystem::path applicationFolder() const override;
+    LinuxPaths();
+    std::filesystem::path applicationFolder() const override { return applicationFolder_; }
     std::filesystem::path userDataBase() const override;
+
+private:
+    // Found once: the program's files do not move while it runs.
+    std::filesystem::path applicationFolder_;
 };
 
 // The folder of the running executable.

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QTextOption>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tarvik {
@@ -22,6 +23,30 @@ Qt::Alignment horizontalAlignment(unsigned format)
     if (format & TextFormat::Center)
         return Qt::AlignHCenter;
     return Qt::AlignLeft;
+}
+
+QRgb* lineOf(QImage& image, int y) { return reinterpret_cast<QRgb*>(image.scanLine(y)); }
+
+// Each colour channel of a premultiplied pixel times alpha / 255, rounded as Qt's raster engine
+// rounds, two channels at a time.
+QRgb byteMul(QRgb x, unsigned alpha)
+{
+    unsigned redBlue = (x & 0xff00ffU) * alpha;
+    redBlue = ((redBlue + ((redBlue >> 8) & 0xff00ffU) + 0x800080U) >> 8) & 0xff00ffU;
+    unsigned alphaGreen = ((x >> 8) & 0xff00ffU) * alpha;
+    alphaGreen = (alphaGreen + ((alphaGreen >> 8) & 0xff00ffU) + 0x800080U) & 0xff00ff00U;
+    return alphaGreen | redBlue;
+}
+
+// A premultiplied pixel drawn over another, exactly as a painter draws a picture over a canvas.
+QRgb sourceOver(QRgb below, QRgb above)
+{
+    const unsigned alpha = qAlpha(above);
+    if (alpha == 255)
+        return above;
+    if (above == 0)
+        return below;
+    return above + byteMul(below, 255 - alpha);
 }
 
 bool wantsEllipsis(unsigned format) { return format & (TextFormat::WordEllipsis | TextFormat::EndEllipsis); }
@@ -61,39 +86,91 @@ void drawMultiLine(QPainter& painter, QString text, const QRect& rect, unsigned 
 
 } // namespace
 
-QImage stretchNearest(const QImage& source, const Rect& sourceRect, Size destination)
+QtCanvas::QtCanvas(Size size)
 {
-    QImage out(destination.width, destination.height, QImage::Format_ARGB32_Premultiplied);
-    out.fill(Qt::transparent);
-    const int sw = sourceRect.width();
-    const int sh = sourceRect.height();
-    if (sw <= 0 || sh <= 0)
-        return out;
-    for (int y = 0; y < destination.height; ++y) {
-        const int sy = sourceRect.top + int((2LL * y + 1) * sh / (2LL * destination.height));
-        if (sy < 0 || sy >= source.height())
-            continue;
-        const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(sy));
-        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < destination.width; ++x) {
-            const int sx = sourceRect.left + int((2LL * x + 1) * sw / (2LL * destination.width));
-            if (sx >= 0 && sx < source.width())
-                line[x] = in[sx];
-        }
-    }
-    return out;
+    resize(size);
 }
 
-QtCanvas::QtCanvas(Size size)
-    : image_(std::max(0, size.width), std::max(0, size.height), QImage::Format_ARGB32_Premultiplied)
+QtCanvas QtCanvas::over(QImage& pixels, Size size)
 {
-    image_.fill(Qt::black);
+    QtCanvas canvas;
+    canvas.image_ = QImage(pixels.bits(), size.width, size.height, pixels.bytesPerLine(), pixels.format());
+    canvas.clip_ = {0, 0, size.width, size.height};
+    return canvas;
 }
+
+void QtCanvas::resize(Size size)
+{
+    const Size wanted{std::max(0, size.width), std::max(0, size.height)};
+    if (image_.isNull() || this->size() != wanted) {
+        image_ = QImage(wanted.width, wanted.height, QImage::Format_ARGB32_Premultiplied);
+        image_.fill(Qt::black);
+    }
+    clip_ = {0, 0, wanted.width, wanted.height};
+}
+
+void QtCanvas::setClip(const Rect& clip) { clip_ = clip.intersected({0, 0, image_.width(), image_.height()}); }
 
 void QtCanvas::fillRect(const Rect& r, ColorRef color)
 {
-    QPainter painter(&image_);
-    painter.fillRect(toQRect(r), toQColor(color));
+    const Rect area = r.intersected(clip_);
+    if (area.isEmpty())
+        return;
+    const QRgb value = qRgb(redOf(color), greenOf(color), blueOf(color));
+    for (int y = area.top; y < area.bottom; ++y)
+        std::fill_n(lineOf(image_, y) + area.left, area.width(), value);
+}
+
+void QtCanvas::stretchInto(const QImage& source, bool opaque, const Rect& sourceRect, const Rect& destination)
+{
+    const int sw = sourceRect.width();
+    const int sh = sourceRect.height();
+    const int dw = destination.width();
+    const int dh = destination.height();
+    const Rect area = destination.intersected(clip_);
+    if (sw <= 0 || sh <= 0 || area.isEmpty())
+        return;
+    // Source columns rise with the destination column, so the ones inside the picture are one run.
+    columns_.clear();
+    int first = area.right;
+    int last = area.left;
+    for (int x = area.left; x < area.right; ++x) {
+        const int sx = sourceRect.left + int((2LL * (x - destination.left) + 1) * sw / (2LL * dw));
+        columns_.push_back(sx);
+        if (sx >= 0 && sx < source.width()) {
+            first = std::min(first, x);
+            last = x + 1;
+        }
+    }
+    if (first >= last)
+        return;
+    const int* column = columns_.data() + (first - area.left);
+    const int count = last - first;
+    // Equal widths map each destination column to the next source column: a plain copy of the run.
+    const bool straight = sw == dw;
+    int previousRow = -1;
+    const QRgb* previousOut = nullptr;
+    for (int y = area.top; y < area.bottom; ++y) {
+        const int sy = sourceRect.top + int((2LL * (y - destination.top) + 1) * sh / (2LL * dh));
+        if (sy < 0 || sy >= source.height())
+            continue;
+        const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(sy));
+        QRgb* out = lineOf(image_, y) + first;
+        if (opaque && sy == previousRow) {
+            // An enlarged opaque row repeats the one above it.
+            std::copy_n(previousOut, count, out);
+        } else if (opaque && straight) {
+            std::copy_n(in + column[0], count, out);
+        } else if (opaque) {
+            for (int i = 0; i < count; ++i)
+                out[i] = in[column[i]];
+        } else {
+            for (int i = 0; i < count; ++i)
+                out[i] = sourceOver(out[i], in[column[i]]);
+        }
+        previousRow = sy;
+        previousOut = out;
+    }
 }
 
 void QtCanvas::drawImage(const Image& image, const Rect& destination, const Rect& source)
@@ -101,9 +178,7 @@ void QtCanvas::drawImage(const Image& image, const Rect& destination, const Rect
     const auto* qtImage = dynamic_cast<const QtImage*>(&image);
     if (!qtImage || qtImage->isNull() || destination.isEmpty())
         return;
-    QPainter painter(&image_);
-    painter.drawImage(QPoint(destination.left, destination.top),
-                      stretchNearest(qtImage->image(), source, destination.size()));
+    stretchInto(qtImage->image(), qtImage->opaque(), source, destination);
 }
 
 void QtCanvas::drawCanvas(const Canvas& source, const Rect& destination, const Rect& sourceRect)
@@ -112,9 +187,7 @@ void QtCanvas::drawCanvas(const Canvas& source, const Rect& destination, const R
     if (!qtSource || destination.isEmpty())
         return;
     // Canvases are opaque, so drawing over is a copy; parts outside the source stay untouched.
-    QPainter painter(&image_);
-    painter.drawImage(QPoint(destination.left, destination.top),
-                      stretchNearest(qtSource->image_, sourceRect, destination.size()));
+    stretchInto(qtSource->image_, true, sourceRect, destination);
 }
 
 void QtCanvas::drawText(const std::u16string& text, const Rect& r, const FontSpec& font, ColorRef color,
@@ -122,12 +195,14 @@ void QtCanvas::drawText(const std::u16string& text, const Rect& r, const FontSpe
 {
     if (text.empty())
         return;
+    const Rect visible = (format & TextFormat::NoClip) ? clip_ : r.intersected(clip_);
+    if (visible.isEmpty())
+        return;
     QPainter painter(&image_);
     painter.setFont(toQFont(font));
     painter.setPen(toQColor(color));
     const QRect rect = toQRect(r);
-    if (!(format & TextFormat::NoClip))
-        painter.setClipRect(rect);
+    painter.setClipRect(toQRect(visible));
     const QString string = QString::fromStdU16String(text);
     if (format & TextFormat::SingleLine)
         drawSingleLine(painter, string, rect, format);

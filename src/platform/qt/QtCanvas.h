@@ -4,12 +4,18 @@
 
 #include <QImage>
 
+#include <vector>
+
 namespace tarvik {
 
 // A canvas on a Qt raster image. A new canvas is opaque black, as a fresh memory bitmap is.
 class QtCanvas final : public Canvas {
 public:
     explicit QtCanvas(Size size);
+    // A canvas on pixels kept elsewhere (a window's backing store): drawing changes them in place.
+    // The image must be 32-bit RGB or premultiplied ARGB, at least `size` large, and outlive the
+    // canvas.
+    static QtCanvas over(QImage& pixels, Size size);
     Size size() const override { return {image_.width(), image_.height()}; }
     void fillRect(const Rect& r, ColorRef color) override;
     void drawImage(const Image& image, const Rect& destination, const Rect& source) override;
@@ -20,14 +26,27 @@ public:
     ColorRef pixel(Point p) const override;
     std::unique_ptr<Image> toImage() const override;
 
+    // Limits every drawing call to the rectangle (the part of a window being repainted): pixels
+    // outside it keep what they hold. A new canvas draws everywhere.
+    void setClip(const Rect& clip);
+    // Gives the canvas another size (opaque black again) when it differs; the clip becomes the
+    // whole canvas.
+    void resize(Size size);
+
     const QImage& image() const { return image_; }
 
 private:
-    QImage image_;
-};
+    QtCanvas() = default;
+    // Draws the source rectangle of `source` stretched to the destination, nearest neighbour at
+    // pixel centres, straight into the canvas. An opaque source is copied; otherwise its
+    // premultiplied pixels are blended over what is there.
+    void stretchInto(const QImage& source, bool opaque, const Rect& sourceRect, const Rect& destination);
 
-// The source rectangle stretched to the destination size with nearest-neighbour sampling taken at
-// pixel centres (a destination pixel takes the source pixel under its centre).
-QImage stretchNearest(const QImage& source, const Rect& sourceRect, Size destination);
+    QImage image_;
+    Rect clip_;
+    // The source column of each destination column being drawn; kept to spare an allocation per
+    // call.
+    std::vector<int> columns_;
+};
 
 } // namespace tarvik

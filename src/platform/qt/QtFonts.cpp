@@ -1,15 +1,16 @@
 #include "platform/qt/QtFonts.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QRawFont>
+#include <QStandardPaths>
 #include <QString>
 #include <QtEndian>
 
 #include <array>
 #include <cmath>
-#include <filesystem>
 #include <optional>
 
 namespace tarvik {
@@ -29,8 +30,9 @@ constexpr qsizetype kDescenderAt = 6; // signed, below the baseline
 
 constexpr int kMaxStretch = 4000; // the widest stretch Qt takes
 
-// Faces the interface names, and the files or faces that stand in for them.
-constexpr std::array kTahomaFiles{"/usr/share/wine/fonts/tahoma.ttf"};
+// Faces the interface names, and the files or faces that stand in for them. Wine's metric-compatible
+// Tahoma lies in its data folder, which fontconfig does not search.
+constexpr char kWineTahoma[] = "wine/fonts/tahoma.ttf";
 constexpr char16_t kTahomaFace[] = u"Tahoma";
 constexpr char16_t kChineseFace[] = u"宋体";
 constexpr std::array kChineseStandIns{u"SimSun", u"WenQuanYi Micro Hei", u"Noto Sans CJK SC"};
@@ -77,6 +79,13 @@ QFont makeFont(const FontSpec& request)
     if (request.width > 0)
         font.setStretch(stretchForWidth(request.width, font.pixelSize(), face));
     return font;
+}
+
+// Whether the font database has a face of this very family, not a stand-in for it; a lookup of
+// one family, not a listing of all.
+bool familyInstalled(const QString& family)
+{
+    return QFontInfo(QFont(family)).family().compare(family, Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
@@ -136,23 +145,22 @@ QFont toQFont(const FontSpec& request)
 
 void registerFallbackFonts()
 {
-    const QStringList families = QFontDatabase::families();
     // Only the regular Tahoma stands in: the bold file beside it has the regular outlines with
     // wider spacing, so bold text would not look bold. Without it Qt emboldens the regular face.
-    if (!families.contains(QString::fromStdU16String(kTahomaFace))) {
-        for (const char* file : kTahomaFiles) {
-            if (std::filesystem::exists(file))
-                QFontDatabase::addApplicationFont(QString::fromUtf8(file));
-        }
+    if (!familyInstalled(QString::fromStdU16String(kTahomaFace))) {
+        const QString wineTahoma =
+            QStandardPaths::locate(QStandardPaths::GenericDataLocation, QString::fromLatin1(kWineTahoma));
+        if (!wineTahoma.isEmpty())
+            QFontDatabase::addApplicationFont(wineTahoma);
     }
     // Without a face of that name Qt would draw Latin text in its default face and only the
     // Chinese characters in a Chinese one; a Chinese face draws both, as the named one does.
     const QString chinese = QString::fromStdU16String(kChineseFace);
-    if (families.contains(chinese))
+    if (familyInstalled(chinese))
         return;
     for (const char16_t* standIn : kChineseStandIns) {
         const QString name = QString::fromStdU16String(standIn);
-        if (families.contains(name)) {
+        if (familyInstalled(name)) {
             QFont::insertSubstitution(chinese, name);
             return;
         }

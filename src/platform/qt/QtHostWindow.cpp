@@ -1,6 +1,5 @@
 #include "platform/qt/QtHostWindow.h"
 
-#include "platform/qt/QtCanvas.h"
 #include "platform/qt/QtResourceIcon.h"
 #include "platform/qt/QtWindowHost.h"
 
@@ -9,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QShowEvent>
 #include <QWheelEvent>
 #include <QWindow>
 
@@ -139,11 +139,31 @@ void QtHostWindow::paintEvent(QPaintEvent* event)
 {
     if (detached_)
         return;
-    QtCanvas canvas({width(), height()});
-    const QRect dirty = event->rect();
-    handler_.onPaint(canvas, Rect::fromXywh(dirty.x(), dirty.y(), dirty.width(), dirty.height()));
+    const QRect dirty = event->rect().intersected(rect());
+    const Rect dirtyRect = Rect::fromXywh(dirty.x(), dirty.y(), dirty.width(), dirty.height());
+    if (QImage* pixels = storePixels()) {
+        QtCanvas canvas = QtCanvas::over(*pixels, {width(), height()});
+        canvas.setClip(dirtyRect);
+        handler_.onPaint(canvas, dirtyRect);
+        return;
+    }
+    backBuffer_.paint(handler_, {width(), height()}, dirtyRect);
     QPainter painter(this);
-    painter.drawImage(dirty, canvas.image(), dirty);
+    painter.drawImage(dirty, backBuffer_.image(), dirty);
+}
+
+// Qt keeps what a window shows in its backing store, an image on the raster platforms, and points a
+// paint of the window at it: painting straight into it spares a second window-size buffer and a
+// copy per paint. A paint that Qt points elsewhere (a grab into a pixmap) goes the painter's way.
+QImage* QtHostWindow::storePixels() const
+{
+    QPoint offset;
+    auto* image = dynamic_cast<QImage*>(redirected(&offset));
+    if (!image || !offset.isNull() || image->devicePixelRatio() != 1.0 || image->width() < width() ||
+        image->height() < height())
+        return nullptr;
+    const QImage::Format format = image->format();
+    return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied ? image : nullptr;
 }
 
 void QtHostWindow::mouseMoveEvent(QMouseEvent* event)
@@ -215,10 +235,19 @@ void QtHostWindow::leaveEvent(QEvent*)
     handler_.onMouseLeave();
 }
 
+void QtHostWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!detached_)
+        handler_.onShown();
+}
+
 void QtHostWindow::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::ActivationChange && !detached_)
         handler_.onActivate(isActiveWindow());
+    if (event->type() == QEvent::WindowStateChange && !detached_ && isVisible())
+        handler_.onShown();
     QWidget::changeEvent(event);
 }
 

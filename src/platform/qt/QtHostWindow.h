@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/WindowHost.h"
+#include "platform/qt/QtBackBuffer.h"
 
 #include <QHash>
 #include <QPoint>
@@ -12,7 +13,8 @@ namespace tarvik {
 class QtWindowHost;
 
 // The Qt widget behind one host window: it turns Qt's events into the handler's calls and paints
-// through one back buffer per paint.
+// only the part Qt asks for, straight into Qt's backing store (or, where that is no plain image,
+// into a back buffer it keeps).
 class QtHostWindow final : public QWidget {
 public:
     QtHostWindow(QtWindowHost& host, WindowHandler& handler, WindowId id, const WindowOptions& options,
@@ -42,11 +44,16 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
 
 private:
+    // The backing store's pixels when the paint under way goes there and the handler can draw
+    // into them directly; null otherwise.
+    QImage* storePixels() const;
+
     QtWindowHost& host_;
     WindowHandler& handler_;
     WindowId id_;
@@ -62,6 +69,7 @@ private:
     // Wheel turns not yet worth a whole notch.
     int wheelEighths_ = 0;
     int iconResource_ = 0;
+    QtBackBuffer backBuffer_;
 };
 
 } // namespace tarvik

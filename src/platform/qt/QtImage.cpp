@@ -2,11 +2,33 @@
 
 #include <QColor>
 
+#include <algorithm>
+
 namespace tarvik {
 
-QtImage::QtImage(QImage image)
-    : image_(image.isNull() ? QImage{} : image.convertToFormat(QImage::Format_ARGB32_Premultiplied))
+namespace {
+
+bool allOpaque(const QImage& image)
 {
+    if (!image.hasAlphaChannel())
+        return true;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        if (!std::all_of(line, line + image.width(), [](QRgb p) { return qAlpha(p) == 255; }))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QtImage::QtImage(QImage image)
+    : image_(std::move(image))
+{
+    if (image_.isNull())
+        return;
+    image_.convertTo(QImage::Format_ARGB32_Premultiplied);
+    opaque_ = allOpaque(image_);
 }
 
 ColorRef QtImage::pixel(Point p) const

@@ -29,6 +29,7 @@ const std::vector<std::uint16_t> kCodes = [] {
 class QuietOwner final : public DeviceLinkOwner, public HidPresenceSink, public DpiPollingNotificationSink {
     void RequestApplyAfterEnumeration() override {}
     void StartStatusTimer() override {}
+    void StopStatusTimer() override {}
     void PollStatusSoon() override {}
     void MakeStatusQuery() override {}
     void RefreshControls() override {}

@@ -1,0 +1,97 @@
+#include "MainWindowFixture.h"
+
+#include "device/DeviceStatus.h"
+
+#include <functional>
+
+namespace tarvik {
+namespace {
+
+using namespace MainControl;
+
+struct MainWindowRepaintTest : test::MainWindowFixture {
+    // The smallest rectangle around all of them.
+    static Rect bounds(const std::vector<Rect>& rects)
+    {
+        Rect all = rects.front();
+        for (const Rect& r : rects)
+            all = {std::min(all.left, r.left), std::min(all.top, r.top), std::max(all.right, r.right),
+                   std::max(all.bottom, r.bottom)};
+        return all;
+    }
+    // Enough status ticks for at least one status query.
+    void waitForStatusQuery() { host->advance(21 * AppTimer::StatusPollPeriodMs); }
+};
+
+TEST_F(MainWindowRepaintTest, StatusTicksThatBringNothingNewInvalidateNothing)
+{
+    mouse->setBattery(64);
+    play([&](CTarvikDlg& dialog) {
+        waitForStatusQuery();
+        host->takeInvalidated(dialog.Window());
+        waitForStatusQuery();
+        EXPECT_TRUE(host->takeInvalidated(dialog.Window()).empty());
+    });
+}
+
+TEST_F(MainWindowRepaintTest, ANewBatteryLevelInvalidatesOnlyTheBatteryControls)
+{
+    mouse->setBattery(64);
+    play([&](CTarvikDlg& dialog) {
+        waitForStatusQuery();
+        host->takeInvalidated(dialog.Window());
+        mouse->setBattery(30);
+        waitForStatusQuery();
+        const std::vector<Rect> invalidated = host->takeInvalidated(dialog.Window());
+        const Rect gauge = dialog.FindControl(BatteryGauge)->GetRect();
+        const Rect text = dialog.FindControl(BatteryPercent)->GetRect();
+        EXPECT_NE(std::find(invalidated.begin(), invalidated.end(), gauge), invalidated.end());
+        EXPECT_NE(std::find(invalidated.begin(), invalidated.end(), text), invalidated.end());
+        for (const Rect& r : invalidated)
+            EXPECT_TRUE(r == gauge || r == text) << r.left << "," << r.top << " " << r.width() << "x" << r.height();
+    });
+}
+
+// What changes the window, and how: each case is followed by a repaint of only what it invalidated.
+struct Change {
+    const char* name;
+    std::function<void(MainWindowRepaintTest&, CTarvikDlg&)> act;
+};
+
+TEST_F(MainWindowRepaintTest, RepaintingOnlyTheInvalidatedPartsGivesTheWholePicture)
+{
+    const std::vector<Change> changes{
+        {"battery level", [](auto& t, auto&) { t.mouse->setBattery(12); t.waitForStatusQuery(); }},
+        {"charging", [](auto& t, auto&) { t.mouse->setChargeByte(1); t.waitForStatusQuery(); }},
+        {"polling rate", [](auto& t, auto& d) {
+             t.openSection(d, PollingHeader);
+             t.clickControl(d, FirstPollingRate + 3);
+             t.expectProgressBar();
+         }},
+        {"section closed", [](auto& t, auto& d) { t.clickControl(d, PollingHeader); }},
+        {"pointer over a control", [](auto& t, auto& d) {
+             const Rect r = d.FindControl(Close)->GetRect();
+             t.host->mouseMove(d.Window(), {r.left + 1, r.top + 1});
+         }},
+    };
+    mouse->setBattery(64);
+    play([&](CTarvikDlg& dialog) {
+        host->advance(AppTimer::ApplyPassDelayMs);
+        const Rect client = host->clientRect(dialog.Window());
+        host->paint(dialog.Window(), client);
+        for (const Change& change : changes) {
+            SCOPED_TRACE(change.name);
+            host->takeInvalidated(dialog.Window());
+            change.act(*this, dialog);
+            host->advance(AppTimer::ApplyPassDelayMs);
+            const std::vector<Rect> invalidated = host->takeInvalidated(dialog.Window());
+            ASSERT_FALSE(invalidated.empty());
+            for (const Rect& r : invalidated)
+                host->paint(dialog.Window(), r);
+            EXPECT_TRUE(host->paint(dialog.Window(), {}) == host->snapshot(dialog.Window()));
+        }
+    });
+}
+
+} // namespace
+} // namespace tarvik
