@@ -10,14 +10,8 @@ build=$1
 version=$2
 app_id=$3
 autostart=$4
-work=$(mktemp -d)
-program_pid=
-cleanup() {
-  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+# The private folders, the cleanup and `fail` of the end-to-end scripts.
+. "$(dirname "$0")/../e2e/session.sh"
 
 root=$work/root
 DESTDIR=$root cmake --install "$build" --prefix /usr >/dev/null || fail "cmake --install failed"
@@ -77,19 +71,15 @@ done
 
 # The installed program, started on its own with an empty configuration folder, copies the shipped
 # language files from /usr/share/tarvik into it: it found its data.
-export XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/run QT_QPA_PLATFORM=offscreen
-mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+export QT_QPA_PLATFORM=offscreen
 "$usr/bin/tarvik" 2>"$work/program.err" &
 program_pid=$!
 installed=$XDG_CONFIG_HOME/GamingMouseData20230921A/config/Lan_Sp.txt
-for _ in $(seq 200); do
-  [ -s "$installed" ] && break
-  sleep 0.1
-done
-cmp -s "$installed" "$usr/share/tarvik/lang/Lan_Sp.txt" || { cat "$work/program.err" >&2; fail "the installed program did not find its language files"; }
-kill -TERM "$program_pid"
-wait "$program_pid" || fail "the installed program did not end cleanly"
-program_pid=
+language_installed() { [ -s "$installed" ] && echo yes; }
+wait_for language_installed 20
+cmp -s "$installed" "$usr/share/tarvik/lang/Lan_Sp.txt" || fail "the installed program did not find its language files"
+stop_program
+[ "$status" -eq 0 ] || fail "the installed program ended with status $status on SIGTERM"
 
 DESTDIR=$root cmake --build "$build" --target uninstall >/dev/null || fail "the uninstall target failed"
 left=$(find "$root" -type f -o -type l)
