@@ -14,9 +14,10 @@ namespace {
 class NoMouse final : public CommandChannel {
 public:
     bool HasHandle() const override { return true; }
-    void SendCommand(std::uint8_t, std::uint8_t, std::uint8_t, std::span<const std::uint8_t> body) override
+    bool SendCommand(std::uint8_t, std::uint8_t, std::uint8_t, std::span<const std::uint8_t> body) override
     {
         benchmark::DoNotOptimize(body.data());
+        return true;
     }
     void Pause(int) override {}
 };

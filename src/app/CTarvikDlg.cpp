@@ -9,6 +9,10 @@
 #include "device/DeviceStatus.h"
 #include "device/SensorDpiTable.h"
 #include "dialogs/CAttentionDlg.h"
+#include "dialogs/CProgressBarDlg.h"
+#include "platform/Log.h"
+#include "settings/AtomicFileWriter.h"
+#include "settings/TextCodec.h"
 #include "macros/MacroStores.h"
 #include "ui/controls/CComboButton.h"
 #include "ui/popups/PopupResult.h"
@@ -21,6 +25,8 @@
 #include "ui/OpenDialogTable.h"
 #include "ui/UiScale.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 namespace tarvik {
@@ -83,8 +89,13 @@ bool CTarvikDlg::OnInitDialog()
 
     deviceEvents_ = std::make_unique<DeviceEventPoster>(host(), Window());
     link_->RegisterForNotifications(*deviceEvents_, *deviceEvents_);
-    // The mouse is taken to hold the current profile, so start-up writes only what differs.
+    // The mouse is taken to hold the current profile, so start-up writes only what differs;
+    // unless the last run ended before its changes reached the mouse.
     Synchronise();
+    if (UnsentMarkerLeft()) {
+        ForgetMouseState();
+        UpdateTrayTooltip();
+    }
     link_->Enumerate();
     link_->QueryStatusIfReturned();
 
@@ -136,6 +147,7 @@ void CTarvikDlg::ApplyStartMode(std::int64_t needPassword)
         host().minimise(Window());
     const bool openAtOnce = needPassword == 0;
     shown_ = linked_ = openAtOnce;
+    channel_->SetMouseLinked(linked_);
     if (!shown_)
         host().post(Window(), AppMessage::HideCheck, 0, 0);
 }
@@ -234,6 +246,12 @@ void CTarvikDlg::onTimer(int timerId)
         host().killTimer(Window(), AppTimer::ApplyPass);
         RunApplyPass();
         break;
+    case AppTimer::ApplyStep:
+        SendNextFrame();
+        break;
+    case AppTimer::ApplyProgress:
+        ShowPassProgress();
+        break;
     case AppTimer::DeferredSave:
         host().killTimer(Window(), AppTimer::DeferredSave);
         SavePending();
@@ -323,10 +341,40 @@ void CTarvikDlg::ScheduleDeferredSave()
 
 void CTarvikDlg::SavePending()
 {
-    deferredSavePending_ = false;
-    // A failed write keeps the old files whole; the settings stay in memory for the next save.
-    (void)TheSettings().SaveConfiguration();
-    (void)TheSettings().SaveAllProfiles();
+    host().killTimer(Window(), AppTimer::DeferredSave);
+    // A failed write keeps the old files whole; the settings stay in memory and the save pending,
+    // so the next change and the end of the program try again.
+    deferredSavePending_ = !SaveSettings();
+}
+
+bool CTarvikDlg::SaveSettings()
+{
+    AtomicFileWriter::ForgetLastFailure();
+    const bool configurationSaved = TheSettings().SaveConfiguration();
+    const bool profilesSaved = TheSettings().SaveAllProfiles();
+    if (configurationSaved && profilesSaved) {
+        saveFailuresTold_.clear();
+        return true;
+    }
+    ShowSaveFailure();
+    return false;
+}
+
+void CTarvikDlg::ShowSaveFailure()
+{
+    const std::optional<FileFailure>& failure = AtomicFileWriter::LastFailure();
+    const std::pair<std::string, int> cause = failure ? std::pair{failure->operation, failure->error} : std::pair{"", 0};
+    if (std::find(saveFailuresTold_.begin(), saveFailuresTold_.end(), cause) != saveFailuresTold_.end())
+        return;
+    saveFailuresTold_.push_back(cause);
+    std::u16string message = UiText(AppText::SettingsNotSaved);
+    if (failure)
+        message += u" " + PathToText(failure->path) + u": " + Utf8ToUtf16(errnoText(failure->error)) + u".";
+    message += u" " + UiText(AppText::SettingsKeptInMemory);
+    saveNotice_ = MakeDialog<CAttentionDlg>(platform(), UiText(AppText::AttentionCaption), message, Window(),
+                                            CAttentionDlg::kMessageLines + 2);
+    saveNotice_->CreateModeless();
+    host().setTopmost(saveNotice_->Window(), true);
 }
 
 void CTarvikDlg::DrawWindow(Canvas& canvas, const Rect& client)
@@ -350,19 +398,35 @@ void CTarvikDlg::onClose()
     CloseAllAndEnd();
 }
 
-// Edits the mouse has not seen yet go to it before the program ends: the next start takes the
-// saved profile as what the mouse holds.
+// Edits the mouse has not seen yet go to it before the program ends, so the next start may take
+// the saved profile as what the mouse holds. What still cannot go leaves the marker that tells the
+// next start otherwise.
 void CTarvikDlg::SendPendingBeforeExit()
 {
     host().killTimer(Window(), AppTimer::ApplyPass);
-    const bool pending =
-        requests_.keyAssignments || requests_.dpiAndLighting || requests_.powerSaving || requests_.motionWakeup;
-    if (!pending || ConnectionProblemText() != 0)
-        return;
-    const ApplyPass::Outcome outcome =
-        applyPass_->Run(TheSettings().CurrentProfile(), DeviceContext(), requests_, true, refreshMacroCopies_);
-    if (outcome.ran)
+    host().killTimer(Window(), AppTimer::ApplyStep);
+    host().killTimer(Window(), AppTimer::ApplyProgress);
+    passProgress_.reset();
+    if (passRunning_) {
+        passRunning_ = false;
+        applyPass_->Finish();
+        TakeUndelivered();
+    }
+    ApplyRequests groups = requests_;
+    groups.Add(undelivered_);
+    const bool pending = groups.Any() || macrosUndelivered_;
+    if (pending && ConnectionProblemText() == 0) {
+        requests_ = {};
+        undelivered_ = {};
+        macrosUndelivered_ = false;
+        (void)applyPass_->Run(TheSettings().CurrentProfile(), DeviceContext(), groups, true, refreshMacroCopies_);
+        TakeUndelivered();
         deferredSavePending_ = true;
+    }
+    if (ChangesWaiting() || requests_.Any())
+        LeaveUnsentMarker();
+    else
+        RemoveUnsentMarker();
 }
 
 void CTarvikDlg::onDestroy()
@@ -371,11 +435,22 @@ void CTarvikDlg::onDestroy()
     SendPendingBeforeExit();
     if (deferredSavePending_) {
         host().killTimer(Window(), AppTimer::DeferredSave);
-        SavePending();
+        AtomicFileWriter::ForgetLastFailure();
+        const bool configurationSaved = TheSettings().SaveConfiguration();
+        const bool profilesSaved = TheSettings().SaveAllProfiles();
+        if (!configurationSaved || !profilesSaved) {
+            // No window is left to tell it in: the terminal and the log are.
+            const std::optional<FileFailure>& failure = AtomicFileWriter::LastFailure();
+            const std::string reason = failure ? failure->path.string() + ": " + errnoText(failure->error) : "";
+            logError(LogArea::Files, "the settings could not be saved before the end", reason);
+            std::fprintf(stderr, "tarvik: the settings could not be saved: %s\n", reason.c_str());
+        }
     }
     link_->CloseHandles();
     platform().tray().remove();
     connectionNotice_.reset();
+    outageNotice_.reset();
+    saveNotice_.reset();
     osd_.reset();
     CDlgBase::onDestroy();
 }

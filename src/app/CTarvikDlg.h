@@ -20,11 +20,15 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace tarvik {
 
 class CAttentionDlg;
 class COSDDialog;
+class CProgressBarDlg;
 class DeviceEventPoster;
 class DeviceLink;
 class DeviceStatus;
@@ -59,6 +63,16 @@ public:
     // The current DPI level counted among the enabled levels.
     int WorkingDpiLevel() const { return workingDpiLevel_; }
     const ApplyRequests& PendingRequests() const { return requests_; }
+    // Something the window shows has not reached the mouse: it goes out when the mouse can be
+    // reached again.
+    bool ChangesWaiting() const { return undelivered_.Any() || macrosUndelivered_; }
+    // A pass is under way: from its first frame to the pause after its last.
+    bool ApplyPassRunning() const { return passRunning_; }
+    // The progress of a pass that runs long, while it shows.
+    const CProgressBarDlg* PassProgress() const { return passProgress_.get(); }
+    // The notice of changes that could not be written, or of a failed save, while open.
+    const CAttentionDlg* OutageNotice() const { return outageNotice_.get(); }
+    const CAttentionDlg* SaveFailureNotice() const { return saveNotice_.get(); }
     bool DeferredSavePending() const { return deferredSavePending_; }
     const DeviceLink& Link() const { return *link_; }
     const DeviceStatus& Status() const { return *status_; }
@@ -156,6 +170,10 @@ private:
     bool RenameProfile(int slot);
     std::optional<std::filesystem::path> AskForProfileFile(int title, bool save);
     void SaveSettingsNow();
+    // Writes the configuration and every profile; a failure is told once per cause and the save
+    // stays pending.
+    bool SaveSettings();
+    void ShowSaveFailure();
 
     // --- status, tray, launch buttons and the support keys (CTarvikDlgStatus.cpp)
     void HideWindow();
@@ -163,9 +181,25 @@ private:
     void OnActivation();
     void OnTrayCallback(WParam iconId, LParam event);
     void OnTrayMenu();
+    void UpdateTrayTooltip();
 
     // --- the device link (CTarvikDlgDevice.cpp)
     void RunApplyPass();
+    void SendNextFrame();
+    void ShowPassProgress();
+    void EndApplyPass();
+    // The frames of the last pass that did not go out join what waits for the mouse.
+    void TakeUndelivered();
+    // The marker, the notice of an outage and the tray follow what waits.
+    void ReportDelivery();
+    void ShowOutageNotice();
+    void RetryUndelivered();
+    // Start-up after a run that ended with changes unsent: nothing is known of the mouse.
+    void ForgetMouseState();
+    std::filesystem::path UnsentMarkerPath() const;
+    void LeaveUnsentMarker() const;
+    void RemoveUnsentMarker() const;
+    bool UnsentMarkerLeft() const;
     void SavePending();
     ApplyContext DeviceContext() const;
 
@@ -180,7 +214,7 @@ private:
     // DeviceStatusOwner
     bool IsShown() const override { return shown_; }
     bool IsAutoShown() const override { return autoShown_; }
-    void SetLinked(bool linked) override { linked_ = linked; }
+    void SetLinked(bool linked) override;
     void ShowForLink() override;
     void MinimiseForLostLink() override;
     void SensorTableChanged() override;
@@ -192,6 +226,9 @@ private:
 
     std::unique_ptr<Image> frame_;
     DialogPtr<CAttentionDlg> connectionNotice_;
+    DialogPtr<CAttentionDlg> outageNotice_;
+    DialogPtr<CAttentionDlg> saveNotice_;
+    DialogPtr<CProgressBarDlg> passProgress_;
     std::unique_ptr<COSDDialog> osd_;
     int osdCountdown_ = 0;
     int markedButton_ = 0;
@@ -219,6 +256,14 @@ private:
     bool refreshMacroCopies_ = false;
     int workingDpiLevel_ = 0;
     ApplyRequests requests_;
+    // Groups and macros a pass could not deliver: every later pass sends them again.
+    ApplyRequests undelivered_;
+    bool macrosUndelivered_ = false;
+    bool passRunning_ = false;
+    // This outage was told; cleared once everything reached the mouse.
+    bool outageNoticeShown_ = false;
+    // The save failures told since the last save that worked, by step and reason.
+    std::vector<std::pair<std::string, int>> saveFailuresTold_;
 
     CommandBuilder commands_;
     LastSentCaches caches_;

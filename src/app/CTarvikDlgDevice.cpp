@@ -1,18 +1,35 @@
 // The main window's side of the device link: the apply pass that writes the current profile to the
-// mouse, and what the link and the status handling ask of the window.
+// mouse, what happens to changes that could not reach it, and what the link and the status
+// handling ask of the window.
 #include "app/CTarvikDlg.h"
 
+#include "app/AppFolders.h"
 #include "app/MainWindowState.h"
 #include "app/MainWindowIds.h"
 #include "device/DeviceLink.h"
 #include "device/DeviceStatus.h"
 #include "device/SensorDpiTable.h"
+#include "dialogs/CAttentionDlg.h"
 #include "dialogs/CProgressBarDlg.h"
 #include "macros/MacroStores.h"
+#include "platform/Log.h"
+#include "settings/AtomicFileWriter.h"
 #include "settings/SettingsStores.h"
 #include "ui/OpenDialogTable.h"
 
+#include <system_error>
+
 namespace tarvik {
+
+namespace {
+
+constexpr int kFullProgress = 100;
+// Left in the data folder by a run that ended with changes the mouse never got: the next start
+// cannot take the saved profile as what the mouse holds.
+constexpr char kUnsentMarkerName[] = "UnsentChanges";
+constexpr char16_t kUnsentMarkerText[] = u"\uFEFF[UnsentChanges]\n";
+
+} // namespace
 
 ApplyContext CTarvikDlg::DeviceContext() const
 {
@@ -21,31 +38,158 @@ ApplyContext CTarvikDlg::DeviceContext() const
 
 void CTarvikDlg::RequestApply(const ApplyRequests& groups)
 {
-    requests_.keyAssignments = requests_.keyAssignments || groups.keyAssignments;
-    requests_.dpiAndLighting = requests_.dpiAndLighting || groups.dpiAndLighting;
-    requests_.powerSaving = requests_.powerSaving || groups.powerSaving;
-    requests_.motionWakeup = requests_.motionWakeup || groups.motionWakeup;
+    requests_.Add(groups);
     host().startTimer(Window(), AppTimer::ApplyPass, AppTimer::ApplyPassDelayMs);
 }
 
 void CTarvikDlg::RunApplyPass()
 {
+    // Edits made while a pass runs wait for its end; it starts the next one.
+    if (passRunning_)
+        return;
+    ApplyRequests groups = requests_;
+    groups.Add(undelivered_);
     const ApplyPass::Outcome outcome =
-        applyPass_->Run(TheSettings().CurrentProfile(), DeviceContext(), requests_, shown_, refreshMacroCopies_);
+        applyPass_->Begin(TheSettings().CurrentProfile(), DeviceContext(), groups, shown_, refreshMacroCopies_);
     if (!outcome.ran)
         return;
-    if (outcome.frameSent && !suppressProgress_) {
-        status_->PostponePoll();
-        CProgressBarDlg(platform(), UiText(AppText::WritingToMouse), u"", Window()).DoModal();
+    requests_ = {};
+    undelivered_ = {};
+    macrosUndelivered_ = false;
+    passRunning_ = true;
+    if (!suppressProgress_)
+        host().startTimer(Window(), AppTimer::ApplyProgress, AppTimer::ApplyProgressDelayMs);
+    SendNextFrame();
+}
+
+void CTarvikDlg::SendNextFrame()
+{
+    host().killTimer(Window(), AppTimer::ApplyStep);
+    if (!applyPass_->SendNext()) {
+        EndApplyPass();
+        return;
     }
+    status_->PostponePoll();
+    if (passProgress_) {
+        const FramePlan& plan = applyPass_->Plan();
+        passProgress_->SetProgress(int(plan.Attempted() * kFullProgress / plan.Size()));
+    }
+    host().startTimer(Window(), AppTimer::ApplyStep, Pacing::kAfterCommandMs);
+}
+
+void CTarvikDlg::ShowPassProgress()
+{
+    host().killTimer(Window(), AppTimer::ApplyProgress);
+    if (!passRunning_ || passProgress_)
+        return;
+    passProgress_ = MakeDialog<CProgressBarDlg>(platform(), UiText(AppText::WritingToMouse), u"", Window());
+    passProgress_->CreateModeless();
+    const FramePlan& plan = applyPass_->Plan();
+    passProgress_->SetProgress(int(plan.Attempted() * kFullProgress / plan.Size()));
+}
+
+void CTarvikDlg::EndApplyPass()
+{
+    passRunning_ = false;
+    host().killTimer(Window(), AppTimer::ApplyProgress);
+    passProgress_.reset();
+    TakeUndelivered();
+    ReportDelivery();
     suppressProgress_ = false;
     ScheduleDeferredSave();
     RefreshControls();
+    if (requests_.Any())
+        host().startTimer(Window(), AppTimer::ApplyPass, AppTimer::ApplyPassDelayMs);
+}
+
+void CTarvikDlg::TakeUndelivered()
+{
+    const FramePlan& plan = applyPass_->Plan();
+    undelivered_.Add(plan.Unsent());
+    macrosUndelivered_ = macrosUndelivered_ || plan.MacroUnsent();
+}
+
+void CTarvikDlg::ReportDelivery()
+{
+    if (!ChangesWaiting()) {
+        outageNoticeShown_ = false;
+        RemoveUnsentMarker();
+    } else if (!outageNoticeShown_) {
+        outageNoticeShown_ = true;
+        ShowOutageNotice();
+    }
+    UpdateTrayTooltip();
+}
+
+void CTarvikDlg::ShowOutageNotice()
+{
+    // Where the connection check already says what is missing, that notice is enough.
+    if (connectionNotice_ && host().windowState(connectionNotice_->Window()).visible)
+        return;
+    std::u16string message = UiText(AppText::ChangesNotWritten);
+    const int problem = ConnectionProblemText();
+    if (problem == AppText::MouseNotLinked || problem == AppText::NoMouseFound)
+        message += u" " + UiText(problem);
+    outageNotice_ = MakeDialog<CAttentionDlg>(platform(), UiText(AppText::AttentionCaption), message, Window(),
+                                              CAttentionDlg::kMessageLines + 1);
+    outageNotice_->CreateModeless();
+    host().setTopmost(outageNotice_->Window(), true);
+}
+
+void CTarvikDlg::RetryUndelivered()
+{
+    if (ChangesWaiting() && !passRunning_)
+        RequestApply({});
+}
+
+void CTarvikDlg::SetLinked(bool linked)
+{
+    linked_ = linked;
+    channel_->SetMouseLinked(linked);
+    // A live link in a status reply: the mouse takes frames again.
+    if (linked)
+        RetryUndelivered();
 }
 
 void CTarvikDlg::Synchronise()
 {
+    // While changes wait, the caches say what the mouse is known to hold; the profile is not that.
+    // The pass that delivers them sends whatever the mouse changed by itself back unchanged.
+    if (ChangesWaiting())
+        return;
     applyPass_->Synchronise(TheSettings().CurrentProfile(), DeviceContext(), refreshMacroCopies_);
+}
+
+void CTarvikDlg::ForgetMouseState()
+{
+    applyPass_->Synchronise(TheSettings().CurrentProfile(), DeviceContext(), refreshMacroCopies_);
+    caches_.MarkUnknown();
+    undelivered_ = kAllGroups;
+    macrosUndelivered_ = true;
+}
+
+std::filesystem::path CTarvikDlg::UnsentMarkerPath() const { return Folders().data / kUnsentMarkerName; }
+
+void CTarvikDlg::LeaveUnsentMarker() const
+{
+    AtomicFileWriter marker(UnsentMarkerPath());
+    if (!marker.Open())
+        return;
+    const std::u16string text = kUnsentMarkerText;
+    marker.Write({reinterpret_cast<const char*>(text.data()), text.size() * sizeof(char16_t)});
+    (void)marker.Commit();
+}
+
+void CTarvikDlg::RemoveUnsentMarker() const
+{
+    std::error_code error;
+    std::filesystem::remove(UnsentMarkerPath(), error);
+}
+
+bool CTarvikDlg::UnsentMarkerLeft() const
+{
+    std::error_code error;
+    return std::filesystem::is_regular_file(std::filesystem::symlink_status(UnsentMarkerPath(), error));
 }
 
 void CTarvikDlg::RequestApplyAfterEnumeration()
@@ -97,6 +241,5 @@ void CTarvikDlg::ShowOnScreenDisplay()
 {
     host().post(Window(), AppMessage::OnScreenDisplay, AppMessage::ShowOnScreenDisplay, 0);
 }
-
 
 } // namespace tarvik

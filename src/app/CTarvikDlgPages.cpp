@@ -274,7 +274,11 @@ void CTarvikDlg::OnFactoryReset()
     settings.ResetProfileToDefaults(slot, unsigned(slot));
     SetProfileName(profile, name);
     (void)settings.SaveProfile(slot, settings.ProfilePath(slot));
+    // The mouse now holds its factory settings, which the reset profile describes: nothing waits.
+    undelivered_ = {};
+    macrosUndelivered_ = false;
     Synchronise();
+    ReportDelivery();
     RefreshControls();
     status_->PostponePoll();
     CProgressBarDlg(platform(), UiText(AppText::WritingToMouse), u"", Window()).DoModal();

@@ -104,7 +104,7 @@ void CTarvikDlg::SwitchToProfile(int slot)
         return;
     settings.Config().SetDecimal(ConfigKey::CurrentProfile, slot);
     RefreshControls();
-    RequestApply({.keyAssignments = true, .dpiAndLighting = true});
+    RequestApply(kAllGroups);
 }
 
 void CTarvikDlg::ScheduleProfileOperation(int operation, int slot)
@@ -131,6 +131,9 @@ void CTarvikDlg::RunProfileOperation()
             }
             SaveSettingsNow();
             RefreshControls();
+            // The mouse holds the current profile: an import into it goes to the mouse too.
+            if (slot == settings.CurrentProfileSlot())
+                RequestApply(kAllGroups);
         }
         break;
     case ProfileOperation::Export:
@@ -175,8 +178,8 @@ std::optional<std::filesystem::path> CTarvikDlg::AskForProfileFile(int title, bo
 
 void CTarvikDlg::SaveSettingsNow()
 {
-    (void)TheSettings().SaveConfiguration();
-    (void)TheSettings().SaveAllProfiles();
+    if (!SaveSettings())
+        deferredSavePending_ = true;
 }
 
 } // namespace tarvik

@@ -76,16 +76,18 @@ void CTarvikDlg::UpdateBatteryDisplay()
     }
 }
 
-void CTarvikDlg::BatteryReported()
+void CTarvikDlg::BatteryReported() { UpdateTrayTooltip(); }
+
+void CTarvikDlg::UpdateTrayTooltip()
 {
     if (!trayAvailable_)
         return;
     std::optional<TrayBattery> battery;
     if (status_->BatteryKnown())
         battery = TrayBattery{status_->BatteryPercentShown(), status_->Charge()};
-    const TrayBatteryTexts texts{UiText(AppText::BatteryPanel), UiText(AppText::BatteryCharging),
-                                 UiText(AppText::BatteryCharged)};
-    platform().tray().setTooltip(TrayTooltip(kTrayTooltip, texts, battery));
+    const TrayTexts texts{UiText(AppText::BatteryPanel), UiText(AppText::BatteryCharging),
+                          UiText(AppText::BatteryCharged), UiText(AppText::ChangesWaiting)};
+    platform().tray().setTooltip(TrayTooltip(kTrayTooltip, texts, battery, ChangesWaiting()));
 }
 
 void CTarvikDlg::OnActivation()

@@ -178,6 +178,11 @@ inline constexpr int LeftClickWarning = 20;
 inline constexpr int LeftClickWarningDelayMs = 100;
 inline constexpr int ApplyPass = 30;
 inline constexpr int ApplyPassDelayMs = 20;
+// The frames of a pass go out one per tick, so the window takes input between them.
+inline constexpr int ApplyStep = 31;
+// A pass still running this long after it began shows its progress.
+inline constexpr int ApplyProgress = 32;
+inline constexpr int ApplyProgressDelayMs = 500;
 inline constexpr int OsdCountdown = 50;
 inline constexpr int OsdCountdownPeriodMs = 300;
 inline constexpr int OsdCountdownTicks = 5;
@@ -252,6 +257,12 @@ inline constexpr int LiftOffLow = 270;
 inline constexpr int LiftOffHigh = 271;
 inline constexpr int DebounceSection = 272;
 inline constexpr int MotionWakeup = 274;
+// Changes that did not reach the mouse: the tray's line and the notice of an outage.
+inline constexpr int ChangesWaiting = 277;
+inline constexpr int ChangesNotWritten = 278;
+// A save that failed: what was not saved, then that the settings are kept and saved again.
+inline constexpr int SettingsNotSaved = 279;
+inline constexpr int SettingsKeptInMemory = 280;
 } // namespace AppText
 
 // The lines of the attention window that the permission message needs: it spells out commands.

@@ -4,16 +4,19 @@
 
 namespace tarvik {
 
-std::u16string TrayTooltip(const std::u16string& name, const TrayBatteryTexts& texts,
-                           const std::optional<TrayBattery>& battery)
+std::u16string TrayTooltip(const std::u16string& name, const TrayTexts& texts,
+                           const std::optional<TrayBattery>& battery, bool changesWaiting)
 {
-    if (!battery)
-        return name;
-    std::u16string tooltip = name + u"\n" + texts.battery + u": " + DecimalText(battery->percent) + u"%";
-    if (battery->charge == ChargeState::Charging)
-        tooltip += u", " + texts.charging;
-    else if (battery->charge == ChargeState::Charged)
-        tooltip += u", " + texts.charged;
+    std::u16string tooltip = name;
+    if (battery) {
+        tooltip += u"\n" + texts.battery + u": " + DecimalText(battery->percent) + u"%";
+        if (battery->charge == ChargeState::Charging)
+            tooltip += u", " + texts.charging;
+        else if (battery->charge == ChargeState::Charged)
+            tooltip += u", " + texts.charged;
+    }
+    if (changesWaiting)
+        tooltip += u"\n" + texts.changesWaiting;
     return tooltip;
 }
 

@@ -8,11 +8,12 @@
 
 namespace tarvik {
 
-// What the tray icon's tooltip says about the battery, in the interface language.
-struct TrayBatteryTexts {
-    std::u16string battery;  // "Battery"
-    std::u16string charging; // "Charging"
-    std::u16string charged;  // "Charged"
+// What the tray icon's tooltip says, in the interface language.
+struct TrayTexts {
+    std::u16string battery;        // "Battery"
+    std::u16string charging;       // "Charging"
+    std::u16string charged;        // "Charged"
+    std::u16string changesWaiting; // "Changes are waiting for the mouse"
 };
 
 struct TrayBattery {
@@ -21,8 +22,9 @@ struct TrayBattery {
 };
 
 // The program's name, then, when the battery is known, a line with its level and, while on the
-// cable, the charge state: "Gaming Mouse\nBattery: 76%, Charging".
-[[nodiscard]] std::u16string TrayTooltip(const std::u16string& name, const TrayBatteryTexts& texts,
-                                         const std::optional<TrayBattery>& battery);
+// cable, the charge state: "Gaming Mouse\nBattery: 76%, Charging"; last, while changes have not
+// reached the mouse, a line that says so.
+[[nodiscard]] std::u16string TrayTooltip(const std::u16string& name, const TrayTexts& texts,
+                                         const std::optional<TrayBattery>& battery, bool changesWaiting);
 
 } // namespace tarvik

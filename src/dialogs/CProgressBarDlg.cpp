@@ -71,6 +71,13 @@ void CProgressBarDlg::DrawWindow(Canvas& canvas, const Rect& client)
     DrawControls(canvas, client);
 }
 
+void CProgressBarDlg::SetProgress(int percent)
+{
+    host().killTimer(Window(), kFillTimer);
+    progress_ = drawnPercent_ = std::clamp(percent, 0, kFull);
+    InvalidateRect({0, Scaled(kBarTop), windowWidth, Scaled(kBarTop) + Scaled(kBarHeight)});
+}
+
 void CProgressBarDlg::onTimer(int timerId)
 {
     if (timerId == kFillTimer) {

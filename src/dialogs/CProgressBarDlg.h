@@ -7,8 +7,9 @@
 
 namespace tarvik {
 
-// The short bar that fills by itself after settings went to the mouse (about half a second), then
-// closes with OK. The user has nothing to press.
+// The bar that shows settings going to the mouse. Run modally it fills by itself (about half a
+// second), then closes with OK; shown modeless it follows SetProgress until its owner closes it.
+// The user has nothing to press.
 class CProgressBarDlg final : public CDlgBase {
 public:
     static constexpr Size kDesignSize{429, 140};
@@ -18,6 +19,8 @@ public:
 
     // Percent filled so far.
     int Progress() const { return progress_; }
+    // The bar stops filling by itself and shows this much (0..100).
+    void SetProgress(int percent);
 
     bool OnInitDialog() override;
     void InitUI(const Rect& client) override;

@@ -69,8 +69,11 @@ bool WriteAll(int fd, std::string_view bytes)
     return true;
 }
 
+thread_local std::optional<FileFailure> lastFailure;
+
 void LogFailure(std::string_view operation, const std::filesystem::path& path, int error)
 {
+    lastFailure = FileFailure{std::string(operation), path, error};
     logError(LogArea::Files, std::string(operation) + ": " + errnoText(error), path.string());
 }
 
@@ -189,5 +192,9 @@ void AtomicFileWriter::Discard()
     }
     buffer_.clear();
 }
+
+const std::optional<FileFailure>& AtomicFileWriter::LastFailure() { return lastFailure; }
+
+void AtomicFileWriter::ForgetLastFailure() { lastFailure.reset(); }
 
 } // namespace tarvik

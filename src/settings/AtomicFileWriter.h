@@ -1,10 +1,18 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace tarvik {
+
+// Why a file could not be put in place: the step that failed, the file and the system's reason.
+struct FileFailure {
+    std::string operation;
+    std::filesystem::path path;
+    int error = 0;
+};
 
 // Replaces a file as a whole or not at all: the bytes go to a temporary file in the target's
 // folder, which is flushed to disk and renamed over the target on Commit. A crash, a kill or a
@@ -35,6 +43,11 @@ public:
     // Commit or destruction (a kill, a power loss). Only regular files named the way this class
     // names its temporary files are touched. Returns how many were removed.
     static int RemoveStaleTemporaryFiles(const std::filesystem::path& folder);
+
+    // The last failure of a writer on this thread since ForgetLastFailure, for telling the user
+    // what could not be saved and why.
+    [[nodiscard]] static const std::optional<FileFailure>& LastFailure();
+    static void ForgetLastFailure();
 
 private:
     [[nodiscard]] bool Flush();

@@ -28,8 +28,6 @@ struct DeviceAppTest : test::AppFixture {
             codes.push_back(frame.bytes[Frame::kCommandAt]);
         return codes;
     }
-    // The progress bar that follows a pass which wrote to the mouse: it fills and closes by itself.
-    void expectProgressBar() { AppFixture::expectProgressBar(host); }
     std::size_t countOf(std::uint8_t code) const
     {
         const auto codes = commandsReceived();
@@ -143,9 +141,7 @@ TEST_F(DeviceAppTest, AnEditReachesTheMouse20msLaterAndTheDisk10sAfterThat)
         dialog.RequestApply({.dpiAndLighting = true}); // a burst: one pass after the last
         host.advance(AppTimer::ApplyPassDelayMs - 1);
         EXPECT_EQ(countOf(Command::kDpiColours), 0u);
-        expectProgressBar();
         host.advance(1);
-        EXPECT_EQ(host.unplayedModalScripts(), 0u);
         ASSERT_EQ(countOf(Command::kDpiColours), 1u);
         EXPECT_EQ(commandsReceived(), std::vector<std::uint8_t>{Command::kDpiColours});
         const auto colours = mouse.setting(Command::kDpiColours);

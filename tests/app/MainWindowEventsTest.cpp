@@ -30,7 +30,6 @@ TEST_F(MainWindowEventsTest, APollingRateClickSendsOneFrameAndReachesTheProfileF
         const std::int64_t clicked = host->now();
         clickControl(dialog, FirstPollingRate + 3);
         EXPECT_EQ(TheSettings().CurrentProfile().PollingRateName, u"1000HZ");
-        expectProgressBar();
         host->advance(AppTimer::ApplyPassDelayMs);
         const auto polling = framesOf(Command::kPollingRate);
         ASSERT_EQ(mouse->frames().size(), 1u) << "only the polling frame differs from what the mouse holds";
@@ -54,7 +53,6 @@ TEST_F(MainWindowEventsTest, ABurstOfEditsLeadsToOneApplyPass)
             host->advance(AppTimer::ApplyPassDelayMs - 5);
         }
         EXPECT_TRUE(mouse->frames().empty());
-        expectProgressBar();
         host->advance(10);
         const auto polling = framesOf(Command::kPollingRate);
         ASSERT_EQ(polling.size(), 1u);
@@ -114,7 +112,6 @@ TEST_F(MainWindowEventsTest, TheLastEnabledDpiLevelCannotBeDisabled)
         const auto* check = dynamic_cast<const CCheckButton*>(dialog.FindControl(FirstDpiEnable));
         ASSERT_NE(check, nullptr);
         EXPECT_EQ(check->checked, 1) << "its check goes back on";
-        expectProgressBar();
         host->advance(AppTimer::ApplyPassDelayMs);
         EXPECT_EQ(framesOf(Command::kDpiLevels).size(), 1u);
     });
@@ -131,7 +128,6 @@ TEST_F(MainWindowEventsTest, AColourSlotTogglesAfterItsDelayAndKeepsTheModesMini
         clickControl(dialog, FirstColourSlot);
         host->advance(AppTimer::ColourSlotDelayMs - 1);
         EXPECT_EQ(profile.Lighting1ColorSelected[6][0], 1) << "a click waits for a possible double click";
-        expectProgressBar();
         host->advance(1 + AppTimer::ApplyPassDelayMs);
         EXPECT_EQ(profile.Lighting1ColorSelected[6][0], 0);
         EXPECT_EQ(framesOf(Command::kLighting).size(), 1u);
@@ -168,7 +164,6 @@ TEST_F(MainWindowEventsTest, DraggingTheDebounceSliderSendsOnlyWhenReleased)
         EXPECT_TRUE(mouse->frames().empty()) << "nothing goes out while dragging";
 
         // Released far below the slider, outside it: what it changed still goes out.
-        expectProgressBar();
         host->mouseMove(dialog.Window(), {target, start.y + 400}, MouseFlags::LeftButton);
         host->mouseUp(dialog.Window(), {target, start.y + 400});
         host->advance(AppTimer::ApplyPassDelayMs);
@@ -194,7 +189,6 @@ TEST_F(MainWindowEventsTest, AssigningAwayTheOnlyLeftClickIsRevertedWithAWarning
         // With another left click the assignment stands and goes to the mouse.
         const PopupResult left{UiText(20), {FunctionType::kMouseButton, MouseButtonBit::kLeft, 0x05}};
         host->send(dialog.Window(), MainMessage::FunctionChosen, FirstFunctionBox + 1, ResultParam(left));
-        expectProgressBar();
         host->send(dialog.Window(), MainMessage::FunctionChosen, FirstFunctionBox, ResultParam(right));
         host->advance(AppTimer::ApplyPassDelayMs);
         EXPECT_EQ(profile.buttons[0].Value, (KeyAssignment{0x10, 0x02, 0x00}));
@@ -363,7 +357,6 @@ TEST_F(MainWindowEventsTest, UnpluggingTheMouseInTheMiddleOfAPassEndsTheProgramW
                 mouse->unplug(DeviceIdentity::Cable);
             }
         });
-        expectProgressBar();
         dialog.RequestApply({.dpiAndLighting = true});
         host->advance(AppTimer::ApplyPassDelayMs);
         host->processPending();
@@ -411,7 +404,6 @@ TEST_F(MainWindowEventsTest, ChooserResultsBecomeTheRememberedButtonsFunction)
             host->send(dialog.Window(), ChooserMessage::RapidFireChosen, 0, ResultParam(fire));
             host->endModal(window, DialogResult::Ok);
         });
-        expectProgressBar();
         host->send(dialog.Window(), ChooserMessage::RememberForRapidFire, FirstFunctionBox + 2, 0);
         host->processPending();
         host->advance(AppTimer::ApplyPassDelayMs);
@@ -426,10 +418,10 @@ TEST_F(MainWindowEventsTest, ChooserResultsBecomeTheRememberedButtonsFunction)
             host->send(dialog.Window(), ChooserMessage::QuickLaunchChosen, PathParam(path), ResultParam(launch));
             host->endModal(window, DialogResult::Ok);
         });
-        expectProgressBar();
         host->send(dialog.Window(), ChooserMessage::RememberForQuickLaunch, FirstFunctionBox + 3, 0);
         host->processPending();
-        host->advance(AppTimer::ApplyPassDelayMs);
+        // The pass of the rapid fire ends with the mouse's pause after its frame; this one follows.
+        host->advance(AppTimer::ApplyPassDelayMs + Pacing::kAfterCommandMs);
         EXPECT_EQ(profile.buttons[3].Value, (KeyAssignment{0x0F, 0x00, 0x00}));
         EXPECT_EQ(profile.buttons[3].MacroKey.name, u"/usr/bin/tool");
         EXPECT_EQ(framesOf(Command::kKeyAssignment).size(), 2u);
@@ -449,7 +441,6 @@ TEST_F(MainWindowEventsTest, AMacroChosenForAButtonBecomesItsFunctionAndGoesToTh
             host->send(dialog.Window(), MacroMessage::MacroChosen, 0, 0);
             host->endModal(window, DialogResult::Ok);
         });
-        expectProgressBar();
         host->send(dialog.Window(), PopupMessage::RememberForMacro, FirstFunctionBox + 4, 0);
         host->processPending();
         host->advance(AppTimer::ApplyPassDelayMs);

@@ -66,7 +66,6 @@ TEST_F(MainWindowRepaintTest, RepaintingOnlyTheInvalidatedPartsGivesTheWholePict
         {"polling rate", [](auto& t, auto& d) {
              t.openSection(d, PollingHeader);
              t.clickControl(d, FirstPollingRate + 3);
-             t.expectProgressBar();
          }},
         {"section closed", [](auto& t, auto& d) { t.clickControl(d, PollingHeader); }},
         {"pointer over a control", [](auto& t, auto& d) {

@@ -32,13 +32,12 @@ TEST_F(ProfileOperationsTest, ChoosingAProfileInTheListMakesItCurrent)
     play([&](CTarvikDlg& dialog) {
         SetProfileName(*TheSettings().Profiles().Profile(1), u"Second");
         TheSettings().Profiles().Profile(1)->PollingRateValue = {0, 0, 0};
-        expectProgressBar();
         host->send(dialog.Window(), MainMessage::ProfileListChosen, ProfileListReport::Click, kFirstProfileRow + 1);
         EXPECT_EQ(TheSettings().CurrentProfileSlot(), 1);
         EXPECT_EQ(TheSettings().Config().Decimal(ConfigKey::CurrentProfile), 1);
         host->advance(AppTimer::ApplyPassDelayMs);
         EXPECT_EQ(framesOf(Command::kPollingRate).size(), 1u) << "the new profile's settings go to the mouse";
-        host->advance(AppTimer::DeferredSaveDelayMs);
+        host->advance(Pacing::kAfterCommandMs + AppTimer::DeferredSaveDelayMs);
         EXPECT_NE(fileText(configFile()).find(u"CurrentProfile=1"), std::u16string::npos);
     });
 }
@@ -79,6 +78,42 @@ TEST_F(ProfileOperationsTest, ExportThenImportCopiesAProfile)
         EXPECT_EQ(imported.PollingRateValue[0], 1);
         EXPECT_NE(profileFileText(2).find(u"Shared"), std::u16string::npos) << "written at once";
         EXPECT_TRUE(mouse->frames().empty()) << "an import into another slot sends nothing";
+    });
+}
+
+// The mouse holds the current profile: what takes its place goes to the mouse, every group of it,
+// power saving and motion wake-up after the DPI and lighting group, each only where it differs.
+TEST_F(ProfileOperationsTest, ASwitchAndAnImportIntoTheCurrentSlotSendWhatDiffers)
+{
+    const auto exported = temp.path() / "other.psf";
+    play([&](CTarvikDlg& dialog) {
+        for (int slot : {1, 2}) {
+            ProfileSettings& other = *TheSettings().Profiles().Profile(slot);
+            other.PollingRateValue = {0, 0, 0};
+            SetGeneralNumber(other, GeneralField::PowerDownTime, 7 + slot);
+            SetGeneralNumber(other, GeneralField::MotionWakeup, 0);
+        }
+        host->send(dialog.Window(), MainMessage::ProfileListChosen, ProfileListReport::Click, kFirstProfileRow + 1);
+        host->advance(AppTimer::ApplyPassDelayMs + 3 * Pacing::kAfterCommandMs);
+        const std::vector<std::uint8_t> switched{Command::kPollingRate, Command::kPowerSaving, Command::kMotionWakeup};
+        std::vector<std::uint8_t> codes;
+        for (const ReceivedFrame& frame : mouse->frames())
+            codes.push_back(frame.bytes[Frame::kCommandAt]);
+        EXPECT_EQ(codes, switched);
+        EXPECT_EQ(framesOf(Command::kPowerSaving).at(0).bytes[Frame::kPayloadAt], 8);
+
+        // Slot 2 written to a file and read back into the current slot: only the sleep time differs.
+        platform->fileDialogs().answer(exported);
+        profileMenu(dialog, ProfileOperation::Export, 2);
+        mouse->clearFrames();
+        platform->fileDialogs().answer(exported);
+        profileMenu(dialog, ProfileOperation::Import, 1);
+        host->advance(AppTimer::ApplyPassDelayMs + Pacing::kAfterCommandMs);
+        const auto power = framesOf(Command::kPowerSaving);
+        ASSERT_EQ(mouse->frames().size(), 1u);
+        ASSERT_EQ(power.size(), 1u);
+        EXPECT_EQ(power[0].bytes[Frame::kPayloadAt], 9);
+        EXPECT_FALSE(dialog.ChangesWaiting());
     });
 }
 

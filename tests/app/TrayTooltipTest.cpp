@@ -5,21 +5,24 @@
 namespace tarvik {
 namespace {
 
-TEST(TrayTooltipTest, TheBatteryLineFollowsWhatIsKnown)
+TEST(TrayTooltipTest, TheLinesFollowWhatIsKnownAndWhatWaits)
 {
-    const TrayBatteryTexts texts{u"Batería", u"Cargando", u"Cargada"};
+    const TrayTexts texts{u"Batería", u"Cargando", u"Cargada", u"Cambios en espera"};
     const struct {
         const char* name;
         std::optional<TrayBattery> battery;
+        bool waiting;
         std::u16string tooltip;
     } cases[] = {
-        {"not known", std::nullopt, u"Gaming Mouse"},
-        {"on battery", TrayBattery{76, ChargeState::OnBattery}, u"Gaming Mouse\nBatería: 76%"},
-        {"charging", TrayBattery{5, ChargeState::Charging}, u"Gaming Mouse\nBatería: 5%, Cargando"},
-        {"charged", TrayBattery{100, ChargeState::Charged}, u"Gaming Mouse\nBatería: 100%, Cargada"},
+        {"not known", std::nullopt, false, u"Gaming Mouse"},
+        {"on battery", TrayBattery{76, ChargeState::OnBattery}, false, u"Gaming Mouse\nBatería: 76%"},
+        {"charging", TrayBattery{5, ChargeState::Charging}, false, u"Gaming Mouse\nBatería: 5%, Cargando"},
+        {"charged", TrayBattery{100, ChargeState::Charged}, false, u"Gaming Mouse\nBatería: 100%, Cargada"},
+        {"waiting, battery not known", std::nullopt, true, u"Gaming Mouse\nCambios en espera"},
+        {"waiting", TrayBattery{40, ChargeState::OnBattery}, true, u"Gaming Mouse\nBatería: 40%\nCambios en espera"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(TrayTooltip(u"Gaming Mouse", texts, c.battery), c.tooltip) << c.name;
+        EXPECT_EQ(TrayTooltip(u"Gaming Mouse", texts, c.battery, c.waiting), c.tooltip) << c.name;
 }
 
 } // namespace

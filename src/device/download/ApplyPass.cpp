@@ -4,15 +4,8 @@
 
 namespace tarvik {
 
-void ApplyPass::NotingChannel::SendCommand(std::uint8_t code, std::uint8_t packetField, std::uint8_t lengthByte,
-                                           std::span<const std::uint8_t> body)
-{
-    sent = sent || target_.HasHandle();
-    target_.SendCommand(code, packetField, lengthByte, body);
-}
-
 ApplyPass::ApplyPass(CommandChannel& channel, LastSentCaches& caches)
-    : channel_(channel), settings_(channel_, caches), macros_(channel_, caches)
+    : channel_(channel), caches_(caches), settings_(caches), macros_(caches)
 {
 }
 
@@ -23,34 +16,45 @@ bool ApplyPass::Number(ProfileSettings& profile, const ApplyContext& context, bo
     return changed;
 }
 
-ApplyPass::Outcome ApplyPass::Run(ProfileSettings& profile, const ApplyContext& context, ApplyRequests& requests,
-                                  bool mayWrite, bool& refreshCopies)
+ApplyPass::Outcome ApplyPass::Begin(ProfileSettings& profile, const ApplyContext& context, ApplyRequests& requests,
+                                    bool mayWrite, bool& refreshCopies)
 {
-    channel_.sent = false;
+    plan_ = {};
     if (!mayWrite)
         return {};
     Outcome outcome;
     outcome.ran = true;
     outcome.profileChanged = Number(profile, context, refreshCopies);
     if (requests.keyAssignments)
-        settings_.SendButtons(profile);
+        settings_.PlanButtons(profile, plan_);
     if (requests.dpiAndLighting)
-        settings_.SendDpiAndLighting(profile, context.dpiCodes);
+        settings_.PlanDpiAndLighting(profile, context.dpiCodes, plan_);
     if (requests.powerSaving)
-        settings_.SendPower(profile);
+        settings_.PlanPower(profile, plan_);
     if (requests.motionWakeup)
-        settings_.SendWake(profile);
+        settings_.PlanWake(profile, plan_);
     requests = {};
-    macros_.DownloadMacros(profile, true);
-    outcome.frameSent = channel_.sent;
+    macros_.PlanMacros(profile, plan_);
+    return outcome;
+}
+
+bool ApplyPass::SendNext() { return plan_.SendNext(channel_, caches_); }
+
+void ApplyPass::Finish() { plan_.SendAll(channel_, caches_); }
+
+ApplyPass::Outcome ApplyPass::Run(ProfileSettings& profile, const ApplyContext& context, ApplyRequests& requests,
+                                  bool mayWrite, bool& refreshCopies)
+{
+    const Outcome outcome = Begin(profile, context, requests, mayWrite, refreshCopies);
+    Finish();
     return outcome;
 }
 
 void ApplyPass::Synchronise(ProfileSettings& profile, const ApplyContext& context, bool& refreshCopies)
 {
-    settings_.Synchronise(profile, context.dpiCodes);
+    SettingsDownloader::Synchronise(profile, context.dpiCodes, caches_);
     Number(profile, context, refreshCopies);
-    macros_.DownloadMacros(profile, false);
+    MacroDownloader::Synchronise(profile, caches_);
 }
 
 } // namespace tarvik

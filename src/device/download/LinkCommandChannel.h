@@ -17,14 +17,21 @@ public:
     {
     }
     bool HasHandle() const override;
-    void SendCommand(std::uint8_t code, std::uint8_t packetField, std::uint8_t lengthByte,
+    bool SendCommand(std::uint8_t code, std::uint8_t packetField, std::uint8_t lengthByte,
                      std::span<const std::uint8_t> body) override;
     void Pause(int milliseconds) override;
 
+    // What the last status reply said of the wireless link. A receiver takes frames while its mouse
+    // is out of reach and drops them, so frames that could only go that way count as not sent.
+    void SetMouseLinked(bool linked) { mouseLinked_ = linked; }
+
 private:
+    [[nodiscard]] bool OnlyUnlinkedReceiver() const;
+
     DeviceLink& link_;
     CommandBuilder& commands_;
     UiClock& clock_;
+    bool mouseLinked_ = true;
 };
 
 } // namespace tarvik

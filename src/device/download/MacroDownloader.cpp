@@ -7,26 +7,59 @@
 
 namespace tarvik {
 
-void MacroDownloader::DownloadMacros(const ProfileSettings& profile, bool send)
+namespace {
+
+using CachedMacro = std::array<std::uint8_t, kMacroCompareSize>;
+
+CachedMacro comparedPart(const EncodedMacro& encoded)
+{
+    CachedMacro part{};
+    std::copy_n(encoded.begin(), part.size(), part.begin());
+    return part;
+}
+
+template <typename Visit>
+void forEachMacroButton(const ProfileSettings& profile, Visit visit)
 {
     for (const ButtonAssignment& button : profile.buttons) {
         if (button.Value.type != FunctionType::kMacro)
             continue;
         const std::uint8_t slot = button.Value.param1 & 0x0F;
-        const EncodedMacro encoded = EncodeMacro(button.MacroKey, slot);
-        auto& cached = caches_.macros[slot];
-        const bool changed = !std::equal(cached.begin(), cached.end(), encoded.begin());
-        std::copy_n(encoded.begin(), cached.size(), cached.begin());
-        if (!send)
-            continue;
-        if (changed) {
-            for (const MacroChunk& chunk : SplitMacroIntoChunks(encoded, button.MacroKey.MacroCommandActionNum, slot)) {
-                channel_.SendCommand(Command::kMacroData, chunk.packetField, chunk.lengthByte, chunk.body);
-                channel_.Pause(Pacing::kAfterCommandMs);
-            }
-        }
-        channel_.Pause(Pacing::kAfterCommandMs);
+        visit(button, slot, EncodeMacro(button.MacroKey, slot));
     }
+}
+
+} // namespace
+
+void MacroDownloader::PlanMacros(const ProfileSettings& profile, FramePlan& plan) const
+{
+    std::array<bool, kMacroSlotCount> planned{};
+    forEachMacroButton(profile, [&](const ButtonAssignment& button, std::uint8_t slot, const EncodedMacro& encoded) {
+        const CachedMacro part = comparedPart(encoded);
+        if (planned[slot] || part == caches_.macros[slot])
+            return;
+        planned[slot] = true;
+        const std::vector<MacroChunk> chunks = SplitMacroIntoChunks(encoded, button.MacroKey.MacroCommandActionNum, slot);
+        for (std::size_t k = 0; k < chunks.size(); ++k) {
+            PlannedFrame frame;
+            frame.code = Command::kMacroData;
+            frame.packetField = chunks[k].packetField;
+            frame.lengthByte = chunks[k].lengthByte;
+            frame.body.assign(chunks[k].body.begin(), chunks[k].body.end());
+            frame.group = FrameGroup::Macro;
+            frame.macroSlot = slot;
+            if (k + 1 == chunks.size())
+                frame.record = [slot, part](LastSentCaches& caches) { caches.macros[slot] = part; };
+            plan.Add(std::move(frame));
+        }
+    });
+}
+
+void MacroDownloader::Synchronise(const ProfileSettings& profile, LastSentCaches& caches)
+{
+    forEachMacroButton(profile, [&caches](const ButtonAssignment&, std::uint8_t slot, const EncodedMacro& encoded) {
+        caches.macros[slot] = comparedPart(encoded);
+    });
 }
 
 } // namespace tarvik

@@ -1,24 +1,25 @@
 #pragma once
 
-#include "device/download/CommandChannel.h"
+#include "device/download/FramePlan.h"
 #include "device/download/LastSentCaches.h"
 
 namespace tarvik {
 
 // Sends the macros of a profile's macro buttons into the mouse's macro slots, each only when its
-// encoding differs from what was last produced for that slot.
+// encoding differs from what the slot is known to hold.
 class MacroDownloader {
 public:
-    MacroDownloader(CommandChannel& channel, LastSentCaches& caches) : channel_(channel), caches_(caches) {}
+    explicit MacroDownloader(const LastSentCaches& caches) : caches_(caches) {}
 
-    // Encodes every macro button (in button order) and records the encoding for its slot. With
-    // send, a changed macro goes out in 25-byte chunks and every button is paced; without, nothing
-    // is sent and nothing waits. A macro counts as sent even when no handle is open.
-    void DownloadMacros(const ProfileSettings& profile, bool send);
+    // Plans the chunks of every macro button (in button order) whose encoding differs from its
+    // slot's cache; a macro on several buttons shares one slot and is planned once. The last chunk
+    // records the encoding: a slot counts as holding the macro only when all of it went out.
+    void PlanMacros(const ProfileSettings& profile, FramePlan& plan) const;
+    // Records every macro button's encoding as what its slot holds, sending nothing.
+    static void Synchronise(const ProfileSettings& profile, LastSentCaches& caches);
 
 private:
-    CommandChannel& channel_;
-    LastSentCaches& caches_;
+    const LastSentCaches& caches_;
 };
 
 } // namespace tarvik

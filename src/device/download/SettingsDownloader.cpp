@@ -6,115 +6,130 @@ namespace tarvik {
 
 namespace {
 
-// Compares the fresh payload with the cache and leaves the cache holding the fresh payload.
-template <typename T>
-bool takeIfChanged(T& cache, const T& fresh)
+// The lighting cache compares the length byte and the L bytes after it.
+std::size_t lightingCompared(const LightingPayload& payload) { return std::size_t(payload[0]) + 1; }
+
+bool lightingDiffers(const LightingPayload& cache, const LightingPayload& fresh)
 {
-    const bool changed = cache != fresh;
-    cache = fresh;
-    return changed;
+    const auto compared = std::ptrdiff_t(lightingCompared(fresh));
+    return !std::equal(fresh.begin(), fresh.begin() + compared, cache.begin());
 }
 
-bool takeLightingIfChanged(LightingPayload& cache, const LightingPayload& fresh)
+void recordLighting(LightingPayload& cache, const LightingPayload& fresh)
 {
-    const auto compared = std::size_t(fresh[0]) + 1; // the length byte and the L bytes after it
-    const bool changed = !std::equal(fresh.begin(), fresh.begin() + std::ptrdiff_t(compared), cache.begin());
-    std::copy(fresh.begin(), fresh.begin() + std::ptrdiff_t(compared), cache.begin());
-    return changed;
+    std::copy_n(fresh.begin(), lightingCompared(fresh), cache.begin());
+}
+
+template <typename Payload>
+std::vector<std::uint8_t> bytesOf(const Payload& payload)
+{
+    return {payload.begin(), payload.end()};
+}
+
+// A single-packet settings frame whose payload, once sent, becomes the cache `member` holds.
+template <typename Value>
+PlannedFrame settingsFrame(std::uint8_t code, FrameGroup group, std::vector<std::uint8_t> body,
+                           Value LastSentCaches::*member, Value value)
+{
+    PlannedFrame frame;
+    frame.code = code;
+    frame.packetField = Frame::kSinglePacket;
+    frame.lengthByte = std::uint8_t(body.size());
+    frame.body = std::move(body);
+    frame.group = group;
+    frame.record = [member, value](LastSentCaches& caches) { caches.*member = value; };
+    return frame;
 }
 
 } // namespace
 
-void SettingsDownloader::Send(std::uint8_t code, std::uint8_t lengthByte, std::span<const std::uint8_t> body)
+void SettingsDownloader::PlanButtons(const ProfileSettings& profile, FramePlan& plan) const
 {
-    channel_.SendCommand(code, Frame::kSinglePacket, lengthByte, body);
-    channel_.Pause(Pacing::kAfterCommandMs);
-}
-
-void SettingsDownloader::SendButtons(const ProfileSettings& profile)
-{
-    if (!channel_.HasHandle())
-        return;
     const ButtonPayload fresh = BuildButtonPayload(profile);
-    std::array<bool, kButtonCount> changed{};
-    for (std::size_t i = 0; i < fresh.size(); ++i)
-        changed[i / 3] = changed[i / 3] || fresh[i] != caches_.buttons[i];
-    caches_.buttons = fresh;
     for (std::size_t d = 0; d < kButtonCount; ++d) {
-        if (changed[d]) {
-            const std::array<std::uint8_t, 4> body{std::uint8_t(d), fresh[3 * d], fresh[3 * d + 1], fresh[3 * d + 2]};
-            channel_.SendCommand(Command::kKeyAssignment, Frame::kSinglePacket, std::uint8_t(body.size()), body);
-        }
-        channel_.Pause(Pacing::kAfterCommandMs);
+        const std::size_t at = 3 * d;
+        if (std::equal(fresh.begin() + std::ptrdiff_t(at), fresh.begin() + std::ptrdiff_t(at + 3),
+                       caches_.buttons.begin() + std::ptrdiff_t(at)))
+            continue;
+        PlannedFrame frame;
+        frame.code = Command::kKeyAssignment;
+        frame.packetField = Frame::kSinglePacket;
+        frame.body = {std::uint8_t(d), fresh[at], fresh[at + 1], fresh[at + 2]};
+        frame.lengthByte = std::uint8_t(frame.body.size());
+        frame.group = FrameGroup::KeyAssignments;
+        frame.record = [at, fresh](LastSentCaches& caches) {
+            std::copy_n(fresh.begin() + std::ptrdiff_t(at), 3, caches.buttons.begin() + std::ptrdiff_t(at));
+        };
+        plan.Add(std::move(frame));
     }
 }
 
-void SettingsDownloader::SendDpiAndLighting(const ProfileSettings& profile, std::span<const std::uint16_t> dpiCodes)
+void SettingsDownloader::PlanDpiAndLighting(const ProfileSettings& profile, std::span<const std::uint16_t> dpiCodes,
+                                            FramePlan& plan) const
 {
-    if (!channel_.HasHandle())
-        return;
+    constexpr FrameGroup group = FrameGroup::DpiAndLighting;
     const DpiPayload dpi = BuildDpiPayload(profile, dpiCodes);
-    const DpiColourPayload colours = BuildDpiColourPayload(profile);
-    const std::uint8_t polling = BuildPollingPayload(profile);
-    const std::uint8_t lift = BuildLiftPayload(profile);
-    const std::uint8_t debounce = BuildDebouncePayload(profile);
-    const LightingPayload lighting = BuildLightingPayload(profile);
-
-    const bool dpiChanged = takeIfChanged(caches_.dpi, dpi);
-    const bool coloursChanged = takeIfChanged(caches_.dpiColours, colours);
-    const bool pollingChanged = takeIfChanged(caches_.polling, polling);
-    const bool liftChanged = takeIfChanged(caches_.lift, lift);
-    const bool debounceChanged = takeIfChanged(caches_.debounce, debounce);
-    const bool lightingChanged = takeLightingIfChanged(caches_.lighting, lighting);
-
-    if (dpiChanged) {
-        std::array<std::uint8_t, kDpiFrameLength> body{};
+    if (dpi != caches_.dpi) {
+        std::vector<std::uint8_t> body(kDpiFrameLength, 0);
         std::copy(dpi.begin(), dpi.end(), body.begin());
-        Send(Command::kDpiLevels, std::uint8_t(body.size()), body);
+        plan.Add(settingsFrame(Command::kDpiLevels, group, std::move(body), &LastSentCaches::dpi, dpi));
     }
-    if (coloursChanged)
-        Send(Command::kDpiColours, std::uint8_t(colours.size()), colours);
-    if (pollingChanged)
-        Send(Command::kPollingRate, 1, std::span(&polling, 1));
-    if (liftChanged) {
-        const std::array<std::uint8_t, kLiftFrameLength> body{lift, 0};
-        Send(Command::kLiftOff, std::uint8_t(body.size()), body);
+    const DpiColourPayload colours = BuildDpiColourPayload(profile);
+    if (colours != caches_.dpiColours)
+        plan.Add(settingsFrame(Command::kDpiColours, group, bytesOf(colours), &LastSentCaches::dpiColours, colours));
+    const std::uint8_t polling = BuildPollingPayload(profile);
+    if (polling != caches_.polling)
+        plan.Add(settingsFrame(Command::kPollingRate, group, {polling}, &LastSentCaches::polling, polling));
+    const std::uint8_t lift = BuildLiftPayload(profile);
+    if (lift != caches_.lift) {
+        std::vector<std::uint8_t> body(kLiftFrameLength, 0);
+        body[0] = lift;
+        plan.Add(settingsFrame(Command::kLiftOff, group, std::move(body), &LastSentCaches::lift, lift));
     }
-    if (debounceChanged)
-        Send(Command::kDebounce, 1, std::span(&debounce, 1));
-    if (lightingChanged)
-        Send(Command::kLighting, lighting[0], std::span(lighting).subspan(1));
+    const std::uint8_t debounce = BuildDebouncePayload(profile);
+    if (debounce != caches_.debounce)
+        plan.Add(settingsFrame(Command::kDebounce, group, {debounce}, &LastSentCaches::debounce, debounce));
+    const LightingPayload lighting = BuildLightingPayload(profile);
+    if (lightingDiffers(caches_.lighting, lighting)) {
+        PlannedFrame frame;
+        frame.code = Command::kLighting;
+        frame.packetField = Frame::kSinglePacket;
+        // The lighting frame carries the whole area although its length byte counts only L bytes.
+        frame.lengthByte = lighting[0];
+        frame.body.assign(lighting.begin() + 1, lighting.end());
+        frame.group = group;
+        frame.record = [lighting](LastSentCaches& caches) { recordLighting(caches.lighting, lighting); };
+        plan.Add(std::move(frame));
+    }
 }
 
-void SettingsDownloader::SendPower(const ProfileSettings& profile)
+void SettingsDownloader::PlanPower(const ProfileSettings& profile, FramePlan& plan) const
 {
-    if (!channel_.HasHandle())
-        return;
     const PowerPayload power = BuildPowerPayload(profile);
-    if (takeIfChanged(caches_.power, power))
-        Send(Command::kPowerSaving, std::uint8_t(power.size()), power);
+    if (power != caches_.power)
+        plan.Add(settingsFrame(Command::kPowerSaving, FrameGroup::PowerSaving, bytesOf(power), &LastSentCaches::power,
+                               power));
 }
 
-void SettingsDownloader::SendWake(const ProfileSettings& profile)
+void SettingsDownloader::PlanWake(const ProfileSettings& profile, FramePlan& plan) const
 {
-    if (!channel_.HasHandle())
-        return;
     const std::uint8_t wake = BuildWakePayload(profile);
-    if (takeIfChanged(caches_.wake, wake))
-        Send(Command::kMotionWakeup, 1, std::span(&wake, 1));
+    if (wake != caches_.wake)
+        plan.Add(settingsFrame(Command::kMotionWakeup, FrameGroup::MotionWakeup, {wake}, &LastSentCaches::wake, wake));
 }
 
-void SettingsDownloader::Synchronise(const ProfileSettings& profile, std::span<const std::uint16_t> dpiCodes)
+void SettingsDownloader::Synchronise(const ProfileSettings& profile, std::span<const std::uint16_t> dpiCodes,
+                                     LastSentCaches& caches)
 {
-    caches_.buttons = BuildButtonPayload(profile);
-    caches_.dpi = BuildDpiPayload(profile, dpiCodes);
-    caches_.dpiColours = BuildDpiColourPayload(profile);
-    caches_.polling = BuildPollingPayload(profile);
-    caches_.lift = BuildLiftPayload(profile);
-    caches_.debounce = BuildDebouncePayload(profile);
-    takeLightingIfChanged(caches_.lighting, BuildLightingPayload(profile));
-    caches_.power = BuildPowerPayload(profile);
-    caches_.wake = BuildWakePayload(profile);
+    caches.buttons = BuildButtonPayload(profile);
+    caches.dpi = BuildDpiPayload(profile, dpiCodes);
+    caches.dpiColours = BuildDpiColourPayload(profile);
+    caches.polling = BuildPollingPayload(profile);
+    caches.lift = BuildLiftPayload(profile);
+    caches.debounce = BuildDebouncePayload(profile);
+    recordLighting(caches.lighting, BuildLightingPayload(profile));
+    caches.power = BuildPowerPayload(profile);
+    caches.wake = BuildWakePayload(profile);
 }
 
 } // namespace tarvik

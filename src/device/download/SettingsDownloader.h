@@ -1,33 +1,32 @@
 #pragma once
 
-#include "device/download/CommandChannel.h"
+#include "device/download/FramePlan.h"
 #include "device/download/LastSentCaches.h"
 
 #include <span>
 
 namespace tarvik {
 
-// Writes a profile's settings to the mouse, sending only the frames whose payload differs from
-// what was last sent. With no handle open every sender returns at once and keeps its cache, so the
-// differences go out once a mouse is there.
+// Plans the frames that write a profile's settings to the mouse: only those whose payload differs
+// from what the mouse is known to hold. Planning leaves the caches alone; each frame records its
+// payload in its cache when it goes out (FramePlan).
 class SettingsDownloader {
 public:
-    SettingsDownloader(CommandChannel& channel, LastSentCaches& caches) : channel_(channel), caches_(caches) {}
+    explicit SettingsDownloader(const LastSentCaches& caches) : caches_(caches) {}
 
-    // One frame per changed button, in device order; always one pause per button.
-    void SendButtons(const ProfileSettings& profile);
+    // One frame per changed button, in device order.
+    void PlanButtons(const ProfileSettings& profile, FramePlan& plan) const;
     // DPI levels, DPI colours, polling rate, lift-off, debounce, lighting: each only if changed.
-    void SendDpiAndLighting(const ProfileSettings& profile, std::span<const std::uint16_t> dpiCodes);
-    void SendPower(const ProfileSettings& profile);
-    void SendWake(const ProfileSettings& profile);
+    void PlanDpiAndLighting(const ProfileSettings& profile, std::span<const std::uint16_t> dpiCodes,
+                            FramePlan& plan) const;
+    void PlanPower(const ProfileSettings& profile, FramePlan& plan) const;
+    void PlanWake(const ProfileSettings& profile, FramePlan& plan) const;
     // Records the profile as what the mouse holds, sending nothing.
-    void Synchronise(const ProfileSettings& profile, std::span<const std::uint16_t> dpiCodes);
+    static void Synchronise(const ProfileSettings& profile, std::span<const std::uint16_t> dpiCodes,
+                            LastSentCaches& caches);
 
 private:
-    void Send(std::uint8_t code, std::uint8_t lengthByte, std::span<const std::uint8_t> body);
-
-    CommandChannel& channel_;
-    LastSentCaches& caches_;
+    const LastSentCaches& caches_;
 };
 
 } // namespace tarvik

@@ -106,13 +106,7 @@ struct ApplyPassTest : ::testing::Test {
 
     ApplyPassTest() { pass.Synchronise(profile, context, refresh); }
 
-    std::vector<std::uint8_t> codesSent() const
-    {
-        std::vector<std::uint8_t> codes;
-        for (const auto& f : channel.frames)
-            codes.push_back(f.code);
-        return codes;
-    }
+    std::vector<std::uint8_t> codesSent() const { return channel.codes(); }
 };
 
 TEST_F(ApplyPassTest, AHiddenWindowWritesNothingAndKeepsTheRequests)
@@ -135,7 +129,7 @@ TEST_F(ApplyPassTest, GroupsGoOutInOrderThenTheMacros)
     ApplyRequests requests{true, true, true, true};
     const auto outcome = pass.Run(profile, context, requests, true, refresh);
     EXPECT_TRUE(outcome.ran);
-    EXPECT_TRUE(outcome.frameSent);
+    EXPECT_TRUE(pass.Plan().AnySent());
     EXPECT_EQ(codesSent(), (std::vector<std::uint8_t>{Command::kKeyAssignment, Command::kDpiColours, Command::kPowerSaving,
                                                       Command::kMotionWakeup, Command::kMacroData}));
     EXPECT_EQ(channel.frames[0].body, (std::vector<std::uint8_t>{2, 0x90, 0x21, 5}));
@@ -150,8 +144,8 @@ TEST_F(ApplyPassTest, TheSameMacroOnTwoButtonsIsSentOnce)
     pass.Run(profile, context, requests, true, refresh);
     const std::vector<std::uint8_t> codes = codesSent();
     EXPECT_EQ(std::count(codes.begin(), codes.end(), Command::kMacroData), 1);
-    // Two key frames, one macro chunk; eight button pauses, one chunk pause, two macro-button pauses.
-    EXPECT_EQ(channel.clock, (8 + 1 + 2) * Pacing::kAfterCommandMs);
+    // Two key frames and one macro chunk, each followed by the mouse's pause; nothing else waits.
+    EXPECT_EQ(channel.clock, 3 * Pacing::kAfterCommandMs);
 }
 
 TEST_F(ApplyPassTest, NothingChangedSendsNothingAndShowsNoProgress)
@@ -159,16 +153,91 @@ TEST_F(ApplyPassTest, NothingChangedSendsNothingAndShowsNoProgress)
     ApplyRequests requests{true, true, true, true};
     const auto outcome = pass.Run(profile, context, requests, true, refresh);
     EXPECT_TRUE(outcome.ran);
-    EXPECT_FALSE(outcome.frameSent);
+    EXPECT_FALSE(pass.Plan().AnySent());
     EXPECT_TRUE(channel.frames.empty());
+    EXPECT_EQ(channel.clock, 0);
 }
 
-TEST_F(ApplyPassTest, WithoutAHandleNoFrameCountsAsSent)
+TEST_F(ApplyPassTest, WithoutAHandleEverythingWaitsForTheNextPass)
 {
     channel.handleOpen = false;
     assignMacro(profile, 0, lib, lib.jump);
     ApplyRequests requests{true, false, false, false};
-    EXPECT_FALSE(pass.Run(profile, context, requests, true, refresh).frameSent);
+    (void)pass.Run(profile, context, requests, true, refresh);
+    EXPECT_FALSE(pass.Plan().AnySent());
+    EXPECT_TRUE(pass.Plan().Unsent().keyAssignments);
+    EXPECT_TRUE(pass.Plan().MacroUnsent());
+
+    channel.handleOpen = true;
+    ApplyRequests retry = pass.Plan().Unsent();
+    (void)pass.Run(profile, context, retry, true, refresh);
+    EXPECT_EQ(codesSent(), (std::vector<std::uint8_t>{Command::kKeyAssignment, Command::kMacroData}));
+    EXPECT_TRUE(pass.Plan().AllSent());
+}
+
+// A switch to a profile that differs in every group, with one frame failing: the retry pass, asked
+// for the groups that did not go out, sends exactly the frame that was missing.
+TEST_F(ApplyPassTest, ARetrySendsExactlyTheMissingFrames)
+{
+    assignMacro(profile, 2, lib, lib.fire);
+    profile.DPILevelIndication[0] = 0x123456;
+    profile.PollingRateValue[0] = 0;
+    SetGeneralNumber(profile, GeneralField::PowerDownTime, 9);
+    SetGeneralNumber(profile, GeneralField::MotionWakeup, 0);
+    const std::vector<std::uint8_t> all{Command::kKeyAssignment, Command::kDpiColours, Command::kPollingRate,
+                                        Command::kPowerSaving, Command::kMotionWakeup, Command::kMacroData};
+    for (std::size_t failing = 0; failing < all.size(); ++failing) {
+        LastSentCaches before = caches;
+        channel = {};
+        channel.failingAttempts = {int(failing)};
+        ApplyRequests requests = kAllGroups;
+        (void)pass.Run(profile, context, requests, true, refresh);
+        std::vector<std::uint8_t> expected = all;
+        expected.erase(expected.begin() + std::ptrdiff_t(failing));
+        EXPECT_EQ(codesSent(), expected) << "failing frame " << failing;
+        EXPECT_EQ(channel.clock, int(expected.size()) * Pacing::kAfterCommandMs);
+        EXPECT_FALSE(pass.Plan().AllSent());
+
+        channel.frames.clear();
+        ApplyRequests retry = pass.Plan().Unsent();
+        (void)pass.Run(profile, context, retry, true, refresh);
+        EXPECT_EQ(codesSent(), std::vector<std::uint8_t>{all[failing]}) << "failing frame " << failing;
+        EXPECT_TRUE(pass.Plan().AllSent());
+        caches = before;
+    }
+}
+
+// After a run that ended with changes unsent nothing is known of the mouse: everything goes.
+TEST_F(ApplyPassTest, UnknownCachesSendTheWholeProfile)
+{
+    assignMacro(profile, 2, lib, lib.fire);
+    pass.Synchronise(profile, context, refresh);
+    caches.MarkUnknown();
+    ApplyRequests requests = kAllGroups;
+    (void)pass.Run(profile, context, requests, true, refresh);
+    const std::vector<std::uint8_t> codes = codesSent();
+    EXPECT_EQ(std::count(codes.begin(), codes.end(), Command::kKeyAssignment), 8);
+    EXPECT_EQ(std::vector<std::uint8_t>(codes.begin() + 8, codes.end()),
+              (std::vector<std::uint8_t>{Command::kDpiLevels, Command::kDpiColours, Command::kPollingRate,
+                                         Command::kLiftOff, Command::kDebounce, Command::kLighting,
+                                         Command::kPowerSaving, Command::kMotionWakeup, Command::kMacroData}));
+}
+
+// A pass sent a frame at a time, as the window does it: each call sends one frame.
+TEST_F(ApplyPassTest, APassGoesOutOneFrameAtATime)
+{
+    profile.DPILevelIndication[0] = 0x123456;
+    profile.PollingRateValue[0] = 0;
+    ApplyRequests requests{false, true, false, false};
+    (void)pass.Begin(profile, context, requests, true, refresh);
+    EXPECT_TRUE(pass.Running());
+    EXPECT_TRUE(channel.frames.empty());
+    EXPECT_TRUE(pass.SendNext());
+    EXPECT_EQ(codesSent(), std::vector<std::uint8_t>{Command::kDpiColours});
+    EXPECT_TRUE(pass.SendNext());
+    EXPECT_EQ(channel.frames.size(), 2u);
+    EXPECT_FALSE(pass.SendNext());
+    EXPECT_FALSE(pass.Running());
 }
 
 TEST_F(ApplyPassTest, TheRefreshFlagIsSpentByOnePass)

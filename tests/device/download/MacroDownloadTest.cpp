@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <set>
 
 namespace tarvik {
 namespace {
@@ -130,7 +131,7 @@ TEST(MacroChunks, SeventeenChunksWrapBothNibbles)
 struct MacroDownloadTest : ::testing::Test {
     test::RecordingChannel channel;
     LastSentCaches caches;
-    MacroDownloader downloader{channel, caches};
+    MacroDownloader downloader{caches};
     ProfileSettings profile;
 
     void assign(std::size_t button, std::uint8_t slot, const MacroKey& macro)
@@ -138,28 +139,33 @@ struct MacroDownloadTest : ::testing::Test {
         profile.buttons[button].Value = {0x90, std::uint8_t((2 << 4) | slot), 1};
         profile.buttons[button].MacroKey = macro;
     }
+    FramePlan download()
+    {
+        FramePlan plan;
+        downloader.PlanMacros(profile, plan);
+        plan.SendAll(channel, caches);
+        return plan;
+    }
 };
 
-TEST_F(MacroDownloadTest, SynchronisingRecordsWithoutSendingOrWaiting)
+TEST_F(MacroDownloadTest, SynchronisingRecordsWithoutSending)
 {
     assign(0, 1, keyStrokes(3));
-    downloader.DownloadMacros(profile, false);
+    MacroDownloader::Synchronise(profile, caches);
+    download();
     EXPECT_TRUE(channel.frames.empty());
-    EXPECT_EQ(channel.clock, 0);
-    downloader.DownloadMacros(profile, true);
-    EXPECT_TRUE(channel.frames.empty());
-    EXPECT_EQ(channel.clock, Pacing::kAfterCommandMs); // one pause per macro button even when unchanged
+    EXPECT_EQ(channel.clock, 0); // nothing went out: nothing to wait for
 }
 
 TEST_F(MacroDownloadTest, AChangedMacroGoesOutInPacedChunks)
 {
     assign(2, 1, keyStrokes(10));
-    downloader.DownloadMacros(profile, true);
+    download();
     ASSERT_EQ(channel.frames.size(), 2u);
     EXPECT_EQ(channel.frames[0].code, Command::kMacroData);
     EXPECT_EQ(channel.frames[0].at, 0);
     EXPECT_EQ(channel.frames[1].at, Pacing::kAfterCommandMs);
-    EXPECT_EQ(channel.clock, 3 * Pacing::kAfterCommandMs);
+    EXPECT_EQ(channel.clock, 2 * Pacing::kAfterCommandMs);
 }
 
 TEST_F(MacroDownloadTest, TheSameMacroInOneSlotGoesOutOnce)
@@ -167,20 +173,53 @@ TEST_F(MacroDownloadTest, TheSameMacroInOneSlotGoesOutOnce)
     const MacroKey macro = keyStrokes(2);
     assign(1, 1, macro);
     assign(3, 1, macro);
-    downloader.DownloadMacros(profile, true);
+    download();
     EXPECT_EQ(channel.frames.size(), 1u);
-    EXPECT_EQ(channel.clock, 3 * Pacing::kAfterCommandMs);
+    EXPECT_EQ(channel.clock, Pacing::kAfterCommandMs);
 }
 
-TEST_F(MacroDownloadTest, WithoutAHandleTheMacroStillCountsAsSent)
+TEST_F(MacroDownloadTest, WithoutAHandleTheMacroWaits)
 {
     channel.handleOpen = false;
     assign(0, 1, keyStrokes(4));
-    downloader.DownloadMacros(profile, true);
-    EXPECT_EQ(channel.clock, 2 * Pacing::kAfterCommandMs);
+    EXPECT_TRUE(download().MacroUnsent());
+    EXPECT_EQ(channel.clock, 0);
     channel.handleOpen = true;
-    downloader.DownloadMacros(profile, true);
-    EXPECT_TRUE(channel.frames.empty());
+    EXPECT_TRUE(download().AllSent());
+    EXPECT_EQ(channel.frames.size(), 1u);
+}
+
+// A macro held in part is no macro: a failed chunk sends the whole macro again, and the chunks
+// after it wait for that.
+TEST_F(MacroDownloadTest, AFailedChunkSendsTheWholeMacroAgain)
+{
+    struct Case {
+        const char* name;
+        std::set<int> failing;
+        std::size_t sentFirst;
+        std::size_t resent;
+    } const cases[] = {
+        {"first chunk", {0}, 1, 3},  // the other macro still goes out
+        {"second chunk", {1}, 2, 3}, // the first chunk went, the other macro too
+        {"the other macro's chunk", {3}, 3, 1},
+    };
+    for (const Case& c : cases) {
+        caches = {};
+        profile = {};
+        channel = {};
+        assign(0, 1, keyStrokes(20)); // 60 bytes: 3 chunks
+        assign(4, 2, keyStrokes(3));  // 1 chunk
+        channel.failingAttempts = c.failing;
+        const FramePlan first = download();
+        EXPECT_EQ(channel.frames.size(), c.sentFirst) << c.name;
+        EXPECT_TRUE(first.MacroUnsent()) << c.name;
+        const std::size_t before = channel.frames.size();
+        const FramePlan retry = download();
+        EXPECT_TRUE(retry.AllSent()) << c.name;
+        const std::size_t resent = channel.frames.size() - before;
+        EXPECT_EQ(resent, c.resent) << c.name << ": exactly the macro that failed, all of it";
+        EXPECT_EQ(channel.frames.back().packetField & 0x0F, c.resent) << c.name;
+    }
 }
 
 } // namespace

@@ -26,26 +26,47 @@ ProfileSettings baseline()
 struct SettingsDownloadTest : ::testing::Test {
     test::RecordingChannel channel;
     LastSentCaches caches;
-    SettingsDownloader downloader{channel, caches};
+    SettingsDownloader downloader{caches};
     ProfileSettings profile = baseline();
 
-    SettingsDownloadTest() { downloader.Synchronise(profile, kCodes); }
+    SettingsDownloadTest() { SettingsDownloader::Synchronise(profile, kCodes, caches); }
 
-    // The apply pass of a profile switch or an edit: every group.
+    // Plans one group and sends it as a pass would; returns what did not go out.
+    template <typename Plan>
+    FramePlan send(Plan plan)
+    {
+        FramePlan frames;
+        plan(frames);
+        frames.SendAll(channel, caches);
+        return frames;
+    }
+    FramePlan sendButtons(const ProfileSettings& p)
+    {
+        return send([&](FramePlan& f) { downloader.PlanButtons(p, f); });
+    }
+    FramePlan sendDpiAndLighting(const ProfileSettings& p)
+    {
+        return send([&](FramePlan& f) { downloader.PlanDpiAndLighting(p, kCodes, f); });
+    }
+    FramePlan sendPower(const ProfileSettings& p)
+    {
+        return send([&](FramePlan& f) { downloader.PlanPower(p, f); });
+    }
+    FramePlan sendWake(const ProfileSettings& p)
+    {
+        return send([&](FramePlan& f) { downloader.PlanWake(p, f); });
+    }
+    // The apply pass of a profile switch: every group.
     void applyAll(const ProfileSettings& p)
     {
-        downloader.SendButtons(p);
-        downloader.SendDpiAndLighting(p, kCodes);
-        downloader.SendPower(p);
-        downloader.SendWake(p);
+        send([&](FramePlan& f) {
+            downloader.PlanButtons(p, f);
+            downloader.PlanDpiAndLighting(p, kCodes, f);
+            downloader.PlanPower(p, f);
+            downloader.PlanWake(p, f);
+        });
     }
-    std::vector<std::uint8_t> codesSent() const
-    {
-        std::vector<std::uint8_t> codes;
-        for (const auto& f : channel.frames)
-            codes.push_back(f.code);
-        return codes;
-    }
+    std::vector<std::uint8_t> codesSent() const { return channel.codes(); }
 };
 
 TEST_F(SettingsDownloadTest, NothingChangedSendsNothing)
@@ -57,7 +78,7 @@ TEST_F(SettingsDownloadTest, NothingChangedSendsNothing)
 TEST_F(SettingsDownloadTest, OneDpiColourChangeSendsOneColourFrameWithAllColours)
 {
     profile.DPILevelIndication[1] = rgb(0x12, 0x34, 0x56);
-    downloader.SendDpiAndLighting(profile, kCodes);
+    sendDpiAndLighting(profile);
     ASSERT_EQ(codesSent(), std::vector<std::uint8_t>{Command::kDpiColours});
     const auto& frame = channel.frames[0];
     EXPECT_EQ(frame.lengthByte, 24);
@@ -78,27 +99,75 @@ TEST_F(SettingsDownloadTest, ProfilesDifferingInButtonFourSendOnlyDeviceIndexThr
     EXPECT_EQ(channel.frames[0].lengthByte, 4);
 }
 
-TEST_F(SettingsDownloadTest, ProfilesDifferingOnlyInSleepTimeSendNothingOnASwitch)
+TEST_F(SettingsDownloadTest, ProfilesDifferingOnlyInSleepTimeSendOnlyThePowerFrame)
 {
     ProfileSettings other = profile;
     SetGeneralNumber(other, GeneralField::PowerDownTime, 9);
-    downloader.SendButtons(other);
-    downloader.SendDpiAndLighting(other, kCodes);
-    EXPECT_TRUE(channel.frames.empty());
-    downloader.SendPower(other); // until power saving itself is applied
-    EXPECT_EQ(codesSent(), std::vector<std::uint8_t>{Command::kPowerSaving});
+    applyAll(other);
+    ASSERT_EQ(codesSent(), std::vector<std::uint8_t>{Command::kPowerSaving});
+    EXPECT_EQ(channel.frames[0].body, (std::vector<std::uint8_t>{9, BuildPowerPayload(other)[1]}));
 }
 
-TEST_F(SettingsDownloadTest, AButtonPassAlwaysTakesEightPauses)
+TEST_F(SettingsDownloadTest, OnlyFramesThatWentOutArePaced)
 {
-    downloader.SendButtons(profile);
-    EXPECT_EQ(channel.clock, 8 * Pacing::kAfterCommandMs);
+    sendButtons(profile);
+    EXPECT_EQ(channel.clock, 0); // nothing changed: nothing to give the mouse time for
     profile.buttons[7].Value = {1, 2, 3};
-    channel.clock = 0;
-    downloader.SendButtons(profile);
+    sendButtons(profile);
     ASSERT_EQ(channel.frames.size(), 1u);
-    EXPECT_EQ(channel.frames[0].at, 7 * Pacing::kAfterCommandMs);
-    EXPECT_EQ(channel.clock, 8 * Pacing::kAfterCommandMs);
+    EXPECT_EQ(channel.frames[0].at, 0);
+    EXPECT_EQ(channel.frames[0].body, (std::vector<std::uint8_t>{7, 1, 2, 3}));
+    EXPECT_EQ(channel.clock, Pacing::kAfterCommandMs);
+}
+
+// Every sender: the first frame fails as a broken write would; the next pass sends exactly it.
+TEST_F(SettingsDownloadTest, AFrameThatFailedIsSentAgainByTheNextPass)
+{
+    struct Case {
+        const char* name;
+        void (*edit)(ProfileSettings&);
+        std::uint8_t code;
+        ApplyRequests unsent;
+    } const cases[] = {
+        {"button", [](ProfileSettings& p) { p.buttons[1].Value = {1, 0xF2, 0}; }, Command::kKeyAssignment,
+         {.keyAssignments = true}},
+        {"DPI colours", [](ProfileSettings& p) { p.DPILevelIndication[2] = rgb(1, 2, 3); }, Command::kDpiColours,
+         {.dpiAndLighting = true}},
+        {"polling", [](ProfileSettings& p) { p.PollingRateValue[0] = 1; }, Command::kPollingRate,
+         {.dpiAndLighting = true}},
+        {"power", [](ProfileSettings& p) { SetGeneralNumber(p, GeneralField::PowerDownTime, 7); },
+         Command::kPowerSaving, {.powerSaving = true}},
+        {"wake", [](ProfileSettings& p) { SetGeneralNumber(p, GeneralField::MotionWakeup, 0); },
+         Command::kMotionWakeup, {.motionWakeup = true}},
+    };
+    for (const Case& c : cases) {
+        ProfileSettings edited = baseline();
+        c.edit(edited);
+        channel.frames.clear();
+        channel.attempts = 0;
+        channel.clock = 0;
+        channel.failingAttempts = {0};
+        FramePlan plan;
+        downloader.PlanButtons(edited, plan);
+        downloader.PlanDpiAndLighting(edited, kCodes, plan);
+        downloader.PlanPower(edited, plan);
+        downloader.PlanWake(edited, plan);
+        plan.SendAll(channel, caches);
+        EXPECT_TRUE(channel.frames.empty()) << c.name;
+        EXPECT_EQ(channel.clock, 0) << c.name << ": a failed frame costs no pause";
+        EXPECT_EQ(plan.Unsent().keyAssignments, c.unsent.keyAssignments) << c.name;
+        EXPECT_EQ(plan.Unsent().dpiAndLighting, c.unsent.dpiAndLighting) << c.name;
+        EXPECT_EQ(plan.Unsent().powerSaving, c.unsent.powerSaving) << c.name;
+        EXPECT_EQ(plan.Unsent().motionWakeup, c.unsent.motionWakeup) << c.name;
+        EXPECT_FALSE(plan.AnySent()) << c.name;
+
+        channel.failingAttempts.clear();
+        applyAll(edited);
+        EXPECT_EQ(codesSent(), std::vector<std::uint8_t>{c.code}) << c.name;
+        applyAll(edited);
+        EXPECT_EQ(channel.frames.size(), 1u) << c.name << ": once sent, it is not sent again";
+        SettingsDownloader::Synchronise(baseline(), kCodes, caches);
+    }
 }
 
 TEST_F(SettingsDownloadTest, GroupFramesGoOutInTheirFixedOrderEachPaced)
@@ -109,7 +178,7 @@ TEST_F(SettingsDownloadTest, GroupFramesGoOutInTheirFixedOrderEachPaced)
     SetGeneralNumber(profile, GeneralField::LiftDetectionHeight, 1);
     SetGeneralNumber(profile, GeneralField::KeyDebounce, 20);
     profile.Lighting1ModeValue[0] = 4;
-    downloader.SendDpiAndLighting(profile, kCodes);
+    sendDpiAndLighting(profile);
     ASSERT_EQ(codesSent(), (std::vector<std::uint8_t>{Command::kDpiLevels, Command::kDpiColours, Command::kPollingRate,
                                                       Command::kLiftOff, Command::kDebounce, Command::kLighting}));
     for (std::size_t i = 0; i < channel.frames.size(); ++i)
@@ -128,7 +197,7 @@ TEST(LiftPayload, AnyHeightButOneIsSentAsTwo)
     }
 }
 
-TEST_F(SettingsDownloadTest, WithoutAHandleNothingIsBuiltAndTheDifferenceWaits)
+TEST_F(SettingsDownloadTest, WithoutAHandleNothingGoesOutAndTheDifferenceWaits)
 {
     channel.handleOpen = false;
     profile.buttons[0].Value = {9, 9, 9};
@@ -236,13 +305,13 @@ TEST(LightingPayload, ModeLayouts)
 TEST_F(SettingsDownloadTest, ASpeedChangeOfAnotherModeSendsNothing)
 {
     profile.Lighting1ModeValue[0] = 2;
-    downloader.SendDpiAndLighting(profile, kCodes);
+    sendDpiAndLighting(profile);
     channel.frames.clear();
     profile.Lighting1Speed[5] = std::uint8_t(profile.Lighting1Speed[5] + 1);
-    downloader.SendDpiAndLighting(profile, kCodes);
+    sendDpiAndLighting(profile);
     EXPECT_TRUE(channel.frames.empty());
     profile.Lighting1Speed[2] = std::uint8_t(profile.Lighting1Speed[2] + 1);
-    downloader.SendDpiAndLighting(profile, kCodes);
+    sendDpiAndLighting(profile);
     ASSERT_EQ(codesSent(), std::vector<std::uint8_t>{Command::kLighting});
     EXPECT_EQ(channel.frames[0].lengthByte, BuildLightingPayload(profile)[0]);
     EXPECT_EQ(channel.frames[0].body.size(), 24u);

@@ -1,0 +1,205 @@
+// What the mouse holds follows what the window shows: no edit is lost while a pass runs, what does
+// not reach the mouse waits and is told, and a failed save is told.
+#include "MainWindowFixture.h"
+
+#include "device/download/SettingsPayloads.h"
+#include "dialogs/CProgressBarDlg.h"
+
+#include <fstream>
+
+namespace tarvik {
+namespace {
+
+using namespace MainControl;
+
+constexpr int kStatusCycleMs = 21 * AppTimer::StatusPollPeriodMs;
+
+struct DeliveryTest : test::MainWindowFixture {
+    std::filesystem::path marker() const { return dataFolder() / "UnsentChanges"; }
+    bool tooltipSaysChangesWait() const
+    {
+        return platform->tray().tooltip().find(UiText(AppText::ChangesWaiting)) != std::u16string::npos;
+    }
+    void clickPollingRate(CTarvikDlg& dialog, unsigned rate)
+    {
+        openSection(dialog, PollingHeader);
+        clickControl(dialog, FirstPollingRate + rate);
+    }
+};
+
+TEST_F(DeliveryTest, QuickClicksAllReachTheMouse)
+{
+    play([&](CTarvikDlg& dialog) {
+        for (unsigned level = 1; level <= 5; ++level) {
+            clickControl(dialog, FirstDpiEnable + level);
+            host->advance(400);
+        }
+        const auto dpi = framesOf(Command::kDpiLevels);
+        ASSERT_EQ(dpi.size(), 5u) << "one frame per click";
+        const std::uint8_t mask = TheSettings().CurrentProfile().DPIOffOnFlagValue;
+        EXPECT_EQ(dpi.back().bytes[Frame::kPayloadAt + 1], mask) << "the mouse ends with what the window shows";
+        EXPECT_EQ(dialog.PassProgress(), nullptr);
+    });
+}
+
+TEST_F(DeliveryTest, AnEditDuringALongPassIsTakenAndFollowsIt)
+{
+    play([&](CTarvikDlg& dialog) {
+        openSection(dialog, PollingHeader);
+        ProfileSettings& profile = TheSettings().CurrentProfile();
+        for (std::uint8_t b = 0; b < 8; ++b)
+            profile.buttons[b].Value = {0x21, b, 0};
+        profile.DPILevelIndication[0] = 0x010203;
+        dialog.RequestApply({.keyAssignments = true, .dpiAndLighting = true}); // nine frames
+        host->advance(AppTimer::ApplyPassDelayMs);
+        const std::int64_t started = host->now();
+        EXPECT_TRUE(dialog.ApplyPassRunning());
+        EXPECT_EQ(mouse->frames().size(), 1u) << "the first frame leaves at once";
+
+        host->advance(200);
+        clickControl(dialog, FirstPollingRate); // 125 Hz, while the pass runs
+        EXPECT_EQ(profile.PollingRateName, u"125HZ");
+        EXPECT_EQ(dialog.PassProgress(), nullptr) << "no progress before half a second";
+        host->advance(AppTimer::ApplyProgressDelayMs - 200 + 10);
+        ASSERT_TRUE(dialog.ApplyPassRunning());
+        EXPECT_NE(dialog.PassProgress(), nullptr) << "a pass still running after half a second shows its progress";
+
+        host->advance(1000);
+        EXPECT_FALSE(dialog.ApplyPassRunning());
+        EXPECT_EQ(dialog.PassProgress(), nullptr) << "the progress closes with the pass";
+        EXPECT_EQ(framesOf(Command::kKeyAssignment).size(), 8u);
+        const auto polling = framesOf(Command::kPollingRate);
+        ASSERT_EQ(polling.size(), 1u) << "the edit made during the pass got a pass of its own";
+        EXPECT_EQ(polling[0].bytes[Frame::kPayloadAt], 8);
+        EXPECT_GT(polling[0].timeMs, started + 8 * Pacing::kAfterCommandMs);
+        // Every frame that went out was followed by the mouse's pause, and no more.
+        const auto frames = mouse->frames();
+        for (std::size_t i = 1; i + 1 < frames.size(); ++i)
+            EXPECT_EQ(frames[i].timeMs - frames[i - 1].timeMs, Pacing::kAfterCommandMs) << i;
+    });
+}
+
+TEST_F(DeliveryTest, AFailedWriteWaitsIsToldOnceAndGoesWithTheNextEdit)
+{
+    play([&](CTarvikDlg& dialog) {
+        mouse->failSends(1);
+        clickPollingRate(dialog, 3);
+        host->advance(AppTimer::ApplyPassDelayMs + Pacing::kAfterCommandMs);
+        EXPECT_TRUE(mouse->frames().empty());
+        EXPECT_TRUE(dialog.ChangesWaiting());
+        EXPECT_TRUE(tooltipSaysChangesWait());
+        const CAttentionDlg* notice = dialog.OutageNotice();
+        ASSERT_NE(notice, nullptr);
+        EXPECT_EQ(notice->Message().find(UiText(AppText::ChangesNotWritten)), 0u);
+
+        // The next edit carries the polling rate with it: exactly the missing frame, and its own.
+        SetGeneralNumber(TheSettings().CurrentProfile(), GeneralField::MotionWakeup, 0);
+        dialog.RequestApply({.motionWakeup = true});
+        host->advance(AppTimer::ApplyPassDelayMs + 2 * Pacing::kAfterCommandMs);
+        std::vector<std::uint8_t> codes;
+        for (const ReceivedFrame& frame : mouse->frames())
+            codes.push_back(frame.bytes[Frame::kCommandAt]);
+        EXPECT_EQ(codes, (std::vector<std::uint8_t>{Command::kPollingRate, Command::kMotionWakeup}));
+        EXPECT_EQ(mouse->setting(Command::kPollingRate), std::vector<std::uint8_t>{1});
+        EXPECT_FALSE(dialog.ChangesWaiting());
+        EXPECT_FALSE(tooltipSaysChangesWait());
+    });
+}
+
+TEST_F(DeliveryTest, WhatWaitsForAnUnlinkedMouseGoesWhenTheLinkComesBack)
+{
+    mouse->plug(DeviceIdentity::Receiver);
+    mouse->unplug(DeviceIdentity::Cable);
+    play([&](CTarvikDlg& dialog) {
+        mouse->setLinked(false);
+        host->advance(kStatusCycleMs);
+        ASSERT_FALSE(dialog.Linked());
+        mouse->clearFrames();
+        clickPollingRate(dialog, 0);
+        host->advance(AppTimer::ApplyPassDelayMs + Pacing::kAfterCommandMs);
+        EXPECT_TRUE(framesOf(Command::kPollingRate).empty()) << "a receiver drops what its mouse cannot hear";
+        ASSERT_TRUE(dialog.ChangesWaiting());
+        ASSERT_NE(dialog.OutageNotice(), nullptr);
+        EXPECT_NE(dialog.OutageNotice()->Message().find(UiText(AppText::MouseNotLinked)), std::u16string::npos);
+
+        mouse->setLinked(true);
+        host->advance(kStatusCycleMs + AppTimer::ApplyPassDelayMs + Pacing::kAfterCommandMs);
+        EXPECT_EQ(framesOf(Command::kPollingRate).size(), 1u);
+        EXPECT_EQ(mouse->setting(Command::kPollingRate), std::vector<std::uint8_t>{8});
+        EXPECT_FALSE(dialog.ChangesWaiting());
+    });
+}
+
+TEST_F(DeliveryTest, AnEndWithChangesWaitingMakesTheNextStartSendEverything)
+{
+    play([&](CTarvikDlg& dialog) {
+        mouse->failSends(1000);
+        clickPollingRate(dialog, 3);
+        host->advance(AppTimer::ApplyPassDelayMs + Pacing::kAfterCommandMs);
+        EXPECT_TRUE(dialog.ChangesWaiting());
+    });
+    ASSERT_TRUE(std::filesystem::exists(marker())) << "the run ended with the polling rate unsent";
+
+    // The next start: the mouse cannot be taken to hold the saved profile.
+    mouse.reset();
+    platform.reset(); // the first copy of the program is gone
+    ResetSettingsStores();
+    resetMacroStores();
+    OpenDialogs().Clear();
+    auto next = platformAt(home);
+    HeadlessWindowHost& nextHost = next->host();
+    VirtualMouse fresh{nextHost};
+    next->setHidTransport(fresh);
+    fresh.plug(DeviceIdentity::Cable);
+    run(*next, [&](CTarvikDlg& dialog) {
+        nextHost.advance(AppTimer::ApplyPassDelayMs + 20 * Pacing::kAfterCommandMs);
+        EXPECT_FALSE(dialog.ChangesWaiting());
+        const ProfileSettings& profile = TheSettings().CurrentProfile();
+        EXPECT_EQ(profile.PollingRateName, u"1000HZ");
+        EXPECT_EQ(fresh.setting(Command::kPollingRate), std::vector<std::uint8_t>{1});
+        const ButtonPayload buttons = BuildButtonPayload(profile);
+        for (int d = 0; d < 8; ++d) {
+            ASSERT_TRUE(fresh.button(d).has_value()) << "button " << d << " is sent although it did not change";
+            EXPECT_EQ(fresh.button(d)->at(0), buttons[std::size_t(3 * d)]);
+        }
+        EXPECT_TRUE(fresh.setting(Command::kPowerSaving).has_value());
+        EXPECT_TRUE(fresh.setting(Command::kMotionWakeup).has_value());
+        EXPECT_FALSE(std::filesystem::exists(marker())) << "gone once everything reached the mouse";
+    });
+    EXPECT_FALSE(std::filesystem::exists(marker()));
+}
+
+TEST_F(DeliveryTest, AFailedSaveIsToldOncePerCauseAndTriedAgain)
+{
+    const auto config = dataFolder() / "config";
+    const auto aside = dataFolder() / "config-aside";
+    play([&](CTarvikDlg& dialog) {
+        // The configuration folder is replaced by a file while edits are pending.
+        std::filesystem::rename(config, aside);
+        { std::ofstream(config) << "not a folder"; }
+        clickPollingRate(dialog, 1);
+        host->advance(AppTimer::ApplyPassDelayMs + Pacing::kAfterCommandMs + AppTimer::DeferredSaveDelayMs);
+        const CAttentionDlg* notice = dialog.SaveFailureNotice();
+        ASSERT_NE(notice, nullptr);
+        EXPECT_EQ(notice->Message().find(UiText(AppText::SettingsNotSaved)), 0u);
+        EXPECT_NE(notice->Message().find(u"Not a directory"), std::u16string::npos) << "the reason is named";
+        EXPECT_TRUE(dialog.DeferredSavePending()) << "the save is tried again";
+
+        // The same cause at the next change is not told again.
+        clickPollingRate(dialog, 2);
+        host->advance(AppTimer::ApplyPassDelayMs + Pacing::kAfterCommandMs + AppTimer::DeferredSaveDelayMs);
+        EXPECT_EQ(dialog.SaveFailureNotice(), notice);
+
+        // The folder comes back: the next change saves, with every edit in it.
+        std::filesystem::remove(config);
+        std::filesystem::rename(aside, config);
+        clickPollingRate(dialog, 0);
+        clickPollingRate(dialog, 2);
+        host->advance(AppTimer::ApplyPassDelayMs + Pacing::kAfterCommandMs + AppTimer::DeferredSaveDelayMs);
+        EXPECT_FALSE(dialog.DeferredSavePending());
+        EXPECT_NE(profileFileText(0).find(u"PollingRateName=500HZ"), std::u16string::npos);
+    });
+}
+
+} // namespace
+} // namespace tarvik
