@@ -91,7 +91,7 @@ void CTarvikDlg::MinimiseForLostLink()
     host().minimise(Window());
 }
 
-void CTarvikDlg::SensorTableChanged() { host().invalidateAll(Window()); }
+void CTarvikDlg::SensorTableChanged() { RefreshControls(); }
 
 void CTarvikDlg::ShowOnScreenDisplay()
 {

@@ -19,9 +19,10 @@ public:
     // Clear the auto-shown flag and minimise the main window.
     virtual void MinimiseForLostLink() = 0;
 
-    // The mouse reported another sensor; the settings and the sensor DPI table already follow it.
-    // Enable section header 3011 when the table is wide-range (disable it otherwise), give the DPI
-    // value boxes 3300..3307 the table's entry count and repaint the whole main window.
+    // The mouse reported another sensor; the settings and the sensor DPI table already follow it, and
+    // every profile's DPI group holds the sensor's defaults. Refresh every control from the current
+    // profile, the DPI value boxes 3300..3307 on the table's range, and repaint the whole main window
+    // (section header 3011 follows the table's wide-range flag).
     virtual void SensorTableChanged() = 0;
 
     // The mouse's own buttons chose another DPI level: the working DPI level ordinal becomes this.
