@@ -181,6 +181,7 @@ private:
     bool IsShown() const override { return shown_; }
     bool IsAutoShown() const override { return autoShown_; }
     void SetLinked(bool linked) override { linked_ = linked; }
+    bool LinkShowsWindow() const override { return startWindow_ != StartWindow::Hidden; }
     void ShowForLink() override;
     void MinimiseForLostLink() override;
     void SensorTableChanged() override;

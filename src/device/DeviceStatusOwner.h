@@ -12,6 +12,9 @@ public:
     [[nodiscard]] virtual bool IsShown() const = 0;
     // The auto-shown flag: the link brought the window up.
     [[nodiscard]] virtual bool IsAutoShown() const = 0;
+    // A live link may bring up the hidden window by itself; a run started hidden for the session
+    // keeps it hidden until the user asks for it.
+    [[nodiscard]] virtual bool LinkShowsWindow() const = 0;
     // A status reply with the device tag said whether the mouse is linked.
     virtual void SetLinked(bool linked) = 0;
     // Set the auto-shown and shown flags, bring the main window to the front and show it normally.
