@@ -215,6 +215,7 @@ private:
     bool IsShown() const override { return shown_; }
     bool IsAutoShown() const override { return autoShown_; }
     void SetLinked(bool linked) override;
+    bool LinkShowsWindow() const override { return startWindow_ != StartWindow::Hidden; }
     void ShowForLink() override;
     void MinimiseForLostLink() override;
     void SensorTableChanged() override;

@@ -235,7 +235,7 @@ void CTarvikDlg::MinimiseForLostLink()
     host().minimise(Window());
 }
 
-void CTarvikDlg::SensorTableChanged() { host().invalidateAll(Window()); }
+void CTarvikDlg::SensorTableChanged() { RefreshControls(); }
 
 void CTarvikDlg::ShowOnScreenDisplay()
 {

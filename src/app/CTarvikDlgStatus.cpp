@@ -96,8 +96,11 @@ void CTarvikDlg::OnActivation()
         host().bringToForeground(Window());
         host().restore(Window());
     } else {
-        // The window comes up if the mouse reports a live link.
+        // The window comes up if the mouse reports a live link, in a run started hidden as well:
+        // here the user asks for it.
         status_->MakeStatusQuery();
+        if (!shown_ && linked_)
+            ShowForLink();
     }
 }
 

@@ -87,8 +87,11 @@ void RefreshDpi(const CDlgBase& dialog, const ProfileSettings& profile, const Se
         const int index = profile.XYSetting[k];
         if (auto* label = dialog.FindControlAs<CDPIRadioButton>(FirstDpiLabel + k))
             label->value = table.Value(index);
-        if (auto* bar = dialog.FindControlAs<CDpiBar>(FirstDpiBar + k))
+        if (auto* bar = dialog.FindControlAs<CDpiBar>(FirstDpiBar + k)) {
+            // The mouse can report another sensor while the bars exist.
+            bar->SetTickCount(table.EntryCount());
             bar->currentIndex = index;
+        }
         if (auto* swatch = dialog.FindControlAs<CColorSelectButton>(FirstDpiColour + k))
             swatch->colour = profile.DPILevelIndication[k];
     }

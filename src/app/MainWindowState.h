@@ -12,8 +12,8 @@ struct ProfileSettings;
 
 // Refresh: sets every control of the main window from the current profile and the configuration
 // (which profile tabs show and which is selected, the DPI, lighting, polling, lift-off, debounce,
-// power and pointer controls and the function box captions). Returns the working DPI level
-// ordinal, which the profile holds. The caller repaints.
+// power and pointer controls and the function box captions) and the DPI bars' range from the
+// sensor table. Returns the working DPI level ordinal, which the profile holds. The caller repaints.
 [[nodiscard]] int RefreshMainWindow(CDlgBase& dialog, const Settings& settings, const SensorDpiTable& table);
 
 // Harvest: writes the state of the page controls back into the profile. Values of controls the

@@ -6,7 +6,7 @@ namespace tarvik {
 enum class StartWindow {
     AsConfigured, // as the configuration's start mode says
     Shown,        // shown at once (a start with --show)
-    Hidden,       // hidden in the notification area until the mouse reports a live link (autostart)
+    Hidden,       // hidden in the notification area until asked for, whatever the mouse reports (autostart)
 };
 
 } // namespace tarvik

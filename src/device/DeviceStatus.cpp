@@ -38,7 +38,7 @@ void DeviceStatus::HandleStatusReply(std::span<const std::uint8_t> reply)
     if (report->linked) {
         const bool linked = *report->linked;
         owner_.SetLinked(linked);
-        switch (DecideLinkWindowAction(owner_.IsShown(), linked, owner_.IsAutoShown())) {
+        switch (DecideLinkWindowAction(owner_.IsShown(), linked, owner_.IsAutoShown(), owner_.LinkShowsWindow())) {
         case LinkWindowAction::ShowForLink:
             owner_.ShowForLink();
             break;

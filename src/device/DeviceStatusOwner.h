@@ -12,6 +12,9 @@ public:
     [[nodiscard]] virtual bool IsShown() const = 0;
     // The auto-shown flag: the link brought the window up.
     [[nodiscard]] virtual bool IsAutoShown() const = 0;
+    // A live link may bring up the hidden window by itself; a run started hidden for the session
+    // keeps it hidden until the user asks for it.
+    [[nodiscard]] virtual bool LinkShowsWindow() const = 0;
     // A status reply with the device tag said whether the mouse is linked.
     virtual void SetLinked(bool linked) = 0;
     // Set the auto-shown and shown flags, bring the main window to the front and show it normally.
@@ -19,9 +22,10 @@ public:
     // Clear the auto-shown flag and minimise the main window.
     virtual void MinimiseForLostLink() = 0;
 
-    // The mouse reported another sensor; the settings and the sensor DPI table already follow it.
-    // Enable section header 3011 when the table is wide-range (disable it otherwise), give the DPI
-    // value boxes 3300..3307 the table's entry count and repaint the whole main window.
+    // The mouse reported another sensor; the settings and the sensor DPI table already follow it, and
+    // every profile's DPI group holds the sensor's defaults. Refresh every control from the current
+    // profile, the DPI value boxes 3300..3307 on the table's range, and repaint the whole main window
+    // (section header 3011 follows the table's wide-range flag).
     virtual void SensorTableChanged() = 0;
 
     // The mouse's own buttons chose another DPI level: the working DPI level ordinal becomes this.

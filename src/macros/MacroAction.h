@@ -16,4 +16,13 @@ struct MacroAction {
 
 static_assert(sizeof(MacroAction) == 4);
 
+// Codes below this are delays to everything that only tells commands from delays (the action
+// list, the edit dialogs, the command count); the device encoder alone looks for the delay code 3.
+inline constexpr std::uint8_t kFirstCommandActionCode = 8;
+
+[[nodiscard]] constexpr bool IsCommandAction(const MacroAction& action)
+{
+    return action.bytes[0] >= kFirstCommandActionCode;
+}
+
 } // namespace tarvik

@@ -1,6 +1,7 @@
 #include "MacroKey.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace tarvik {
 
@@ -43,6 +44,13 @@ bool MacroKey::removeAction(std::size_t index)
 MacroAction MacroKey::action(std::size_t index) const
 {
     return index < kMacroActionSlots ? actions_[index] : actions_[0];
+}
+
+std::uint8_t MacroKey::countCommandActions() const
+{
+    const auto used = actions_.begin() + static_cast<std::ptrdiff_t>(actionNum_);
+    const auto commands = std::count_if(actions_.begin(), used, IsCommandAction);
+    return static_cast<std::uint8_t>(std::min<std::ptrdiff_t>(commands, std::numeric_limits<std::uint8_t>::max()));
 }
 
 void MacroKey::copyFrom(const MacroKey* source)

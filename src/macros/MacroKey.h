@@ -18,7 +18,8 @@ public:
     std::uint32_t MacroKeyIndex = 0;
     std::uint8_t MacroKeyLoopType = kDefaultMacroLoopType;
     std::uint8_t MacroKeyLoopNum = kDefaultMacroLoopNum;
-    // Maintained by the editing operations of the macro editor; stored as read, never recounted.
+    // Maintained by the editing operations of the macro editor; a library file's value is taken as
+    // stored. A profile file does not carry it: its reader sets it to countCommandActions().
     std::uint8_t MacroCommandActionNum = 0;
 
     // Number of used actions, always 0..336.
@@ -36,6 +37,8 @@ public:
     [[nodiscard]] bool removeAction(std::size_t index);
     // The action in slot `index`; an index >= 336 reads slot 0.
     [[nodiscard]] MacroAction action(std::size_t index) const;
+    // How many of the used actions are commands (IsCommandAction), at most 255.
+    [[nodiscard]] std::uint8_t countCommandActions() const;
     // Makes this the private copy of `source`: the action count becomes 0; with no source nothing
     // else changes; otherwise the name, id, loop settings and command count are copied and the
     // source's used actions are appended with insertAction.

@@ -340,6 +340,8 @@ private:
         (void)button.MacroKey.setAction(slot, action);
     }
     button.MacroKey.setMacroActionNum(actionCount);
+    // The file has no command count, yet the download sends exactly that many records.
+    button.MacroKey.MacroCommandActionNum = button.MacroKey.countCommandActions();
     return true;
 }
 

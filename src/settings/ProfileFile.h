@@ -16,7 +16,8 @@ namespace tarvik {
 
 // Reads `path` into `profile`, line by line in the writer's order. Stops at the first line that is
 // missing or breaks its rule; `profile` then holds a partial read and must be discarded. Fields the
-// file does not carry (the loop settings of the buttons' macros) keep their values.
+// file does not carry keep their values (the loop settings of the buttons' macros), except each
+// macro's command count, which is counted from its used actions.
 ReadResult ReadProfileFile(const std::filesystem::path& path, ProfileSettings& profile);
 
 } // namespace tarvik

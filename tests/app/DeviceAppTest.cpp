@@ -4,7 +4,15 @@
 #include "device/DeviceStatus.h"
 #include "device/virtual/VirtualMouse.h"
 #include "dialogs/CAttentionDlg.h"
+#include "device/SensorDpiTable.h"
+#include "settings/ProfileDefaults.h"
 #include "settings/ProfileFile.h"
+#include "ui/controls/CCheckButton.h"
+#include "ui/controls/CColorSelectButton.h"
+#include "ui/controls/CDPIRadioButton.h"
+#include "ui/controls/CDpiBar.h"
+
+#include <QImage>
 
 #include <algorithm>
 
@@ -220,6 +228,82 @@ TEST_F(DeviceAppTest, UnpluggingTheLastInterfaceEndsTheProgram)
     });
     EXPECT_FALSE(platform->tray().isAdded());
     EXPECT_EQ(mouse.openHandles(), 0);
+}
+
+// The DPI level bars as the window draws them.
+std::vector<QImage> DpiBarPictures(HeadlessWindowHost& host, const CTarvikDlg& dialog)
+{
+    const QImage shot = host.snapshot(dialog.Window());
+    std::vector<QImage> bars;
+    for (unsigned k = 0; k < unsigned(kDpiLevelCount); ++k) {
+        const CControlBase* bar = dialog.FindControl(MainControl::FirstDpiBar + k);
+        EXPECT_TRUE(bar && bar->visible);
+        if (!bar)
+            return {};
+        const Rect r = bar->GetRect();
+        bars.push_back(shot.copy(r.left, r.top, r.width(), r.height()));
+    }
+    return bars;
+}
+
+TEST_F(DeviceAppTest, AnotherSensorShowsItsDpiDefaultsAtOnceOnItsOwnRange)
+{
+    constexpr std::uint8_t kOtherSensorId = 0x89;
+    constexpr std::uint16_t kOtherSensor = 0x3389;
+    ProfileSettings defaults;
+    ApplySensorDpiDefaults(defaults, kOtherSensor);
+    SensorDpiTable otherTable;
+    otherTable.Build(kOtherSensor);
+
+    writeStartMode(u"0");
+    mouse.plug(DeviceIdentity::Cable);
+    std::vector<QImage> barsAfterChange;
+    run(*platform, [&](CTarvikDlg& dialog) {
+        host.advance(100);
+        ASSERT_NE(TheSettings().SensorCode(), kOtherSensor);
+        // Levels, colours and enabled levels the user chose on the sensor the mouse had so far.
+        ProfileSettings& profile = TheSettings().CurrentProfile();
+        for (std::size_t k = 0; k < kDpiLevelCount; ++k) {
+            profile.XYSetting[k] = std::uint16_t(40 + k);
+            profile.DPILevelIndication[k] = rgb(std::uint8_t(k), 1, 2);
+        }
+        profile.DPIOffOnFlagValue = std::uint8_t(~defaults.DPIOffOnFlagValue);
+        dialog.RefreshControls();
+
+        mouse.setSensorId(kOtherSensorId);
+        host.advance(kStatusCycleMs);
+        ASSERT_EQ(TheSettings().SensorCode(), kOtherSensor);
+        for (unsigned k = 0; k < unsigned(kDpiLevelCount); ++k) {
+            SCOPED_TRACE(k);
+            const auto* label = dialog.FindControlAs<CDPIRadioButton>(MainControl::FirstDpiLabel + k);
+            const auto* swatch = dialog.FindControlAs<CColorSelectButton>(MainControl::FirstDpiColour + k);
+            const auto* enable = dialog.FindControlAs<CCheckButton>(MainControl::FirstDpiEnable + k);
+            ASSERT_TRUE(label && swatch && enable);
+            EXPECT_EQ(label->value, otherTable.Value(defaults.XYSetting[k]));
+            EXPECT_EQ(swatch->colour, defaults.DPILevelIndication[k]);
+            EXPECT_EQ(enable->checked, int((defaults.DPIOffOnFlagValue >> k) & 1u));
+        }
+        barsAfterChange = DpiBarPictures(host, dialog);
+    });
+
+    // A start from the files the change left draws the bars the same: their fill is measured on
+    // the new sensor's range. (A registry of its own: the first program keeps its claim until the
+    // fixture ends.)
+    HeadlessInstanceRegistry laterRegistry;
+    ResetSettingsStores();
+    auto again = std::make_unique<HeadlessPlatform>(laterRegistry, std::filesystem::path(TARVIK_RUNTIME_DIR), home);
+    VirtualMouse sameMouse{again->host()};
+    again->setHidTransport(sameMouse);
+    sameMouse.setSensorId(kOtherSensorId);
+    sameMouse.plug(DeviceIdentity::Cable);
+    run(*again, [&](CTarvikDlg& dialog) {
+        again->host().advance(100);
+        ASSERT_EQ(TheSettings().SensorCode(), kOtherSensor);
+        const std::vector<QImage> bars = DpiBarPictures(again->host(), dialog);
+        ASSERT_EQ(bars.size(), barsAfterChange.size());
+        for (std::size_t k = 0; k < bars.size(); ++k)
+            EXPECT_TRUE(bars[k] == barsAfterChange[k]) << "level " << k;
+    });
 }
 
 } // namespace

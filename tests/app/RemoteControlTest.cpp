@@ -7,6 +7,8 @@
 #include "settings/TextCodec.h"
 #include "settings/ProfileSettings.h"
 
+#include <functional>
+
 namespace tarvik {
 namespace {
 
@@ -155,6 +157,51 @@ TEST_F(RemoteControlTest, AHiddenStartStaysHiddenWhateverTheStartModeSaysAndLeav
         host.endModal(window, DialogResult::Ok);
     });
     EXPECT_FALSE(CTarvikApp(platformRef, StartWindow::Hidden).InitInstance());
+}
+
+TEST_F(RemoteControlTest, ALinkedMouseDoesNotBringUpAHiddenStartButTheUserDoes)
+{
+    struct Case {
+        const char* name;
+        StartWindow start;
+        bool upOnLink;
+        std::function<void(RemoteControlTest&, HeadlessPlatform&)> ask;
+    } const cases[] = {
+        {"the start mode that waits for the link", StartWindow::AsConfigured, true, nullptr},
+        {"hidden, then a later start", StartWindow::Hidden, false,
+         [](RemoteControlTest& t, HeadlessPlatform&) {
+             auto later = t.platformAt(t.temp.path() / "later-home");
+             EXPECT_FALSE(CTarvikApp(*later).InitInstance());
+         }},
+        {"hidden, then the tray icon", StartWindow::Hidden, false,
+         [](RemoteControlTest&, HeadlessPlatform& p) { p.tray().doubleClick(); }},
+        {"hidden, then --show", StartWindow::Hidden, false,
+         [](RemoteControlTest& t, HeadlessPlatform&) { EXPECT_EQ(t.request("show"), "0\n"); }},
+    };
+    constexpr int kPastAStatusPollMs = 22 * AppTimer::StatusPollPeriodMs;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetSettingsStores();
+        auto own = platformAt(home);
+        HeadlessWindowHost& ownHost = own->host();
+        VirtualMouse linkedMouse{ownHost};
+        own->setHidTransport(linkedMouse);
+        linkedMouse.plug(DeviceIdentity::Receiver);
+        ownHost.expectModal([&](WindowId window) {
+            ownHost.advance(kPastAStatusPollMs);
+            EXPECT_EQ(ownHost.windowState(window).visible, c.upOnLink);
+            if (c.ask) {
+                c.ask(*this, *own);
+                ownHost.advance(kMomentMs);
+                const WindowState state = ownHost.windowState(window);
+                EXPECT_TRUE(state.visible);
+                EXPECT_FALSE(state.minimised);
+                EXPECT_TRUE(state.foreground);
+            }
+            ownHost.endModal(window, DialogResult::Ok);
+        });
+        EXPECT_FALSE(CTarvikApp(*own, c.start).InitInstance());
+    }
 }
 
 TEST_F(RemoteControlTest, ALineThatIsNoRequestIsRefused)

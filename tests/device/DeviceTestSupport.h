@@ -38,6 +38,7 @@ public:
     // DeviceStatusOwner
     bool IsShown() const override { return shown; }
     bool IsAutoShown() const override { return autoShown; }
+    bool LinkShowsWindow() const override { return linkShowsWindow; }
     void SetLinked(bool value) override { linked = value; }
     void ShowForLink() override
     {
@@ -66,6 +67,7 @@ public:
 
     bool shown = true;
     bool autoShown = false;
+    bool linkShowsWindow = true;
     std::optional<bool> linked;
     int showsForLink = 0;
     int minimisesForLostLink = 0;

@@ -72,6 +72,7 @@ struct VisibilityCase {
     bool shown;
     bool linked;
     bool autoShown;
+    bool linkShowsWindow;
     LinkWindowAction action;
 };
 
@@ -79,18 +80,21 @@ class LinkVisibility : public testing::TestWithParam<VisibilityCase> {};
 
 TEST_P(LinkVisibility, ShowsAHiddenWindowOnLinkAndMinimisesOnlyWhatTheLinkBroughtUp)
 {
-    EXPECT_EQ(DecideLinkWindowAction(GetParam().shown, GetParam().linked, GetParam().autoShown), GetParam().action);
+    const VisibilityCase& c = GetParam();
+    EXPECT_EQ(DecideLinkWindowAction(c.shown, c.linked, c.autoShown, c.linkShowsWindow), c.action);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllFlags, LinkVisibility,
-                         testing::Values(VisibilityCase{false, true, false, LinkWindowAction::ShowForLink},
-                                         VisibilityCase{false, true, true, LinkWindowAction::ShowForLink},
-                                         VisibilityCase{false, false, false, LinkWindowAction::None},
-                                         VisibilityCase{false, false, true, LinkWindowAction::None},
-                                         VisibilityCase{true, true, false, LinkWindowAction::None},
-                                         VisibilityCase{true, true, true, LinkWindowAction::None},
-                                         VisibilityCase{true, false, false, LinkWindowAction::None},
-                                         VisibilityCase{true, false, true, LinkWindowAction::MinimiseForLostLink}));
+                         testing::Values(VisibilityCase{false, true, false, true, LinkWindowAction::ShowForLink},
+                                         VisibilityCase{false, true, true, true, LinkWindowAction::ShowForLink},
+                                         VisibilityCase{false, true, false, false, LinkWindowAction::None},
+                                         VisibilityCase{false, false, false, true, LinkWindowAction::None},
+                                         VisibilityCase{false, false, true, true, LinkWindowAction::None},
+                                         VisibilityCase{true, true, false, true, LinkWindowAction::None},
+                                         VisibilityCase{true, true, true, true, LinkWindowAction::None},
+                                         VisibilityCase{true, false, false, true, LinkWindowAction::None},
+                                         VisibilityCase{true, false, true, true, LinkWindowAction::MinimiseForLostLink},
+                                         VisibilityCase{true, false, true, false, LinkWindowAction::MinimiseForLostLink}));
 
 } // namespace
 } // namespace tarvik

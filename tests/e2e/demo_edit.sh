@@ -35,6 +35,8 @@ polling_frames() { awk '{ if (toupper($4) == "07") print }' "$TARVIK_DEMO_FRAME_
 "$bin/tarvik-screenshot" "$out/demo-edit.png" || fail "no screenshot"
 
 profile=$TARVIK_DEMO_DATA/config/default0.psf
-sleep 10.5
-iconv -f UTF-16 -t UTF-8 "$profile" | grep -q '^PollingRateName=1000HZ$' || fail "the profile file does not hold 1000 Hz"
+saved_rate() { iconv -f UTF-16 -t UTF-8 "$profile" 2>/dev/null | grep '^PollingRateName=1000HZ$'; }
+# The save comes ten seconds after the pass; a loaded machine may add to that.
+sleep 9
+wait_for saved_rate 8 || fail "the profile file does not hold 1000 Hz"
 echo "one polling frame and the profile file; screenshot in $out/demo-edit.png"

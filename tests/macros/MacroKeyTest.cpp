@@ -130,5 +130,38 @@ TEST(MacroKey, CopyFromTakesEveryFieldAndTheUsedActions)
     EXPECT_EQ(copy.action(10), MacroAction{});
 }
 
+TEST(MacroKey, CommandCountTakesCodesFromEightOnAmongTheUsedActions)
+{
+    struct Case {
+        const char* name;
+        MacroKey macro;
+        std::uint8_t commands;
+    } const cases[] = {
+        {"empty", MacroWith({}), 0},
+        {"delays and codes below eight", MacroWith({3, 0, 7, 3}), 0},
+        {"eight is the first command", MacroWith({8, 3, 0x41}), 2},
+        {"mouse steps and extra keys", MacroWith({0xE0, 3, 0xE7, 0xFB}), 3},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.macro.countCommandActions(), c.commands) << c.name;
+}
+
+TEST(MacroKey, CommandCountIgnoresSlotsBeyondTheActionCount)
+{
+    MacroKey macro = MacroWith({0x41, 3, 0x41});
+    macro.setMacroActionNum(1);
+    ASSERT_TRUE(macro.setAction(300, Key(0x42)));
+    EXPECT_EQ(macro.countCommandActions(), 1);
+}
+
+TEST(MacroKey, CommandCountOfMoreThan255CommandsStopsAt255)
+{
+    MacroKey macro;
+    for (std::size_t slot = 0; slot < kMacroActionSlots; ++slot)
+        ASSERT_TRUE(macro.setAction(slot, Key(0x41)));
+    macro.setMacroActionNum(kMacroActionSlots);
+    EXPECT_EQ(macro.countCommandActions(), 255);
+}
+
 } // namespace
 } // namespace tarvik

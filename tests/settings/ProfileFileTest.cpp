@@ -45,6 +45,8 @@ ProfileSettings ProfileWithEveryFieldChanged()
                 slot * 40 % kMacroActionSlots,
                 MacroAction{{static_cast<std::uint8_t>(slot), static_cast<std::uint8_t>(b), 0xEE, 0x01}}));
         button.MacroKey.setMacroActionNum(static_cast<std::uint32_t>(b));
+        // The file carries no command count; a read counts it.
+        button.MacroKey.MacroCommandActionNum = button.MacroKey.countCommandActions();
     }
     profile.PollingRateName = u"1000Hz";
     profile.PollingRateValue = {3, 1, 2};

@@ -8,8 +8,6 @@
 namespace tarvik {
 namespace {
 
-// Codes below the first key code are delays for everything that only shows actions.
-constexpr std::uint8_t kFirstKeyCode = 8;
 constexpr std::uint8_t kReleaseFlag = 0x80;
 
 struct MotionWords {
@@ -30,7 +28,7 @@ std::u16string Ascii(std::string_view text)
 
 } // namespace
 
-bool IsDelayAction(const MacroAction& action) { return action.bytes[0] < kFirstKeyCode; }
+bool IsDelayAction(const MacroAction& action) { return !IsCommandAction(action); }
 
 bool IsReleaseAction(const MacroAction& action) { return (action.bytes[1] & kReleaseFlag) != 0; }
 
