@@ -7,14 +7,6 @@ namespace tarvik {
 namespace {
 
 // Compares the fresh payload with the cache and leaves the cache holding the fresh payload.
-template <typename T>
-bool takeIfChanged(T& cache, const T& fresh)
-{
-    const bool changed = cache != fresh;
-    cache = fresh;
-    return changed;
-}
-
 bool takeLightingIfChanged(LightingPayload& cache, const LightingPayload& fresh)
 {
     const auto compared = std::size_t(fresh[0]) + 1; // the length byte and the L bytes after it
@@ -24,6 +16,19 @@ bool takeLightingIfChanged(LightingPayload& cache, const LightingPayload& fresh)
 }
 
 } // namespace
+
+template <typename T>
+bool SettingsDownloader::Take(T& cache, const T& fresh)
+{
+    const bool changed = cache != fresh;
+    cache = fresh;
+    return changed || sendingEverything_;
+}
+
+bool SettingsDownloader::TakeLighting(LightingPayload& cache, const LightingPayload& fresh)
+{
+    return takeLightingIfChanged(cache, fresh) || sendingEverything_;
+}
 
 void SettingsDownloader::Send(std::uint8_t code, std::uint8_t lengthByte, std::span<const std::uint8_t> body)
 {
@@ -38,7 +43,7 @@ void SettingsDownloader::SendButtons(const ProfileSettings& profile)
     const ButtonPayload fresh = BuildButtonPayload(profile);
     std::array<bool, kButtonCount> changed{};
     for (std::size_t i = 0; i < fresh.size(); ++i)
-        changed[i / 3] = changed[i / 3] || fresh[i] != caches_.buttons[i];
+        changed[i / 3] = changed[i / 3] || sendingEverything_ || fresh[i] != caches_.buttons[i];
     caches_.buttons = fresh;
     for (std::size_t d = 0; d < kButtonCount; ++d) {
         if (changed[d]) {
@@ -60,12 +65,12 @@ void SettingsDownloader::SendDpiAndLighting(const ProfileSettings& profile, std:
     const std::uint8_t debounce = BuildDebouncePayload(profile);
     const LightingPayload lighting = BuildLightingPayload(profile);
 
-    const bool dpiChanged = takeIfChanged(caches_.dpi, dpi);
-    const bool coloursChanged = takeIfChanged(caches_.dpiColours, colours);
-    const bool pollingChanged = takeIfChanged(caches_.polling, polling);
-    const bool liftChanged = takeIfChanged(caches_.lift, lift);
-    const bool debounceChanged = takeIfChanged(caches_.debounce, debounce);
-    const bool lightingChanged = takeLightingIfChanged(caches_.lighting, lighting);
+    const bool dpiChanged = Take(caches_.dpi, dpi);
+    const bool coloursChanged = Take(caches_.dpiColours, colours);
+    const bool pollingChanged = Take(caches_.polling, polling);
+    const bool liftChanged = Take(caches_.lift, lift);
+    const bool debounceChanged = Take(caches_.debounce, debounce);
+    const bool lightingChanged = TakeLighting(caches_.lighting, lighting);
 
     if (dpiChanged) {
         std::array<std::uint8_t, kDpiFrameLength> body{};
@@ -91,7 +96,7 @@ void SettingsDownloader::SendPower(const ProfileSettings& profile)
     if (!channel_.HasHandle())
         return;
     const PowerPayload power = BuildPowerPayload(profile);
-    if (takeIfChanged(caches_.power, power))
+    if (Take(caches_.power, power))
         Send(Command::kPowerSaving, std::uint8_t(power.size()), power);
 }
 
@@ -100,7 +105,7 @@ void SettingsDownloader::SendWake(const ProfileSettings& profile)
     if (!channel_.HasHandle())
         return;
     const std::uint8_t wake = BuildWakePayload(profile);
-    if (takeIfChanged(caches_.wake, wake))
+    if (Take(caches_.wake, wake))
         Send(Command::kMotionWakeup, 1, std::span(&wake, 1));
 }
 
@@ -115,6 +120,16 @@ void SettingsDownloader::Synchronise(const ProfileSettings& profile, std::span<c
     takeLightingIfChanged(caches_.lighting, BuildLightingPayload(profile));
     caches_.power = BuildPowerPayload(profile);
     caches_.wake = BuildWakePayload(profile);
+}
+
+void SettingsDownloader::SendEverything(const ProfileSettings& profile, std::span<const std::uint16_t> dpiCodes)
+{
+    sendingEverything_ = true;
+    SendButtons(profile);
+    SendDpiAndLighting(profile, dpiCodes);
+    SendPower(profile);
+    SendWake(profile);
+    sendingEverything_ = false;
 }
 
 } // namespace tarvik

@@ -22,12 +22,20 @@ public:
     void SendWake(const ProfileSettings& profile);
     // Records the profile as what the mouse holds, sending nothing.
     void Synchronise(const ProfileSettings& profile, std::span<const std::uint16_t> dpiCodes);
+    // Every settings frame of the profile, whatever the caches hold (for a mouse whose contents
+    // are not known), in the order of the senders above; the caches then hold the profile.
+    void SendEverything(const ProfileSettings& profile, std::span<const std::uint16_t> dpiCodes);
 
 private:
     void Send(std::uint8_t code, std::uint8_t lengthByte, std::span<const std::uint8_t> body);
+    // Whether a payload goes out: it differs from its cache, which takes it either way.
+    template <typename T>
+    bool Take(T& cache, const T& fresh);
+    bool TakeLighting(LightingPayload& cache, const LightingPayload& fresh);
 
     CommandChannel& channel_;
     LastSentCaches& caches_;
+    bool sendingEverything_ = false;
 };
 
 } // namespace tarvik

@@ -119,6 +119,19 @@ TEST_F(SettingsDownloadTest, GroupFramesGoOutInTheirFixedOrderEachPaced)
     EXPECT_EQ(channel.frames[4].body, std::vector<std::uint8_t>{20});
 }
 
+TEST_F(SettingsDownloadTest, EverythingGoesOutEvenWhenTheCachesHoldItAndThenNothingDiffers)
+{
+    downloader.SendEverything(profile, kCodes);
+    std::vector<std::uint8_t> expected(kButtonCount, Command::kKeyAssignment);
+    for (const std::uint8_t code : {Command::kDpiLevels, Command::kDpiColours, Command::kPollingRate, Command::kLiftOff,
+                                    Command::kDebounce, Command::kLighting, Command::kPowerSaving, Command::kMotionWakeup})
+        expected.push_back(code);
+    EXPECT_EQ(codesSent(), expected);
+    channel.frames.clear();
+    applyAll(profile);
+    EXPECT_TRUE(channel.frames.empty());
+}
+
 TEST(LiftPayload, AnyHeightButOneIsSentAsTwo)
 {
     ProfileSettings profile = baseline();
