@@ -19,6 +19,7 @@ void ReportToTerminal(const std::string& line) { std::fprintf(stderr, "tarvik-de
 DemoSession::DemoSession(QtPlatform& platform)
     : paths_(platform.paths(), DemoDataFolder(platform.paths(), std::getenv(kDemoDataVariable))),
       mouse_(platform.host()),
+      holdingMouse_(mouse_),
       console_(mouse_, ReportToTerminal),
       input_([this](std::string_view input) { console_.Feed(input); })
 {
@@ -33,7 +34,7 @@ DemoSession::DemoSession(QtPlatform& platform)
     mouse_.setSensorId(kDemoSensorId);
     mouse_.setBattery(kDemoBattery);
     mouse_.plug(DeviceIdentity::Cable);
-    platform.setHidTransport(mouse_);
+    platform.setHidTransport(holdingMouse_);
 }
 
 } // namespace tarvik

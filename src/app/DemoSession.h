@@ -2,6 +2,7 @@
 
 #include "app/DemoPaths.h"
 #include "app/DesktopMain.h"
+#include "app/ProfileHoldingMouse.h"
 #include "device/virtual/DemoConsole.h"
 #include "device/virtual/FrameLog.h"
 #include "device/virtual/VirtualMouse.h"
@@ -19,7 +20,8 @@ inline constexpr char kDemoDataVariable[] = "TARVIK_DEMO_DATA";
 inline constexpr char kDemoFrameLogVariable[] = "TARVIK_DEMO_FRAME_LOG";
 
 // Everything the demo adds to the program: its own data folder, the virtual mouse on its cable
-// (linked, on battery), the frame log, and the console that plays the mouse from standard input.
+// (linked, on battery, holding the current profile), the frame log, and the console that plays
+// the mouse from standard input.
 class DemoSession final : public DesktopAddition {
 public:
     explicit DemoSession(QtPlatform& platform);
@@ -27,6 +29,7 @@ public:
 private:
     DemoPaths paths_;
     VirtualMouse mouse_;
+    ProfileHoldingMouse holdingMouse_;
     std::optional<FrameLog> frameLog_;
     DemoConsole console_;
     QtStandardInput input_;

@@ -5,8 +5,23 @@
 namespace tarvik {
 
 ApplyPass::ApplyPass(CommandChannel& channel, LastSentCaches& caches)
-    : channel_(channel), caches_(caches), settings_(caches), macros_(caches)
+    : channel_(channel), caches_(caches)
 {
+}
+
+void ApplyPass::PlanFrames(const ProfileSettings& profile, std::span<const std::uint16_t> dpiCodes,
+                           const ApplyRequests& requests, const LastSentCaches& caches, FramePlan& plan)
+{
+    const SettingsDownloader settings(caches);
+    if (requests.keyAssignments)
+        settings.PlanButtons(profile, plan);
+    if (requests.dpiAndLighting)
+        settings.PlanDpiAndLighting(profile, dpiCodes, plan);
+    if (requests.powerSaving)
+        settings.PlanPower(profile, plan);
+    if (requests.motionWakeup)
+        settings.PlanWake(profile, plan);
+    MacroDownloader(caches).PlanMacros(profile, plan);
 }
 
 bool ApplyPass::Number(ProfileSettings& profile, const ApplyContext& context, bool& refreshCopies)
@@ -25,16 +40,8 @@ ApplyPass::Outcome ApplyPass::Begin(ProfileSettings& profile, const ApplyContext
     Outcome outcome;
     outcome.ran = true;
     outcome.profileChanged = Number(profile, context, refreshCopies);
-    if (requests.keyAssignments)
-        settings_.PlanButtons(profile, plan_);
-    if (requests.dpiAndLighting)
-        settings_.PlanDpiAndLighting(profile, context.dpiCodes, plan_);
-    if (requests.powerSaving)
-        settings_.PlanPower(profile, plan_);
-    if (requests.motionWakeup)
-        settings_.PlanWake(profile, plan_);
+    PlanFrames(profile, context.dpiCodes, requests, caches_, plan_);
     requests = {};
-    macros_.PlanMacros(profile, plan_);
     return outcome;
 }
 

@@ -57,13 +57,16 @@ public:
     // Records the profile as what the mouse holds, its macros included; sends nothing.
     void Synchronise(ProfileSettings& profile, const ApplyContext& context, bool& refreshCopies);
 
+    // The frames in which the profile differs from the caches: the requested groups in their
+    // fixed order, then the macros. The profile's macro buttons must be numbered already.
+    static void PlanFrames(const ProfileSettings& profile, std::span<const std::uint16_t> dpiCodes,
+                           const ApplyRequests& requests, const LastSentCaches& caches, FramePlan& plan);
+
 private:
     bool Number(ProfileSettings& profile, const ApplyContext& context, bool& refreshCopies);
 
     CommandChannel& channel_;
     LastSentCaches& caches_;
-    SettingsDownloader settings_;
-    MacroDownloader macros_;
     FramePlan plan_;
 };
 

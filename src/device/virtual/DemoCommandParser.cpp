@@ -47,6 +47,17 @@ std::optional<bool> OnOff(std::string_view word)
     return std::nullopt;
 }
 
+std::optional<ChargeState> Charge(std::string_view word)
+{
+    if (word == "on")
+        return ChargeState::Charging;
+    if (word == "off")
+        return ChargeState::OnBattery;
+    if (word == "full")
+        return ChargeState::Full;
+    return std::nullopt;
+}
+
 std::optional<DeviceIdentity> Identity(std::string_view word)
 {
     if (word == "cable")
@@ -77,11 +88,12 @@ constexpr std::array kVerbs{
     Verb{"unplug", DemoAction::Unplug, "cable|receiver"},
     Verb{"link", DemoAction::Link, "on|off"},
     Verb{"battery", DemoAction::Battery, "a percentage 0..255"},
-    Verb{"charging", DemoAction::Charging, "on|off"},
+    Verb{"charging", DemoAction::Charging, "on|off|full"},
     Verb{"dpi-button", DemoAction::DpiButton, ""},
     Verb{"polling-button", DemoAction::PollingButton, ""},
     Verb{"sensor", DemoAction::Sensor, "a sensor code 0xNNNN"},
     Verb{"silent", DemoAction::Silent, "on|off"},
+    Verb{"fail-sends", DemoAction::FailSends, "a count 0..9999"},
 };
 
 // The argument of a verb that takes one; nothing when it is not one the verb accepts.
@@ -98,7 +110,6 @@ std::optional<DemoCommand> WithArgument(DemoAction action, std::string_view argu
         return command;
     }
     case DemoAction::Link:
-    case DemoAction::Charging:
     case DemoAction::Silent: {
         const std::optional<bool> on = OnOff(argument);
         if (!on)
@@ -106,11 +117,25 @@ std::optional<DemoCommand> WithArgument(DemoAction action, std::string_view argu
         command.on = *on;
         return command;
     }
+    case DemoAction::Charging: {
+        const std::optional<ChargeState> charge = Charge(argument);
+        if (!charge)
+            return std::nullopt;
+        command.charge = *charge;
+        return command;
+    }
     case DemoAction::Battery: {
         const std::optional<long> percent = Number(argument, 10);
         if (!percent || *percent > kMaxBattery)
             return std::nullopt;
         command.battery = static_cast<std::uint8_t>(*percent);
+        return command;
+    }
+    case DemoAction::FailSends: {
+        const std::optional<long> count = Number(argument, 10);
+        if (!count || *count > DemoCommandParser::kMaxFailingSends)
+            return std::nullopt;
+        command.failingSends = static_cast<int>(*count);
         return command;
     }
     case DemoAction::Sensor: {

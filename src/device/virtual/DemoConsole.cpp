@@ -2,11 +2,15 @@
 
 #include "device/virtual/VirtualMouse.h"
 
+#include <array>
+
 namespace tarvik {
 
 namespace {
 
 constexpr std::uint8_t kOnBatteryByte = 0;
+// The status reply's charge byte, by ChargeState.
+constexpr std::array kChargeBytes{kOnBatteryByte, StatusReply::kChargingByte, StatusReply::kChargedByte};
 
 } // namespace
 
@@ -41,7 +45,7 @@ void DemoConsole::Run(const DemoCommand& command)
         mouse_.setBattery(command.battery);
         break;
     case DemoAction::Charging:
-        mouse_.setChargeByte(command.on ? StatusReply::kChargingByte : kOnBatteryByte);
+        mouse_.setChargeByte(kChargeBytes[static_cast<std::size_t>(command.charge)]);
         break;
     case DemoAction::DpiButton:
         mouse_.pressDpiButton();
@@ -54,6 +58,9 @@ void DemoConsole::Run(const DemoCommand& command)
         break;
     case DemoAction::Silent:
         mouse_.setSilent(command.on);
+        break;
+    case DemoAction::FailSends:
+        mouse_.failSends(command.failingSends);
         break;
     }
 }

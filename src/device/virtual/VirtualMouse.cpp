@@ -426,6 +426,13 @@ void VirtualMouse::sendInputReport(DeviceIdentity identity, std::span<const std:
     state_->Deliver(identity, bytes);
 }
 
+void VirtualMouse::hold(const FeatureReport& frame)
+{
+    const std::lock_guard lock(state_->mutex);
+    if (IsWellFormedFrame(frame))
+        state_->firmware.Apply(frame);
+}
+
 std::vector<ReceivedFrame> VirtualMouse::frames() const
 {
     const std::lock_guard lock(state_->mutex);

@@ -90,6 +90,11 @@ public:
     // Any input report, to every open input interface of the identity.
     void sendInputReport(DeviceIdentity identity, std::span<const std::uint8_t> report);
 
+    // --- what it holds before the program starts
+    // The mouse holds what this well-formed frame sets, as if it had been sent in an earlier run:
+    // it is not recorded as received and the frame hook does not see it.
+    void hold(const FeatureReport& frame);
+
     // --- what it received
     [[nodiscard]] std::vector<ReceivedFrame> frames() const;
     void clearFrames();

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "platform/HidTransport.h"
+#include "platform/linux/AccessRetrySchedule.h"
 
+#include <mutex>
+#include <string>
 #include <thread>
 
 struct udev;
@@ -20,13 +23,24 @@ public:
     HidrawMonitor(const HidrawMonitor&) = delete;
     HidrawMonitor& operator=(const HidrawMonitor&) = delete;
 
+    // Opening the node failed for lack of permission. When it has just arrived, the thread reports
+    // an arrival again a little later (see AccessRetrySchedule), so the open is tried again then.
+    // Returns at once; any thread.
+    void Refused(const std::string& path);
+
 private:
     void Run();
+    // Milliseconds until the next look is due, -1 when none is waiting (poll's timeout).
+    int PollTimeout();
+    void ReportDueLooks();
 
     HidPresenceSink& sink_;
     udev* udev_ = nullptr;
     udev_monitor* monitor_ = nullptr;
     int stopFd_ = -1;
+    int wakeFd_ = -1; // a look was scheduled: poll again with the new timeout
+    std::mutex mutex_;
+    AccessRetrySchedule retries_; // guarded by mutex_
     std::thread thread_;
 };
 

@@ -11,12 +11,10 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <thread>
 
 namespace tarvik {
 
@@ -26,9 +24,6 @@ constexpr const char* kSubsystem = "hidraw";
 constexpr const char* kHidSubsystem = "hid";
 constexpr const char* kHidIdProperty = "HID_ID"; // "bus:vendor:product", hexadecimal
 constexpr const char* kReportDescriptorFile = "report_descriptor";
-// The seat's access rights can reach a node just after udev announced it.
-constexpr int kOpenAttempts = 4;
-constexpr auto kOpenRetryDelay = std::chrono::milliseconds(100);
 
 struct UdevDeleter {
     void operator()(udev* u) const { udev_unref(u); }
@@ -123,26 +118,23 @@ std::vector<HidInterfaceInfo> HidrawTransport::enumerate()
 
 HidOpenResult HidrawTransport::open(const std::string& path)
 {
-    int error = 0;
-    for (int attempt = 0; attempt < kOpenAttempts; ++attempt) {
-        if (attempt > 0)
-            std::this_thread::sleep_for(kOpenRetryDelay);
-        const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
-        if (fd >= 0) {
-            const int cancelFd = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
-            if (cancelFd < 0) {
-                logError(LogArea::Device, "HID open (eventfd): " + errnoText(errno), path);
-                ::close(fd);
-                return {nullptr, HidOpenError::Failed};
-            }
-            return {std::make_unique<HidrawDevice>(fd, cancelFd), HidOpenError::None};
-        }
-        error = errno;
-        if (error != EACCES)
-            break;
+    const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        logError(LogArea::Device, "HID open: " + errnoText(error), path);
+        // The seat's access right can reach a node just after udev announced it; waiting for it
+        // here would stop the user-interface thread.
+        if (error == EACCES && monitor_)
+            monitor_->Refused(path);
+        return {nullptr, OpenErrorOf(error)};
     }
-    logError(LogArea::Device, "HID open: " + errnoText(error), path);
-    return {nullptr, OpenErrorOf(error)};
+    const int cancelFd = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    if (cancelFd < 0) {
+        logError(LogArea::Device, "HID open (eventfd): " + errnoText(errno), path);
+        ::close(fd);
+        return {nullptr, HidOpenError::Failed};
+    }
+    return {std::make_unique<HidrawDevice>(fd, cancelFd), HidOpenError::None};
 }
 
 void HidrawTransport::watch(HidPresenceSink& sink)

@@ -14,6 +14,8 @@ DemoCommand Plugging(DemoAction action, DeviceIdentity identity) { return {actio
 DemoCommand Switch(DemoAction action, bool on) { return {action, Cable, on}; }
 DemoCommand Battery(std::uint8_t percent) { return {DemoAction::Battery, Cable, false, percent}; }
 DemoCommand Sensor(std::uint8_t id) { return {DemoAction::Sensor, Cable, false, 0, id}; }
+DemoCommand Charging(ChargeState charge) { return {.action = DemoAction::Charging, .charge = charge}; }
+DemoCommand FailSends(int count) { return {.action = DemoAction::FailSends, .failingSends = count}; }
 
 TEST(DemoCommandParser, UnderstandsEveryCommandInAnyBlankSpacing)
 {
@@ -27,8 +29,9 @@ TEST(DemoCommandParser, UnderstandsEveryCommandInAnyBlankSpacing)
         {"unplug receiver", Plugging(DemoAction::Unplug, Receiver)},
         {"link on", Switch(DemoAction::Link, true)},
         {"link off", Switch(DemoAction::Link, false)},
-        {"charging on", Switch(DemoAction::Charging, true)},
-        {"charging off", Switch(DemoAction::Charging, false)},
+        {"charging on", Charging(ChargeState::Charging)},
+        {"charging off", Charging(ChargeState::OnBattery)},
+        {"charging full", Charging(ChargeState::Full)},
         {"silent on", Switch(DemoAction::Silent, true)},
         {"silent off", Switch(DemoAction::Silent, false)},
         {"battery 0", Battery(0)},
@@ -41,6 +44,9 @@ TEST(DemoCommandParser, UnderstandsEveryCommandInAnyBlankSpacing)
         {"sensor 0x3389", Sensor(0x89)},
         {"sensor 0x3104", Sensor(0x04)},
         {"sensor 0x3325", Sensor(0x25)},
+        {"fail-sends 0", FailSends(0)},
+        {"fail-sends 3", FailSends(3)},
+        {"fail-sends 9999", FailSends(9999)},
         {"  link \t on  ", Switch(DemoAction::Link, true)},
         {"dpi-button\r", {DemoAction::DpiButton}},
     };
@@ -69,7 +75,9 @@ TEST(DemoCommandParser, RefusesWhatIsNotACommandWithOneLineThatQuotesIt)
         {"plug cable receiver", "\"plug\" takes cable|receiver"},
         {"link yes", "\"link\" takes on|off"},
         {"link", "\"link\" takes on|off"},
-        {"charging 1", "\"charging\" takes on|off"},
+        {"charging 1", "\"charging\" takes on|off|full"},
+        {"charging FULL", "\"charging\" takes on|off|full"},
+        {"charging", "\"charging\" takes on|off|full"},
         {"silent ON", "\"silent\" takes on|off"},
         {"battery", "\"battery\" takes a percentage 0..255"},
         {"battery abc", "\"battery\" takes a percentage 0..255"},
@@ -82,10 +90,17 @@ TEST(DemoCommandParser, RefusesWhatIsNotACommandWithOneLineThatQuotesIt)
         {"sensor 0x33891", "\"sensor\" takes a sensor code 0xNNNN"},
         {"sensor 0x33g9", "\"sensor\" takes a sensor code 0xNNNN"},
         {"sensor 0x", "\"sensor\" takes a sensor code 0xNNNN"},
+        {"fail-sends", "\"fail-sends\" takes a count 0..9999"},
+        {"fail-sends x", "\"fail-sends\" takes a count 0..9999"},
+        {"fail-sends 2 3", "\"fail-sends\" takes a count 0..9999"},
+        {"fail-sends 0x10", "\"fail-sends\" takes a count 0..9999"},
         // out of range
         {"battery -1", "\"battery\" takes a percentage 0..255"},
         {"battery 256", "\"battery\" takes a percentage 0..255"},
         {"battery 99999999999999999999999", "\"battery\" takes a percentage 0..255"},
+        {"fail-sends -1", "\"fail-sends\" takes a count 0..9999"},
+        {"fail-sends 10000", "\"fail-sends\" takes a count 0..9999"},
+        {"fail-sends 99999999999999999999999", "\"fail-sends\" takes a count 0..9999"},
         {"sensor 0x1234", "\"sensor\" takes a sensor code 0xNNNN"}, // no such sensor
         {"sensor 0xFFFF", "\"sensor\" takes a sensor code 0xNNNN"},
     };

@@ -54,6 +54,34 @@ TEST_F(DemoConsoleTest, StatusCommandsChangeWhatTheMouseReports)
     EXPECT_TRUE(reported.empty());
 }
 
+TEST_F(DemoConsoleTest, TheChargeByteFollowsTheChargingCommand)
+{
+    const struct {
+        std::string line;
+        std::uint8_t chargeByte;
+    } cases[] = {{"charging full\n", 2}, {"charging on\n", 1}, {"charging full\n", 2}, {"charging off\n", 0}};
+    for (const auto& c : cases) {
+        console.Feed(c.line);
+        EXPECT_EQ(Status()[StatusReply::kChargeAt], c.chargeByte) << c.line;
+    }
+    EXPECT_TRUE(reported.empty());
+}
+
+TEST_F(DemoConsoleTest, FailSendsMakesTheNextFramesFailAndNoneOfThemArrives)
+{
+    const FeatureReport frame = commands.Build(Command::kPollingRate, std::array<std::uint8_t, 1>{2});
+    console.Feed("fail-sends 2\n");
+    EXPECT_FALSE(feature->sendFeatureReport(frame));
+    EXPECT_FALSE(feature->sendFeatureReport(frame));
+    EXPECT_TRUE(mouse.frames().empty());
+    EXPECT_TRUE(feature->sendFeatureReport(frame));
+    EXPECT_EQ(mouse.frames().size(), 1u);
+
+    console.Feed("fail-sends 5\nfail-sends 0\n");
+    EXPECT_TRUE(feature->sendFeatureReport(frame));
+    EXPECT_TRUE(reported.empty());
+}
+
 TEST_F(DemoConsoleTest, ASilentMouseAnswersWithoutDataUntilToldOtherwise)
 {
     console.Feed("silent on\n");

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "device/virtual/VirtualMouse.h"
+#include "platform/HidTransport.h"
+
+namespace tarvik {
+
+// The demo's virtual mouse as the program reaches it. A real mouse last configured by the program
+// holds the current profile, so the virtual one does too: when the program first looks for HID
+// devices (after it has read its settings), the mouse is given the frames of the current profile
+// as if an earlier run had sent them; they are not recorded as received. The mouse must outlive
+// this transport.
+class ProfileHoldingMouse final : public HidTransport {
+public:
+    explicit ProfileHoldingMouse(VirtualMouse& mouse) : mouse_(mouse) {}
+
+    std::vector<HidInterfaceInfo> enumerate() override;
+    HidOpenResult open(const std::string& path) override { return mouse_.open(path); }
+    void watch(HidPresenceSink& sink) override { mouse_.watch(sink); }
+    void stopWatching() override { mouse_.stopWatching(); }
+
+private:
+    VirtualMouse& mouse_;
+    bool holdsProfile_ = false;
+};
+
+} // namespace tarvik
