@@ -372,7 +372,7 @@ void CTarvikDlg::ShowSaveFailure()
         message += u" " + PathToText(failure->path) + u": " + Utf8ToUtf16(errnoText(failure->error)) + u".";
     message += u" " + UiText(AppText::SettingsKeptInMemory);
     saveNotice_ = MakeDialog<CAttentionDlg>(platform(), UiText(AppText::AttentionCaption), message, Window(),
-                                            CAttentionDlg::kMessageLines + 2);
+                                            kSaveFailureLines);
     saveNotice_->CreateModeless();
     host().setTopmost(saveNotice_->Window(), true);
 }

@@ -112,6 +112,8 @@ void CTarvikDlg::TakeUndelivered()
 void CTarvikDlg::ReportDelivery()
 {
     if (!ChangesWaiting()) {
+        // Everything reached the mouse: a notice that says otherwise would be wrong now.
+        outageNotice_.reset();
         outageNoticeShown_ = false;
         RemoveUnsentMarker();
     } else if (!outageNoticeShown_) {
@@ -131,7 +133,7 @@ void CTarvikDlg::ShowOutageNotice()
     if (problem == AppText::MouseNotLinked || problem == AppText::NoMouseFound)
         message += u" " + UiText(problem);
     outageNotice_ = MakeDialog<CAttentionDlg>(platform(), UiText(AppText::AttentionCaption), message, Window(),
-                                              CAttentionDlg::kMessageLines + 1);
+                                              kChangesWaitingLines);
     outageNotice_->CreateModeless();
     host().setTopmost(outageNotice_->Window(), true);
 }

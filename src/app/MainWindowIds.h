@@ -267,6 +267,10 @@ inline constexpr int SettingsKeptInMemory = 280;
 
 // The lines of the attention window that the permission message needs: it spells out commands.
 inline constexpr int kPermissionMessageLines = 8;
+// The notice of changes waiting for the mouse, with the reason it cannot be reached.
+inline constexpr int kChangesWaitingLines = 5;
+// The notice of a failed save names a file, which may be long, and the system's reason.
+inline constexpr int kSaveFailureLines = 7;
 
 // The control lists of the main window: list 0 is always there, each section body has its own.
 namespace MainList {

@@ -2,6 +2,7 @@
 // not reach the mouse waits and is told, and a failed save is told.
 #include "MainWindowFixture.h"
 
+#include "device/SensorDpiTable.h"
 #include "device/download/SettingsPayloads.h"
 #include "dialogs/CProgressBarDlg.h"
 
@@ -39,6 +40,30 @@ TEST_F(DeliveryTest, QuickClicksAllReachTheMouse)
         const std::uint8_t mask = TheSettings().CurrentProfile().DPIOffOnFlagValue;
         EXPECT_EQ(dpi.back().bytes[Frame::kPayloadAt + 1], mask) << "the mouse ends with what the window shows";
         EXPECT_EQ(dialog.PassProgress(), nullptr);
+    });
+}
+
+// Fifty clicks in five seconds over several sections: afterwards the mouse holds exactly what the
+// window shows.
+TEST_F(DeliveryTest, ManyMixedClicksLeaveTheMouseHoldingTheWindowsSettings)
+{
+    play([&](CTarvikDlg& dialog) {
+        openSection(dialog, PollingHeader);
+        const unsigned controls[] = {FirstPollingRate,     FirstDpiEnable + 1, FirstPollingRate + 2, FirstDpiEnable + 3,
+                                     FirstPollingRate + 1, FirstDpiEnable + 4, FirstPollingRate + 3, FirstDpiEnable + 1};
+        for (int click = 0; click < 50; ++click) {
+            clickControl(dialog, controls[std::size_t(click) % std::size(controls)]);
+            host->advance(100);
+        }
+        host->advance(1000);
+        EXPECT_FALSE(dialog.ApplyPassRunning());
+        EXPECT_FALSE(dialog.ChangesWaiting());
+        const ProfileSettings& profile = TheSettings().CurrentProfile();
+        EXPECT_EQ(mouse->setting(Command::kPollingRate), std::vector<std::uint8_t>{BuildPollingPayload(profile)});
+        const DpiPayload dpi = BuildDpiPayload(profile, TheSensorDpiTable().DeviceCodes());
+        const auto held = mouse->setting(Command::kDpiLevels);
+        ASSERT_TRUE(held.has_value());
+        EXPECT_TRUE(std::equal(dpi.begin(), dpi.end(), held->begin()));
     });
 }
 
@@ -92,6 +117,15 @@ TEST_F(DeliveryTest, AFailedWriteWaitsIsToldOnceAndGoesWithTheNextEdit)
         ASSERT_NE(notice, nullptr);
         EXPECT_EQ(notice->Message().find(UiText(AppText::ChangesNotWritten)), 0u);
 
+        // Failing again within the same outage tells nothing new.
+        mouse->failSends(1);
+        SetGeneralNumber(TheSettings().CurrentProfile(), GeneralField::PowerDownTime, 3);
+        dialog.RequestApply({.powerSaving = true});
+        host->advance(AppTimer::ApplyPassDelayMs + Pacing::kAfterCommandMs);
+        EXPECT_EQ(framesOf(Command::kPowerSaving).size(), 1u) << "only the first frame failed";
+        EXPECT_EQ(dialog.OutageNotice(), notice);
+        mouse->clearFrames();
+
         // The next edit carries the polling rate with it: exactly the missing frame, and its own.
         SetGeneralNumber(TheSettings().CurrentProfile(), GeneralField::MotionWakeup, 0);
         dialog.RequestApply({.motionWakeup = true});
@@ -103,6 +137,7 @@ TEST_F(DeliveryTest, AFailedWriteWaitsIsToldOnceAndGoesWithTheNextEdit)
         EXPECT_EQ(mouse->setting(Command::kPollingRate), std::vector<std::uint8_t>{1});
         EXPECT_FALSE(dialog.ChangesWaiting());
         EXPECT_FALSE(tooltipSaysChangesWait());
+        EXPECT_EQ(dialog.OutageNotice(), nullptr) << "what it said is no longer true";
     });
 }
 

@@ -9,6 +9,8 @@
 
 #include <QImage>
 
+#include <fstream>
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -112,6 +114,40 @@ int WrappedInkHeight(Graphics& graphics, const test::TextRecordingCanvas::DrawnT
     return 0;
 }
 
+// Every text of a notice fits its window: the message within the lines the window gives it.
+void ExpectNoticeFits(HeadlessPlatform& platform, const CAttentionDlg& notice, const std::string& name)
+{
+    HeadlessWindowHost& host = platform.host();
+    const QImage shot = host.snapshot(notice.Window());
+    EXPECT_TRUE(shot.save(QString::fromStdString(std::string(TARVIK_TEST_OUTPUT_DIR) + "/" + name)));
+
+    const Size client = host.clientRect(notice.Window()).size();
+    const std::unique_ptr<Canvas> target = platform.graphics().createCanvas(client);
+    test::TextRecordingCanvas canvas(*target);
+    for (const auto& control : notice.List(0))
+        if (control->enabled && control->visible)
+            control->Draw(canvas, control->GetRect());
+    bool messageDrawn = false;
+    for (const test::TextRecordingCanvas::DrawnText& drawn : canvas.texts) {
+        SCOPED_TRACE(Utf8(drawn.text));
+        EXPECT_LE(drawn.box.bottom, client.height);
+        if (drawn.format & TextFormat::WordBreak) {
+            messageDrawn = true;
+            EXPECT_LE(WrappedInkHeight(platform.graphics(), drawn), drawn.box.height());
+        } else {
+            const Size needed = canvas.measureText(drawn.text, drawn.font);
+            EXPECT_LE(needed.width, drawn.box.width());
+            EXPECT_LE(needed.height, drawn.box.height());
+        }
+    }
+    EXPECT_TRUE(messageDrawn);
+}
+
+std::string ShotName(const char* notice, const Setting& setting)
+{
+    return std::string(notice) + "-" + setting.language.name + "-" + std::to_string(int(setting.scale * 10)) + ".png";
+}
+
 TEST_P(MainWindowTextFitTest, ThePermissionMessageFitsItsWindow)
 {
     const Setting setting = GetParam();
@@ -127,31 +163,39 @@ TEST_P(MainWindowTextFitTest, ThePermissionMessageFitsItsWindow)
         const CAttentionDlg* notice = dialog.ConnectionNotice();
         ASSERT_NE(notice, nullptr);
         ASSERT_EQ(notice->Message(), UiText(TextId::kHidrawPermissionDenied));
-        const QImage shot = host.snapshot(notice->Window());
-        const std::string name = std::string("permission-") + setting.language.name + "-"
-                                 + std::to_string(int(setting.scale * 10)) + ".png";
-        EXPECT_TRUE(shot.save(QString::fromStdString(std::string(TARVIK_TEST_OUTPUT_DIR) + "/" + name)));
+        ExpectNoticeFits(*platform, *notice, ShotName("permission", setting));
+    });
+}
 
-        const Size client = host.clientRect(notice->Window()).size();
-        const std::unique_ptr<Canvas> target = platform->graphics().createCanvas(client);
-        test::TextRecordingCanvas canvas(*target);
-        for (const auto& control : notice->List(0))
-            if (control->enabled && control->visible)
-                control->Draw(canvas, control->GetRect());
-        bool messageDrawn = false;
-        for (const test::TextRecordingCanvas::DrawnText& drawn : canvas.texts) {
-            SCOPED_TRACE(Utf8(drawn.text));
-            EXPECT_LE(drawn.box.bottom, client.height);
-            if (drawn.format & TextFormat::WordBreak) {
-                messageDrawn = true;
-                EXPECT_LE(WrappedInkHeight(platform->graphics(), drawn), drawn.box.height());
-            } else {
-                const Size needed = canvas.measureText(drawn.text, drawn.font);
-                EXPECT_LE(needed.width, drawn.box.width());
-                EXPECT_LE(needed.height, drawn.box.height());
-            }
-        }
-        EXPECT_TRUE(messageDrawn);
+// The notices of changes the mouse did not get (with the reason a receiver gives) and of a save
+// that failed (with a file and the system's reason).
+TEST_P(MainWindowTextFitTest, TheWaitingAndSaveFailureNoticesFitTheirWindows)
+{
+    const Setting setting = GetParam();
+    auto platform = platformAt(home);
+    HeadlessWindowHost& host = platform->host();
+    setScreenForScale(host, setting.scale);
+    VirtualMouse mouse{host};
+    mouse.plug(DeviceIdentity::Receiver);
+    platform->setHidTransport(mouse);
+    const std::filesystem::path config = dataFolder() / "config";
+    run(*platform, [&](CTarvikDlg& dialog) {
+        host.advance(AppTimer::ConnectionCheckDelayMs);
+        mouse.setLinked(false);
+        host.advance(21 * AppTimer::StatusPollPeriodMs);
+        std::filesystem::rename(config, dataFolder() / "config-aside");
+        { std::ofstream(config) << "not a folder"; }
+        SetGeneralNumber(TheSettings().CurrentProfile(), GeneralField::MotionWakeup, 0);
+        dialog.RequestApply({.motionWakeup = true});
+        host.advance(AppTimer::ApplyPassDelayMs + AppTimer::DeferredSaveDelayMs);
+
+        const CAttentionDlg* waiting = dialog.OutageNotice();
+        ASSERT_NE(waiting, nullptr);
+        EXPECT_NE(waiting->Message().find(UiText(AppText::MouseNotLinked)), std::u16string::npos);
+        ExpectNoticeFits(*platform, *waiting, ShotName("changes-waiting", setting));
+        const CAttentionDlg* unsaved = dialog.SaveFailureNotice();
+        ASSERT_NE(unsaved, nullptr);
+        ExpectNoticeFits(*platform, *unsaved, ShotName("not-saved", setting));
     });
 }
 
