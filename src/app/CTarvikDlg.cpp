@@ -349,7 +349,7 @@ void CTarvikDlg::SavePending()
 
 bool CTarvikDlg::SaveSettings()
 {
-    AtomicFileWriter::ForgetLastFailure();
+    AtomicFileWriter::ForgetFailures();
     const bool configurationSaved = TheSettings().SaveConfiguration();
     const bool profilesSaved = TheSettings().SaveAllProfiles();
     if (configurationSaved && profilesSaved) {
@@ -362,8 +362,9 @@ bool CTarvikDlg::SaveSettings()
 
 void CTarvikDlg::ShowSaveFailure()
 {
-    const std::optional<FileFailure>& failure = AtomicFileWriter::LastFailure();
-    const std::pair<std::string, int> cause = failure ? std::pair{failure->operation, failure->error} : std::pair{"", 0};
+    const std::optional<FileFailure>& failure = AtomicFileWriter::FirstFailure();
+    const std::pair<std::string, int> cause = failure ? std::pair{failure->operation, failure->error}
+                                                      : std::pair<std::string, int>{};
     if (std::find(saveFailuresTold_.begin(), saveFailuresTold_.end(), cause) != saveFailuresTold_.end())
         return;
     saveFailuresTold_.push_back(cause);
@@ -435,12 +436,12 @@ void CTarvikDlg::onDestroy()
     SendPendingBeforeExit();
     if (deferredSavePending_) {
         host().killTimer(Window(), AppTimer::DeferredSave);
-        AtomicFileWriter::ForgetLastFailure();
+        AtomicFileWriter::ForgetFailures();
         const bool configurationSaved = TheSettings().SaveConfiguration();
         const bool profilesSaved = TheSettings().SaveAllProfiles();
         if (!configurationSaved || !profilesSaved) {
             // No window is left to tell it in: the terminal and the log are.
-            const std::optional<FileFailure>& failure = AtomicFileWriter::LastFailure();
+            const std::optional<FileFailure>& failure = AtomicFileWriter::FirstFailure();
             const std::string reason = failure ? failure->path.string() + ": " + errnoText(failure->error) : "";
             logError(LogArea::Files, "the settings could not be saved before the end", reason);
             std::fprintf(stderr, "tarvik: the settings could not be saved: %s\n", reason.c_str());

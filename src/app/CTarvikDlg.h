@@ -261,8 +261,9 @@ private:
     ApplyRequests undelivered_;
     bool macrosUndelivered_ = false;
     bool passRunning_ = false;
-    // This outage was told; cleared once everything reached the mouse.
-    bool outageNoticeShown_ = false;
+    // Changes have been waiting since the last pass that delivered everything: the outage was told
+    // and the marker left; both end once everything reached the mouse.
+    bool outageBegun_ = false;
     // The save failures told since the last save that worked, by step and reason.
     std::vector<std::pair<std::string, int>> saveFailuresTold_;
 

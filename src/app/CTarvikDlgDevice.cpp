@@ -18,6 +18,7 @@
 #include "ui/OpenDialogTable.h"
 
 #include <system_error>
+#include <utility>
 
 namespace tarvik {
 
@@ -114,10 +115,12 @@ void CTarvikDlg::ReportDelivery()
     if (!ChangesWaiting()) {
         // Everything reached the mouse: a notice that says otherwise would be wrong now.
         outageNotice_.reset();
-        outageNoticeShown_ = false;
-        RemoveUnsentMarker();
-    } else if (!outageNoticeShown_) {
-        outageNoticeShown_ = true;
+        if (std::exchange(outageBegun_, false))
+            RemoveUnsentMarker();
+    } else if (!outageBegun_) {
+        outageBegun_ = true;
+        // Should the program die before the mouse got everything, the next start must not trust it.
+        LeaveUnsentMarker();
         ShowOutageNotice();
     }
     UpdateTrayTooltip();
@@ -125,8 +128,9 @@ void CTarvikDlg::ReportDelivery()
 
 void CTarvikDlg::ShowOutageNotice()
 {
-    // Where the connection check already says what is missing, that notice is enough.
-    if (connectionNotice_ && host().windowState(connectionNotice_->Window()).visible)
+    // Without a mouse, or where the connection check already says what is missing, that notice
+    // is enough.
+    if (!link_->HasCommandHandle() || (connectionNotice_ && host().windowState(connectionNotice_->Window()).visible))
         return;
     std::u16string message = UiText(AppText::ChangesNotWritten);
     const int problem = ConnectionProblemText();
@@ -168,6 +172,7 @@ void CTarvikDlg::ForgetMouseState()
     caches_.MarkUnknown();
     undelivered_ = kAllGroups;
     macrosUndelivered_ = true;
+    outageBegun_ = true;
 }
 
 std::filesystem::path CTarvikDlg::UnsentMarkerPath() const { return Folders().data / kUnsentMarkerName; }

@@ -69,11 +69,12 @@ bool WriteAll(int fd, std::string_view bytes)
     return true;
 }
 
-thread_local std::optional<FileFailure> lastFailure;
+thread_local std::optional<FileFailure> firstFailure;
 
 void LogFailure(std::string_view operation, const std::filesystem::path& path, int error)
 {
-    lastFailure = FileFailure{std::string(operation), path, error};
+    if (!firstFailure)
+        firstFailure = FileFailure{std::string(operation), path, error};
     logError(LogArea::Files, std::string(operation) + ": " + errnoText(error), path.string());
 }
 
@@ -193,8 +194,8 @@ void AtomicFileWriter::Discard()
     buffer_.clear();
 }
 
-const std::optional<FileFailure>& AtomicFileWriter::LastFailure() { return lastFailure; }
+const std::optional<FileFailure>& AtomicFileWriter::FirstFailure() { return firstFailure; }
 
-void AtomicFileWriter::ForgetLastFailure() { lastFailure.reset(); }
+void AtomicFileWriter::ForgetFailures() { firstFailure.reset(); }
 
 } // namespace tarvik

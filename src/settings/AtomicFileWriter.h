@@ -44,10 +44,10 @@ public:
     // names its temporary files are touched. Returns how many were removed.
     static int RemoveStaleTemporaryFiles(const std::filesystem::path& folder);
 
-    // The last failure of a writer on this thread since ForgetLastFailure, for telling the user
-    // what could not be saved and why.
-    [[nodiscard]] static const std::optional<FileFailure>& LastFailure();
-    static void ForgetLastFailure();
+    // The first failure of a writer on this thread since ForgetFailures, for telling the user
+    // what could not be saved and why: the later ones of a save mostly follow from it.
+    [[nodiscard]] static const std::optional<FileFailure>& FirstFailure();
+    static void ForgetFailures();
 
 private:
     [[nodiscard]] bool Flush();

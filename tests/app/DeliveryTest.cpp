@@ -172,6 +172,7 @@ TEST_F(DeliveryTest, AnEndWithChangesWaitingMakesTheNextStartSendEverything)
         clickPollingRate(dialog, 3);
         host->advance(AppTimer::ApplyPassDelayMs + Pacing::kAfterCommandMs);
         EXPECT_TRUE(dialog.ChangesWaiting());
+        EXPECT_TRUE(std::filesystem::exists(marker())) << "left at once: a crash must not lose it";
     });
     ASSERT_TRUE(std::filesystem::exists(marker())) << "the run ended with the polling rate unsent";
 
@@ -217,7 +218,8 @@ TEST_F(DeliveryTest, AFailedSaveIsToldOncePerCauseAndTriedAgain)
         const CAttentionDlg* notice = dialog.SaveFailureNotice();
         ASSERT_NE(notice, nullptr);
         EXPECT_EQ(notice->Message().find(UiText(AppText::SettingsNotSaved)), 0u);
-        EXPECT_NE(notice->Message().find(u"Not a directory"), std::u16string::npos) << "the reason is named";
+        EXPECT_NE(notice->Message().find(u"config.ini: Not a directory"), std::u16string::npos)
+            << "the first file that failed and the reason are named";
         EXPECT_TRUE(dialog.DeferredSavePending()) << "the save is tried again";
 
         // The same cause at the next change is not told again.
@@ -233,6 +235,16 @@ TEST_F(DeliveryTest, AFailedSaveIsToldOncePerCauseAndTriedAgain)
         host->advance(AppTimer::ApplyPassDelayMs + Pacing::kAfterCommandMs + AppTimer::DeferredSaveDelayMs);
         EXPECT_FALSE(dialog.DeferredSavePending());
         EXPECT_NE(profileFileText(0).find(u"PollingRateName=500HZ"), std::u16string::npos);
+
+        // Another cause is told again: the profile's file has become a folder.
+        const auto slotFile = config / "default0.psf";
+        std::filesystem::remove(slotFile);
+        std::filesystem::create_directory(slotFile);
+        clickPollingRate(dialog, 3);
+        host->advance(AppTimer::ApplyPassDelayMs + Pacing::kAfterCommandMs + AppTimer::DeferredSaveDelayMs);
+        ASSERT_NE(dialog.SaveFailureNotice(), nullptr);
+        EXPECT_NE(dialog.SaveFailureNotice()->Message().find(u"default0.psf: Is a directory"), std::u16string::npos);
+        EXPECT_TRUE(dialog.DeferredSavePending());
     });
 }
 
