@@ -8,15 +8,7 @@ out=$2
 mkdir -p "$out"
 . "$(dirname "$0")/session.sh"
 
-export TARVIK_DEMO_DATA=$work/demo-data TARVIK_DEMO_FRAME_LOG=$work/frames.log
-mkfifo "$work/commands"
-"$bin/tarvik-demo" <"$work/commands" 2>"$work/program.err" &
-program_pid=$!
-exec 7>"$work/commands" # keeps the demo's standard input open
-
-wait_for main_window 10 || fail "the main window did not come up"
-window=$(main_window)
-sleep 2.5 # past the start-up passes and the connection check
+start_demo_window "$bin"
 
 # Design pixels at UI scale 1.0 (a 1920 × 1080 screen).
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }

@@ -34,3 +34,16 @@ stop_program() {
   status=$?
   program_pid=
 }
+# start_demo_window: starts the demo with a private data folder and a frame log, its standard input
+# on file descriptor 7 (open for the whole script), and waits until its main window is up and past
+# the start-up passes and the connection check; sets `window`.
+start_demo_window() {
+  export TARVIK_DEMO_DATA=$work/demo-data TARVIK_DEMO_FRAME_LOG=$work/frames.log
+  mkfifo "$work/commands"
+  "$1/tarvik-demo" <"$work/commands" 2>"$work/program.err" &
+  program_pid=$!
+  exec 7>"$work/commands"
+  wait_for main_window 10 || fail "the main window did not come up"
+  window=$(main_window)
+  sleep 2.5
+}
