@@ -25,6 +25,8 @@ namespace tarvik {
 namespace {
 
 constexpr int kFullProgress = 100;
+
+int PercentDone(const FramePlan& plan) { return int(plan.Attempted() * kFullProgress / plan.Size()); }
 // Left in the data folder by a run that ended with changes the mouse never got: the next start
 // cannot take the saved profile as what the mouse holds.
 constexpr char kUnsentMarkerName[] = "UnsentChanges";
@@ -71,10 +73,8 @@ void CTarvikDlg::SendNextFrame()
         return;
     }
     status_->PostponePoll();
-    if (passProgress_) {
-        const FramePlan& plan = applyPass_->Plan();
-        passProgress_->SetProgress(int(plan.Attempted() * kFullProgress / plan.Size()));
-    }
+    if (passProgress_)
+        passProgress_->SetProgress(PercentDone(applyPass_->Plan()));
     host().startTimer(Window(), AppTimer::ApplyStep, Pacing::kAfterCommandMs);
 }
 
@@ -85,8 +85,7 @@ void CTarvikDlg::ShowPassProgress()
         return;
     passProgress_ = MakeDialog<CProgressBarDlg>(platform(), UiText(AppText::WritingToMouse), u"", Window());
     passProgress_->CreateModeless();
-    const FramePlan& plan = applyPass_->Plan();
-    passProgress_->SetProgress(int(plan.Attempted() * kFullProgress / plan.Size()));
+    passProgress_->SetProgress(PercentDone(applyPass_->Plan()));
 }
 
 void CTarvikDlg::EndApplyPass()
