@@ -104,6 +104,36 @@ TEST_F(DeliveryTest, AnEditDuringALongPassIsTakenAndFollowsIt)
     });
 }
 
+// The cable is pulled in the middle of a pass while the receiver stays: what the cable did not
+// take goes through the receiver, and the mouse ends up holding every button.
+TEST_F(DeliveryTest, ACablePulledDuringAPassLeavesTheRestToTheReceiver)
+{
+    mouse->plug(DeviceIdentity::Receiver);
+    play([&](CTarvikDlg& dialog) {
+        ProfileSettings& profile = TheSettings().CurrentProfile();
+        for (std::uint8_t b = 0; b < 8; ++b)
+            profile.buttons[b].Value = {0x21, b, 0};
+        int received = 0;
+        mouse->setFrameHook([&](const ReceivedFrame&) {
+            if (++received == 3)
+                mouse->unplug(DeviceIdentity::Cable);
+        });
+        dialog.RequestApply({.keyAssignments = true});
+        host->advance(AppTimer::ApplyPassDelayMs + 20 * Pacing::kAfterCommandMs);
+        mouse->setFrameHook({});
+        EXPECT_FALSE(host->quitPosted()) << "the receiver is still there";
+        EXPECT_FALSE(dialog.ApplyPassRunning());
+        EXPECT_FALSE(dialog.ChangesWaiting());
+        const ButtonPayload buttons = BuildButtonPayload(profile);
+        for (int d = 0; d < 8; ++d) {
+            ASSERT_TRUE(mouse->button(d).has_value()) << d;
+            EXPECT_EQ(mouse->button(d)->at(1), buttons[std::size_t(3 * d + 1)]) << d;
+        }
+        const auto frames = mouse->frames();
+        EXPECT_EQ(frames.back().via, DeviceIdentity::Receiver);
+    });
+}
+
 TEST_F(DeliveryTest, AFailedWriteWaitsIsToldOnceAndGoesWithTheNextEdit)
 {
     play([&](CTarvikDlg& dialog) {
