@@ -16,11 +16,11 @@ constexpr std::size_t kReadChunk = 4096;
 
 } // namespace
 
-FrameLogWatcher::FrameLogWatcher(std::string path) : path_(std::move(path))
+FrameLogWatcher::FrameLogWatcher(const std::string& path)
 {
-    file_ = open(path_.c_str(), O_RDONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    file_ = open(path.c_str(), O_RDONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     const int notifier = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    if (notifier >= 0 && inotify_add_watch(notifier, path_.c_str(), IN_MODIFY) >= 0)
+    if (notifier >= 0 && inotify_add_watch(notifier, path.c_str(), IN_MODIFY) >= 0)
         watch_ = notifier;
     else if (notifier >= 0)
         close(notifier);

@@ -22,7 +22,7 @@ public:
     };
 
     // Creates the file empty (the demo appends to it). Invalid when the file or the watch fails.
-    explicit FrameLogWatcher(std::string path);
+    explicit FrameLogWatcher(const std::string& path);
     ~FrameLogWatcher();
     FrameLogWatcher(const FrameLogWatcher&) = delete;
     FrameLogWatcher& operator=(const FrameLogWatcher&) = delete;
@@ -38,7 +38,6 @@ private:
     std::optional<Frame> takeLine();
     void readAvailable();
 
-    std::string path_;
     int file_ = -1;
     int watch_ = -1;
     std::string pending_;

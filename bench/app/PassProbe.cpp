@@ -7,11 +7,12 @@
 // Points are design pixels from the main window's top-left corner (UI scale 1.0). --open points
 // are clicked once, before the rounds. Round i clicks the (i mod count)-th --click STEPS: points
 // joined by '+', clicked in turn, the last one timed; alternating rounds must each change a
-// setting, or no pass starts. Prints two medians over the rounds, in milliseconds:
-//   - from the timed click to the moment the pass's first frame is seen in the log;
-//   - from the timed click to the end of the pass: its last frame plus the pause the mouse needs
-//     after a frame, the time the next pass could begin.
-// Prints "- -" and exits 1 when the window does not come up or a round's pass sends no frame.
+// setting, or no pass starts. Prints three medians over the rounds:
+//   - the milliseconds from the timed click to the moment the pass's first frame is seen in the log;
+//   - the milliseconds from the timed click to the end of the pass: its last frame plus the pause
+//     the mouse needs after a frame, the time the next pass could begin;
+//   - the number of frames the pass sent.
+// Prints "- - -" and exits 1 when the window does not come up or a round's pass sends no frame.
 #include "FrameLogWatcher.h"
 
 #include <X11/Xlib.h>
@@ -71,6 +72,7 @@ struct Options {
 struct RoundTimes {
     double firstFrameMs = 0;
     double passMs = 0;
+    double frames = 0;
 };
 
 bool parsePoint(const std::string& text, Point& point)
@@ -195,10 +197,11 @@ std::optional<RoundTimes> runRound(Clicker& clicker, FrameLogWatcher& log, const
     if (!first)
         return std::nullopt;
     std::int64_t lastMs = first->demoMs;
-    while (const auto frame = nextPassFrame(log, Clock::now() + kPassQuiet))
+    int frames = 1;
+    for (; const auto frame = nextPassFrame(log, Clock::now() + kPassQuiet); ++frames)
         lastMs = frame->demoMs;
     const double firstFrameMs = Milliseconds(first->seenAt - clicked).count();
-    return RoundTimes{firstFrameMs, firstFrameMs + double(lastMs - first->demoMs) + kPauseAfterFrameMs};
+    return RoundTimes{firstFrameMs, firstFrameMs + double(lastMs - first->demoMs) + kPauseAfterFrameMs, double(frames)};
 }
 
 double median(std::vector<double> values)
@@ -221,7 +224,7 @@ bool measure(Display* display, const Options& options, FrameLogWatcher& log)
         clicker.click(point);
         std::this_thread::sleep_for(kAfterUntimedClick);
     }
-    std::vector<double> firstFrames, passes;
+    std::vector<double> firstFrames, passes, frames;
     for (int round = 0; round < options.roundCount; ++round) {
         const auto times = runRound(clicker, log, options.rounds[std::size_t(round) % options.rounds.size()]);
         if (!times) {
@@ -230,8 +233,9 @@ bool measure(Display* display, const Options& options, FrameLogWatcher& log)
         }
         firstFrames.push_back(times->firstFrameMs);
         passes.push_back(times->passMs);
+        frames.push_back(times->frames);
     }
-    std::printf("%.1f %.1f\n", median(firstFrames), median(passes));
+    std::printf("%.1f %.1f %g\n", median(firstFrames), median(passes), median(frames));
     return true;
 }
 
@@ -269,7 +273,7 @@ int main(int argc, char** argv)
     }
     const bool measured = measure(display, options, log);
     if (!measured)
-        std::printf("- -\n");
+        std::printf("- - -\n");
     kill(child, SIGTERM);
     waitpid(child, nullptr, 0);
     XCloseDisplay(display);
