@@ -53,8 +53,9 @@ constexpr auto kHover = std::chrono::milliseconds(150);
 // Long enough for a popup opened by a click to show.
 constexpr auto kAfterUntimedClick = std::chrono::milliseconds(400);
 constexpr auto kFirstFrameTimeout = std::chrono::seconds(2);
-// Frames of a pass come every 60 ms: a longer silence ends it.
-constexpr auto kPassQuiet = std::chrono::milliseconds(500);
+// Frames of a pass come every 60 ms: a longer silence ends it. It also outlasts the progress bar an
+// older build shows for about half a second after a pass, which takes the clicks meanwhile.
+constexpr auto kPassQuiet = std::chrono::seconds(1);
 
 struct Point {
     int x = 0;
