@@ -118,7 +118,12 @@ void CTarvikDlg::LoadTexts()
     const std::string locale = MessagesLocale(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
     InstallLanguageFiles(Folders().application / kShippedLanguageFolder, Folders().config,
                          LanguageCodeForLocale(locale));
-    // Without a complete language file the program runs with the texts it could read.
+    // The program's own texts first, the user's file over them: a text that a later version added
+    // is not blank in a file installed before it. Without a complete language file the program
+    // runs with the texts it could read.
+    const std::u16string language = ReadLanguageSelection(Folders().config / kLanguageSelectionFileName);
+    (void)ReadLanguageFile(Folders().application / kShippedLanguageFolder / LanguageFileName(language), TheUiTexts(),
+                           UiScale());
     (void)LoadLanguage(TheUiTexts(), Folders().config, UiScale());
 }
 

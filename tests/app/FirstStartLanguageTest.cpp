@@ -1,6 +1,7 @@
 // The language of a first start follows the desktop's locale; a selection once made stays.
 #include "AppFixture.h"
 
+#include "settings/CStdioFileEx.h"
 #include "settings/LanguageFile.h"
 #include "settings/SettingsConstants.h"
 
@@ -84,6 +85,26 @@ TEST_F(FirstStartLanguageTest, AnExistingSelectionIsNeverChanged)
     ScopedEnvironment lang("LANG", "zh_CN.UTF-8");
     EXPECT_EQ(startAndReadLanguageName(), u"English");
     EXPECT_EQ(ReadLanguageSelection(selectionFile()), u"EN");
+}
+
+// A language file installed by an older version lacks the texts added since: they come from the
+// program's own file, and the user's wording stays where there is one.
+TEST_F(FirstStartLanguageTest, TextsMissingFromAnOlderFileComeFromTheProgram)
+{
+    ScopedEnvironment lang("LANG", "es_ES.UTF-8");
+    startAndReadLanguageName(); // installs the files
+    const std::filesystem::path file = dataFolder() / "config" / LanguageFileName(u"SP");
+    CStdioFileEx older;
+    ASSERT_TRUE(older.Open(file, CStdioFileEx::Mode::Write));
+    older.WriteString(std::u16string(kSettingHeader) + u"\n0=Español\n150=Aviso propio\n");
+    ASSERT_TRUE(older.Close());
+
+    ResetSettingsStores();
+    auto platform = platformAt(home);
+    run(*platform, [&](CTarvikDlg&) {
+        EXPECT_EQ(UiText(150), u"Aviso propio");
+        EXPECT_EQ(UiText(277), u"Hay cambios esperando al ratón");
+    });
 }
 
 } // namespace
