@@ -94,6 +94,7 @@ bool CTarvikDlg::OnInitDialog()
     Synchronise();
     if (UnsentMarkerLeft()) {
         ForgetMouseState();
+        outageBegun_ = true; // told by the last run; its marker stays until everything went out
         UpdateTrayTooltip();
     }
     link_->Enumerate();

@@ -194,7 +194,8 @@ private:
     void ReportDelivery();
     void ShowOutageNotice();
     void RetryUndelivered();
-    // Start-up after a run that ended with changes unsent: nothing is known of the mouse.
+    // Nothing is known of what the mouse holds (a start after a run that ended with changes
+    // unsent, a receiver that lost its mouse): the whole profile waits for it.
     void ForgetMouseState();
     std::filesystem::path UnsentMarkerPath() const;
     void LeaveUnsentMarker() const;
@@ -261,6 +262,8 @@ private:
     ApplyRequests undelivered_;
     bool macrosUndelivered_ = false;
     bool passRunning_ = false;
+    // A frame went through the receiver since a status reply last said its mouse is linked.
+    bool sentThroughReceiver_ = false;
     // Changes have been waiting since the last pass that delivered everything: the outage was told
     // and the marker left; both end once everything reached the mouse.
     bool outageBegun_ = false;

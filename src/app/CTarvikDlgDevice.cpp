@@ -73,6 +73,8 @@ void CTarvikDlg::SendNextFrame()
         return;
     }
     status_->PostponePoll();
+    if (!link_->HasFeatureHandle(DeviceIdentity::Cable))
+        sentThroughReceiver_ = true;
     if (passProgress_)
         passProgress_->SetProgress(PercentDone(applyPass_->Plan()));
     host().startTimer(Window(), AppTimer::ApplyStep, Pacing::kAfterCommandMs);
@@ -151,9 +153,16 @@ void CTarvikDlg::SetLinked(bool linked)
 {
     linked_ = linked;
     channel_->SetMouseLinked(linked);
-    // A live link in a status reply: the mouse takes frames again.
-    if (linked)
+    if (linked) {
+        // A live link in a status reply: the mouse takes frames again, and it got those before.
+        sentThroughReceiver_ = false;
         RetryUndelivered();
+    } else if (std::exchange(sentThroughReceiver_, false)) {
+        // A receiver takes frames whether its mouse hears them or not: which of those sent since
+        // the link was last seen live reached the mouse is not known, so all of it goes again.
+        ForgetMouseState();
+        ReportDelivery();
+    }
 }
 
 void CTarvikDlg::Synchronise()
@@ -171,7 +180,6 @@ void CTarvikDlg::ForgetMouseState()
     caches_.MarkUnknown();
     undelivered_ = kAllGroups;
     macrosUndelivered_ = true;
-    outageBegun_ = true;
 }
 
 std::filesystem::path CTarvikDlg::UnsentMarkerPath() const { return Folders().data / kUnsentMarkerName; }

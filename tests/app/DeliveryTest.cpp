@@ -3,7 +3,10 @@
 #include "MainWindowFixture.h"
 
 #include "device/SensorDpiTable.h"
+#include "device/download/MacroEncoder.h"
 #include "device/download/SettingsPayloads.h"
+#include "macros/MacroLibrary.h"
+#include "macros/MacroStores.h"
 #include "dialogs/CProgressBarDlg.h"
 
 #include <fstream>
@@ -192,6 +195,46 @@ TEST_F(DeliveryTest, WhatWaitsForAnUnlinkedMouseGoesWhenTheLinkComesBack)
         EXPECT_EQ(framesOf(Command::kPollingRate).size(), 1u);
         EXPECT_EQ(mouse->setting(Command::kPollingRate), std::vector<std::uint8_t>{8});
         EXPECT_FALSE(dialog.ChangesWaiting());
+    });
+}
+
+// The link drops during a macro download: the receiver takes the rest of the frames and its mouse
+// never hears them. Once the link is back, the mouse gets all of it again.
+TEST_F(DeliveryTest, ALinkLostDuringAMacroDownloadSendsItAllAgainWhenItIsBack)
+{
+    mouse->plug(DeviceIdentity::Receiver);
+    mouse->unplug(DeviceIdentity::Cable);
+    play([&](CTarvikDlg& dialog) {
+        MacroItemLocation location;
+        ASSERT_EQ(TheMacroLibrary().addMacro(u"Long", location), AddResult::Added);
+        MacroKey& macro = *TheMacroLibrary().itemAt(location)->macro;
+        for (int i = 0; i < 40; ++i)
+            ASSERT_TRUE(macro.insertAction(macro.MacroActionNum(), MacroAction{{0x41, std::uint8_t(i % 2 ? 0x80 : 0), 0, 0}}));
+        macro.MacroCommandActionNum = 40; // five chunks
+        ButtonAssignment& button = TheSettings().CurrentProfile().buttons[4];
+        button.Value = {0x90, 0, 0};
+        button.MacroKeyIndex = macro.MacroKeyIndex;
+        button.MacroKey.copyFrom(&macro);
+        int chunks = 0;
+        mouse->setFrameHook([&](const ReceivedFrame& frame) {
+            if (frame.bytes[Frame::kCommandAt] == Command::kMacroData && ++chunks == 2)
+                mouse->setLinked(false);
+        });
+        dialog.RequestApply({.keyAssignments = true});
+        host->advance(AppTimer::ApplyPassDelayMs + 10 * Pacing::kAfterCommandMs);
+        EXPECT_FALSE(dialog.ChangesWaiting()) << "the receiver took every frame";
+        host->advance(kStatusCycleMs);
+        ASSERT_FALSE(dialog.Linked());
+        EXPECT_TRUE(dialog.ChangesWaiting()) << "what the receiver took is not known to be in the mouse";
+
+        mouse->setFrameHook({});
+        mouse->setLinked(true);
+        host->advance(kStatusCycleMs + AppTimer::ApplyPassDelayMs + 30 * Pacing::kAfterCommandMs);
+        EXPECT_FALSE(dialog.ChangesWaiting());
+        const std::vector<std::uint8_t> held = mouse->macroSlot(1);
+        const EncodedMacro encoded = EncodeMacro(button.MacroKey, 1);
+        ASSERT_EQ(held.size(), std::size_t(3 * 40)) << "the whole macro is in the mouse";
+        EXPECT_TRUE(std::equal(held.begin(), held.end(), encoded.begin() + 4));
     });
 }
 
