@@ -355,15 +355,21 @@ void CTarvikDlg::SavePending()
 
 bool CTarvikDlg::SaveSettings()
 {
-    AtomicFileWriter::ForgetFailures();
-    const bool configurationSaved = TheSettings().SaveConfiguration();
-    const bool profilesSaved = TheSettings().SaveAllProfiles();
-    if (configurationSaved && profilesSaved) {
+    if (WriteSettingsFiles()) {
         saveFailuresTold_.clear();
         return true;
     }
     ShowSaveFailure();
     return false;
+}
+
+bool CTarvikDlg::WriteSettingsFiles()
+{
+    AtomicFileWriter::ForgetFailures();
+    // Every file is tried: one that fails keeps none of the others from being saved.
+    const bool configurationSaved = TheSettings().SaveConfiguration();
+    const bool profilesSaved = TheSettings().SaveAllProfiles();
+    return configurationSaved && profilesSaved;
 }
 
 void CTarvikDlg::ShowSaveFailure()
@@ -442,10 +448,7 @@ void CTarvikDlg::onDestroy()
     SendPendingBeforeExit();
     if (deferredSavePending_) {
         host().killTimer(Window(), AppTimer::DeferredSave);
-        AtomicFileWriter::ForgetFailures();
-        const bool configurationSaved = TheSettings().SaveConfiguration();
-        const bool profilesSaved = TheSettings().SaveAllProfiles();
-        if (!configurationSaved || !profilesSaved) {
+        if (!WriteSettingsFiles()) {
             // No window is left to tell it in: the terminal and the log are.
             const std::optional<FileFailure>& failure = AtomicFileWriter::FirstFailure();
             const std::string reason = failure ? failure->path.string() + ": " + errnoText(failure->error) : "";

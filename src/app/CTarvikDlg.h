@@ -173,6 +173,8 @@ private:
     // Writes the configuration and every profile; a failure is told once per cause and the save
     // stays pending.
     bool SaveSettings();
+    // The configuration and every profile file, the failure of one stopping none of the others.
+    bool WriteSettingsFiles();
     void ShowSaveFailure();
 
     // --- status, tray, launch buttons and the support keys (CTarvikDlgStatus.cpp)

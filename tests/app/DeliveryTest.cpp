@@ -7,6 +7,7 @@
 #include "device/download/SettingsPayloads.h"
 #include "macros/MacroLibrary.h"
 #include "macros/MacroStores.h"
+#include "platform/Log.h"
 #include "dialogs/CProgressBarDlg.h"
 
 #include <fstream>
@@ -319,6 +320,27 @@ TEST_F(DeliveryTest, AFailedSaveIsToldOncePerCauseAndTriedAgain)
         EXPECT_NE(dialog.SaveFailureNotice()->Message().find(u"default0.psf: Is a directory"), std::u16string::npos);
         EXPECT_TRUE(dialog.DeferredSavePending());
     });
+}
+
+// The save still pending when the program ends fails: no window is left, the log says so.
+TEST_F(DeliveryTest, ASaveThatFailsAtTheEndIsLogged)
+{
+    std::vector<std::string> lines;
+    const LogOutput before = setLogOutput({[&lines](std::string_view line) { lines.emplace_back(line); }, false});
+    const auto config = dataFolder() / "config";
+    play([&](CTarvikDlg& dialog) {
+        clickPollingRate(dialog, 1);
+        host->advance(AppTimer::ApplyPassDelayMs + Pacing::kAfterCommandMs);
+        ASSERT_TRUE(dialog.DeferredSavePending());
+        std::filesystem::rename(config, dataFolder() / "config-aside");
+        { std::ofstream(config) << "not a folder"; }
+    });
+    setLogOutput(before);
+    const bool logged = std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.find("could not be saved before the end") != std::string::npos &&
+               line.find("config.ini: Not a directory") != std::string::npos;
+    });
+    EXPECT_TRUE(logged);
 }
 
 } // namespace
