@@ -54,7 +54,6 @@ struct PlannedFrame {
 class FramePlan {
 public:
     void Add(PlannedFrame frame) { frames_.push_back(std::move(frame)); }
-    [[nodiscard]] bool Empty() const { return frames_.empty(); }
     [[nodiscard]] std::size_t Size() const { return frames_.size(); }
     // The frames that may still go out.
     [[nodiscard]] bool Done() const { return next_ >= frames_.size(); }
