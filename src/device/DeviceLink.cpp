@@ -24,7 +24,21 @@ std::optional<DeviceIdentity> IdentityOf(const HidInterfaceInfo& info)
     return std::nullopt;
 }
 
+// Whether the device behind an open handle is the identity's now; a handle whose device went away
+// answers with no identity.
+bool IsIdentity(HidDevice& device, DeviceIdentity identity)
+{
+    const HidAttributes attributes = device.attributes();
+    return attributes.vendorId == DeviceId::kVendor && attributes.productId == ProductOf(identity);
+}
+
 } // namespace
+
+bool DeviceLink::Offers(const std::vector<OfferedInterface>& offered, const std::string& path)
+{
+    return !path.empty()
+        && std::any_of(offered.begin(), offered.end(), [&](const OfferedInterface& each) { return each.path == path; });
+}
 
 DeviceLink::DeviceLink(HidTransport& transport, DeviceLinkOwner& owner) : transport_(transport), owner_(owner)
 {
@@ -58,15 +72,15 @@ void DeviceLink::CloseHandles()
 void DeviceLink::Enumerate()
 {
     CollectEndedReaders();
-    anyFound_ = false;
     accessDenied_ = false;
-    for (IdentityLink& link : links_)
-        link.found = false;
 
+    std::array<OfferedInterfaces, kDeviceIdentityCount> offered;
     const std::vector<HidInterfaceInfo> interfaces = transport_.enumerate();
     const int probed = std::min(static_cast<int>(interfaces.size()), kProbedInterfaceCount);
     for (int index = 0; index < probed; ++index)
-        Probe(index, interfaces[static_cast<std::size_t>(index)]);
+        Probe(index, interfaces[static_cast<std::size_t>(index)], offered);
+    for (DeviceIdentity identity : kDeviceIdentities)
+        Adopt(identity, offered[static_cast<std::size_t>(identity)]);
     anyFound_ = std::any_of(links_.begin(), links_.end(), [](const IdentityLink& link) { return link.found; });
 
     for (DeviceIdentity identity : kDeviceIdentities) {
@@ -94,7 +108,8 @@ void DeviceLink::CollectEndedReaders()
             ForgetInput(link);
 }
 
-void DeviceLink::Probe(int memberIndex, const HidInterfaceInfo& info)
+void DeviceLink::Probe(int memberIndex, const HidInterfaceInfo& info,
+                       std::array<OfferedInterfaces, kDeviceIdentityCount>& offered)
 {
     const std::optional<DeviceIdentity> identity = IdentityOf(info);
     if (!identity)
@@ -104,21 +119,30 @@ void DeviceLink::Probe(int memberIndex, const HidInterfaceInfo& info)
     const bool feature = !input && info.featureReportLength == kDeviceReportLength;
     if ((!input && !feature) || !CanOpen(info.path))
         return;
+    OfferedInterfaces& mine = offered[static_cast<std::size_t>(*identity)];
+    (input ? mine.input : mine.feature).push_back({memberIndex, info.path});
+}
 
-    IdentityLink& link = Link(*identity);
-    if (input) {
-        if (link.inputPath.empty()) {
-            link.inputIndex = memberIndex;
-            link.inputPath = info.path;
-        }
-        return;
+void DeviceLink::Adopt(DeviceIdentity identity, const OfferedInterfaces& offered)
+{
+    // An identity is present while the list offers any feature interface of it, whatever path it
+    // has now: a device re-plugged before its removal was handled comes back under another path.
+    IdentityLink& link = Link(identity);
+    link.found = !offered.feature.empty();
+    if (!Offers(offered.feature, link.featurePath)) {
+        link.featureHandle.reset();
+        link.featurePath = link.found ? offered.feature.front().path : std::string();
+        link.featureIndex = link.found ? offered.feature.front().index : kNoIndex;
+    } else if (link.featureHandle && !IsIdentity(*link.featureHandle, identity)) {
+        // The path is the same but names another device now (the system reused it): reopen.
+        link.featureHandle.reset();
     }
-    if (link.featurePath.empty()) {
-        link.found = true;
-        link.featureIndex = memberIndex;
-        link.featurePath = info.path;
-    } else if (link.featurePath == info.path) {
-        link.found = true;
+    if (!Offers(offered.input, link.inputPath)) {
+        ForgetInput(link);
+        if (!offered.input.empty()) {
+            link.inputPath = offered.input.front().path;
+            link.inputIndex = offered.input.front().index;
+        }
     }
 }
 
@@ -140,10 +164,7 @@ std::unique_ptr<HidDevice> DeviceLink::OpenIdentity(const std::string& path, Dev
     if (!opened.device)
         return nullptr;
     // The list may have changed since the probe: keep only what still is this identity.
-    const HidAttributes attributes = opened.device->attributes();
-    if (attributes.vendorId != DeviceId::kVendor || attributes.productId != ProductOf(identity))
-        return nullptr;
-    return std::move(opened.device);
+    return IsIdentity(*opened.device, identity) ? std::move(opened.device) : nullptr;
 }
 
 void DeviceLink::OpenFeatureHandle(DeviceIdentity identity)
@@ -186,25 +207,20 @@ void DeviceLink::OnDeviceChange(HidPresenceChange change)
 {
     const bool cable = Found(DeviceIdentity::Cable);
     const bool receiver = Found(DeviceIdentity::Receiver);
-    switch (change) {
-    case HidPresenceChange::Arrived:
-        if (cable && receiver)
-            return;
-        Enumerate();
-        owner_.PollStatusSoon();
+    const bool wasFound = cable || receiver;
+    if (change == HidPresenceChange::Arrived ? cable && receiver : !wasFound)
+        return;
+    Enumerate();
+    owner_.PollStatusSoon();
+    // Changes are handled after the fact: by an arrival's turn the mouse may be gone again.
+    if (wasFound && !anyFound_) {
+        deviceAbsent_ = true;
+        owner_.EndForLostMouse();
+        return;
+    }
+    if (change == HidPresenceChange::Arrived) {
         QueryStatusIfReturned();
         owner_.RefreshControls();
-        return;
-    case HidPresenceChange::Removed:
-        if (!cable && !receiver)
-            return;
-        Enumerate();
-        owner_.PollStatusSoon();
-        if (!anyFound_) {
-            deviceAbsent_ = true;
-            owner_.EndForLostMouse();
-        }
-        return;
     }
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace tarvik {
 
@@ -20,8 +21,9 @@ class DpiPollingNotificationSink;
 //
 // Per identity the link records the interface whose input reports are 33 bytes long (the reader's)
 // and the one whose feature reports are 33 bytes long (the commands'), by member index (position
-// in the system's list) and path. A recorded feature path is kept while the identity stays
-// present, so re-enumeration finds the same interface and keeps its handle.
+// in the system's list) and path. A recorded path is kept while the list still offers it, so
+// re-enumeration finds the same interface and keeps its handle; when the list offers the identity
+// only under other paths (it was re-plugged), the first of them is recorded instead.
 class DeviceLink {
 public:
     DeviceLink(HidTransport& transport, DeviceLinkOwner& owner);
@@ -42,7 +44,8 @@ public:
     void Enumerate();
 
     // The device-change message: an arrival re-enumerates unless both identities are found already;
-    // a removal re-enumerates when either was found, and ends the program when nothing is left.
+    // a removal re-enumerates when either was found. Either ends the program when it finds nothing
+    // left of a mouse that was found.
     void OnDeviceChange(HidPresenceChange change);
 
     // After an enumeration: if a mouse interface was found while the device was marked absent,
@@ -93,8 +96,23 @@ private:
         return links_[static_cast<std::size_t>(identity)];
     }
 
+    // An interface of an identity that the system's list offers, with its member index.
+    struct OfferedInterface {
+        int index = kNoIndex;
+        std::string path;
+    };
+    // What one enumeration found of one identity that the user may open, in list order.
+    struct OfferedInterfaces {
+        std::vector<OfferedInterface> feature;
+        std::vector<OfferedInterface> input;
+    };
+
     void CollectEndedReaders();
-    void Probe(int memberIndex, const HidInterfaceInfo& info);
+    void Probe(int memberIndex, const HidInterfaceInfo& info,
+               std::array<OfferedInterfaces, kDeviceIdentityCount>& offered);
+    // Sets the found flag and the recorded interfaces of the identity from what the list offers.
+    void Adopt(DeviceIdentity identity, const OfferedInterfaces& offered);
+    [[nodiscard]] static bool Offers(const std::vector<OfferedInterface>& offered, const std::string& path);
     [[nodiscard]] bool CanOpen(const std::string& path);
     // Opens the path and checks that it still belongs to the identity; null otherwise.
     [[nodiscard]] std::unique_ptr<HidDevice> OpenIdentity(const std::string& path, DeviceIdentity identity);

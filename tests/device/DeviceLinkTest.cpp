@@ -368,6 +368,87 @@ TEST_F(DeviceLinkTest, HundredsOfPlugCyclesLeaveNoHandleOrReaderBehind)
     }
 }
 
+// One unplug or plug of an identity, whose device change waits in the queue until handled.
+struct PlugStep {
+    DeviceIdentity identity;
+    bool plugged;
+};
+
+// Device changes are handled some time after they happen: by then an interface may be back under
+// another path. The link must follow the devices present whatever came and went in between.
+class DeviceLinkPlugOrderTest : public DeviceLinkTest {
+protected:
+    // Applies the step; the change is only queued.
+    void Apply(const PlugStep& step)
+    {
+        if (step.plugged)
+            mouse.plug(step.identity);
+        else
+            mouse.unplug(step.identity);
+    }
+    // Handles what is queued and checks the link against the mouse: it found exactly the identities
+    // plugged in, and asked to end the program only when none is left.
+    void HandleQueued(const std::string& where)
+    {
+        const bool hadAny = link.AnyFound();
+        const int ends = owner.endRequests;
+        host.processPending();
+        const bool anyPlugged = mouse.plugged(Cable) || mouse.plugged(Receiver);
+        for (DeviceIdentity identity : kDeviceIdentities) {
+            ASSERT_EQ(link.Found(identity), mouse.plugged(identity)) << where;
+            ASSERT_EQ(link.HasFeatureHandle(identity), mouse.plugged(identity)) << where;
+        }
+        ASSERT_EQ(owner.endRequests, ends + (hadAny && !anyPlugged ? 1 : 0)) << where;
+        if (anyPlugged) {
+            ASSERT_TRUE(SendOneCommand().has_value()) << where;
+        }
+    }
+};
+
+TEST_F(DeviceLinkPlugOrderTest, EveryOrderOfReplugsWithAnyHandlingDelayEndsTheProgramOnlyWithNoInterfaceLeft)
+{
+    // The cable's unplug before its plug, the receiver's likewise: the six orders of the four steps.
+    const std::vector<std::vector<PlugStep>> orders = {
+        {{Cable, false}, {Cable, true}, {Receiver, false}, {Receiver, true}},
+        {{Cable, false}, {Receiver, false}, {Cable, true}, {Receiver, true}},
+        {{Cable, false}, {Receiver, false}, {Receiver, true}, {Cable, true}},
+        {{Receiver, false}, {Cable, false}, {Cable, true}, {Receiver, true}},
+        {{Receiver, false}, {Cable, false}, {Receiver, true}, {Cable, true}},
+        {{Receiver, false}, {Receiver, true}, {Cable, false}, {Cable, true}},
+    };
+    for (std::size_t order = 0; order < orders.size(); ++order) {
+        // Each bit says whether the queue is handled after that step; it always is after the last.
+        for (unsigned handled = 0; handled < 8; ++handled) {
+            Plug(Cable);
+            Plug(Receiver);
+            const std::vector<PlugStep>& steps = orders[order];
+            for (std::size_t step = 0; step < steps.size(); ++step) {
+                Apply(steps[step]);
+                if (step + 1 == steps.size() || (handled & (1u << step)) != 0)
+                    HandleQueued("order " + std::to_string(order) + ", handled " + std::to_string(handled)
+                                 + ", step " + std::to_string(step));
+            }
+            if (HasFatalFailure())
+                return;
+        }
+    }
+}
+
+TEST_F(DeviceLinkPlugOrderTest, AThousandMixedReplugsEndTheProgramExactlyWhenTheLastInterfaceGoes)
+{
+    std::mt19937 random(20);
+    Plug(Cable);
+    for (int cycle = 0; cycle < 1000; ++cycle) {
+        const DeviceIdentity identity = random() % 2 ? Cable : Receiver;
+        Apply({identity, !mouse.plugged(identity)});
+        if (random() % 3 == 0) {
+            HandleQueued("cycle " + std::to_string(cycle));
+            if (HasFatalFailure())
+                return;
+        }
+    }
+}
+
 // The sinks are the link's owner's: once the link is gone, the transport must not call them.
 TEST(DeviceLinkWatchTest, TheTransportReportsToTheSinksOnlyWhileTheLinkLives)
 {
