@@ -1,5 +1,6 @@
 #include "ConfigurationFile.h"
 #include "FuzzInputFile.h"
+#include "SlotPaths.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -19,8 +20,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             __builtin_trap();
         seen |= 1 << slot;
     }
+    // Whatever the file says, a slot's file is its own one in the config folder.
+    const std::filesystem::path dataFolder = "/data";
+    tarvik::RepairSlotPaths(configuration, dataFolder);
     for (int slot = 0; slot < tarvik::kProfileSlotCount; ++slot)
-        if (configuration.SlotPath(slot, "/data").empty())
+        if (configuration.SlotPath(slot, dataFolder) != tarvik::DefaultProfilePath(dataFolder, slot))
             __builtin_trap();
     return 0;
 }

@@ -6,11 +6,12 @@
 
 namespace tarvik {
 
-// Makes every ProfileSlot<n>URL name a file the program may write: a ".psf" file directly in the
-// data folder's config folder, given by its absolute path, that is a regular file or does not exist
-// yet, and that no other slot uses (by its value or as its default file). Any other value (empty,
-// relative, a Windows path, outside the config folder, a hidden name, a symbolic link, a folder) is
-// replaced by the slot's default file. Returns whether any value was replaced.
+// Makes every ProfileSlot<n>URL name the slot's own file, <data folder>/config/default<n>.psf,
+// spelled exactly as the program spells it. The value is a path that the kernel will open: any
+// other text (empty, relative, a Windows path, another name or folder, a "." or ".." component, a
+// NUL or other control character that would cut the path short) is replaced by the slot's own
+// file. What lies at that name is the loader's and the writer's concern: a link there is never
+// written through. Returns whether any value was replaced.
 bool RepairSlotPaths(Configuration& configuration, const std::filesystem::path& dataFolder);
 
 } // namespace tarvik
