@@ -14,12 +14,14 @@ namespace {
 
 AppFolders g_folders;
 
-// The folder is private to the user (the macro library holds recorded keystrokes), and what a
-// killed save left behind in it is cleared away.
+// The folder and its files are private to the user (the macro library holds recorded
+// keystrokes), and what a killed save left behind in it is cleared away.
 void prepareDataFolder(const fs::path& folder)
 {
-    if (EnsurePrivateFolder(folder))
-        (void)AtomicFileWriter::RemoveStaleTemporaryFiles(folder);
+    if (!EnsurePrivateFolder(folder))
+        return;
+    RestrictFilesToOwner(folder);
+    (void)AtomicFileWriter::RemoveStaleTemporaryFiles(folder);
 }
 
 } // namespace

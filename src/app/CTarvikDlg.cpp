@@ -12,6 +12,7 @@
 #include "dialogs/CProgressBarDlg.h"
 #include "platform/Log.h"
 #include "settings/AtomicFileWriter.h"
+#include "settings/BadCopy.h"
 #include "settings/TextCodec.h"
 #include "macros/MacroStores.h"
 #include "ui/controls/CComboButton.h"
@@ -99,6 +100,7 @@ bool CTarvikDlg::OnInitDialog()
     }
     link_->Enumerate();
     link_->QueryStatusIfReturned();
+    ShowDamagedFilesLeft();
 
     host().startTimer(Window(), AppTimer::ConnectionCheck, AppTimer::ConnectionCheckDelayMs);
     return true;
@@ -332,10 +334,14 @@ void CTarvikDlg::OnConnectionCheck()
     const int text = ConnectionProblemText();
     if (text == 0)
         return;
-    connectionNotice_ = MakeDialog<CAttentionDlg>(platform(), UiText(AppText::AttentionCaption), UiText(text),
-                                                  Window(), AttentionLines(text));
-    connectionNotice_->CreateModeless();
-    host().setTopmost(connectionNotice_->Window(), true);
+    OpenNotice(connectionNotice_, UiText(text), AttentionLines(text));
+}
+
+void CTarvikDlg::OpenNotice(DialogPtr<CAttentionDlg>& notice, const std::u16string& message, int lines)
+{
+    notice = MakeDialog<CAttentionDlg>(platform(), UiText(AppText::AttentionCaption), message, Window(), lines);
+    notice->CreateModeless();
+    host().setTopmost(notice->Window(), true);
 }
 
 void CTarvikDlg::ScheduleDeferredSave()
@@ -384,10 +390,17 @@ void CTarvikDlg::ShowSaveFailure()
     if (failure)
         message += u" " + PathToText(failure->path) + u": " + Utf8ToUtf16(errnoText(failure->error)) + u".";
     message += u" " + UiText(AppText::SettingsKeptInMemory);
-    saveNotice_ = MakeDialog<CAttentionDlg>(platform(), UiText(AppText::AttentionCaption), message, Window(),
-                                            kSaveFailureLines);
-    saveNotice_->CreateModeless();
-    host().setTopmost(saveNotice_->Window(), true);
+    OpenNotice(saveNotice_, message, kSaveFailureLines);
+}
+
+void CTarvikDlg::ShowDamagedFilesLeft()
+{
+    std::u16string paths;
+    for (const std::filesystem::path& path : HeldDamagedFiles())
+        if (path.parent_path() == Folders().data || path.parent_path() == Folders().config)
+            paths += (paths.empty() ? u" " : u", ") + PathToText(path);
+    if (!paths.empty())
+        OpenNotice(damagedNotice_, UiText(AppText::DamagedFilesLeft) + paths + u".", kDamagedFilesLines);
 }
 
 void CTarvikDlg::DrawWindow(Canvas& canvas, const Rect& client)

@@ -73,6 +73,7 @@ public:
     // The notice of changes that could not be written, or of a failed save, while open.
     const CAttentionDlg* OutageNotice() const { return outageNotice_.get(); }
     const CAttentionDlg* SaveFailureNotice() const { return saveNotice_.get(); }
+    const CAttentionDlg* DamagedFilesNotice() const { return damagedNotice_.get(); }
     bool DeferredSavePending() const { return deferredSavePending_; }
     const DeviceLink& Link() const { return *link_; }
     const DeviceStatus& Status() const { return *status_; }
@@ -176,6 +177,10 @@ private:
     // The configuration and every profile file, the failure of one stopping none of the others.
     bool WriteSettingsFiles();
     void ShowSaveFailure();
+    // Tells once, at start, which damaged files of the data folder were left as they are.
+    void ShowDamagedFilesLeft();
+    // Opens a modeless attention notice in `notice`, on top of the other windows.
+    void OpenNotice(DialogPtr<CAttentionDlg>& notice, const std::u16string& message, int lines);
 
     // --- status, tray, launch buttons and the support keys (CTarvikDlgStatus.cpp)
     void HideWindow();
@@ -232,6 +237,7 @@ private:
     DialogPtr<CAttentionDlg> connectionNotice_;
     DialogPtr<CAttentionDlg> outageNotice_;
     DialogPtr<CAttentionDlg> saveNotice_;
+    DialogPtr<CAttentionDlg> damagedNotice_;
     DialogPtr<CProgressBarDlg> passProgress_;
     std::unique_ptr<COSDDialog> osd_;
     int osdCountdown_ = 0;

@@ -137,10 +137,7 @@ void CTarvikDlg::ShowOutageNotice()
     const int problem = ConnectionProblemText();
     if (problem == AppText::MouseNotLinked || problem == AppText::NoMouseFound)
         message += u" " + UiText(problem);
-    outageNotice_ = MakeDialog<CAttentionDlg>(platform(), UiText(AppText::AttentionCaption), message, Window(),
-                                              kChangesWaitingLines);
-    outageNotice_->CreateModeless();
-    host().setTopmost(outageNotice_->Window(), true);
+    OpenNotice(outageNotice_, message, kChangesWaitingLines);
 }
 
 void CTarvikDlg::RetryUndelivered()

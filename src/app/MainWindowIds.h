@@ -263,6 +263,8 @@ inline constexpr int ChangesNotWritten = 278;
 // A save that failed: what was not saved, then that the settings are kept and saved again.
 inline constexpr int SettingsNotSaved = 279;
 inline constexpr int SettingsKeptInMemory = 280;
+// Damaged files left as they are because no copy of them could be kept; their paths follow.
+inline constexpr int DamagedFilesLeft = 281;
 } // namespace AppText
 
 // The lines of the attention window that the permission message needs: it spells out commands.
@@ -271,6 +273,8 @@ inline constexpr int kPermissionMessageLines = 8;
 inline constexpr int kChangesWaitingLines = 5;
 // The notice of a failed save names a file, which may be long, and the system's reason.
 inline constexpr int kSaveFailureLines = 7;
+// The notice of damaged files left as they are names their paths.
+inline constexpr int kDamagedFilesLines = 9;
 
 // The control lists of the main window: list 0 is always there, each section body has its own.
 namespace MainList {

@@ -39,7 +39,8 @@ bool loadMacroLibraryFile(const std::filesystem::path& configFolder)
     std::error_code error;
     if (std::filesystem::exists(std::filesystem::symlink_status(path, error))) {
         logError(LogArea::Files, "macro library file read only in part: " + path.string());
-        KeepBadCopy(path);
+        // Without a copy the file is held: the manager's save then fails rather than replace it.
+        (void)KeepBadCopy(path);
     }
     return false;
 }

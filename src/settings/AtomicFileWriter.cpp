@@ -1,5 +1,6 @@
 #include "AtomicFileWriter.h"
 
+#include "BadCopy.h"
 #include "platform/Log.h"
 
 #include <algorithm>
@@ -45,16 +46,6 @@ bool IsTemporaryName(std::string_view name)
         && AllDigits(numbers.substr(separator + 1));
 }
 
-// Writing through a symbolic link must replace the file it points to, not the link.
-std::filesystem::path ResolveLinks(const std::filesystem::path& target)
-{
-    std::error_code error;
-    if (!std::filesystem::is_symlink(target, error))
-        return target;
-    std::filesystem::path resolved = std::filesystem::weakly_canonical(target, error);
-    return error ? target : resolved;
-}
-
 bool WriteAll(int fd, std::string_view bytes)
 {
     while (!bytes.empty()) {
@@ -81,7 +72,7 @@ void LogFailure(std::string_view operation, const std::filesystem::path& path, i
 } // namespace
 
 AtomicFileWriter::AtomicFileWriter(std::filesystem::path target)
-    : target_(ResolveLinks(target))
+    : target_(std::move(target))
 {
 }
 
@@ -94,6 +85,10 @@ bool AtomicFileWriter::Open()
 {
     Discard();
     failed_ = false;
+    if (!MayReplace(target_)) {
+        LogFailure("keep a copy of a damaged file before replacing it", target_, errno);
+        return false;
+    }
     const std::filesystem::path folder = target_.parent_path().empty() ? "." : target_.parent_path();
     for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
         std::filesystem::path candidate = folder / TemporaryName(target_);

@@ -18,7 +18,10 @@ struct FileFailure {
 // folder, which is flushed to disk and renamed over the target on Commit. A crash, a kill or a
 // full disk before the rename leaves the old file untouched; a writer destroyed without a
 // successful Commit removes its temporary file. Every file it puts in place is readable and
-// writable by its owner only (0600), whatever the file it replaces allowed. Failures are logged.
+// writable by its owner only (0600), whatever the file it replaces allowed. A symbolic link at the
+// target is replaced, never written through: the temporary file is always beside the target, and
+// the program's files stay in its folders. A damaged file that KeepBadCopy could not keep is not
+// replaced (Open fails). Failures are logged.
 class AtomicFileWriter {
 public:
     enum class Replace {

@@ -38,4 +38,19 @@ bool EnsurePrivateFolder(const std::filesystem::path& folder)
     return true;
 }
 
+void RestrictFilesToOwner(const std::filesystem::path& folder)
+{
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::filesystem::path& path = entry->path();
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid())
+            continue;
+        const mode_t mode = info.st_mode & kPermissionBits;
+        if ((mode & ~kOwnerBits) != 0 && ::chmod(path.c_str(), mode & kOwnerBits) != 0)
+            logError(LogArea::Files, "restrict a file to its owner: " + errnoText(errno), path.string());
+    }
+}
+
 } // namespace tarvik

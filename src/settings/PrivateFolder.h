@@ -10,4 +10,9 @@ namespace tarvik {
 // at `folder` afterwards. Failures are logged.
 bool EnsurePrivateFolder(const std::filesystem::path& folder);
 
+// Takes group and others off every regular file of ours directly in `folder` (links are not
+// followed), so that what an older version or a copy by hand left readable is private from the
+// start, not from its next save. Failures are logged.
+void RestrictFilesToOwner(const std::filesystem::path& folder);
+
 } // namespace tarvik

@@ -65,7 +65,8 @@ bool Settings::LoadConfiguration(const std::filesystem::path& dataFolder)
         // A damaged configuration costs its own settings only: the profiles are still read
         // from the slots' default files below, and only those that fail are reset.
         LogRejected("configuration file", ConfigurationPath(), result);
-        KeepBadCopy(ConfigurationPath());
+        // Without a copy of it the damaged file stays as it is; the defaults live in memory.
+        rewrite = KeepBadCopy(ConfigurationPath());
         SetDefaultConfiguration();
     }
     if (rewrite)
@@ -169,11 +170,12 @@ bool Settings::LoadProfile(int slot, const std::filesystem::path& path)
         return true;
     LogRejected("profile file", path, result);
     const std::filesystem::path own = ProfilePath(slot);
-    // The slot's own file is about to be written over; what could not be read is kept.
-    if (path == own)
-        KeepBadCopy(own);
+    // The slot's own file is about to be written over; what could not be read is kept first,
+    // and without a copy of it the file stays as it is while the defaults live in memory.
+    const bool mayWrite = path != own || KeepBadCopy(own);
     ResetProfileToDefaults(slot, static_cast<unsigned>(slot));
-    (void)SaveProfile(slot, own);
+    if (mayWrite)
+        (void)SaveProfile(slot, own);
     return false;
 }
 

@@ -1,6 +1,10 @@
 #include "AppFixture.h"
 
+#include "dialogs/CAttentionDlg.h"
 #include "macros/MacroLibraryFile.h"
+#include "macros/MacroStores.h"
+#include "settings/AtomicFileWriter.h"
+#include "settings/BadCopy.h"
 #include "settings/ProfileFile.h"
 #include "settings/TextCodec.h"
 
@@ -109,7 +113,7 @@ struct DamagedStart : test::AppFixture {
     {
         std::set<std::string> names;
         for (const auto& entry : fs::directory_iterator(config()))
-            if (entry.path().extension() == ".bad")
+            if (entry.path().filename().string().find(".bad") != std::string::npos)
                 names.insert(entry.path().filename().string());
         return names;
     }
@@ -133,12 +137,17 @@ std::string ConfigText(const fs::path& data, std::u16string_view lineEnd)
     return Utf16(text);
 }
 
-void SetSlotPath(DamagedStart& f, int slot, const fs::path& path)
+void SetSlotValue(DamagedStart& f, int slot, std::u16string value)
 {
     Configuration configuration;
     configuration.SetDefaults(f.dataFolder());
-    configuration.SetSlotPath(slot, path);
+    configuration.pairs[static_cast<std::size_t>(ConfigKey::ProfileSlot0URL) + std::size_t(slot)].value = std::move(value);
     ASSERT_TRUE(WriteConfigurationFile(f.configFile(), configuration));
+}
+
+void SetSlotPath(DamagedStart& f, int slot, const fs::path& path)
+{
+    SetSlotValue(f, slot, PathToText(path));
 }
 
 const DamageCase kDamageCases[] = {
@@ -198,6 +207,23 @@ const DamageCase kDamageCases[] = {
          SetSlotPath(f, 3, u8"C:\\Users\\me\\AppData\\Roaming\\GamingMouseData20230921A\\config\\default3.psf");
      },
      {}, {}},
+    {"SlotPathCutShortByANul",
+     [](DamagedStart& f) {
+         WriteBytes(f.outside / "thesis.txt", "years of work");
+         std::u16string value = PathToText(f.outside / "thesis.txt");
+         value += u'\0';
+         for (int up = 0; up < 16; ++up)
+             value += u"/..";
+         SetSlotValue(f, 3, value + PathToText(f.config() / "default9.psf"));
+     },
+     {}, {}},
+    {"SlotPathThroughALinkedSubfolderAndDotDot",
+     [](DamagedStart& f) {
+         fs::create_directories(f.outside / "a" / "b");
+         fs::create_symlink(f.outside / "a" / "b", f.config() / "sub");
+         SetSlotPath(f, 2, f.config() / "sub" / ".." / "evil.psf");
+     },
+     {}, {}},
     {"TruncatedProfile",
      [](DamagedStart& f) {
          const std::string bytes = ReadBytes(f.slotFile(3));
@@ -212,6 +238,19 @@ const DamageCase kDamageCases[] = {
          fs::create_symlink(f.outside / "gone.psf", f.slotFile(0));
      },
      {0}, {"default0.psf.bad"}},
+    {"TruncatedProfileWithAFolderAtItsBadName",
+     [](DamagedStart& f) {
+         fs::create_directory(f.config() / "default3.psf.bad");
+         const std::string bytes = ReadBytes(f.slotFile(3));
+         WriteBytes(f.slotFile(3), bytes.substr(0, bytes.size() / 2));
+     },
+     {3}, {"default3.psf.bad", "default3.psf.bad.1"}},
+    {"ProfileIsALinkToAProfileElsewhere",
+     [](DamagedStart& f) {
+         fs::rename(f.slotFile(1), f.outside / "linked.psf");
+         fs::create_symlink(f.outside / "linked.psf", f.slotFile(1));
+     },
+     {}, {}},
     {"DamagedMacroLibrary",
      [](DamagedStart& f) {
          const std::string bytes = ReadBytes(f.libraryFile());
@@ -314,6 +353,87 @@ TEST_F(DamagedStart, AFreshStartMakesEverythingPrivate)
         ++files;
     }
     EXPECT_GE(files, 6); // the configuration, five profiles and the language files
+}
+
+TEST_F(DamagedStart, OlderFilesLeftReadableByOthersArePrivateAfterOneStart)
+{
+    writeOwnData();
+    start(); // installs the language files too
+    for (const fs::path& folder : {dataFolder(), config()})
+        for (const auto& entry : fs::directory_iterator(folder))
+            if (entry.is_regular_file())
+                fs::permissions(entry.path(), fs::perms(0644));
+
+    start();
+    int files = 0;
+    for (const fs::path& folder : {dataFolder(), config()})
+        for (const auto& entry : fs::directory_iterator(folder))
+            if (entry.is_regular_file()) {
+                EXPECT_EQ(entry.status().permissions(), fs::perms(0600)) << entry.path();
+                ++files;
+            }
+    EXPECT_GE(files, 9); // the configuration, five profiles, the library and the language files
+}
+
+TEST_F(DamagedStart, ADamagedProfileNoCopyCanBeKeptOfStaysAsItIsUntilThereIsRoom)
+{
+    writeOwnData();
+    const std::string damaged = ReadBytes(slotFile(3)).substr(0, 100);
+    WriteBytes(slotFile(3), damaged);
+    for (int copy = 0; copy < 10; ++copy)
+        fs::create_directory(BadCopyPath(slotFile(3), copy));
+
+    ResetSettingsStores();
+    resetMacroStores();
+    auto platform = platformAt(home);
+    run(*platform, [&](CTarvikDlg& dialog) {
+        const CAttentionDlg* notice = dialog.DamagedFilesNotice();
+        ASSERT_NE(notice, nullptr);
+        EXPECT_NE(notice->Message().find(PathToText(slotFile(3))), std::u16string::npos);
+        EXPECT_NE(ProfileName(*TheSettings().Profiles().Profile(3)), ProfileName(ownProfile(3)));
+        // A save of every profile leaves it too, and says so.
+        AtomicFileWriter::ForgetFailures();
+        EXPECT_FALSE(TheSettings().SaveAllProfiles());
+        ASSERT_TRUE(AtomicFileWriter::FirstFailure());
+        EXPECT_EQ(AtomicFileWriter::FirstFailure()->path, slotFile(3));
+    });
+    EXPECT_EQ(ReadBytes(slotFile(3)), damaged);
+    for (int slot : {0, 1, 2, 4})
+        EXPECT_EQ(ProfileName(*TheSettings().Profiles().Profile(slot)), ProfileName(ownProfile(slot)));
+
+    // Room made by hand: the next start keeps the copy and starts the slot over.
+    platform.reset();
+    fs::remove(BadCopyPath(slotFile(3), 6));
+    start();
+    EXPECT_EQ(ReadBytes(BadCopyPath(slotFile(3), 6)), damaged);
+    ProfileSettings onDisk;
+    EXPECT_TRUE(ReadProfileFile(slotFile(3), onDisk));
+}
+
+TEST_F(DamagedStart, FilesThatAreLinksAreReplacedByFilesAndWhatTheyPointedToIsLeftAlone)
+{
+    writeOwnData();
+    for (const fs::path& file : {slotFile(1), libraryFile()}) {
+        fs::rename(file, outside / file.filename());
+        fs::create_symlink(outside / file.filename(), file);
+    }
+    const auto outsideBefore = Snapshot(outside);
+
+    ResetSettingsStores();
+    resetMacroStores();
+    auto platform = platformAt(home);
+    run(*platform, [&](CTarvikDlg&) {
+        EXPECT_EQ(ProfileName(*TheSettings().Profiles().Profile(1)), ProfileName(ownProfile(1)));
+        SetProfileName(*TheSettings().Profiles().Profile(1), u"Edited");
+        EXPECT_TRUE(TheSettings().SaveAllProfiles());
+        EXPECT_TRUE(saveMacroLibraryFile(config()));
+    });
+    for (const fs::path& file : {slotFile(1), libraryFile()})
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file))) << file;
+    ProfileSettings onDisk;
+    ASSERT_TRUE(ReadProfileFile(slotFile(1), onDisk));
+    EXPECT_EQ(ProfileName(onDisk), u"Edited");
+    EXPECT_EQ(Snapshot(outside), outsideBefore);
 }
 
 } // namespace

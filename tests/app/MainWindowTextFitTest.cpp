@@ -3,8 +3,10 @@
 
 #include "device/virtual/VirtualMouse.h"
 #include "dialogs/CAttentionDlg.h"
+#include "settings/BadCopy.h"
 #include "settings/CStdioFileEx.h"
 #include "settings/SettingsConstants.h"
+#include "settings/TextCodec.h"
 #include "ui/UiScale.h"
 
 #include <QImage>
@@ -196,6 +198,26 @@ TEST_P(MainWindowTextFitTest, TheWaitingAndSaveFailureNoticesFitTheirWindows)
         const CAttentionDlg* unsaved = dialog.SaveFailureNotice();
         ASSERT_NE(unsaved, nullptr);
         ExpectNoticeFits(*platform, *unsaved, ShotName("not-saved", setting));
+    });
+}
+
+// The notice of damaged files left as they are, with two of them named by their full paths.
+TEST_P(MainWindowTextFitTest, TheDamagedFilesNoticeFitsItsWindow)
+{
+    const Setting setting = GetParam();
+    const std::filesystem::path config = dataFolder() / "config";
+    for (const char* name : {"default2.psf", "default4.psf"}) {
+        std::ofstream(config / name) << "damaged";
+        for (int copy = 0; copy < 10; ++copy)
+            std::filesystem::create_directories(BadCopyPath(config / name, copy));
+    }
+    auto platform = platformAt(home);
+    setScreenForScale(platform->host(), setting.scale);
+    run(*platform, [&](CTarvikDlg& dialog) {
+        const CAttentionDlg* notice = dialog.DamagedFilesNotice();
+        ASSERT_NE(notice, nullptr);
+        EXPECT_NE(notice->Message().find(PathToText(config / "default4.psf")), std::u16string::npos);
+        ExpectNoticeFits(*platform, *notice, ShotName("damaged-files", setting));
     });
 }
 

@@ -5,6 +5,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <iterator>
 #include <sys/stat.h>
 #include <vector>
 
@@ -190,10 +191,13 @@ TEST(CStdioFileEx, ReplacingAFileKeepsItsPermissions)
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
-TEST(CStdioFileEx, WritingThroughASymbolicLinkReplacesTheFileItPointsTo)
+// The program's files stay in its folders: a link in a file's place is replaced by the file, and
+// whatever it pointed to keeps its bytes.
+TEST(CStdioFileEx, WritingToASymbolicLinkReplacesTheLinkNotTheFileItPointsTo)
 {
     TempFolder folder;
-    const auto real = folder.path() / "real.ini";
+    TempFolder elsewhere;
+    const auto real = elsewhere.path() / "real.ini";
     const auto link = folder.path() / "link.ini";
     WriteBytes(real, "old");
     std::filesystem::create_symlink(real, link);
@@ -201,8 +205,10 @@ TEST(CStdioFileEx, WritingThroughASymbolicLinkReplacesTheFileItPointsTo)
     ASSERT_TRUE(file.Open(link, CStdioFileEx::Mode::Write));
     file.WriteString(u"new\n");
     ASSERT_TRUE(file.Close());
-    EXPECT_TRUE(std::filesystem::is_symlink(link));
-    EXPECT_EQ(ReadBytes(real), Utf16File(u"new\n"));
+    EXPECT_FALSE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(ReadBytes(link), Utf16File(u"new\n"));
+    EXPECT_EQ(ReadBytes(real), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(elsewhere.path()), {}), 1) << "no file left beside the target";
 }
 
 } // namespace
