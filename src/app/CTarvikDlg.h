@@ -98,6 +98,7 @@ public:
     MessageResult onMessage(std::uint32_t message, WParam wParam, LParam lParam) override;
     void onTimer(int timerId) override;
     bool preTranslateKeyDown(int virtualKey) override;
+    int ReadingColumn(const Rect& rect) const override;
     bool RepaintsWindowAfterClick(unsigned id) const override;
     void onMouseMove(unsigned flags, Point p) override;
     void onLButtonUp(unsigned flags, Point p) override;

@@ -10,6 +10,7 @@
 #include "settings/SettingsStores.h"
 #include "settings/NumberText.h"
 #include "ui/OpenDialogTable.h"
+#include "ui/UiScale.h"
 #include "ui/controls/CBattery.h"
 #include "ui/controls/CStaticText.h"
 
@@ -138,15 +139,33 @@ bool CTarvikDlg::OnLaunchButton(unsigned id)
 
 bool CTarvikDlg::preTranslateKeyDown(int virtualKey)
 {
-    // Enter and Escape would end an ordinary dialog; the main window ends only on purpose.
+    // Enter and Escape would end an ordinary dialog; the main window ends only on purpose. Enter
+    // still clicks the control that has the keyboard focus.
     if (virtualKey == VirtualKey::Return || virtualKey == VirtualKey::Escape) {
         supportKeys_.Reset();
+        if (virtualKey == VirtualKey::Return)
+            (void)CDlgBase::preTranslateKeyDown(virtualKey);
         return true;
     }
+    if (CDlgBase::preTranslateKeyDown(virtualKey))
+        return true;
     if (supportKeys_.OnKey(virtualKey))
         CAttentionDlg(platform(), kSupportCaption, std::u16string(kSupportCaption) + kSupportContact, Window())
             .DoModal();
     return false;
+}
+
+int CTarvikDlg::ReadingColumn(const Rect& rect) const
+{
+    // The left column, the mouse in the centre, the accordion on the right, the strip along the
+    // bottom, and the title bar's buttons last.
+    if (rect.top < Scaled(kTitleBarBottom))
+        return 4;
+    if (rect.top >= Scaled(kBottomStripTop))
+        return 3;
+    if (rect.left < Scaled(kCentreLeft))
+        return 0;
+    return rect.left < Scaled(kSectionLeft) ? 1 : 2;
 }
 
 } // namespace tarvik

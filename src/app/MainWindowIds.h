@@ -292,6 +292,11 @@ inline constexpr int kMainDesignHeight = 740;
 
 // Design geometry of the right column.
 inline constexpr int kSectionLeft = 846;
+// The reading columns of the main window (design pixels): the title bar above, the centre from
+// here, the accordion from kSectionLeft, the bottom strip below.
+inline constexpr int kTitleBarBottom = 30;
+inline constexpr int kCentreLeft = 275;
+inline constexpr int kBottomStripTop = 697;
 inline constexpr int kSectionRight = 1108;
 inline constexpr int kSectionFirstTop = 37;
 inline constexpr int kSectionHeaderHeight = 25;

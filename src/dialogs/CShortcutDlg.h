@@ -29,6 +29,9 @@ public:
     MessageResult onMessage(std::uint32_t message, WParam wParam, LParam lParam) override;
     void OnOK() override;
     void onDestroy() override;
+    // Every key is a candidate for the shortcut, caught by the key capture: none moves the focus
+    // or ends the dialog.
+    bool preTranslateKeyDown(int) override { return false; }
 
 private:
     void OnHookKey(int virtualKey);

@@ -18,5 +18,8 @@ void WindowHandler::onShown() {}
 void WindowHandler::onActivate(bool) {}
 void WindowHandler::onClose() {}
 void WindowHandler::onDestroy() {}
+std::vector<AccessibleElement> WindowHandler::accessibleElements() const { return {}; }
+void WindowHandler::accessibleActivate(int) {}
+void WindowHandler::accessibleFocus(int) {}
 
 } // namespace tarvik

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/Accessible.h"
 #include "platform/Geometry.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace tarvik {
 
@@ -57,6 +59,13 @@ public:
     virtual void onClose();
     // The window is being destroyed; the handler must not use its id afterwards.
     virtual void onDestroy();
+
+    // The window's elements as assistive technology sees them, in reading order.
+    [[nodiscard]] virtual std::vector<AccessibleElement> accessibleElements() const;
+    // Assistive technology asks for element `index` to do what a click on it does, or to take
+    // the keyboard focus.
+    virtual void accessibleActivate(int index);
+    virtual void accessibleFocus(int index);
 };
 
 } // namespace tarvik

@@ -106,6 +106,11 @@ public:
     // a control; the move ends with the release.
     virtual void beginWindowDrag(WindowId window, Point p) = 0;
 
+    // Whether a Shift key is down now (Shift+Tab moves the keyboard focus backwards).
+    [[nodiscard]] virtual bool shiftHeld() const = 0;
+    // Tells assistive technology that element `index` of the window's accessibleElements() changed.
+    virtual void accessibleChanged(WindowId window, int index, AccessibleChange change) = 0;
+
     // Marks a client rectangle for repainting; the handler's onPaint runs later.
     virtual void invalidate(WindowId window, const Rect& r) = 0;
     void invalidateAll(WindowId window) { invalidate(window, clientRect(window)); }

@@ -47,6 +47,30 @@ bool CControlBase::OnRButtonUp(unsigned, Point) { return false; }
 bool CControlBase::OnLButtonDblClk(unsigned, Point) { return false; }
 void CControlBase::ReleaseImages() {}
 
+AccessibleRole CControlBase::Role() const { return AccessibleRole::StaticText; }
+
+bool CControlBase::TakesFocus() const
+{
+    switch (Role()) {
+    case AccessibleRole::StaticText:
+    case AccessibleRole::Graphic:
+    case AccessibleRole::ProgressBar:
+        return false;
+    default:
+        return locked == 0;
+    }
+}
+
+std::u16string CControlBase::AccessibleName() const { return accessibleName_.empty() ? text_ : accessibleName_; }
+
+std::u16string CControlBase::AccessibleValue() const { return {}; }
+
+std::optional<AccessibleNumber> CControlBase::AccessibleNumeric() const { return std::nullopt; }
+
+void CControlBase::AddAccessibleStates(AccessibleStates&) const {}
+
+bool CControlBase::OnKey(int) { return false; }
+
 void CControlBase::SetFont(int height, const std::u16string& face)
 {
     font_ = ControlFont(parent_.Texts().Font(), height, face);

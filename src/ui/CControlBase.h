@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Accessible.h"
 #include "platform/Canvas.h"
 #include "platform/Geometry.h"
 #include "platform/WindowHandler.h"
@@ -7,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace tarvik {
@@ -45,6 +47,24 @@ public:
     // Drops the control's pictures; afterwards it draws without them.
     virtual void ReleaseImages();
 
+    // --- the keyboard and assistive technology
+    // What the control is to a screen reader: static text unless a kind says otherwise.
+    [[nodiscard]] virtual AccessibleRole Role() const;
+    // Whether Tab stops at the control while the dialog routes the mouse to it: every kind that
+    // acts on a click.
+    [[nodiscard]] virtual bool TakesFocus() const;
+    // The caption, or the name its creator gave a control that shows a picture instead.
+    [[nodiscard]] virtual std::u16string AccessibleName() const;
+    void SetAccessibleName(std::u16string name) { accessibleName_ = std::move(name); }
+    // What the control shows besides its name (a chosen function, a level); none by default.
+    [[nodiscard]] virtual std::u16string AccessibleValue() const;
+    [[nodiscard]] virtual std::optional<AccessibleNumber> AccessibleNumeric() const;
+    // Adds the control's checked, expanded and selected states.
+    virtual void AddAccessibleStates(AccessibleStates& states) const;
+    // A key pressed while the control has the keyboard focus (arrows, Home, End); true when the
+    // control used it. Space and Return are clicks, which the dialog makes.
+    virtual bool OnKey(int virtualKey);
+
     // Recreates the control's font with another height and face, in the UI character set.
     void SetFont(int height, const std::u16string& face);
     const FontSpec& Font() const { return font_; }
@@ -76,6 +96,7 @@ private:
     CDlgBase& parent_;
     unsigned id_;
     FontSpec font_;
+    std::u16string accessibleName_;
 };
 
 } // namespace tarvik

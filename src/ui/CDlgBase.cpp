@@ -1,9 +1,11 @@
 #include "ui/CDlgBase.h"
 
+#include "platform/VirtualKeys.h"
 #include "ui/ControlEvents.h"
 #include "ui/DialogResult.h"
 #include "ui/UiResources.h"
 #include "ui/UiScale.h"
+#include "ui/controls/ControlConstants.h"
 
 #include <algorithm>
 
@@ -17,6 +19,11 @@ constexpr int kMaxFrameInset = 100;
 constexpr int kHoverTimeMs = 1;
 constexpr Rect kNoRect{-1, -1, -1, -1};
 constexpr Point kNoPoint{-1, -1};
+// The keyboard focus mark: a frame in the selection colour of the lists, this far outside the
+// control (design pixels).
+constexpr ColorRef kFocusMarkColour = kListSelectionColour;
+constexpr int kFocusMarkWidth = 2;
+constexpr int kFocusMarkGap = 1;
 
 ColorRef averageColour(const Image& image)
 {
@@ -218,6 +225,156 @@ void CDlgBase::DrawControls(Canvas& target, const Rect& paint)
             if ((control->visible & control->enabled) != 0 && control->GetRect().intersects(area))
                 control->Draw(target, area);
         }
+    }
+    if (!keyboardUsed_ || !focused_ || !TakesFocusNow(*focused_))
+        return;
+    // A frame just outside the control, in the colour of the skin's highlighted texts.
+    const Rect outer = FocusMarkRect(*focused_);
+    const int width = std::max(1, Scaled(kFocusMarkWidth));
+    const Rect sides[] = {{outer.left, outer.top, outer.right, outer.top + width},
+                          {outer.left, outer.bottom - width, outer.right, outer.bottom},
+                          {outer.left, outer.top, outer.left + width, outer.bottom},
+                          {outer.right - width, outer.top, outer.right, outer.bottom}};
+    for (const Rect& side : sides)
+        if (side.intersects(area))
+            target.fillRect(side.intersected(area), kFocusMarkColour);
+}
+
+Rect CDlgBase::FocusMarkRect(const CControlBase& control) const
+{
+    const Rect r = control.GetRect();
+    const int gap = Scaled(kFocusMarkGap) + std::max(1, Scaled(kFocusMarkWidth));
+    return {r.left - gap, r.top - gap, r.right + gap, r.bottom + gap};
+}
+
+bool CDlgBase::TakesFocusNow(const CControlBase& control) const
+{
+    return Eligible(control) && control.TakesFocus();
+}
+
+int CDlgBase::ReadingColumn(const Rect&) const { return 0; }
+
+std::vector<CControlBase*> CDlgBase::ReadingOrder() const
+{
+    std::vector<CControlBase*> order;
+    for (const auto& list : lists_)
+        for (const auto& control : list)
+            if ((control->visible & control->enabled) != 0
+                && (TakesFocusNow(*control) || !control->AccessibleName().empty()))
+                order.push_back(control.get());
+    std::stable_sort(order.begin(), order.end(), [this](const CControlBase* a, const CControlBase* b) {
+        const Rect ra = a->GetRect();
+        const Rect rb = b->GetRect();
+        const int ca = ReadingColumn(ra);
+        const int cb = ReadingColumn(rb);
+        return ca != cb ? ca < cb : ra.top != rb.top ? ra.top < rb.top : ra.left < rb.left;
+    });
+    return order;
+}
+
+std::vector<AccessibleElement> CDlgBase::accessibleElements() const
+{
+    std::vector<AccessibleElement> elements;
+    for (const CControlBase* control : ReadingOrder()) {
+        AccessibleElement element;
+        element.role = control->Role();
+        element.name = control->AccessibleName();
+        element.value = control->AccessibleValue();
+        element.number = control->AccessibleNumeric();
+        element.rect = control->GetRect();
+        element.states.focusable = TakesFocusNow(*control);
+        element.states.focused = control == focused_;
+        control->AddAccessibleStates(element.states);
+        elements.push_back(std::move(element));
+    }
+    return elements;
+}
+
+void CDlgBase::accessibleActivate(int index)
+{
+    const std::vector<CControlBase*> order = ReadingOrder();
+    if (index >= 0 && index < int(order.size()) && TakesFocusNow(*order[std::size_t(index)]))
+        ClickControl(*order[std::size_t(index)]);
+}
+
+void CDlgBase::accessibleFocus(int index)
+{
+    const std::vector<CControlBase*> order = ReadingOrder();
+    if (index >= 0 && index < int(order.size()) && TakesFocusNow(*order[std::size_t(index)]))
+        SetFocusedControl(order[std::size_t(index)]);
+}
+
+void CDlgBase::AnnounceChange(const CControlBase& control, AccessibleChange change) const
+{
+    const std::vector<CControlBase*> order = ReadingOrder();
+    const auto found = std::find(order.begin(), order.end(), &control);
+    if (found != order.end() && window_ != kNoWindow)
+        host().accessibleChanged(window_, int(found - order.begin()), change);
+}
+
+void CDlgBase::SetFocusedControl(CControlBase* control)
+{
+    if (focused_ && keyboardUsed_)
+        InvalidateRect(FocusMarkRect(*focused_));
+    focused_ = control;
+    if (!focused_)
+        return;
+    if (keyboardUsed_)
+        InvalidateRect(FocusMarkRect(*focused_));
+    AnnounceChange(*focused_, AccessibleChange::Focus);
+}
+
+void CDlgBase::MoveFocus(int step)
+{
+    std::vector<CControlBase*> stops;
+    for (CControlBase* control : ReadingOrder())
+        if (TakesFocusNow(*control))
+            stops.push_back(control);
+    if (stops.empty())
+        return;
+    const auto at = std::find(stops.begin(), stops.end(), focused_);
+    const int count = int(stops.size());
+    const int next = at == stops.end() ? (step > 0 ? 0 : count - 1) : (int(at - stops.begin()) + step + count) % count;
+    SetFocusedControl(stops[std::size_t(next)]);
+}
+
+void CDlgBase::ClickControl(CControlBase& control)
+{
+    const Rect r = control.GetRect();
+    const Point middle{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    onMouseMove(0, middle);
+    onLButtonDown(MouseFlags::LeftButton, middle);
+    onLButtonUp(0, middle);
+    // The pointer is not there: nothing stays hovered.
+    onMouseLeave();
+    AnnounceChange(control, AccessibleChange::State);
+}
+
+bool CDlgBase::preTranslateKeyDown(int virtualKey)
+{
+    const bool firstKey = !keyboardUsed_;
+    keyboardUsed_ = true;
+    if (firstKey && focused_)
+        InvalidateRect(FocusMarkRect(*focused_));
+    switch (virtualKey) {
+    case VirtualKey::Tab:
+        MoveFocus(host().shiftHeld() ? -1 : 1);
+        return true;
+    case VirtualKey::Space:
+    case VirtualKey::Return:
+        if (!focused_ || !TakesFocusNow(*focused_))
+            return false;
+        ClickControl(*focused_);
+        return true;
+    case VirtualKey::Escape:
+        OnCancel();
+        return true;
+    default:
+        if (!focused_ || !TakesFocusNow(*focused_) || !focused_->OnKey(virtualKey))
+            return false;
+        InvalidateRect(FocusMarkRect(*focused_));
+        AnnounceChange(*focused_, AccessibleChange::Value);
+        return true;
     }
 }
 

@@ -133,6 +133,23 @@ public:
     void onClose() override;
     void onDestroy() override;
 
+    // --- the keyboard and assistive technology
+    // Tab and Shift+Tab move the keyboard focus through the controls that take it, in reading
+    // order; Space and Return click the focused control; Escape cancels; other keys go to the
+    // focused control (arrows, Home, End). Subclasses with keys of their own call it where those
+    // keys do not apply. The first key shows the focus mark, which pointer users never see.
+    bool preTranslateKeyDown(int virtualKey) override;
+    [[nodiscard]] CControlBase* FocusedControl() const { return focused_; }
+    [[nodiscard]] bool FocusMarkShown() const { return keyboardUsed_; }
+    // The controls a screen reader lists (shown and enabled ones with a name, and every one that
+    // takes the focus), in reading order; `accessibleElements()` describes them in this order.
+    [[nodiscard]] std::vector<CControlBase*> ReadingOrder() const;
+    [[nodiscard]] std::vector<AccessibleElement> accessibleElements() const override;
+    void accessibleActivate(int index) override;
+    void accessibleFocus(int index) override;
+    // Tells assistive technology that the control changed; nothing when it is not listed.
+    void AnnounceChange(const CControlBase& control, AccessibleChange change) const;
+
     // The hot control (under the pointer) and the pressed one; null when none.
     CControlBase* HotControl() const { return hot_; }
     CControlBase* PressedControl() const { return pressed_; }
@@ -152,8 +169,20 @@ protected:
     // The title the desktop shows for the window.
     std::u16string windowTitle = u"Gaming Mouse";
 
+    // Reading order is column by column, each top to bottom; the column of a control's rectangle.
+    // One column by default.
+    [[nodiscard]] virtual int ReadingColumn(const Rect& rect) const;
+    // Makes the control the focused one: the mark moves and assistive technology hears of it.
+    void SetFocusedControl(CControlBase* control);
+
 private:
     void CreateWindow();
+    // Moves the focus `step` (+1 or -1) places among the controls that take it, wrapping around.
+    void MoveFocus(int step);
+    // Does with the control what a left click in its middle does.
+    void ClickControl(CControlBase& control);
+    [[nodiscard]] bool TakesFocusNow(const CControlBase& control) const;
+    [[nodiscard]] Rect FocusMarkRect(const CControlBase& control) const;
     // A loaded frame picture: its size becomes the frame size and the canvas is prepared from it.
     bool TakeFrame(const Image& frame);
     bool Eligible(const CControlBase& control) const;
@@ -173,6 +202,8 @@ private:
     std::optional<Rect> paintRect_;
     CControlBase* hot_ = nullptr;
     CControlBase* pressed_ = nullptr;
+    CControlBase* focused_ = nullptr;
+    bool keyboardUsed_ = false;
     std::array<OwnedWindow*, kPopupSlotCount> popupSlots_{};
     // Popups whose windows exist (or are being created), and those whose windows are gone.
     std::vector<std::unique_ptr<OwnedWindow>> openPopups_;

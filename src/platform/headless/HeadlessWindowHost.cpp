@@ -1,11 +1,14 @@
 #include "platform/headless/HeadlessWindowHost.h"
 
+#include <utility>
+
 #include "platform/qt/QtCanvas.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
+#include <utility>
 
 namespace tarvik {
 
@@ -446,10 +449,23 @@ void HeadlessWindowHost::mouseHover(WindowId window, Point p)
     w->handler->onMouseHover(p);
 }
 
-bool HeadlessWindowHost::keyDown(WindowId window, int virtualKey)
+bool HeadlessWindowHost::keyDown(WindowId window, int virtualKey, bool shift)
 {
     Window* w = find(window);
-    return w && w->handler->preTranslateKeyDown(virtualKey);
+    shiftHeld_ = shift;
+    const bool consumed = w && w->handler->preTranslateKeyDown(virtualKey);
+    shiftHeld_ = false;
+    return consumed;
+}
+
+void HeadlessWindowHost::accessibleChanged(WindowId window, int index, AccessibleChange change)
+{
+    accessibleEvents_.push_back({window, index, change});
+}
+
+std::vector<HeadlessWindowHost::AccessibleEvent> HeadlessWindowHost::takeAccessibleEvents()
+{
+    return std::exchange(accessibleEvents_, {});
 }
 
 QImage HeadlessWindowHost::snapshot(WindowId window)

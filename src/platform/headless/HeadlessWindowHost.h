@@ -63,6 +63,8 @@ public:
     Rect screenRect(WindowId) const override { return screen_; }
     double logicalDpiX() const override { return dpi_; }
     bool canPlaceWindows() const override { return canPlaceWindows_; }
+    bool shiftHeld() const override { return shiftHeld_; }
+    void accessibleChanged(WindowId window, int index, AccessibleChange change) override;
     // As on a Wayland desktop: windows cannot be placed.
     void setCanPlaceWindows(bool can) { canPlaceWindows_ = can; }
 
@@ -103,8 +105,16 @@ public:
     // Delivered only while the window tracks the pointer (trackMouse).
     void mouseLeave(WindowId window);
     void mouseHover(WindowId window, Point p);
-    // Runs the key-down pre-filter; true when the window consumed the key.
-    bool keyDown(WindowId window, int virtualKey);
+    // Runs the key-down pre-filter; true when the window consumed the key. With `shift`, a Shift
+    // key is held while it runs.
+    bool keyDown(WindowId window, int virtualKey, bool shift = false);
+    // What the program told assistive technology, oldest first; taking them empties the list.
+    struct AccessibleEvent {
+        WindowId window;
+        int index;
+        AccessibleChange change;
+    };
+    std::vector<AccessibleEvent> takeAccessibleEvents();
 
     // Paints the window as it would appear now.
     QImage snapshot(WindowId window);
@@ -177,6 +187,8 @@ private:
     Size fullScreenClient_{1920, 1040};
     Rect workArea_{0, 0, 1920, 1040};
     bool canPlaceWindows_ = true;
+    bool shiftHeld_ = false;
+    std::vector<AccessibleEvent> accessibleEvents_;
     Rect screen_{0, 0, 1920, 1080};
     double dpi_ = 96.0;
 };

@@ -35,6 +35,7 @@ public:
     bool isDragging() const { return dragging_; }
     // The handler is gone: from now on the widget drops every event until Qt deletes it.
     void detach();
+    bool detached() const { return detached_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

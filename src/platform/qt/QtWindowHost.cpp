@@ -1,5 +1,6 @@
 #include "platform/qt/QtWindowHost.h"
 
+#include "platform/qt/QtAccessibleWindow.h"
 #include "platform/qt/QtHostWindow.h"
 #include "platform/qt/QtKeyMap.h"
 
@@ -41,6 +42,7 @@ QtWindowHost::QtWindowHost()
 {
     clock_.start();
     qApp->installEventFilter(this);
+    InstallAccessibleWindows();
 }
 
 QtWindowHost::~QtWindowHost()
@@ -394,6 +396,17 @@ double QtWindowHost::logicalDpiX() const { return primaryScreen() ? primaryScree
 bool QtWindowHost::canPlaceWindows() const
 {
     return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+bool QtWindowHost::shiftHeld() const
+{
+    return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
+}
+
+void QtWindowHost::accessibleChanged(WindowId window, int index, AccessibleChange change)
+{
+    if (QtHostWindow* w = find(window))
+        AnnounceAccessibleChange(*w, index, change);
 }
 
 } // namespace tarvik

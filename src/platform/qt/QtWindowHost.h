@@ -60,6 +60,8 @@ public:
     Rect screenRect(WindowId window) const override;
     double logicalDpiX() const override;
     bool canPlaceWindows() const override;
+    bool shiftHeld() const override;
+    void accessibleChanged(WindowId window, int index, AccessibleChange change) override;
 
     // The widget of a window, for native children (edit fields, dialogs); null when there is none.
     QWidget* widget(WindowId window) const;

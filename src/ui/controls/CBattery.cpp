@@ -57,4 +57,9 @@ void CBattery::Draw(Canvas& canvas, const Rect&)
     }
 }
 
+std::optional<AccessibleNumber> CBattery::AccessibleNumeric() const
+{
+    return AccessibleNumber{double(level), 0, double(kBatteryFullLevel), 1};
+}
+
 } // namespace tarvik

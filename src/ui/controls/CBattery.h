@@ -14,6 +14,8 @@ namespace tarvik {
 // - Full: the full picture, then the charge mark.
 class CBattery final : public CButtonBase {
 public:
+    AccessibleRole Role() const override { return AccessibleRole::ProgressBar; }
+    std::optional<AccessibleNumber> AccessibleNumeric() const override;
     CBattery(CDlgBase& parent, const Rect& rect, std::u16string text = {}, int visible = 1, int enabled = 1);
 
     int mode = BatteryMode::Level;

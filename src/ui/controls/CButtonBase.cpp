@@ -101,4 +101,5 @@ ColorRef CButtonBase::TextColourOfLook(int look)
     return kLookTextColours.at(std::size_t(look));
 }
 
+
 } // namespace tarvik

@@ -18,6 +18,7 @@ namespace tarvik {
 // returns whether the state changed.
 class CButtonBase : public CControlBase {
 public:
+    AccessibleRole Role() const override { return AccessibleRole::PushButton; }
     using CControlBase::CControlBase;
 
     int State() const { return state_; }

@@ -56,4 +56,12 @@ void CCheckButton::OnClick()
     NotifyEvent(ControlEvent::Click);
 }
 
+AccessibleRole CCheckButton::Role() const { return AccessibleRole::CheckBox; }
+
+void CCheckButton::AddAccessibleStates(AccessibleStates& states) const
+{
+    states.checkable = true;
+    states.checked = checked != 0;
+}
+
 } // namespace tarvik

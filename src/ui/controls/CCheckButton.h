@@ -8,6 +8,9 @@ namespace tarvik {
 // checked (also while pressed); the caption may be replaced per look by SetTexts.
 class CCheckButton final : public CTextButton {
 public:
+    // A section header opens and closes its section; other check buttons are check boxes.
+    AccessibleRole Role() const override;
+    void AddAccessibleStates(AccessibleStates& states) const override;
     CCheckButton(CDlgBase& parent, unsigned id, const Rect& rect, std::u16string text, unsigned textFormat,
                  int visible = 1, int enabled = 1, int locked = 0);
 

@@ -44,4 +44,10 @@ bool CColorSelectCheckButton::OnLButtonDblClk(unsigned, Point p)
     return changed;
 }
 
+void CColorSelectCheckButton::AddAccessibleStates(AccessibleStates& states) const
+{
+    states.checkable = true;
+    states.checked = selected != 0;
+}
+
 } // namespace tarvik

@@ -8,6 +8,8 @@ namespace tarvik {
 // reports event 2; a double click inside reports event 10.
 class CColorSelectCheckButton final : public CButtonBase {
 public:
+    AccessibleRole Role() const override { return AccessibleRole::RadioButton; }
+    void AddAccessibleStates(AccessibleStates& states) const override;
     CColorSelectCheckButton(CDlgBase& parent, unsigned id, const Rect& rect, std::u16string text = {},
                             int visible = 1, int enabled = 1, int locked = 0);
 

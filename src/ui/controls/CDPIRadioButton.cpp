@@ -74,4 +74,11 @@ void CDPIRadioButton::OnClick()
     NotifyEvent(ControlEvent::Click);
 }
 
+void CDPIRadioButton::AddAccessibleStates(AccessibleStates& states) const
+{
+    const int level = Level();
+    states.checkable = true;
+    states.checked = level != kNoLevel && (DpiLevelMask() & (1u << level)) != 0;
+}
+
 } // namespace tarvik

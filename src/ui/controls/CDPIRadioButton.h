@@ -9,6 +9,8 @@ namespace tarvik {
 // a selector draws selected while its own bit is set.
 class CDPIRadioButton final : public CButtonBase {
 public:
+    AccessibleRole Role() const override { return AccessibleRole::CheckBox; }
+    void AddAccessibleStates(AccessibleStates& states) const override;
     CDPIRadioButton(CDlgBase& parent, unsigned id, const Rect& rect, std::u16string text = {}, int visible = 1,
                     int enabled = 1, int locked = 0);
 

@@ -33,4 +33,9 @@ void CDpiBar::Draw(Canvas& canvas, const Rect&)
     DrawBottomRows(canvas, Picture(kFillSlot), size, rect_, rect_.bottom - fillHeight);
 }
 
+std::optional<AccessibleNumber> CDpiBar::AccessibleNumeric() const
+{
+    return AccessibleNumber{double(currentIndex), 0, double(std::max(0, tickCount_ - 1)), 1};
+}
+
 } // namespace tarvik

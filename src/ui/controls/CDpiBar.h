@@ -10,6 +10,8 @@ namespace tarvik {
 // reports clicks).
 class CDpiBar : public CButtonBase {
 public:
+    AccessibleRole Role() const override { return AccessibleRole::Slider; }
+    std::optional<AccessibleNumber> AccessibleNumeric() const override;
     // The current index, 0 .. n - 1; dialogs write it directly.
     int currentIndex = 0;
 

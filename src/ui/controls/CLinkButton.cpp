@@ -28,4 +28,5 @@ bool CLinkButton::OnMouseMove(unsigned flags, Point p)
     return changed;
 }
 
+
 } // namespace tarvik

@@ -8,6 +8,7 @@ namespace tarvik {
 // reports the pointer entering (event 4) and leaving (event 5) once each, and clicks as usual.
 class CLinkButton final : public CTextButton {
 public:
+    AccessibleRole Role() const override { return AccessibleRole::Link; }
     CLinkButton(CDlgBase& parent, const Rect& rect, std::u16string text, unsigned textFormat, int visible = 1,
                 int enabled = 1, int locked = 0);
 

@@ -42,4 +42,10 @@ void CRadioButton::OnClick()
     NotifyEvent(ControlEvent::Click);
 }
 
+void CRadioButton::AddAccessibleStates(AccessibleStates& states) const
+{
+    states.checkable = true;
+    states.checked = IsRadioSelected(Id());
+}
+
 } // namespace tarvik

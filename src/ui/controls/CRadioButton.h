@@ -8,6 +8,8 @@ namespace tarvik {
 // group, then reports event 2; it draws checked while its bit is set.
 class CRadioButton final : public CButtonBase {
 public:
+    AccessibleRole Role() const override { return AccessibleRole::RadioButton; }
+    void AddAccessibleStates(AccessibleStates& states) const override;
     CRadioButton(CDlgBase& parent, unsigned id, const Rect& rect, std::u16string text = {}, int visible = 1,
                  int enabled = 1, int locked = 0);
 

@@ -1,5 +1,7 @@
 #include "ui/controls/CRowList.h"
 
+#include "platform/VirtualKeys.h"
+#include "ui/controls/SliderTicks.h"
 #include "ui/UiScale.h"
 
 #include <algorithm>
@@ -64,6 +66,25 @@ void CRowList::DrawRowText(Canvas& canvas, const std::u16string& text, const Rec
 {
     canvas.drawText(text, Rect{x, rowRect.top, rowRect.right, rowRect.bottom}, Font(), kListTextColour,
                     TextFormat::Left | TextFormat::SingleLine | TextFormat::VCenter | TextFormat::WordEllipsis);
+}
+
+bool CRowList::OnKey(int virtualKey)
+{
+    const int count = RowCount();
+    if (count == 0)
+        return false;
+    // Rows run downwards: Down is the next one.
+    const int key = virtualKey == VirtualKey::Up ? VirtualKey::Down : virtualKey == VirtualKey::Down ? VirtualKey::Up : virtualKey;
+    const std::optional<int> target = KeyTarget(key, std::max(selectedRow, 0), count);
+    if (!target)
+        return false;
+    selectedRow = *target;
+    EnsureVisible();
+    const Point row{(rect_.left + rect_.right) / 2,
+                    rect_.top + int((float(selectedRow - firstVisibleRow) + 0.5f) * RowHeight())};
+    (void)OnLButtonDown(0, row);
+    (void)OnLButtonUp(0, row);
+    return true;
 }
 
 } // namespace tarvik

@@ -10,6 +10,10 @@ namespace tarvik {
 // model row firstVisibleRow + r.
 class CRowList : public CButtonBase {
 public:
+    AccessibleRole Role() const override { return AccessibleRole::List; }
+    // Up and Down select the row above or below, Home and End the first and last, as a click on
+    // the row would.
+    bool OnKey(int virtualKey) override;
     // The selected model row, -1 for none, and the model row shown at the top. Dialogs read and
     // write both; the lists change them on presses.
     int selectedRow = -1;

@@ -124,4 +124,21 @@ void CSliderControl::Draw(Canvas& canvas, const Rect&)
                      Rect{0, 0, thumb->width(), thumb->height()});
 }
 
+std::optional<AccessibleNumber> CSliderControl::AccessibleNumeric() const
+{
+    return AccessibleNumber{double(currentIndex_), 0, double(std::max(0, tickCount_ - 1)), 1};
+}
+
+bool CSliderControl::OnKey(int virtualKey)
+{
+    const std::optional<int> target = KeyTarget(virtualKey, currentIndex_, tickCount_);
+    if (!target || positions_.empty())
+        return false;
+    const Point tick{positions_[std::size_t(std::clamp(*target, 0, int(positions_.size()) - 1))],
+                     (rect_.top + rect_.bottom) / 2};
+    (void)OnLButtonDown(0, tick);
+    (void)OnLButtonUp(0, tick);
+    return true;
+}
+
 } // namespace tarvik

@@ -15,6 +15,10 @@ namespace tarvik {
 // tick of the release point and reports event 2; a release outside only ends the drag.
 class CSliderControl final : public CButtonBase {
 public:
+    AccessibleRole Role() const override { return AccessibleRole::Slider; }
+    std::optional<AccessibleNumber> AccessibleNumeric() const override;
+    // Left and Right move the thumb one tick, Home and End to the ends, as a click there would.
+    bool OnKey(int virtualKey) override;
     CSliderControl(CDlgBase& parent, unsigned id, const Rect& rect, int tickCount, int leftExtent, int rightExtent,
                    std::u16string text = {}, int visible = 1, int enabled = 1, int locked = 0);
 

@@ -18,4 +18,5 @@ void CStaticImage::Draw(Canvas& canvas, const Rect&)
     DrawImage(canvas, Slot::Normal);
 }
 
+
 } // namespace tarvik

@@ -69,4 +69,9 @@ void CTabControl::OnClick()
     NotifyEvent(ControlEvent::Click);
 }
 
+void CTabControl::AddAccessibleStates(AccessibleStates& states) const
+{
+    states.selected = Look() == ButtonState::Pressed;
+}
+
 } // namespace tarvik

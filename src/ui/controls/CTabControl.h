@@ -9,6 +9,8 @@ namespace tarvik {
 // click inside reports message id, wParam id, lParam 11.
 class CTabControl final : public CTextButton {
 public:
+    AccessibleRole Role() const override { return AccessibleRole::PageTab; }
+    void AddAccessibleStates(AccessibleStates& states) const override;
     CTabControl(CDlgBase& parent, unsigned id, const Rect& rect, std::u16string text, unsigned textFormat,
                 int visible = 1, int enabled = 1, int locked = 0);
 

@@ -150,4 +150,5 @@ void CVScrollBar::Draw(Canvas& canvas, const Rect&)
                     hover_.thumb ? kScrollThumbHoverInsideColour : kScrollThumbInsideColour);
 }
 
+
 } // namespace tarvik

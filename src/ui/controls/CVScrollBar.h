@@ -13,6 +13,9 @@ namespace tarvik {
 // to the place its stored position gives it.
 class CVScrollBar final : public CButtonBase {
 public:
+    // The list beside it scrolls with the keyboard; the bar itself is for the pointer.
+    bool TakesFocus() const override { return false; }
+    AccessibleRole Role() const override { return AccessibleRole::Graphic; }
     CVScrollBar(CDlgBase& parent, unsigned id, const Rect& rect, std::u16string text = {}, int visible = 1,
                 int enabled = 1, int locked = 0);
 

@@ -1,5 +1,6 @@
 #include "ui/controls/CVerticalSliderControl.h"
 
+#include "ui/controls/SliderTicks.h"
 #include "ui/ControlEvents.h"
 
 #include <algorithm>
@@ -51,6 +52,20 @@ bool CVerticalSliderControl::OnLButtonUp(unsigned flags, Point p)
 {
     dragging_ = false;
     return CDpiBar::OnLButtonUp(flags, p);
+}
+
+bool CVerticalSliderControl::OnKey(int virtualKey)
+{
+    const int height = rect_.height();
+    const std::optional<int> target = KeyTarget(virtualKey, currentIndex, TickCount());
+    if (!target || height <= 0 || TickCount() <= 0)
+        return false;
+    // The middle of the target's band, measured from the bottom as IndexAt measures.
+    const int fromBottom = (2 * *target + 1) * height / (2 * TickCount());
+    const Point point{(rect_.left + rect_.right) / 2, rect_.bottom - 1 - fromBottom};
+    (void)OnLButtonDown(0, point);
+    (void)OnLButtonUp(0, point);
+    return true;
 }
 
 } // namespace tarvik

@@ -1,5 +1,9 @@
 #include "ui/controls/SliderTicks.h"
 
+#include "platform/VirtualKeys.h"
+
+#include <algorithm>
+
 namespace tarvik {
 
 std::vector<int> TickPositions(int first, int last, int count)
@@ -23,6 +27,21 @@ int NearestTick(const std::vector<int>& positions, int x)
     while (std::size_t(i) + 1 < positions.size() && x >= (positions[std::size_t(i)] + positions[std::size_t(i) + 1]) / 2)
         ++i;
     return i;
+}
+
+std::optional<int> KeyTarget(int virtualKey, int current, int count)
+{
+    if (count <= 0)
+        return std::nullopt;
+    switch (virtualKey) {
+    case VirtualKey::Left:
+    case VirtualKey::Down: return std::clamp(current - 1, 0, count - 1);
+    case VirtualKey::Right:
+    case VirtualKey::Up: return std::clamp(current + 1, 0, count - 1);
+    case VirtualKey::Home: return 0;
+    case VirtualKey::End: return count - 1;
+    default: return std::nullopt;
+    }
 }
 
 } // namespace tarvik

@@ -1,0 +1,311 @@
+#include "platform/qt/QtAccessibleWindow.h"
+
+#include "platform/qt/QtHostWindow.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace tarvik {
+namespace {
+
+QAccessible::Role QtRole(AccessibleRole role)
+{
+    switch (role) {
+    case AccessibleRole::StaticText: return QAccessible::StaticText;
+    case AccessibleRole::Graphic: return QAccessible::Graphic;
+    case AccessibleRole::PushButton: return QAccessible::Button;
+    case AccessibleRole::CheckBox: return QAccessible::CheckBox;
+    case AccessibleRole::RadioButton: return QAccessible::RadioButton;
+    case AccessibleRole::Slider: return QAccessible::Slider;
+    case AccessibleRole::PageTab: return QAccessible::PageTab;
+    case AccessibleRole::List: return QAccessible::List;
+    case AccessibleRole::ListItem: return QAccessible::ListItem;
+    case AccessibleRole::Tree: return QAccessible::Tree;
+    case AccessibleRole::MenuItem: return QAccessible::MenuItem;
+    case AccessibleRole::ProgressBar: return QAccessible::ProgressBar;
+    case AccessibleRole::Link: return QAccessible::Link;
+    }
+    return QAccessible::NoRole;
+}
+
+class AccessibleHostWindow;
+
+// One element of a host window. It holds no copy of the element: every question is answered
+// from what the handler lists now, so the answer is never stale.
+class AccessibleElementInterface final : public QAccessibleInterface,
+                                         public QAccessibleActionInterface,
+                                         public QAccessibleValueInterface,
+                                         public QAccessibleTextInterface {
+public:
+    AccessibleElementInterface(AccessibleHostWindow& window, int index) : window_(window), index_(index) {}
+
+    bool isValid() const override { return Element().has_value(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override;
+    QAccessibleInterface* parent() const override;
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text t) const override
+    {
+        const std::optional<AccessibleElement> element = Element();
+        if (!element)
+            return {};
+        if (t == QAccessible::Name)
+            return QString::fromStdU16String(element->name);
+        if (t == QAccessible::Value)
+            return QString::fromStdU16String(element->value);
+        return {};
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override;
+    QAccessible::Role role() const override
+    {
+        const std::optional<AccessibleElement> element = Element();
+        return element ? QtRole(element->role) : QAccessible::NoRole;
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        const std::optional<AccessibleElement> element = Element();
+        if (!element) {
+            state.invalid = true;
+            return state;
+        }
+        const AccessibleStates& s = element->states;
+        state.focusable = s.focusable;
+        state.focused = s.focused;
+        state.checkable = s.checkable;
+        state.checked = s.checked;
+        state.expandable = s.expandable;
+        state.expanded = s.expandable && s.expanded;
+        state.collapsed = s.expandable && !s.expanded;
+        state.selectable = element->role == AccessibleRole::ListItem || element->role == AccessibleRole::PageTab;
+        state.selected = s.selected;
+        return state;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        const std::optional<AccessibleElement> element = Element();
+        if (type == QAccessible::ActionInterface && element && element->states.focusable)
+            return static_cast<QAccessibleActionInterface*>(this);
+        if (type == QAccessible::ValueInterface && element && element->number)
+            return static_cast<QAccessibleValueInterface*>(this);
+        if (type == QAccessible::TextInterface && element && element->role == AccessibleRole::StaticText)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return nullptr;
+    }
+
+    // --- actions: a press is a click, focus takes the keyboard focus
+    QStringList actionNames() const override { return {pressAction(), setFocusAction()}; }
+    void doAction(const QString& name) override;
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+    // --- value: read only; the keyboard and the press action change it
+    QVariant currentValue() const override { return Number().current; }
+    void setCurrentValue(const QVariant&) override {}
+    QVariant maximumValue() const override { return Number().maximum; }
+    QVariant minimumValue() const override { return Number().minimum; }
+    QVariant minimumStepSize() const override { return Number().step; }
+
+    // --- text: a message can be read and copied piece by piece
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int start, int end) const override { return text(QAccessible::Name).mid(start, end - start); }
+    int characterCount() const override { return int(text(QAccessible::Name).size()); }
+    QRect characterRect(int) const override { return rect(); }
+    int offsetAtPoint(const QPoint&) const override { return 0; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* start, int* end) const override
+    {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+
+private:
+    std::optional<AccessibleElement> Element() const;
+    AccessibleNumber Number() const
+    {
+        const std::optional<AccessibleElement> element = Element();
+        return element && element->number ? *element->number : AccessibleNumber{};
+    }
+
+    AccessibleHostWindow& window_;
+    int index_;
+};
+
+// A host window: its children are its handler's elements.
+class AccessibleHostWindow final : public QAccessibleWidget {
+public:
+    explicit AccessibleHostWindow(QtHostWindow* widget)
+        : QAccessibleWidget(widget, RoleOf(widget->kind())), host_(widget)
+    {
+    }
+    ~AccessibleHostWindow() override
+    {
+        for (QAccessibleInterface* child : children_)
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(child));
+    }
+
+    std::vector<AccessibleElement> Elements() const
+    {
+        return host_->detached() ? std::vector<AccessibleElement>{} : host_->handler().accessibleElements();
+    }
+    WindowHandler* Handler() const { return host_->detached() ? nullptr : &host_->handler(); }
+    QtHostWindow& Widget() const { return *host_; }
+
+    int childCount() const override { return int(Elements().size()); }
+    QAccessibleInterface* child(int index) const override
+    {
+        if (index < 0 || index >= childCount())
+            return nullptr;
+        while (int(children_.size()) <= index) {
+            auto* child = new AccessibleElementInterface(const_cast<AccessibleHostWindow&>(*this), int(children_.size()));
+            QAccessible::registerAccessibleInterface(child);
+            children_.push_back(child);
+        }
+        return children_[std::size_t(index)];
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        for (std::size_t i = 0; i < children_.size(); ++i)
+            if (children_[i] == child)
+                return int(i) < childCount() ? int(i) : -1;
+        return -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        const QPoint p = host_->mapFromGlobal(QPoint(x, y));
+        const std::vector<AccessibleElement> elements = Elements();
+        for (std::size_t i = 0; i < elements.size(); ++i)
+            if (elements[i].rect.contains({p.x(), p.y()}))
+                return child(int(i));
+        return nullptr;
+    }
+    QAccessibleInterface* focusChild() const override
+    {
+        const std::vector<AccessibleElement> elements = Elements();
+        for (std::size_t i = 0; i < elements.size(); ++i)
+            if (elements[i].states.focused)
+                return child(int(i));
+        return nullptr;
+    }
+
+private:
+    static QAccessible::Role RoleOf(WindowKind kind)
+    {
+        switch (kind) {
+        case WindowKind::Popup: return QAccessible::PopupMenu;
+        case WindowKind::OnScreenDisplay: return QAccessible::Notification;
+        case WindowKind::Dialog: return QAccessible::Dialog;
+        }
+        return QAccessible::Dialog;
+    }
+
+    QtHostWindow* host_;
+    mutable std::vector<QAccessibleInterface*> children_;
+};
+
+QWindow* AccessibleElementInterface::window() const { return window_.Widget().windowHandle(); }
+
+QAccessibleInterface* AccessibleElementInterface::parent() const { return &window_; }
+
+std::optional<AccessibleElement> AccessibleElementInterface::Element() const
+{
+    std::vector<AccessibleElement> elements = window_.Elements();
+    if (index_ < 0 || index_ >= int(elements.size()))
+        return std::nullopt;
+    return std::move(elements[std::size_t(index_)]);
+}
+
+QRect AccessibleElementInterface::rect() const
+{
+    const std::optional<AccessibleElement> element = Element();
+    if (!element)
+        return {};
+    const QPoint topLeft = window_.Widget().mapToGlobal(QPoint(element->rect.left, element->rect.top));
+    return {topLeft, QSize(element->rect.width(), element->rect.height())};
+}
+
+void AccessibleElementInterface::doAction(const QString& name)
+{
+    WindowHandler* handler = window_.Handler();
+    if (!handler || !Element())
+        return;
+    if (name == pressAction())
+        handler->accessibleActivate(index_);
+    else if (name == setFocusAction())
+        handler->accessibleFocus(index_);
+}
+
+QAccessibleInterface* HostWindowFactory(const QString&, QObject* object)
+{
+    if (auto* window = dynamic_cast<QtHostWindow*>(object))
+        return new AccessibleHostWindow(window);
+    return nullptr;
+}
+
+} // namespace
+
+void InstallAccessibleWindows()
+{
+    QAccessible::installFactory(HostWindowFactory);
+}
+
+void AnnounceAccessibleChange(QWidget& widget, int index, AccessibleChange change)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&widget);
+    if (!window)
+        return;
+    if (change == AccessibleChange::Alert) {
+        QAccessibleEvent event(window, QAccessible::Alert);
+        QAccessible::updateAccessibility(&event);
+        return;
+    }
+    QAccessibleInterface* element = window->child(index);
+    if (!element)
+        return;
+    switch (change) {
+    case AccessibleChange::Focus: {
+        QAccessibleEvent event(element, QAccessible::Focus);
+        QAccessible::updateAccessibility(&event);
+        return;
+    }
+    case AccessibleChange::Value: {
+        QAccessibleValueChangeEvent event(element, element->text(QAccessible::Value));
+        QAccessible::updateAccessibility(&event);
+        return;
+    }
+    case AccessibleChange::State: {
+        QAccessible::State changed;
+        changed.checked = true;
+        changed.selected = true;
+        changed.expanded = true;
+        QAccessibleStateChangeEvent event(element, changed);
+        QAccessible::updateAccessibility(&event);
+        return;
+    }
+    case AccessibleChange::Name: {
+        QAccessibleEvent event(element, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+        return;
+    }
+    case AccessibleChange::Alert:
+        return;
+    }
+}
+
+} // namespace tarvik
