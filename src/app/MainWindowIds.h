@@ -265,6 +265,14 @@ inline constexpr int SettingsNotSaved = 279;
 inline constexpr int SettingsKeptInMemory = 280;
 // Damaged files left as they are because no copy of them could be kept; their paths follow.
 inline constexpr int DamagedFilesLeft = 281;
+// What a screen reader calls the controls that show a picture or a number.
+inline constexpr int CloseWindow = 76;
+inline constexpr int MinimiseWindow = 79;
+inline constexpr int DpiValue = 273;
+inline constexpr int ButtonNumber = 282;
+inline constexpr int DpiLevel = 283;
+inline constexpr int Up = 284;
+inline constexpr int Down = 285;
 } // namespace AppText
 
 // The lines of the attention window that the permission message needs: it spells out commands.

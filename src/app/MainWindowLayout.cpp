@@ -1,6 +1,7 @@
 #include "app/MainWindowLayout.h"
 
 #include "app/MainWindowIds.h"
+#include "app/MainWindowNames.h"
 #include "app/MainWindowTables.h"
 #include "device/SensorDpiTable.h"
 #include "settings/SettingsStores.h"
@@ -254,6 +255,7 @@ void CreateMainWindowControls(CDlgBase& dialog, const SensorDpiTable& dpiTable)
                 if (!(row.flags & RowFlag::Fixed))
                     copy.rect = Offset(copy.rect, origin);
                 std::unique_ptr<CControlBase> control = MakeControl(dialog, row, k, copy, dpiTable);
+                control->SetAccessibleName(AccessibleNameOf(copy.id));
                 if (row.fontHeight > 0)
                     control->SetFont(int(float(row.fontHeight) * UiScale()), kTahomaFace);
                 if (!copy.enabled)

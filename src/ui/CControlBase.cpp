@@ -69,7 +69,7 @@ std::optional<AccessibleNumber> CControlBase::AccessibleNumeric() const { return
 
 void CControlBase::AddAccessibleStates(AccessibleStates&) const {}
 
-bool CControlBase::OnKey(int) { return false; }
+std::optional<Point> CControlBase::KeyClickPoint(int) const { return std::nullopt; }
 
 void CControlBase::SetFont(int height, const std::u16string& face)
 {

@@ -61,9 +61,10 @@ public:
     [[nodiscard]] virtual std::optional<AccessibleNumber> AccessibleNumeric() const;
     // Adds the control's checked, expanded and selected states.
     virtual void AddAccessibleStates(AccessibleStates& states) const;
-    // A key pressed while the control has the keyboard focus (arrows, Home, End); true when the
-    // control used it. Space and Return are clicks, which the dialog makes.
-    virtual bool OnKey(int virtualKey);
+    // Where a click does what a key asks of the focused control (an arrow, Home, End): the dialog
+    // clicks there, so the key and the click are one path. Nothing for a key the control does not
+    // use. Space and Return click the middle.
+    [[nodiscard]] virtual std::optional<Point> KeyClickPoint(int virtualKey) const;
 
     // Recreates the control's font with another height and face, in the UI character set.
     void SetFont(int height, const std::u16string& face);

@@ -341,13 +341,19 @@ void CDlgBase::MoveFocus(int step)
 void CDlgBase::ClickControl(CControlBase& control)
 {
     const Rect r = control.GetRect();
-    const Point middle{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-    onMouseMove(0, middle);
-    onLButtonDown(MouseFlags::LeftButton, middle);
-    onLButtonUp(0, middle);
+    ClickAt({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+    AnnounceChange(control, AccessibleChange::State);
+}
+
+void CDlgBase::ClickAt(Point p)
+{
+    // Through the window's own mouse handlers, so that a subclass sees the click as it sees the
+    // pointer's.
+    onMouseMove(0, p);
+    onLButtonDown(MouseFlags::LeftButton, p);
+    onLButtonUp(0, p);
     // The pointer is not there: nothing stays hovered.
     onMouseLeave();
-    AnnounceChange(control, AccessibleChange::State);
 }
 
 bool CDlgBase::preTranslateKeyDown(int virtualKey)
@@ -369,12 +375,17 @@ bool CDlgBase::preTranslateKeyDown(int virtualKey)
     case VirtualKey::Escape:
         OnCancel();
         return true;
-    default:
-        if (!focused_ || !TakesFocusNow(*focused_) || !focused_->OnKey(virtualKey))
+    default: {
+        if (!focused_ || !TakesFocusNow(*focused_))
             return false;
+        const std::optional<Point> point = focused_->KeyClickPoint(virtualKey);
+        if (!point)
+            return false;
+        ClickAt(*point);
         InvalidateRect(FocusMarkRect(*focused_));
         AnnounceChange(*focused_, AccessibleChange::Value);
         return true;
+    }
     }
 }
 

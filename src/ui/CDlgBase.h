@@ -181,6 +181,8 @@ private:
     void MoveFocus(int step);
     // Does with the control what a left click in its middle does.
     void ClickControl(CControlBase& control);
+    // A left click at the client point, as the pointer would make it.
+    void ClickAt(Point p);
     [[nodiscard]] bool TakesFocusNow(const CControlBase& control) const;
     [[nodiscard]] Rect FocusMarkRect(const CControlBase& control) const;
     // A loaded frame picture: its size becomes the frame size and the canvas is prepared from it.

@@ -1,5 +1,6 @@
 #include "ui/controls/CComboButton.h"
 
+#include "platform/VirtualKeys.h"
 #include "ui/ControlEvents.h"
 
 namespace tarvik {
@@ -75,6 +76,13 @@ void CComboButton::OnClick()
 {
     if (greyed == 0)
         Notify(notifyMessage_, Id(), ControlEvent::Click);
+}
+
+std::optional<Point> CComboButton::KeyClickPoint(int virtualKey) const
+{
+    if (virtualKey != VirtualKey::Down)
+        return std::nullopt;
+    return Point{(rect_.left + rect_.right) / 2, (rect_.top + rect_.bottom) / 2};
 }
 
 } // namespace tarvik

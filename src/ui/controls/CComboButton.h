@@ -20,6 +20,10 @@ public:
 
     void Draw(Canvas& canvas, const Rect& paint) override;
     bool OnMouseMove(unsigned flags, Point p) override;
+    // The chosen function is the button's text; its name is what it sets (given by its creator).
+    std::u16string AccessibleValue() const override { return text_; }
+    // Down opens the menu, as Return and Space do.
+    std::optional<Point> KeyClickPoint(int virtualKey) const override;
 
     // A popup opened from this control is showing: the hover look stays and leaving is not reported.
     int open = 0;

@@ -2,6 +2,7 @@
 
 #include "ui/ControlEvents.h"
 #include "ui/UiScale.h"
+#include "ui/controls/SliderTicks.h"
 
 namespace tarvik {
 
@@ -52,6 +53,21 @@ bool CPowerManageButton::OnLButtonUp(unsigned, Point p)
     value = minutes;
     NotifyEvent(ControlEvent::Click);
     return true;
+}
+
+std::optional<AccessibleNumber> CPowerManageButton::AccessibleNumeric() const
+{
+    return AccessibleNumber{double(value), double(kFanFirstMinutes), double(kFanLastMinutes), 1};
+}
+
+std::optional<Point> CPowerManageButton::KeyClickPoint(int virtualKey) const
+{
+    const int steps = kFanLastMinutes - kFanFirstMinutes + 1;
+    const std::optional<int> step = KeyTarget(virtualKey, value - kFanFirstMinutes, steps);
+    if (!step)
+        return std::nullopt;
+    const Triangle wedge = WedgeOf(kFanFirstMinutes + *step);
+    return Point{(wedge[0].x + wedge[1].x + wedge[2].x) / 3, (wedge[0].y + wedge[1].y + wedge[2].y) / 3};
 }
 
 } // namespace tarvik

@@ -32,6 +32,11 @@ public:
 
     void Draw(Canvas& canvas, const Rect& paint) override;
     bool OnLButtonUp(unsigned flags, Point p) override;
+    // A slider of minutes to a screen reader; Left and Right choose the wedge beside, Home and End
+    // the first and last, as a click on that wedge would.
+    AccessibleRole Role() const override { return AccessibleRole::Slider; }
+    std::optional<AccessibleNumber> AccessibleNumeric() const override;
+    std::optional<Point> KeyClickPoint(int virtualKey) const override;
 
 private:
     static bool Offered(int minutes) { return minutes >= kFanFirstMinutes && minutes <= kFanLastMinutes; }

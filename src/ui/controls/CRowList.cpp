@@ -68,23 +68,14 @@ void CRowList::DrawRowText(Canvas& canvas, const std::u16string& text, const Rec
                     TextFormat::Left | TextFormat::SingleLine | TextFormat::VCenter | TextFormat::WordEllipsis);
 }
 
-bool CRowList::OnKey(int virtualKey)
+std::optional<Point> CRowList::KeyClickPoint(int virtualKey) const
 {
-    const int count = RowCount();
-    if (count == 0)
-        return false;
-    // Rows run downwards: Down is the next one.
+    // Rows run downwards: Down is the next one. Only a row in view can be clicked.
     const int key = virtualKey == VirtualKey::Up ? VirtualKey::Down : virtualKey == VirtualKey::Down ? VirtualKey::Up : virtualKey;
-    const std::optional<int> target = KeyTarget(key, std::max(selectedRow, 0), count);
-    if (!target)
-        return false;
-    selectedRow = *target;
-    EnsureVisible();
-    const Point row{(rect_.left + rect_.right) / 2,
-                    rect_.top + int((float(selectedRow - firstVisibleRow) + 0.5f) * RowHeight())};
-    (void)OnLButtonDown(0, row);
-    (void)OnLButtonUp(0, row);
-    return true;
+    const std::optional<int> target = KeyTarget(key, std::max(selectedRow, 0), RowCount());
+    if (!target || *target < firstVisibleRow || *target >= firstVisibleRow + VisibleRowCount())
+        return std::nullopt;
+    return Point{(rect_.left + rect_.right) / 2, rect_.top + int((float(*target - firstVisibleRow) + 0.5f) * RowHeight())};
 }
 
 } // namespace tarvik

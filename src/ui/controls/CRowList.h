@@ -13,7 +13,7 @@ public:
     AccessibleRole Role() const override { return AccessibleRole::List; }
     // Up and Down select the row above or below, Home and End the first and last, as a click on
     // the row would.
-    bool OnKey(int virtualKey) override;
+    std::optional<Point> KeyClickPoint(int virtualKey) const override;
     // The selected model row, -1 for none, and the model row shown at the top. Dialogs read and
     // write both; the lists change them on presses.
     int selectedRow = -1;

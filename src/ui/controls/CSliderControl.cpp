@@ -129,16 +129,12 @@ std::optional<AccessibleNumber> CSliderControl::AccessibleNumeric() const
     return AccessibleNumber{double(currentIndex_), 0, double(std::max(0, tickCount_ - 1)), 1};
 }
 
-bool CSliderControl::OnKey(int virtualKey)
+std::optional<Point> CSliderControl::KeyClickPoint(int virtualKey) const
 {
     const std::optional<int> target = KeyTarget(virtualKey, currentIndex_, tickCount_);
     if (!target || positions_.empty())
-        return false;
-    const Point tick{positions_[std::size_t(std::clamp(*target, 0, int(positions_.size()) - 1))],
-                     (rect_.top + rect_.bottom) / 2};
-    (void)OnLButtonDown(0, tick);
-    (void)OnLButtonUp(0, tick);
-    return true;
+        return std::nullopt;
+    return Point{positions_[std::size_t(std::clamp(*target, 0, int(positions_.size()) - 1))], (rect_.top + rect_.bottom) / 2};
 }
 
 } // namespace tarvik

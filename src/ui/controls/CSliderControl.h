@@ -18,7 +18,7 @@ public:
     AccessibleRole Role() const override { return AccessibleRole::Slider; }
     std::optional<AccessibleNumber> AccessibleNumeric() const override;
     // Left and Right move the thumb one tick, Home and End to the ends, as a click there would.
-    bool OnKey(int virtualKey) override;
+    std::optional<Point> KeyClickPoint(int virtualKey) const override;
     CSliderControl(CDlgBase& parent, unsigned id, const Rect& rect, int tickCount, int leftExtent, int rightExtent,
                    std::u16string text = {}, int visible = 1, int enabled = 1, int locked = 0);
 

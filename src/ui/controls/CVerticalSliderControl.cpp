@@ -54,18 +54,15 @@ bool CVerticalSliderControl::OnLButtonUp(unsigned flags, Point p)
     return CDpiBar::OnLButtonUp(flags, p);
 }
 
-bool CVerticalSliderControl::OnKey(int virtualKey)
+std::optional<Point> CVerticalSliderControl::KeyClickPoint(int virtualKey) const
 {
     const int height = rect_.height();
     const std::optional<int> target = KeyTarget(virtualKey, currentIndex, TickCount());
-    if (!target || height <= 0 || TickCount() <= 0)
-        return false;
+    if (!target || height <= 0)
+        return std::nullopt;
     // The middle of the target's band, measured from the bottom as IndexAt measures.
     const int fromBottom = (2 * *target + 1) * height / (2 * TickCount());
-    const Point point{(rect_.left + rect_.right) / 2, rect_.bottom - 1 - fromBottom};
-    (void)OnLButtonDown(0, point);
-    (void)OnLButtonUp(0, point);
-    return true;
+    return Point{(rect_.left + rect_.right) / 2, rect_.bottom - 1 - fromBottom};
 }
 
 } // namespace tarvik

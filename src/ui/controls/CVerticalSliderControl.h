@@ -10,7 +10,7 @@ namespace tarvik {
 class CVerticalSliderControl final : public CDpiBar {
 public:
     // Up and Down move one step, Home and End to the ends, as a click there would.
-    bool OnKey(int virtualKey) override;
+    std::optional<Point> KeyClickPoint(int virtualKey) const override;
     CVerticalSliderControl(CDlgBase& parent, unsigned id, const Rect& rect, int tickCount, std::u16string text = {},
                            int visible = 1, int enabled = 1, int locked = 0);
 

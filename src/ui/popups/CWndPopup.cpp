@@ -1,9 +1,11 @@
 #include "ui/popups/CWndPopup.h"
 
+#include "platform/VirtualKeys.h"
 #include "ui/CDlgBase.h"
 #include "ui/UiFonts.h"
 #include "ui/UiScale.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tarvik {
@@ -228,6 +230,93 @@ void CWndPopup::onActivate(bool active)
 {
     if (Alive() && !active)
         SendToOwner(family_.closeMessage, openerId_, kind_);
+}
+
+std::vector<int> CWndPopup::ChoosableItems() const
+{
+    std::vector<int> rows;
+    for (std::size_t i = 0; i < items_.size(); ++i)
+        if (items_[i].separator == 0)
+            rows.push_back(int(i));
+    return rows;
+}
+
+void CWndPopup::HoverItem(int index)
+{
+    hovered_ = index;
+    Redraw();
+    const std::vector<int> rows = ChoosableItems();
+    const auto at = std::find(rows.begin(), rows.end(), index);
+    if (Alive() && at != rows.end())
+        host_.accessibleChanged(window_, int(at - rows.begin()), AccessibleChange::Focus);
+}
+
+bool CWndPopup::preTranslateKeyDown(int virtualKey)
+{
+    if (!Alive())
+        return false;
+    const std::vector<int> rows = ChoosableItems();
+    const auto at = std::find(rows.begin(), rows.end(), hovered_);
+    const int current = at == rows.end() ? -1 : int(at - rows.begin());
+    switch (virtualKey) {
+    case VirtualKey::Up:
+    case VirtualKey::Down: {
+        if (rows.empty())
+            return true;
+        const int count = int(rows.size());
+        const int next = current < 0 ? (virtualKey == VirtualKey::Down ? 0 : count - 1)
+                                     : (current + (virtualKey == VirtualKey::Down ? 1 : -1) + count) % count;
+        HoverItem(rows[std::size_t(next)]);
+        return true;
+    }
+    case VirtualKey::Home:
+    case VirtualKey::End:
+        if (!rows.empty())
+            HoverItem(virtualKey == VirtualKey::Home ? rows.front() : rows.back());
+        return true;
+    case VirtualKey::Return:
+    case VirtualKey::Space:
+        if (current >= 0)
+            ChooseItem(hovered_);
+        return true;
+    case VirtualKey::Escape:
+        SendToOwner(family_.closeMessage, openerId_, kind_);
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::vector<AccessibleElement> CWndPopup::accessibleElements() const
+{
+    std::vector<AccessibleElement> elements;
+    for (int index : ChoosableItems()) {
+        const PopupItem& item = items_[std::size_t(index)];
+        AccessibleElement element;
+        element.role = AccessibleRole::MenuItem;
+        element.name = item.text;
+        element.rect = item.row;
+        element.states.focusable = true;
+        element.states.focused = element.states.selected = index == hovered_;
+        elements.push_back(std::move(element));
+    }
+    return elements;
+}
+
+void CWndPopup::accessibleActivate(int index)
+{
+    const std::vector<int> rows = ChoosableItems();
+    if (Alive() && index >= 0 && index < int(rows.size())) {
+        hovered_ = rows[std::size_t(index)];
+        ChooseItem(hovered_);
+    }
+}
+
+void CWndPopup::accessibleFocus(int index)
+{
+    const std::vector<int> rows = ChoosableItems();
+    if (Alive() && index >= 0 && index < int(rows.size()))
+        HoverItem(rows[std::size_t(index)]);
 }
 
 void CWndPopup::onClose()

@@ -69,6 +69,14 @@ public:
     void onLButtonUp(unsigned flags, Point p) override;
     void onRButtonUp(unsigned flags, Point p) override;
     void onActivate(bool active) override;
+    // Up and Down move the hover over the rows that can be chosen, Home and End to the first and
+    // last; Return and Space choose the hovered row; Escape closes the popup as a click outside
+    // does.
+    bool preTranslateKeyDown(int virtualKey) override;
+    // Every row that can be chosen is a menu item; the hovered one has the focus.
+    std::vector<AccessibleElement> accessibleElements() const override;
+    void accessibleActivate(int index) override;
+    void accessibleFocus(int index) override;
     void onClose() override;
     void onDestroy() override;
 
@@ -115,6 +123,10 @@ protected:
 
 private:
     void Create(const Rect& screenRect, std::uint32_t notifyMessage, unsigned openerId);
+    // The indexes of the rows that can be chosen (no separators), top to bottom.
+    std::vector<int> ChoosableItems() const;
+    // Hovers row `index` of items_, repaints and tells assistive technology.
+    void HoverItem(int index);
     void Layout();
     Point CursorInClient() const;
     bool Alive() const { return window_ != kNoWindow; }

@@ -1,0 +1,222 @@
+#include "MainWindowFixture.h"
+
+#include "app/MainWindowIds.h"
+#include "platform/VirtualKeys.h"
+#include "settings/CStdioFileEx.h"
+#include "settings/SettingsConstants.h"
+#include "ui/controls/CSliderControl.h"
+#include "ui/controls/ControlConstants.h"
+#include "ui/popups/CWndPopup.h"
+
+#include <QImage>
+
+#include <set>
+
+namespace tarvik {
+namespace {
+
+using namespace MainControl;
+
+struct KeyboardTest : test::MainWindowFixture {
+    // The controls Tab visits from the start, one whole round.
+    static std::vector<unsigned> TabRound(CTarvikDlg& dialog, HeadlessWindowHost& host, bool backwards = false)
+    {
+        std::vector<unsigned> ids;
+        for (int step = 0; step < 400; ++step) {
+            EXPECT_TRUE(host.keyDown(dialog.Window(), VirtualKey::Tab, backwards));
+            const CControlBase* focused = dialog.FocusedControl();
+            if (!focused || (!ids.empty() && focused->Id() == ids.front() && focused == dialog.FindControl(ids.front())))
+                break;
+            ids.push_back(focused->Id());
+        }
+        return ids;
+    }
+    void focus(CTarvikDlg& dialog, unsigned id)
+    {
+        for (int step = 0; step < 400; ++step) {
+            host->keyDown(dialog.Window(), VirtualKey::Tab);
+            if (dialog.FocusedControl() && dialog.FocusedControl()->Id() == id)
+                return;
+        }
+        ADD_FAILURE() << "Tab never reaches control " << id;
+    }
+    CWndPopup* openPopup(CTarvikDlg& dialog) const
+    {
+        for (int slot = 0; slot < CDlgBase::kPopupSlotCount; ++slot)
+            if (auto* popup = dynamic_cast<CWndPopup*>(dialog.Popup(slot)))
+                return popup;
+        return nullptr;
+    }
+};
+
+// Tab goes through the left column, the centre, the accordion, the bottom strip and the title
+// bar, each top to bottom; Shift+Tab goes the same way back; every stop takes the focus.
+TEST_F(KeyboardTest, TabVisitsEveryControlOnceInReadingOrderAndShiftTabReturns)
+{
+    play([&](CTarvikDlg& dialog) {
+        openSection(dialog, PollingHeader);
+        const std::vector<unsigned> forwards = TabRound(dialog, *host);
+        ASSERT_GE(forwards.size(), 20u);
+        EXPECT_EQ(std::set<unsigned>(forwards.begin(), forwards.end()).size(), forwards.size()) << "each once";
+
+        // Expected anchors of the order, as a table: each comes before the next.
+        const unsigned anchors[] = {FirstFunctionBox, FirstFunctionBox + 7, MacroManager, SleepTime,
+                                    LightingOffWhenIdle, MotionWakeup, DpiHeader, FirstDpiEnable,
+                                    LightingHeader, PollingHeader, FirstPollingRate, FirstPollingRate + 3,
+                                    ProfileList, Hide, Close};
+        std::size_t last = 0;
+        for (unsigned id : anchors) {
+            const auto at = std::find(forwards.begin(), forwards.end(), id);
+            ASSERT_NE(at, forwards.end()) << "control " << id << " takes no focus";
+            const std::size_t position = std::size_t(at - forwards.begin());
+            EXPECT_GE(position, last) << "control " << id << " out of reading order";
+            last = position;
+        }
+
+        std::vector<unsigned> backwards = TabRound(dialog, *host, true);
+        ASSERT_FALSE(backwards.empty());
+        // Shift+Tab from the first stop of its round: the same stops in the opposite order.
+        std::reverse(backwards.begin(), backwards.end());
+        std::rotate(backwards.begin(), std::find(backwards.begin(), backwards.end(), forwards.front()), backwards.end());
+        EXPECT_EQ(backwards, forwards);
+    });
+}
+
+TEST_F(KeyboardTest, TheFocusMarkAppearsOnlyOnceTheKeyboardIsUsed)
+{
+    play([&](CTarvikDlg& dialog) {
+        const QImage before = host->snapshot(dialog.Window());
+        EXPECT_FALSE(dialog.FocusMarkShown());
+        clickControl(dialog, PollingHeader);
+        EXPECT_EQ(dialog.FocusedControl(), nullptr) << "a click gives no keyboard focus";
+
+        host->keyDown(dialog.Window(), VirtualKey::Tab);
+        ASSERT_NE(dialog.FocusedControl(), nullptr);
+        const QImage after = host->snapshot(dialog.Window());
+        const Rect r = dialog.FocusedControl()->GetRect();
+        const QColor mark = after.pixelColor(r.left - 2, (r.top + r.bottom) / 2);
+        EXPECT_EQ(mark, QColor(redOf(kListSelectionColour), greenOf(kListSelectionColour), blueOf(kListSelectionColour)));
+        EXPECT_NE(before.pixelColor(r.left - 2, (r.top + r.bottom) / 2), mark);
+    });
+}
+
+// Keys do exactly what the equivalent clicks do: the profile changes and the same frame goes out.
+TEST_F(KeyboardTest, SpaceReturnAndArrowsChangeTheProfileAndReachTheMouseAsClicksDo)
+{
+    play([&](CTarvikDlg& dialog) {
+        // A radio group: Space on 1000 Hz.
+        openSection(dialog, PollingHeader);
+        focus(dialog, FirstPollingRate + 3);
+        EXPECT_TRUE(host->keyDown(dialog.Window(), VirtualKey::Space));
+        EXPECT_EQ(TheSettings().CurrentProfile().PollingRateName, u"1000HZ");
+        host->advance(AppTimer::ApplyPassDelayMs);
+        EXPECT_EQ(framesOf(Command::kPollingRate).size(), 1u);
+
+        // A slider: Right moves one tick, End to the last.
+        openSection(dialog, DebounceHeader);
+        const auto* slider = dynamic_cast<const CSliderControl*>(dialog.FindControl(Debounce));
+        ASSERT_NE(slider, nullptr);
+        focus(dialog, Debounce);
+        const int start = slider->CurrentIndex();
+        EXPECT_TRUE(host->keyDown(dialog.Window(), VirtualKey::Right));
+        EXPECT_EQ(slider->CurrentIndex(), start + 1);
+        EXPECT_TRUE(host->keyDown(dialog.Window(), VirtualKey::End));
+        EXPECT_EQ(slider->CurrentIndex(), int(slider->Ticks().size()) - 1);
+        // Past the end of the polling rate's pass, which the edit waits for.
+        host->advance(AppTimer::ApplyPassDelayMs + 1000);
+        EXPECT_EQ(framesOf(Command::kDebounce).size(), 1u) << "one pass for the burst";
+
+        // A function box: Down opens its menu, Down and Return choose in it.
+        focus(dialog, FirstFunctionBox + 2);
+        EXPECT_TRUE(host->keyDown(dialog.Window(), VirtualKey::Down));
+        CWndPopup* menu = openPopup(dialog);
+        ASSERT_NE(menu, nullptr);
+        EXPECT_TRUE(host->keyDown(menu->Window(), VirtualKey::Down));
+        ASSERT_GE(menu->HoveredItem(), 0);
+        const std::u16string chosen = menu->Items()[std::size_t(menu->HoveredItem())].text;
+        EXPECT_TRUE(host->keyDown(menu->Window(), VirtualKey::Return));
+        host->processPending();
+        EXPECT_EQ(dialog.FindControl(FirstFunctionBox + 2)->GetText(), chosen);
+    });
+}
+
+TEST_F(KeyboardTest, EscapeClosesAMenuAndLeavesTheMainWindowOpen)
+{
+    play([&](CTarvikDlg& dialog) {
+        focus(dialog, FirstFunctionBox);
+        EXPECT_TRUE(host->keyDown(dialog.Window(), VirtualKey::Return));
+        CWndPopup* menu = openPopup(dialog);
+        ASSERT_NE(menu, nullptr);
+        const std::u16string before = dialog.FindControl(FirstFunctionBox)->GetText();
+        EXPECT_TRUE(host->keyDown(menu->Window(), VirtualKey::Escape));
+        host->processPending();
+        EXPECT_EQ(openPopup(dialog), nullptr);
+        EXPECT_EQ(dialog.FindControl(FirstFunctionBox)->GetText(), before);
+        EXPECT_TRUE(host->keyDown(dialog.Window(), VirtualKey::Escape));
+        EXPECT_TRUE(host->isWindow(dialog.Window()));
+        EXPECT_EQ(host->activeModalRuns(), 1);
+    });
+}
+
+// What a screen reader lists: every control that takes the focus has a role and a name in every
+// language, and the focused one is marked and announced.
+struct ScreenReaderTest : KeyboardTest, testing::WithParamInterface<std::u16string_view> {
+    ScreenReaderTest()
+    {
+        CStdioFileEx selection;
+        const std::filesystem::path file = dataFolder() / "config" / kLanguageSelectionFileName;
+        EXPECT_TRUE(selection.Open(file, CStdioFileEx::Mode::Write));
+        selection.WriteString(std::u16string(kLanguageSelectionHeader) + u"\nLanguage=" + std::u16string(GetParam()) + u"\n");
+        EXPECT_TRUE(selection.Close());
+    }
+};
+
+TEST_P(ScreenReaderTest, EveryControlThatTakesTheFocusHasANameAndTheFocusIsAnnounced)
+{
+    play([&](CTarvikDlg& dialog) {
+        for (unsigned header : {DpiHeader, LightingHeader, PollingHeader, LiftOffHeader, DebounceHeader})
+            openSection(dialog, header);
+        const std::vector<AccessibleElement> elements = dialog.accessibleElements();
+        int focusable = 0;
+        for (const AccessibleElement& element : elements) {
+            if (!element.states.focusable)
+                continue;
+            ++focusable;
+            EXPECT_FALSE(element.name.empty()) << "a control at " << element.rect.left << "," << element.rect.top
+                                               << " of role " << int(element.role) << " has no name";
+        }
+        EXPECT_GE(focusable, 30);
+
+        (void)host->takeAccessibleEvents();
+        host->keyDown(dialog.Window(), VirtualKey::Tab);
+        const auto events = host->takeAccessibleEvents();
+        ASSERT_FALSE(events.empty());
+        EXPECT_EQ(events.back().change, AccessibleChange::Focus);
+        const std::vector<AccessibleElement> now = dialog.accessibleElements();
+        ASSERT_LT(std::size_t(events.back().index), now.size());
+        EXPECT_TRUE(now[std::size_t(events.back().index)].states.focused);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, ScreenReaderTest,
+                         testing::Values(kEnglishLanguageCode, kChineseLanguageCode, std::u16string_view(u"SP")),
+                         [](const auto& info) { return std::string(info.index == 0 ? "English" : info.index == 1 ? "Chinese" : "Spanish"); });
+
+// The battery's charge is a value a screen reader can read.
+TEST_F(KeyboardTest, TheBatteryGaugeReportsItsCharge)
+{
+    play([&](CTarvikDlg& dialog) {
+        for (const AccessibleElement& element : dialog.accessibleElements()) {
+            if (element.role != AccessibleRole::ProgressBar)
+                continue;
+            EXPECT_EQ(element.name, UiText(AppText::BatteryPanel));
+            ASSERT_TRUE(element.number.has_value());
+            EXPECT_GE(element.number->current, 0);
+            return;
+        }
+        ADD_FAILURE() << "no battery listed";
+    });
+}
+
+} // namespace
+} // namespace tarvik
