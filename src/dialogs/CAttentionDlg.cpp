@@ -55,6 +55,14 @@ void CAttentionDlg::InitUI(const Rect&)
                                                 kNormalTextColour, kMessageFormat, message_));
 }
 
+bool CAttentionDlg::OnInitDialog()
+{
+    const bool initialised = CNoticeDlg::OnInitDialog();
+    if (const CControlBase* message = FindControl(DialogControlId::Message))
+        AnnounceChange(*message, AccessibleChange::Alert);
+    return initialised;
+}
+
 bool CAttentionDlg::preTranslateKeyDown(int virtualKey)
 {
     if (virtualKey == VirtualKey::Return)
@@ -62,7 +70,7 @@ bool CAttentionDlg::preTranslateKeyDown(int virtualKey)
     else if (virtualKey == VirtualKey::Escape)
         OnCancel();
     else
-        return false;
+        return CNoticeDlg::preTranslateKeyDown(virtualKey);
     return true;
 }
 

@@ -27,6 +27,8 @@ public:
     const std::u16string& Message() const { return message_; }
 
     void InitUI(const Rect& client) override;
+    // A screen reader reads the message out as the notice opens.
+    bool OnInitDialog() override;
     // Enter ends with OK, Escape with cancel, as a dialog's default keys do.
     bool preTranslateKeyDown(int virtualKey) override;
 

@@ -113,7 +113,8 @@ bool CColorPaletteDlg::preTranslateKeyDown(int virtualKey)
 {
     if (virtualKey == VirtualKey::Return)
         OnOK();
-    return virtualKey == VirtualKey::Return || virtualKey == VirtualKey::Escape;
+    return virtualKey == VirtualKey::Return || virtualKey == VirtualKey::Escape
+        || CNoticeDlg::preTranslateKeyDown(virtualKey);
 }
 
 void CColorPaletteDlg::OnOK()

@@ -58,7 +58,7 @@ bool CDPIValueSettingDlg::OnInitDialog()
         return false;
     }
     CNoticeDlg::OnInitDialog();
-    field_ = platform().createEditField(Window(), ScaledRect(kFieldRect));
+    field_ = CreateEditField(ScaledRect(kFieldRect));
     field_->setFont(EditFieldFont(Texts().Font()));
     field_->setCentred(true);
     field_->setText(ResolutionText(shown_));
@@ -178,7 +178,7 @@ bool CDPIValueSettingDlg::preTranslateKeyDown(int virtualKey)
         return true;
     }
     default:
-        return false;
+        return CNoticeDlg::preTranslateKeyDown(virtualKey);
     }
 }
 

@@ -39,7 +39,7 @@ bool CFireKeyDlg::OnInitDialog()
 {
     CNoticeDlg::OnInitDialog();
     for (const Field field : {First, Second}) {
-        auto edit = platform().createEditField(Window(), ScaledRect(kFieldRects[field]));
+        auto edit = CreateEditField(ScaledRect(kFieldRects[field]));
         edit->setFont(EditFieldFont(Texts().Font()));
         edit->setCentred(true);
         edit->setText(kFieldStart[field]);
@@ -117,7 +117,8 @@ void CFireKeyDlg::ShowNotice(int text)
 bool CFireKeyDlg::preTranslateKeyDown(int virtualKey)
 {
     // Neither key ends the dialog: the values are only taken by the OK button.
-    return virtualKey == VirtualKey::Return || virtualKey == VirtualKey::Escape;
+    return virtualKey == VirtualKey::Return || virtualKey == VirtualKey::Escape
+        || CNoticeDlg::preTranslateKeyDown(virtualKey);
 }
 
 void CFireKeyDlg::OnOK()

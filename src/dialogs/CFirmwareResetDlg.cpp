@@ -36,7 +36,7 @@ bool CFirmwareResetDlg::preTranslateKeyDown(int virtualKey)
         OnOK();
         return true;
     }
-    return virtualKey == VirtualKey::Escape;
+    return virtualKey == VirtualKey::Escape || CNoticeDlg::preTranslateKeyDown(virtualKey);
 }
 
 } // namespace tarvik

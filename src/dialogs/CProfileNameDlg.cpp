@@ -24,7 +24,7 @@ CProfileNameDlg::~CProfileNameDlg() = default;
 bool CProfileNameDlg::OnInitDialog()
 {
     CNoticeDlg::OnInitDialog();
-    field_ = platform().createEditField(Window(), ScaledRect(look_.fieldRect));
+    field_ = CreateEditField(ScaledRect(look_.fieldRect));
     field_->setFont(EditFieldFont(Texts().Font()));
     field_->setCentred(true);
     field_->setText(initialName_);
@@ -54,7 +54,8 @@ bool CProfileNameDlg::preTranslateKeyDown(int virtualKey)
 {
     if (virtualKey == VirtualKey::Return)
         Confirm();
-    return virtualKey == VirtualKey::Return || virtualKey == VirtualKey::Escape;
+    return virtualKey == VirtualKey::Return || virtualKey == VirtualKey::Escape
+        || CNoticeDlg::preTranslateKeyDown(virtualKey);
 }
 
 void CProfileNameDlg::OnOK() { Confirm(); }

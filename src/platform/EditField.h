@@ -30,6 +30,8 @@ public:
     virtual void setFocus() = 0;
     // Gives the keyboard focus back to the window.
     virtual void clearFocus() = 0;
+    // Whether the field has the keyboard focus (given by setFocus or by a click into it).
+    [[nodiscard]] virtual bool hasFocus() const = 0;
     virtual void selectAll() = 0;
     virtual void setColours(ColorRef text, ColorRef background) = 0;
     virtual void setCharacterHandler(CharacterHandler handler) = 0;

@@ -324,18 +324,55 @@ void CDlgBase::SetFocusedControl(CControlBase* control)
     AnnounceChange(*focused_, AccessibleChange::Focus);
 }
 
-void CDlgBase::MoveFocus(int step)
+std::unique_ptr<EditField> CDlgBase::CreateEditField(const Rect& clientRect)
 {
-    std::vector<CControlBase*> stops;
+    std::unique_ptr<EditField> field = platform_.createEditField(window_, clientRect);
+    if (field)
+        editFields_.emplace_back(field.get(), clientRect);
+    return field;
+}
+
+std::vector<CDlgBase::FocusStop> CDlgBase::FocusStops() const
+{
+    std::vector<FocusStop> stops;
     for (CControlBase* control : ReadingOrder())
         if (TakesFocusNow(*control))
-            stops.push_back(control);
+            stops.push_back({control, nullptr, control->GetRect()});
+    for (const auto& [field, rect] : editFields_)
+        stops.push_back({nullptr, field, rect});
+    std::stable_sort(stops.begin(), stops.end(), [this](const FocusStop& a, const FocusStop& b) {
+        const int ca = ReadingColumn(a.rect);
+        const int cb = ReadingColumn(b.rect);
+        return ca != cb ? ca < cb : a.rect.top != b.rect.top ? a.rect.top < b.rect.top : a.rect.left < b.rect.left;
+    });
+    return stops;
+}
+
+EditField* CDlgBase::FocusedField() const
+{
+    for (const auto& [field, rect] : editFields_)
+        if (field->hasFocus())
+            return field;
+    return nullptr;
+}
+
+void CDlgBase::MoveFocus(int step)
+{
+    const std::vector<FocusStop> stops = FocusStops();
     if (stops.empty())
         return;
-    const auto at = std::find(stops.begin(), stops.end(), focused_);
+    EditField* const field = FocusedField();
+    const auto at = std::find_if(stops.begin(), stops.end(), [&](const FocusStop& stop) {
+        return field ? stop.field == field : stop.control != nullptr && stop.control == focused_;
+    });
     const int count = int(stops.size());
     const int next = at == stops.end() ? (step > 0 ? 0 : count - 1) : (int(at - stops.begin()) + step + count) % count;
-    SetFocusedControl(stops[std::size_t(next)]);
+    const FocusStop& stop = stops[std::size_t(next)];
+    if (field && field != stop.field)
+        field->clearFocus();
+    SetFocusedControl(stop.control);
+    if (stop.field)
+        stop.field->setFocus();
 }
 
 void CDlgBase::ClickControl(CControlBase& control)
@@ -368,15 +405,12 @@ bool CDlgBase::preTranslateKeyDown(int virtualKey)
         return true;
     case VirtualKey::Space:
     case VirtualKey::Return:
-        if (!focused_ || !TakesFocusNow(*focused_))
+        if (FocusedField() || !focused_ || !TakesFocusNow(*focused_))
             return false;
         ClickControl(*focused_);
         return true;
-    case VirtualKey::Escape:
-        OnCancel();
-        return true;
     default: {
-        if (!focused_ || !TakesFocusNow(*focused_))
+        if (FocusedField() || !focused_ || !TakesFocusNow(*focused_))
             return false;
         const std::optional<Point> point = focused_->KeyClickPoint(virtualKey);
         if (!point)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/EditField.h"
 #include "platform/Platform.h"
 #include "settings/UiTextTable.h"
 #include "ui/CControlBase.h"
@@ -9,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace tarvik {
@@ -135,11 +137,15 @@ public:
 
     // --- the keyboard and assistive technology
     // Tab and Shift+Tab move the keyboard focus through the controls that take it, in reading
-    // order; Space and Return click the focused control; Escape cancels; other keys go to the
-    // focused control (arrows, Home, End). Subclasses with keys of their own call it where those
-    // keys do not apply. The first key shows the focus mark, which pointer users never see.
+    // order; Space and Return click the focused control; other keys go to the focused control
+    // (arrows, Home, End). Subclasses with keys of their own (Return and Escape mostly) call it for
+    // the others. While an edit field has the focus, its keys are its own. The first key shows the
+    // focus mark, which pointer users never see.
     bool preTranslateKeyDown(int virtualKey) override;
     [[nodiscard]] CControlBase* FocusedControl() const { return focused_; }
+    // Creates a native edit field at the client rectangle; Tab stops at it as at a control, and
+    // while it has the focus the keys are the field's. The field must live as long as the dialog.
+    [[nodiscard]] std::unique_ptr<EditField> CreateEditField(const Rect& clientRect);
     [[nodiscard]] bool FocusMarkShown() const { return keyboardUsed_; }
     // The controls a screen reader lists (shown and enabled ones with a name, and every one that
     // takes the focus), in reading order; `accessibleElements()` describes them in this order.
@@ -177,7 +183,16 @@ protected:
 
 private:
     void CreateWindow();
-    // Moves the focus `step` (+1 or -1) places among the controls that take it, wrapping around.
+    // A place Tab stops at: a control that takes the focus, or an edit field.
+    struct FocusStop {
+        CControlBase* control = nullptr;
+        EditField* field = nullptr;
+        Rect rect;
+    };
+    // The stops in reading order.
+    [[nodiscard]] std::vector<FocusStop> FocusStops() const;
+    [[nodiscard]] EditField* FocusedField() const;
+    // Moves the focus `step` (+1 or -1) places among the stops, wrapping around.
     void MoveFocus(int step);
     // Does with the control what a left click in its middle does.
     void ClickControl(CControlBase& control);
@@ -206,6 +221,7 @@ private:
     CControlBase* pressed_ = nullptr;
     CControlBase* focused_ = nullptr;
     bool keyboardUsed_ = false;
+    std::vector<std::pair<EditField*, Rect>> editFields_;
     std::array<OwnedWindow*, kPopupSlotCount> popupSlots_{};
     // Popups whose windows exist (or are being created), and those whose windows are gone.
     std::vector<std::unique_ptr<OwnedWindow>> openPopups_;

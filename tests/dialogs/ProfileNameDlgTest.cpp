@@ -187,5 +187,47 @@ TEST_F(ProfileNameDlgTest, WithAllFiveInUseNothingIsAdded)
         EXPECT_EQ(*settings.Profiles().Profile(n), *before.Profile(n));
 }
 
+// Without a pointer: Tab goes from the name field to the buttons (the field gives up the keyboard
+// as it goes), Space in the field is a space of the name, Space on a button clicks it.
+TEST_F(ProfileNameDlgTest, WithTheKeyboardOnlyTheNameIsTypedAndTheButtonsArePressed)
+{
+    struct Case {
+        const char* name;
+        unsigned button; // the button Space presses; 0: Return in the field
+        int result;
+    } const cases[] = {
+        {"Return in the field", 0, DialogResult::Ok},
+        {"Space on OK", DialogControlId::Ok, DialogResult::Ok},
+        {"Space on Cancel", DialogControlId::Cancel, DialogResult::Cancel},
+    };
+    for (const Case& c : cases) {
+        CAddProfileDlg dialog(platform, kNoWindow, settings);
+        const int result = play(dialog, [&](WindowId w) {
+            // Round the stops until the field has the keyboard.
+            for (int step = 0; step < 8 && !field(w).hasFocus(); ++step)
+                EXPECT_TRUE(host.keyDown(w, VirtualKey::Tab));
+            ASSERT_TRUE(field(w).hasFocus()) << c.name;
+            EXPECT_EQ(dialog.FocusedControl(), nullptr);
+            EXPECT_FALSE(host.keyDown(w, VirtualKey::Space)) << "the field's own key";
+            field(w).type(u"Work");
+            if (c.button == 0) {
+                EXPECT_TRUE(host.keyDown(w, VirtualKey::Return));
+                return;
+            }
+            for (int step = 0; step < 8 && !(dialog.FocusedControl() && dialog.FocusedControl()->Id() == c.button); ++step)
+                EXPECT_TRUE(host.keyDown(w, VirtualKey::Tab));
+            ASSERT_NE(dialog.FocusedControl(), nullptr) << c.name;
+            EXPECT_FALSE(field(w).hasFocus());
+            EXPECT_TRUE(host.keyDown(w, VirtualKey::Space));
+        });
+        EXPECT_EQ(result, c.result) << c.name;
+        EXPECT_EQ(dialog.Slot().has_value(), c.result == DialogResult::Ok) << c.name;
+        if (dialog.Slot()) {
+            EXPECT_EQ(ProfileName(slot(*dialog.Slot())), u"Work") << c.name;
+        }
+        settings.Config().SetDecimal(ConfigKey::ProfileShowCount, 3);
+    }
+}
+
 } // namespace
 } // namespace tarvik::test

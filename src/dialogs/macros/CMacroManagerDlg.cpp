@@ -196,7 +196,7 @@ void CMacroManagerDlg::CreateLists()
 
 void CMacroManagerDlg::CreateRepeatCountField()
 {
-    repeatCount_ = platform().createEditField(Window(), ScaledRect(kRepeatCount));
+    repeatCount_ = CreateEditField(ScaledRect(kRepeatCount));
     repeatCount_->setFont(EditFieldFont(Texts().Font()));
     repeatCount_->setCentred(true);
     repeatCount_->setColours(kRepeatCountTextColour, kRepeatCountBackground);
@@ -368,7 +368,8 @@ bool CMacroManagerDlg::preTranslateKeyDown(int virtualKey)
     // While recording, keys are only for the capture.
     if (recording_)
         return true;
-    return virtualKey == VirtualKey::Return || virtualKey == VirtualKey::Escape;
+    return virtualKey == VirtualKey::Return || virtualKey == VirtualKey::Escape
+        || CNoticeDlg::preTranslateKeyDown(virtualKey);
 }
 
 void CMacroManagerDlg::RefreshCurrentMacro()

@@ -100,7 +100,8 @@ void CMacroSelectDlg::Confirm()
 
 bool CMacroSelectDlg::preTranslateKeyDown(int virtualKey)
 {
-    return virtualKey == VirtualKey::Return || virtualKey == VirtualKey::Escape;
+    return virtualKey == VirtualKey::Return || virtualKey == VirtualKey::Escape
+        || CNoticeDlg::preTranslateKeyDown(virtualKey);
 }
 
 void CMacroSelectDlg::onMouseWheel(int notches, Point p)

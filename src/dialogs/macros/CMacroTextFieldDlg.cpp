@@ -21,7 +21,7 @@ CMacroTextFieldDlg::CMacroTextFieldDlg(Platform& platform, WindowId owner, int t
 void CMacroTextFieldDlg::CreateValueField()
 {
     // A native field: "Tahoma", centred, black on white, the caret after the text, focused.
-    field_ = platform().createEditField(Window(), ValueFieldRect());
+    field_ = CreateEditField(ValueFieldRect());
     field_->setFont(EditFieldFont(Texts().Font()));
     field_->setCentred(true);
     field_->setMaxLength(maxLength_);
@@ -53,7 +53,7 @@ bool CMacroTextFieldDlg::preTranslateKeyDown(int virtualKey)
         Confirm();
         return true;
     }
-    return virtualKey == VirtualKey::Escape;
+    return virtualKey == VirtualKey::Escape || CMacroFieldDlg::preTranslateKeyDown(virtualKey);
 }
 
 } // namespace tarvik

@@ -44,6 +44,7 @@ public:
     void setCentred(bool centred) override { centred_ = centred; }
     void setFocus() override { focused_ = true; }
     void clearFocus() override { focused_ = false; }
+    bool hasFocus() const override { return focused_; }
     void selectAll() override {}
     void setColours(ColorRef text, ColorRef background) override
     {

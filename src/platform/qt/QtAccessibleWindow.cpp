@@ -165,10 +165,14 @@ public:
     WindowHandler* Handler() const { return host_->detached() ? nullptr : &host_->handler(); }
     QtHostWindow& Widget() const { return *host_; }
 
-    int childCount() const override { return int(Elements().size()); }
+    // The painted elements first, then the window's native children (its edit fields).
+    int childCount() const override { return int(Elements().size()) + QAccessibleWidget::childCount(); }
     QAccessibleInterface* child(int index) const override
     {
-        if (index < 0 || index >= childCount())
+        const int painted = int(Elements().size());
+        if (index >= painted)
+            return QAccessibleWidget::child(index - painted);
+        if (index < 0)
             return nullptr;
         while (int(children_.size()) <= index) {
             auto* child = new AccessibleElementInterface(const_cast<AccessibleHostWindow&>(*this), int(children_.size()));
@@ -179,10 +183,12 @@ public:
     }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
+        const int painted = int(Elements().size());
         for (std::size_t i = 0; i < children_.size(); ++i)
             if (children_[i] == child)
-                return int(i) < childCount() ? int(i) : -1;
-        return -1;
+                return int(i) < painted ? int(i) : -1;
+        const int native = QAccessibleWidget::indexOfChild(child);
+        return native < 0 ? -1 : painted + native;
     }
     QAccessibleInterface* childAt(int x, int y) const override
     {
@@ -191,7 +197,7 @@ public:
         for (std::size_t i = 0; i < elements.size(); ++i)
             if (elements[i].rect.contains({p.x(), p.y()}))
                 return child(int(i));
-        return nullptr;
+        return QAccessibleWidget::childAt(x, y);
     }
     QAccessibleInterface* focusChild() const override
     {

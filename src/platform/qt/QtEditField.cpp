@@ -101,6 +101,11 @@ void QtEditField::clearFocus()
         edit_->clearFocus();
 }
 
+bool QtEditField::hasFocus() const
+{
+    return edit_ && edit_->hasFocus();
+}
+
 void QtEditField::setColours(ColorRef text, ColorRef background)
 {
     if (!edit_)

@@ -21,6 +21,7 @@ public:
     void setCentred(bool centred) override;
     void setFocus() override;
     void clearFocus() override;
+    bool hasFocus() const override;
     void selectAll() override;
     void setColours(ColorRef text, ColorRef background) override;
     void setCharacterHandler(CharacterHandler handler) override;

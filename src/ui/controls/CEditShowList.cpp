@@ -24,6 +24,12 @@ bool CEditShowList::SetClosedFolderImage(const std::filesystem::path& relativeNa
 
 int CEditShowList::RowCount() const { return TheMacroLibrary().visibleRowCount(); }
 
+std::u16string CEditShowList::RowText(int row) const
+{
+    const MacroItem* item = TheMacroLibrary().itemAt(TheMacroLibrary().locationOfRow(row));
+    return item != nullptr ? item->name : std::u16string();
+}
+
 int CEditShowList::IndentOf(int stage) const
 {
     return Scaled((ImageSize().width + kListDesignGap) * stage);

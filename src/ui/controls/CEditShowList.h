@@ -23,6 +23,9 @@ public:
     bool SetClosedFolderImage(const std::filesystem::path& relativeName);
 
     int RowCount() const override;
+    std::u16string RowText(int row) const override;
+    // The macro library's folders and macros.
+    AccessibleRole Role() const override { return AccessibleRole::Tree; }
     bool OnLButtonDown(unsigned flags, Point p) override;
     bool OnLButtonDblClk(unsigned flags, Point p) override;
     bool OnRButtonUp(unsigned flags, Point p) override;

@@ -30,6 +30,11 @@ bool CImageShowList::SetPressImage(const std::filesystem::path& relativeName)
 
 int CImageShowList::RowCount() const { return macro != nullptr ? int(macro->MacroActionNum()) : 0; }
 
+std::u16string CImageShowList::RowText(int row) const
+{
+    return MacroActionText(macro->action(std::size_t(row)));
+}
+
 void CImageShowList::DrawRow(Canvas& canvas, int row, const Rect& rowRect) const
 {
     const MacroAction action = macro->action(std::size_t(row));

@@ -23,6 +23,7 @@ public:
     bool SetPressImage(const std::filesystem::path& relativeName);
 
     int RowCount() const override;
+    std::u16string RowText(int row) const override;
     bool OnLButtonDown(unsigned flags, Point p) override;
     bool OnLButtonDblClk(unsigned flags, Point p) override;
 

@@ -68,6 +68,11 @@ void CRowList::DrawRowText(Canvas& canvas, const std::u16string& text, const Rec
                     TextFormat::Left | TextFormat::SingleLine | TextFormat::VCenter | TextFormat::WordEllipsis);
 }
 
+std::u16string CRowList::AccessibleValue() const
+{
+    return selectedRow >= 0 && selectedRow < RowCount() ? RowText(selectedRow) : std::u16string();
+}
+
 std::optional<Point> CRowList::KeyClickPoint(int virtualKey) const
 {
     // Rows run downwards: Down is the next one. Only a row in view can be clicked.

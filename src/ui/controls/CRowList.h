@@ -28,6 +28,10 @@ public:
 
     // Rows of the model shown.
     virtual int RowCount() const = 0;
+    // What the row says, for a screen reader.
+    [[nodiscard]] virtual std::u16string RowText(int row) const = 0;
+    // The selected row's text.
+    std::u16string AccessibleValue() const override;
 
     void Draw(Canvas& canvas, const Rect& paint) override;
 
