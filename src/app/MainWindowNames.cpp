@@ -23,6 +23,8 @@ std::u16string Numbered(int text, int position)
     return UiText(text) + u" " + DecimalText(position + 1);
 }
 
+constexpr int kPollingRateCount = 4;
+
 } // namespace
 
 std::u16string AccessibleNameOf(unsigned id)
@@ -39,6 +41,8 @@ std::u16string AccessibleNameOf(unsigned id)
         return Numbered(AppText::DpiValue, *level);
     if (const auto level = PositionIn(id, FirstDpiColour, kDpiLevelCount))
         return Numbered(AppText::DpiLevel, *level) + u" " + UiText(AppText::LightingColours);
+    if (const auto rate = PositionIn(id, FirstPollingRate, kPollingRateCount))
+        return UiText(AppText::FirstPollingRate + *rate);
     if (const auto slot = PositionIn(id, FirstColourSlot, ColourSlotCount))
         return Numbered(AppText::LightingColours, *slot);
     switch (id) {

@@ -2,6 +2,7 @@
 
 #include "platform/Geometry.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -43,7 +44,10 @@ struct AccessibleNumber {
 };
 
 // One element as assistive technology sees it. `rect` is in client coordinates, device pixels.
+// `key` stays the element's while the window lives, whatever comes and goes before it in the
+// list, so that what a screen reader holds never turns into another element.
 struct AccessibleElement {
+    std::uintptr_t key = 0;
     AccessibleRole role = AccessibleRole::StaticText;
     std::u16string name;
     // What the element shows besides its name: "800 DPI", "60 %, charging", a chosen function.

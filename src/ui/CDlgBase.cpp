@@ -277,6 +277,7 @@ std::vector<AccessibleElement> CDlgBase::accessibleElements() const
     std::vector<AccessibleElement> elements;
     for (const CControlBase* control : ReadingOrder()) {
         AccessibleElement element;
+        element.key = reinterpret_cast<std::uintptr_t>(control);
         element.role = control->Role();
         element.name = control->AccessibleName();
         element.value = control->AccessibleValue();

@@ -4,7 +4,9 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -34,14 +36,15 @@ QAccessible::Role QtRole(AccessibleRole role)
 
 class AccessibleHostWindow;
 
-// One element of a host window. It holds no copy of the element: every question is answered
-// from what the handler lists now, so the answer is never stale.
+// One element of a host window, known by its key. It holds no copy of the element: every question
+// is answered from what the handler lists now, so the answer is never stale, and an element that
+// is no longer listed (its section closed) is invalid until it is listed again.
 class AccessibleElementInterface final : public QAccessibleInterface,
                                          public QAccessibleActionInterface,
                                          public QAccessibleValueInterface,
                                          public QAccessibleTextInterface {
 public:
-    AccessibleElementInterface(AccessibleHostWindow& window, int index) : window_(window), index_(index) {}
+    AccessibleElementInterface(AccessibleHostWindow& window, std::uintptr_t key) : window_(window), key_(key) {}
 
     bool isValid() const override { return Element().has_value(); }
     QObject* object() const override { return nullptr; }
@@ -58,7 +61,9 @@ public:
             return {};
         if (t == QAccessible::Name)
             return QString::fromStdU16String(element->name);
-        if (t == QAccessible::Value)
+        // The bridge publishes a value text only for value elements: the description carries it
+        // for the others (a button's chosen function).
+        if (t == QAccessible::Value || t == QAccessible::Description)
             return QString::fromStdU16String(element->value);
         return {};
     }
@@ -135,6 +140,8 @@ public:
 
 private:
     std::optional<AccessibleElement> Element() const;
+    // The element's place in the window's list now; -1 when it is not listed.
+    int Index() const;
     AccessibleNumber Number() const
     {
         const std::optional<AccessibleElement> element = Element();
@@ -142,7 +149,7 @@ private:
     }
 
     AccessibleHostWindow& window_;
-    int index_;
+    std::uintptr_t key_;
 };
 
 // A host window: its children are its handler's elements.
@@ -151,10 +158,18 @@ public:
     explicit AccessibleHostWindow(QtHostWindow* widget)
         : QAccessibleWidget(widget, RoleOf(widget->kind())), host_(widget)
     {
+        // Qt's cache exists by now and its clean-up is registered; routines run last registered
+        // first, so this one runs before the cache deletes the interfaces.
+        static const bool watched = (qAddPostRoutine([] { cacheClosing = true; }), true);
+        (void)watched;
     }
     ~AccessibleHostWindow() override
     {
-        for (QAccessibleInterface* child : children_)
+        // At the application's end Qt's cache deletes every interface itself, ours included, and
+        // may not be asked anything while it does.
+        if (cacheClosing)
+            return;
+        for (const auto& [key, child] : children_)
             QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(child));
     }
 
@@ -174,21 +189,18 @@ public:
             return QAccessibleWidget::child(index - painted);
         if (index < 0)
             return nullptr;
-        while (int(children_.size()) <= index) {
-            auto* child = new AccessibleElementInterface(const_cast<AccessibleHostWindow&>(*this), int(children_.size()));
-            QAccessible::registerAccessibleInterface(child);
-            children_.push_back(child);
-        }
-        return children_[std::size_t(index)];
+        return ChildFor(Elements()[std::size_t(index)].key);
     }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
-        const int painted = int(Elements().size());
-        for (std::size_t i = 0; i < children_.size(); ++i)
-            if (children_[i] == child)
-                return int(i) < painted ? int(i) : -1;
+        const std::vector<AccessibleElement> elements = Elements();
+        for (std::size_t i = 0; i < elements.size(); ++i) {
+            const auto found = children_.find(elements[i].key);
+            if (found != children_.end() && found->second == child)
+                return int(i);
+        }
         const int native = QAccessibleWidget::indexOfChild(child);
-        return native < 0 ? -1 : painted + native;
+        return native < 0 ? -1 : int(elements.size()) + native;
     }
     QAccessibleInterface* childAt(int x, int y) const override
     {
@@ -219,8 +231,20 @@ private:
         return QAccessible::Dialog;
     }
 
+    // The interface of the element with the key, made and registered the first time it is asked for.
+    QAccessibleInterface* ChildFor(std::uintptr_t key) const
+    {
+        auto& child = children_[key];
+        if (!child) {
+            child = new AccessibleElementInterface(const_cast<AccessibleHostWindow&>(*this), key);
+            QAccessible::registerAccessibleInterface(child);
+        }
+        return child;
+    }
+
+    static inline bool cacheClosing = false;
     QtHostWindow* host_;
-    mutable std::vector<QAccessibleInterface*> children_;
+    mutable std::map<std::uintptr_t, QAccessibleInterface*> children_;
 };
 
 QWindow* AccessibleElementInterface::window() const { return window_.Widget().windowHandle(); }
@@ -229,10 +253,19 @@ QAccessibleInterface* AccessibleElementInterface::parent() const { return &windo
 
 std::optional<AccessibleElement> AccessibleElementInterface::Element() const
 {
-    std::vector<AccessibleElement> elements = window_.Elements();
-    if (index_ < 0 || index_ >= int(elements.size()))
-        return std::nullopt;
-    return std::move(elements[std::size_t(index_)]);
+    for (AccessibleElement& element : window_.Elements())
+        if (element.key == key_)
+            return std::move(element);
+    return std::nullopt;
+}
+
+int AccessibleElementInterface::Index() const
+{
+    const std::vector<AccessibleElement> elements = window_.Elements();
+    for (std::size_t i = 0; i < elements.size(); ++i)
+        if (elements[i].key == key_)
+            return int(i);
+    return -1;
 }
 
 QRect AccessibleElementInterface::rect() const
@@ -247,12 +280,13 @@ QRect AccessibleElementInterface::rect() const
 void AccessibleElementInterface::doAction(const QString& name)
 {
     WindowHandler* handler = window_.Handler();
-    if (!handler || !Element())
+    const int index = Index();
+    if (!handler || index < 0)
         return;
     if (name == pressAction())
-        handler->accessibleActivate(index_);
+        handler->accessibleActivate(index);
     else if (name == setFocusAction())
-        handler->accessibleFocus(index_);
+        handler->accessibleFocus(index);
 }
 
 QAccessibleInterface* HostWindowFactory(const QString&, QObject* object)

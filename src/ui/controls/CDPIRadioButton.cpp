@@ -4,8 +4,6 @@
 #include "ui/UiScale.h"
 #include "ui/controls/SelectionWords.h"
 
-#include <string>
-
 namespace tarvik {
 namespace {
 
@@ -80,5 +78,7 @@ void CDPIRadioButton::AddAccessibleStates(AccessibleStates& states) const
     states.checkable = true;
     states.checked = level != kNoLevel && (DpiLevelMask() & (1u << level)) != 0;
 }
+
+std::u16string CDPIRadioButton::AccessibleValue() const { return DecimalText(value * kDpiLabelStep); }
 
 } // namespace tarvik

@@ -10,6 +10,8 @@ namespace tarvik {
 class CDPIRadioButton final : public CButtonBase {
 public:
     AccessibleRole Role() const override { return AccessibleRole::CheckBox; }
+    // The DPI it shows.
+    std::u16string AccessibleValue() const override;
     void AddAccessibleStates(AccessibleStates& states) const override;
     CDPIRadioButton(CDlgBase& parent, unsigned id, const Rect& rect, std::u16string text = {}, int visible = 1,
                     int enabled = 1, int locked = 0);

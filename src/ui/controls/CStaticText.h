@@ -16,6 +16,8 @@ public:
     // Replaces the display text without repainting: the caller invalidates.
     void SetCaption(std::u16string caption) { caption_ = std::move(caption); }
     const std::u16string& Caption() const { return caption_; }
+    // What it shows now: its caption changes without its text.
+    std::u16string AccessibleName() const override { return caption_; }
 
     void Draw(Canvas& canvas, const Rect& paint) override;
 

@@ -293,6 +293,7 @@ std::vector<AccessibleElement> CWndPopup::accessibleElements() const
     for (int index : ChoosableItems()) {
         const PopupItem& item = items_[std::size_t(index)];
         AccessibleElement element;
+        element.key = std::uintptr_t(index) + 1;
         element.role = AccessibleRole::MenuItem;
         element.name = item.text;
         element.rect = item.row;
