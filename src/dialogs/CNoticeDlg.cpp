@@ -1,5 +1,6 @@
 #include "dialogs/CNoticeDlg.h"
 
+#include "dialogs/DialogIds.h"
 #include "settings/SettingsStores.h"
 #include "ui/OpenDialogTable.h"
 #include "ui/UiScale.h"
@@ -71,6 +72,8 @@ CImageButton* CNoticeDlg::AddButton(unsigned id, const Rect& designRect, const c
         TextFormat::Center);
     button->SetNormalImage(normal);
     button->SetHoverImage(hover);
+    if (id == DialogControlId::Close && caption.empty())
+        button->SetAccessibleName(Texts().Text(DialogText::CloseWindow));
     return AddControl(0, std::move(button));
 }
 

@@ -18,17 +18,19 @@ namespace {
 constexpr ColorRef kPathColour = 0xFFFFFF;
 constexpr char16_t kProgramFilter[] = u"Programs (*);;All files (*)";
 
+// A button drawn from a picture strip, with the UI text a screen reader calls it.
 struct StripButton {
     unsigned id;
     Rect rect;
     int resource;
+    int name;
 };
 
 constexpr StripButton kButtons[] = {
-    {DialogControlId::Close, {276, 4, 291, 19}, DialogResource::QuickLaunchClose},
-    {DialogControlId::Ok, {75, 202, 127, 223}, DialogResource::QuickLaunchOk},
-    {DialogControlId::Cancel, {139, 202, 230, 223}, DialogResource::QuickLaunchCancel},
-    {QuickLaunchControlId::Browse, {258, 87, 280, 105}, DialogResource::QuickLaunchBrowse},
+    {DialogControlId::Close, {276, 4, 291, 19}, DialogResource::QuickLaunchClose, DialogText::CloseWindow},
+    {DialogControlId::Ok, {75, 202, 127, 223}, DialogResource::QuickLaunchOk, DialogText::Ok},
+    {DialogControlId::Cancel, {139, 202, 230, 223}, DialogResource::QuickLaunchCancel, DialogText::Cancel},
+    {QuickLaunchControlId::Browse, {258, 87, 280, 105}, DialogResource::QuickLaunchBrowse, DialogText::Browse},
 };
 
 } // namespace
@@ -56,6 +58,7 @@ void CQuickLaunchDlg::InitUI(const Rect&)
     for (const StripButton& b : kButtons) {
         auto button = std::make_unique<CImageButton>(*this, b.id, b.rect, u"", TextFormat::Center);
         button->LoadStripFromResource(b.resource);
+        button->SetAccessibleName(Texts().Text(b.name));
         AddControl(0, std::move(button));
     }
     AddControl(0, std::make_unique<CStaticText>(*this, QuickLaunchControlId::Path, Rect{26, 87, 256, 105}, kPathColour,

@@ -87,6 +87,7 @@ void CShortcutDlg::InitUI(const Rect&)
         box->SetNormalImage(DialogSkin::CheckNormal);
         box->SetHoverImage(DialogSkin::CheckHover);
         box->SetCheckedImage(DialogSkin::CheckChecked);
+        box->SetAccessibleName(std::u16string(m.name));
         AddControl(0, std::move(box));
         AddControl(0, std::make_unique<CStaticText>(*this, DialogControlId::Label, ScaledRect(m.label),
                                                     kNormalTextColour, TextFormat::Left, m.name));

@@ -61,6 +61,9 @@ inline constexpr std::uint32_t DigitsOnlyWarning = 1200;
 namespace DialogText {
 inline constexpr int Ok = 4;
 inline constexpr int Cancel = 5;
+// What a screen reader calls the title bar's picture-only close button.
+inline constexpr int CloseWindow = 76;
+inline constexpr int Browse = 286;
 inline constexpr int RapidFire = 26;
 inline constexpr int FactoryResetQuestion = 140;
 inline constexpr int AddProfilePrompt = 141;
