@@ -92,11 +92,12 @@ struct LoopOption {
     unsigned id;
     Rect rect;
     std::uint8_t loopType;
+    int name; // the text of its label, which a screen reader reads as its name
 };
 constexpr std::array kLoopOptions{
-    LoopOption{MacroControlId::LoopWhileHeld, {368, 113, 383, 128}, 1},
-    LoopOption{MacroControlId::LoopToggle, {368, 141, 383, 156}, 4},
-    LoopOption{MacroControlId::LoopCount, {368, 169, 383, 184}, 2},
+    LoopOption{MacroControlId::LoopWhileHeld, {368, 113, 383, 128}, 1, MacroText::LoopWhileHeld},
+    LoopOption{MacroControlId::LoopToggle, {368, 141, 383, 156}, 4, MacroText::LoopToggle},
+    LoopOption{MacroControlId::LoopCount, {368, 169, 383, 184}, 2, MacroText::LoopCount},
 };
 constexpr std::uint8_t kCountedLoopType = 2;
 constexpr int kMaxRepeatCount = 255;
@@ -159,12 +160,14 @@ void CMacroManagerDlg::CreateButtons()
     recordDelays_->SetHoverImage(DialogSkin::CheckHover);
     recordDelays_->SetCheckedImage(DialogSkin::CheckChecked);
     recordDelays_->checked = 1;
+    recordDelays_->SetAccessibleName(Texts().Text(MacroText::RecordDelays));
 
     for (const LoopOption& option : kLoopOptions) {
         auto* radio = AddControl(0, std::make_unique<CRadioButton>(*this, option.id, ScaledRect(option.rect)));
         radio->SetNormalImage(MacroSkin::RadioNormal);
         radio->SetHoverImage(MacroSkin::RadioHover);
         radio->SetCheckedImage(MacroSkin::RadioOn);
+        radio->SetAccessibleName(Texts().Text(option.name));
     }
 
     insertMenu_ = AddControl(0, std::make_unique<CComboButton>(*this, MacroMessage::InsertMenuClicked,
@@ -172,6 +175,7 @@ void CMacroManagerDlg::CreateButtons()
                                                                ScaledRect(kInsertMenuButton), u"", TextFormat::Center));
     insertMenu_->SetNormalImage(MacroSkin::ComboNormal);
     insertMenu_->SetHoverImage(MacroSkin::ComboHover);
+    insertMenu_->SetAccessibleName(Texts().Text(MacroText::Insert));
 
     for (const PushButton& button : kPushButtons)
         AddButton(button.id, button.rect, DialogSkin::ButtonNormal, DialogSkin::ButtonHover,
@@ -181,9 +185,11 @@ void CMacroManagerDlg::CreateButtons()
 void CMacroManagerDlg::CreateLists()
 {
     tree_ = AddControl(0, std::make_unique<CEditShowList>(*this, ScaledRect(kTreeList)));
+    tree_->SetAccessibleName(Texts().Text(MacroText::TreeCaption));
     tree_->SetOpenFolderImage(MacroSkin::FolderOpen);
     tree_->SetClosedFolderImage(MacroSkin::FolderClosed);
     actions_ = AddControl(0, std::make_unique<CImageShowList>(*this, ScaledRect(kActionList)));
+    actions_->SetAccessibleName(Texts().Text(MacroText::ActionCaption));
     actions_->SetDelayImage(MacroSkin::ActionDelay);
     actions_->SetReleaseImage(MacroSkin::ActionRelease);
     actions_->SetPressImage(MacroSkin::ActionPress);

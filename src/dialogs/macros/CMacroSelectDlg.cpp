@@ -42,6 +42,7 @@ void CMacroSelectDlg::InitUI(const Rect&)
     AddButton(DialogControlId::Ok, kOkButton, DialogSkin::ButtonNormal, DialogSkin::ButtonHover,
               Texts().Text(DialogText::Ok));
     tree_ = AddControl(0, std::make_unique<CEditShowList>(*this, ScaledRect(kTreeList)));
+    tree_->SetAccessibleName(Texts().Text(MacroText::TreeCaption));
     tree_->SetOpenFolderImage(MacroSkin::FolderOpen);
     tree_->SetClosedFolderImage(MacroSkin::FolderClosed);
     treeBar_ = AddControl(0, std::make_unique<CVScrollBar>(*this, MacroControlId::TreeScrollBar, ScaledRect(kTreeBar)));

@@ -159,6 +159,34 @@ TEST_F(MacroManagerTest, OpensWithFoldersClosedNothingSelectedAndClosesSaved)
     EXPECT_EQ(SavedLibrary(), (std::vector<std::string>{"0:0.0.0 F folder", "0:1.0.0 M #2", "1:0.0.0 m1 #1"}));
 }
 
+// Without a pointer: every stop is named, the arrows choose in the library's tree as a click on
+// the row does, and while recording Tab is a key to record, not a move of the focus.
+TEST_F(MacroManagerTest, TheKeyboardWorksTheTreeAndRecordingKeepsItsKeys)
+{
+    AddMacro(u"m0");
+    const MacroItemLocation second = AddMacro(u"m1");
+    Run([&](CMacroManagerDlg& m, WindowId w) {
+        for (const AccessibleElement& element : m.accessibleElements())
+            EXPECT_TRUE(!element.states.focusable || !element.name.empty())
+                << "a control at " << element.rect.left << "," << element.rect.top;
+
+        for (int step = 0; step < 40 && !(m.FocusedControl() && m.FocusedControl()->Role() == AccessibleRole::Tree); ++step)
+            host.keyDown(w, VirtualKey::Tab);
+        ASSERT_NE(m.FocusedControl(), nullptr);
+        ASSERT_EQ(m.FocusedControl()->Role(), AccessibleRole::Tree);
+        EXPECT_TRUE(host.keyDown(w, VirtualKey::Down));
+        EXPECT_TRUE(host.keyDown(w, VirtualKey::Down));
+        EXPECT_EQ(m.CurrentMacro(), &MacroAt(second));
+        EXPECT_EQ(m.FocusedControl()->AccessibleValue(), u"m1");
+
+        Click(w, kRecord);
+        const CControlBase* focused = m.FocusedControl();
+        EXPECT_TRUE(host.keyDown(w, VirtualKey::Tab));
+        EXPECT_EQ(m.FocusedControl(), focused);
+        Click(w, kRecord);
+    });
+}
+
 TEST_F(MacroManagerTest, NewItemsGoWhereTheSelectionSays)
 {
     // Rows: F (root folder), M (root macro); F opened shows S (its sub-folder) as row 1.
