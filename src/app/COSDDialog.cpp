@@ -93,8 +93,20 @@ COSDDialog::~COSDDialog() { platform_.host().destroyWindow(window_); }
 
 void COSDDialog::SetTexts(const OsdTexts& texts)
 {
+    const bool changed = texts != texts_;
     texts_ = texts;
     platform_.host().invalidateAll(window_);
+    if (changed)
+        platform_.host().accessibleChanged(window_, 0, AccessibleChange::Alert);
+}
+
+std::vector<AccessibleElement> COSDDialog::accessibleElements() const
+{
+    AccessibleElement shown;
+    shown.key = 1;
+    shown.name = texts_.level + u" " + texts_.dpi + u" " + texts_.polling;
+    shown.rect = platform_.host().clientRect(window_);
+    return {shown};
 }
 
 void COSDDialog::onPaint(Canvas& canvas, const Rect&)

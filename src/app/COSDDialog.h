@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace tarvik {
 
@@ -36,6 +37,8 @@ public:
     WindowId Window() const { return window_; }
 
     void onPaint(Canvas& canvas, const Rect& dirty) override;
+    // What it shows, as one text a screen reader reads out when it changes.
+    std::vector<AccessibleElement> accessibleElements() const override;
 
 private:
     Platform& platform_;

@@ -10,6 +10,8 @@
 
 #include <QImage>
 
+#include <algorithm>
+
 namespace tarvik {
 namespace {
 
@@ -120,6 +122,14 @@ TEST_F(OsdAppTest, AChangeOnTheMouseShowsOneDisplayThatFadesAfterTheLastChange)
         EXPECT_EQ(osd->Texts(),
                   OsdTextsFor(TheSettings().CurrentProfile(), dialog.WorkingDpiLevel(), TheSensorDpiTable()));
         EXPECT_TRUE(platform->shell().notifications().empty());
+        // A screen reader hears what it shows.
+        const std::vector<AccessibleElement> shown = osd->accessibleElements();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_NE(shown[0].name.find(osd->Texts().dpi), std::u16string::npos);
+        const auto events = host.takeAccessibleEvents();
+        EXPECT_TRUE(std::any_of(events.begin(), events.end(), [&](const HeadlessWindowHost::AccessibleEvent& e) {
+            return e.window == osd->Window() && e.change == AccessibleChange::Alert;
+        }));
 
         host.advance(1000);
         const WindowId first = osd->Window();
