@@ -71,6 +71,8 @@ void CControlBase::AddAccessibleStates(AccessibleStates&) const {}
 
 std::optional<Point> CControlBase::KeyClickPoint(int) const { return std::nullopt; }
 
+std::uint32_t CControlBase::ChoiceGroup() const { return 0; }
+
 void CControlBase::SetFont(int height, const std::u16string& face)
 {
     font_ = ControlFont(parent_.Texts().Font(), height, face);

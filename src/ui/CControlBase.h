@@ -65,6 +65,9 @@ public:
     // clicks there, so the key and the click are one path. Nothing for a key the control does not
     // use. Space and Return click the middle.
     [[nodiscard]] virtual std::optional<Point> KeyClickPoint(int virtualKey) const;
+    // Controls with the same non-zero group are choices of one setting (a radio group): the
+    // arrows move the choice among them. 0: none.
+    [[nodiscard]] virtual std::uint32_t ChoiceGroup() const;
 
     // Recreates the control's font with another height and face, in the UI character set.
     void SetFont(int height, const std::u16string& face);

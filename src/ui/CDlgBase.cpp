@@ -376,6 +376,27 @@ void CDlgBase::MoveFocus(int step)
         stop.field->setFocus();
 }
 
+bool CDlgBase::MoveChoice(int virtualKey)
+{
+    const std::uint32_t group = focused_->ChoiceGroup();
+    const bool forwards = virtualKey == VirtualKey::Right || virtualKey == VirtualKey::Down;
+    const bool backwards = virtualKey == VirtualKey::Left || virtualKey == VirtualKey::Up;
+    if (group == 0 || (!forwards && !backwards))
+        return false;
+    std::vector<CControlBase*> choices;
+    for (CControlBase* control : ReadingOrder())
+        if (control->ChoiceGroup() == group && TakesFocusNow(*control))
+            choices.push_back(control);
+    const auto at = std::find(choices.begin(), choices.end(), focused_);
+    if (at == choices.end())
+        return false;
+    const int count = int(choices.size());
+    CControlBase* next = choices[std::size_t((int(at - choices.begin()) + (forwards ? 1 : -1) + count) % count)];
+    SetFocusedControl(next);
+    ClickControl(*next);
+    return true;
+}
+
 void CDlgBase::ClickControl(CControlBase& control)
 {
     const Rect r = control.GetRect();
@@ -413,6 +434,8 @@ bool CDlgBase::preTranslateKeyDown(int virtualKey)
     default: {
         if (FocusedField() || !focused_ || !TakesFocusNow(*focused_))
             return false;
+        if (MoveChoice(virtualKey))
+            return true;
         const std::optional<Point> point = focused_->KeyClickPoint(virtualKey);
         if (!point)
             return false;

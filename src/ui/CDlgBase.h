@@ -198,6 +198,9 @@ private:
     void ClickControl(CControlBase& control);
     // A left click at the client point, as the pointer would make it.
     void ClickAt(Point p);
+    // An arrow on a choice of a group (a radio button) focuses and chooses the next or previous
+    // one; false for other keys and controls.
+    bool MoveChoice(int virtualKey);
     [[nodiscard]] bool TakesFocusNow(const CControlBase& control) const;
     [[nodiscard]] Rect FocusMarkRect(const CControlBase& control) const;
     // A loaded frame picture: its size becomes the frame size and the canvas is prepared from it.

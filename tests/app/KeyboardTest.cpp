@@ -140,6 +140,35 @@ TEST_F(KeyboardTest, SpaceReturnAndArrowsChangeTheProfileAndReachTheMouseAsClick
     });
 }
 
+// In a radio group the arrows move the choice, as clicking the neighbour would, wrapping round.
+TEST_F(KeyboardTest, ArrowsMoveTheChoiceOfARadioGroup)
+{
+    play([&](CTarvikDlg& dialog) {
+        openSection(dialog, PollingHeader);
+        focus(dialog, FirstPollingRate);
+        EXPECT_TRUE(host->keyDown(dialog.Window(), VirtualKey::Space));
+        EXPECT_EQ(TheSettings().CurrentProfile().PollingRateName, u"125HZ");
+        // Reading order in the 2 × 2 block: 125 Hz, 1000 Hz (top row), 250 Hz, 500 Hz.
+        const struct {
+            int key;
+            unsigned focused;
+            const char16_t* rate;
+        } steps[] = {
+            {VirtualKey::Right, FirstPollingRate + 3, u"1000HZ"},
+            {VirtualKey::Down, FirstPollingRate + 1, u"250HZ"},
+            {VirtualKey::Up, FirstPollingRate + 3, u"1000HZ"},
+            {VirtualKey::Left, FirstPollingRate, u"125HZ"},
+            {VirtualKey::Left, FirstPollingRate + 2, u"500HZ"},
+        };
+        for (const auto& step : steps) {
+            EXPECT_TRUE(host->keyDown(dialog.Window(), step.key));
+            ASSERT_NE(dialog.FocusedControl(), nullptr);
+            EXPECT_EQ(dialog.FocusedControl()->Id(), step.focused);
+            EXPECT_EQ(TheSettings().CurrentProfile().PollingRateName, step.rate);
+        }
+    });
+}
+
 TEST_F(KeyboardTest, EscapeClosesAMenuAndLeavesTheMainWindowOpen)
 {
     play([&](CTarvikDlg& dialog) {

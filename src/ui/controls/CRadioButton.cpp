@@ -42,6 +42,12 @@ void CRadioButton::OnClick()
     NotifyEvent(ControlEvent::Click);
 }
 
+std::uint32_t CRadioButton::ChoiceGroup() const
+{
+    const std::optional<RadioMember> member = FindRadioMember(Id());
+    return member ? member->groupBits : 0;
+}
+
 void CRadioButton::AddAccessibleStates(AccessibleStates& states) const
 {
     states.checkable = true;

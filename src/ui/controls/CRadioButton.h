@@ -10,6 +10,7 @@ class CRadioButton final : public CButtonBase {
 public:
     AccessibleRole Role() const override { return AccessibleRole::RadioButton; }
     void AddAccessibleStates(AccessibleStates& states) const override;
+    std::uint32_t ChoiceGroup() const override;
     CRadioButton(CDlgBase& parent, unsigned id, const Rect& rect, std::u16string text = {}, int visible = 1,
                  int enabled = 1, int locked = 0);
 
