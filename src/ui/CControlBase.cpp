@@ -73,6 +73,8 @@ std::optional<Point> CControlBase::KeyClickPoint(int) const { return std::nullop
 
 std::uint32_t CControlBase::ChoiceGroup() const { return 0; }
 
+Point CControlBase::ActionPoint() const { return {(rect_.left + rect_.right) / 2, (rect_.top + rect_.bottom) / 2}; }
+
 void CControlBase::SetFont(int height, const std::u16string& face)
 {
     font_ = ControlFont(parent_.Texts().Font(), height, face);

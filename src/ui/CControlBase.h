@@ -65,6 +65,9 @@ public:
     // clicks there, so the key and the click are one path. Nothing for a key the control does not
     // use. Space and Return click the middle.
     [[nodiscard]] virtual std::optional<Point> KeyClickPoint(int virtualKey) const;
+    // Where a right click or a double click made from the keyboard lands: the middle, or for a
+    // list its selected row.
+    [[nodiscard]] virtual Point ActionPoint() const;
     // Controls with the same non-zero group are choices of one setting (a radio group): the
     // arrows move the choice among them. 0: none.
     [[nodiscard]] virtual std::uint32_t ChoiceGroup() const;

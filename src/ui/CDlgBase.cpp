@@ -24,6 +24,8 @@ constexpr Point kNoPoint{-1, -1};
 constexpr ColorRef kFocusMarkColour = kListSelectionColour;
 constexpr int kFocusMarkWidth = 2;
 constexpr int kFocusMarkGap = 1;
+constexpr int kEditKey = VirtualKey::F1 + 1; // F2
+constexpr int kF10 = VirtualKey::F1 + 9;
 
 ColorRef averageColour(const Image& image)
 {
@@ -376,6 +378,24 @@ void CDlgBase::MoveFocus(int step)
         stop.field->setFocus();
 }
 
+void CDlgBase::RightClickAt(Point p)
+{
+    onMouseMove(0, p);
+    onRButtonUp(0, p);
+    onMouseLeave();
+}
+
+void CDlgBase::DoubleClickAt(Point p)
+{
+    // As the desktop delivers one: a click, then the double click and its release.
+    onMouseMove(0, p);
+    onLButtonDown(MouseFlags::LeftButton, p);
+    onLButtonUp(0, p);
+    onLButtonDblClk(MouseFlags::LeftButton, p);
+    onLButtonUp(0, p);
+    onMouseLeave();
+}
+
 bool CDlgBase::MoveChoice(int virtualKey)
 {
     const std::uint32_t group = focused_->ChoiceGroup();
@@ -417,6 +437,8 @@ void CDlgBase::ClickAt(Point p)
 
 bool CDlgBase::preTranslateKeyDown(int virtualKey)
 {
+    if (virtualKey == kF10 && host().shiftHeld())
+        virtualKey = VirtualKey::Apps; // the other context-menu key
     const bool firstKey = !keyboardUsed_;
     keyboardUsed_ = true;
     if (firstKey && focused_)
@@ -430,6 +452,16 @@ bool CDlgBase::preTranslateKeyDown(int virtualKey)
         if (FocusedField() || !focused_ || !TakesFocusNow(*focused_))
             return false;
         ClickControl(*focused_);
+        return true;
+    // The context-menu key opens what a right click opens; F2 edits what a double click edits.
+    case VirtualKey::Apps:
+    case kEditKey:
+        if (FocusedField() || !focused_ || !TakesFocusNow(*focused_))
+            return false;
+        if (virtualKey == VirtualKey::Apps)
+            RightClickAt(focused_->ActionPoint());
+        else
+            DoubleClickAt(focused_->ActionPoint());
         return true;
     default: {
         if (FocusedField() || !focused_ || !TakesFocusNow(*focused_))

@@ -137,8 +137,8 @@ public:
 
     // --- the keyboard and assistive technology
     // Tab and Shift+Tab move the keyboard focus through the controls that take it, in reading
-    // order; Space and Return click the focused control; other keys go to the focused control
-    // (arrows, Home, End). Subclasses with keys of their own (Return and Escape mostly) call it for
+    // order; Space and Return click the focused control, the context-menu key right-clicks it and
+    // F2 double-clicks it; other keys go to the focused control (arrows, Home, End). Subclasses with keys of their own (Return and Escape mostly) call it for
     // the others. While an edit field has the focus, its keys are its own. The first key shows the
     // focus mark, which pointer users never see.
     bool preTranslateKeyDown(int virtualKey) override;
@@ -196,8 +196,11 @@ private:
     void MoveFocus(int step);
     // Does with the control what a left click in its middle does.
     void ClickControl(CControlBase& control);
-    // A left click at the client point, as the pointer would make it.
+    // A left click, a right click and a double click at the client point, as the pointer would
+    // make them.
     void ClickAt(Point p);
+    void RightClickAt(Point p);
+    void DoubleClickAt(Point p);
     // An arrow on a choice of a group (a radio button) focuses and chooses the next or previous
     // one; false for other keys and controls.
     bool MoveChoice(int virtualKey);

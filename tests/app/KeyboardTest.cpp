@@ -1,11 +1,13 @@
 #include "MainWindowFixture.h"
 
 #include "app/MainWindowIds.h"
+#include "dialogs/CColorPaletteDlg.h"
 #include "platform/VirtualKeys.h"
 #include "settings/CStdioFileEx.h"
 #include "settings/SettingsConstants.h"
 #include "ui/controls/CSliderControl.h"
 #include "ui/controls/ControlConstants.h"
+#include "ui/popups/CProfileRKeyPopup.h"
 #include "ui/popups/CWndPopup.h"
 
 #include <QImage>
@@ -166,6 +168,41 @@ TEST_F(KeyboardTest, ArrowsMoveTheChoiceOfARadioGroup)
             EXPECT_EQ(dialog.FocusedControl()->Id(), step.focused);
             EXPECT_EQ(TheSettings().CurrentProfile().PollingRateName, step.rate);
         }
+    });
+}
+
+// What the pointer does with a double click or a right click, the keyboard does with F2 and the
+// context-menu key: a colour slot's colour is edited, a profile's own menu opens.
+TEST_F(KeyboardTest, F2AndTheContextMenuKeyDoWhatADoubleAndARightClickDo)
+{
+    play([&](CTarvikDlg& dialog) {
+        ProfileSettings& profile = TheSettings().CurrentProfile();
+        SetLighting1Mode(profile, u"Mode 2", {2, 0, 0});
+        dialog.RefreshControls();
+        host->snapshot(dialog.Window());
+        focus(dialog, FirstColourSlot);
+        bool paletteOpened = false;
+        host->expectModal([&](WindowId window) {
+            paletteOpened = dynamic_cast<const CColorPaletteDlg*>(host->handlerOf(window)) != nullptr;
+            host->endModal(window, DialogResult::Cancel);
+        });
+        EXPECT_TRUE(host->keyDown(dialog.Window(), VirtualKey::F1 + 1));
+        host->advance(AppTimer::ColourSlotDelayMs + AppTimer::ApplyPassDelayMs);
+        EXPECT_TRUE(paletteOpened);
+
+        focus(dialog, ProfileList);
+        EXPECT_TRUE(host->keyDown(dialog.Window(), VirtualKey::Space));
+        CWndPopup* list = openPopup(dialog);
+        ASSERT_NE(list, nullptr);
+        // Past the list's title row to the first profile.
+        EXPECT_TRUE(host->keyDown(list->Window(), VirtualKey::Down));
+        EXPECT_TRUE(host->keyDown(list->Window(), VirtualKey::Down));
+        EXPECT_TRUE(host->keyDown(list->Window(), VirtualKey::Apps));
+        host->processPending();
+        bool profileMenu = false;
+        for (int slot = 0; slot < CDlgBase::kPopupSlotCount; ++slot)
+            profileMenu = profileMenu || dynamic_cast<CProfileRKeyPopup*>(dialog.Popup(slot)) != nullptr;
+        EXPECT_TRUE(profileMenu);
     });
 }
 

@@ -73,6 +73,13 @@ std::u16string CRowList::AccessibleValue() const
     return selectedRow >= 0 && selectedRow < RowCount() ? RowText(selectedRow) : std::u16string();
 }
 
+Point CRowList::ActionPoint() const
+{
+    if (selectedRow < firstVisibleRow || selectedRow >= firstVisibleRow + VisibleRowCount())
+        return CButtonBase::ActionPoint();
+    return {(rect_.left + rect_.right) / 2, rect_.top + int((float(selectedRow - firstVisibleRow) + 0.5f) * RowHeight())};
+}
+
 std::optional<Point> CRowList::KeyClickPoint(int virtualKey) const
 {
     // Rows run downwards: Down is the next one. Only a row in view can be clicked.

@@ -14,6 +14,7 @@ public:
     // Up and Down select the row above or below, Home and End the first and last, as a click on
     // the row would.
     std::optional<Point> KeyClickPoint(int virtualKey) const override;
+    Point ActionPoint() const override;
     // The selected model row, -1 for none, and the model row shown at the top. Dialogs read and
     // write both; the lists change them on presses.
     int selectedRow = -1;

@@ -282,6 +282,13 @@ bool CWndPopup::preTranslateKeyDown(int virtualKey)
     case VirtualKey::Escape:
         SendToOwner(family_.closeMessage, openerId_, kind_);
         return true;
+    case VirtualKey::Apps:
+        // What a right click on the hovered row opens (a profile's own menu).
+        if (current >= 0) {
+            const Rect& row = items_[std::size_t(hovered_)].row;
+            onRButtonUp(0, {(row.left + row.right) / 2, (row.top + row.bottom) / 2});
+        }
+        return true;
     default:
         return false;
     }

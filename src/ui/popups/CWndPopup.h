@@ -71,7 +71,7 @@ public:
     void onActivate(bool active) override;
     // Up and Down move the hover over the rows that can be chosen, Home and End to the first and
     // last; Return and Space choose the hovered row; Escape closes the popup as a click outside
-    // does.
+    // does; the context-menu key right-clicks the hovered row.
     bool preTranslateKeyDown(int virtualKey) override;
     // Every row that can be chosen is a menu item; the hovered one has the focus.
     std::vector<AccessibleElement> accessibleElements() const override;
