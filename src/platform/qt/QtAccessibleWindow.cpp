@@ -6,6 +6,7 @@
 #include <QAccessibleWidget>
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <optional>
@@ -118,14 +119,24 @@ public:
     QVariant minimumValue() const override { return Number().minimum; }
     QVariant minimumStepSize() const override { return Number().step; }
 
-    // --- text: a message can be read and copied piece by piece
-    void selection(int, int* start, int* end) const override { *start = *end = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
+    // --- text: a message (the commands of the permission message) can be read, selected and
+    // copied piece by piece
+    void selection(int, int* start, int* end) const override
+    {
+        *start = selectionStart_;
+        *end = selectionEnd_;
+    }
+    int selectionCount() const override { return selectionEnd_ > selectionStart_ ? 1 : 0; }
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int) override { selectionStart_ = selectionEnd_ = 0; }
+    void setSelection(int, int start, int end) override
+    {
+        const int count = characterCount();
+        selectionStart_ = std::clamp(std::min(start, end), 0, count);
+        selectionEnd_ = std::clamp(std::max(start, end), 0, count);
+    }
+    int cursorPosition() const override { return cursor_; }
+    void setCursorPosition(int position) override { cursor_ = std::clamp(position, 0, characterCount()); }
     QString text(int start, int end) const override { return text(QAccessible::Name).mid(start, end - start); }
     int characterCount() const override { return int(text(QAccessible::Name).size()); }
     QRect characterRect(int) const override { return rect(); }
@@ -150,6 +161,9 @@ private:
 
     AccessibleHostWindow& window_;
     std::uintptr_t key_;
+    int selectionStart_ = 0;
+    int selectionEnd_ = 0;
+    int cursor_ = 0;
 };
 
 // A host window: its children are its handler's elements.
