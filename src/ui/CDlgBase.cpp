@@ -655,7 +655,9 @@ void CDlgBase::onDestroy()
         popupWindows.push_back(popup->Window());
     for (const WindowId popupWindow : popupWindows)
         host().destroyWindow(popupWindow);
-    hot_ = pressed_ = nullptr;
+    hot_ = pressed_ = focused_ = nullptr;
+    // The edit fields are children of the window and may go with it.
+    editFields_.clear();
     window_ = kNoWindow;
 }
 
