@@ -256,6 +256,13 @@ bool CDlgBase::TakesFocusNow(const CControlBase& control) const
 
 int CDlgBase::ReadingColumn(const Rect&) const { return 0; }
 
+bool CDlgBase::ReadsBefore(const Rect& a, const Rect& b) const
+{
+    const int ca = ReadingColumn(a);
+    const int cb = ReadingColumn(b);
+    return ca != cb ? ca < cb : a.top != b.top ? a.top < b.top : a.left < b.left;
+}
+
 std::vector<CControlBase*> CDlgBase::ReadingOrder() const
 {
     std::vector<CControlBase*> order;
@@ -265,11 +272,7 @@ std::vector<CControlBase*> CDlgBase::ReadingOrder() const
                 && (TakesFocusNow(*control) || !control->AccessibleName().empty()))
                 order.push_back(control.get());
     std::stable_sort(order.begin(), order.end(), [this](const CControlBase* a, const CControlBase* b) {
-        const Rect ra = a->GetRect();
-        const Rect rb = b->GetRect();
-        const int ca = ReadingColumn(ra);
-        const int cb = ReadingColumn(rb);
-        return ca != cb ? ca < cb : ra.top != rb.top ? ra.top < rb.top : ra.left < rb.left;
+        return ReadsBefore(a->GetRect(), b->GetRect());
     });
     return order;
 }
@@ -343,11 +346,8 @@ std::vector<CDlgBase::FocusStop> CDlgBase::FocusStops() const
             stops.push_back({control, nullptr, control->GetRect()});
     for (const auto& [field, rect] : editFields_)
         stops.push_back({nullptr, field, rect});
-    std::stable_sort(stops.begin(), stops.end(), [this](const FocusStop& a, const FocusStop& b) {
-        const int ca = ReadingColumn(a.rect);
-        const int cb = ReadingColumn(b.rect);
-        return ca != cb ? ca < cb : a.rect.top != b.rect.top ? a.rect.top < b.rect.top : a.rect.left < b.rect.left;
-    });
+    std::stable_sort(stops.begin(), stops.end(),
+                     [this](const FocusStop& a, const FocusStop& b) { return ReadsBefore(a.rect, b.rect); });
     return stops;
 }
 

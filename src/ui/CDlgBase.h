@@ -205,6 +205,8 @@ private:
     // one; false for other keys and controls.
     bool MoveChoice(int virtualKey);
     [[nodiscard]] bool TakesFocusNow(const CControlBase& control) const;
+    // Whether a rectangle comes before another in reading order.
+    [[nodiscard]] bool ReadsBefore(const Rect& a, const Rect& b) const;
     [[nodiscard]] Rect FocusMarkRect(const CControlBase& control) const;
     // A loaded frame picture: its size becomes the frame size and the canvas is prepared from it.
     bool TakeFrame(const Image& frame);

@@ -73,11 +73,16 @@ std::u16string CRowList::AccessibleValue() const
     return selectedRow >= 0 && selectedRow < RowCount() ? RowText(selectedRow) : std::u16string();
 }
 
+std::optional<Point> CRowList::MiddleOfRow(int row) const
+{
+    if (row < firstVisibleRow || row >= firstVisibleRow + VisibleRowCount())
+        return std::nullopt;
+    return Point{(rect_.left + rect_.right) / 2, rect_.top + int((float(row - firstVisibleRow) + 0.5f) * RowHeight())};
+}
+
 Point CRowList::ActionPoint() const
 {
-    if (selectedRow < firstVisibleRow || selectedRow >= firstVisibleRow + VisibleRowCount())
-        return CButtonBase::ActionPoint();
-    return {(rect_.left + rect_.right) / 2, rect_.top + int((float(selectedRow - firstVisibleRow) + 0.5f) * RowHeight())};
+    return MiddleOfRow(selectedRow).value_or(CButtonBase::ActionPoint());
 }
 
 std::optional<Point> CRowList::KeyClickPoint(int virtualKey) const
@@ -85,9 +90,7 @@ std::optional<Point> CRowList::KeyClickPoint(int virtualKey) const
     // Rows run downwards: Down is the next one. Only a row in view can be clicked.
     const int key = virtualKey == VirtualKey::Up ? VirtualKey::Down : virtualKey == VirtualKey::Down ? VirtualKey::Up : virtualKey;
     const std::optional<int> target = KeyTarget(key, std::max(selectedRow, 0), RowCount());
-    if (!target || *target < firstVisibleRow || *target >= firstVisibleRow + VisibleRowCount())
-        return std::nullopt;
-    return Point{(rect_.left + rect_.right) / 2, rect_.top + int((float(*target - firstVisibleRow) + 0.5f) * RowHeight())};
+    return target ? MiddleOfRow(*target) : std::nullopt;
 }
 
 } // namespace tarvik

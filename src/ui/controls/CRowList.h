@@ -44,6 +44,8 @@ protected:
 
     // The view row (0 at the top) under device row y.
     int ViewRowAt(int y) const;
+    // The middle of a row in view, where a click selects it; none for a row out of view.
+    [[nodiscard]] std::optional<Point> MiddleOfRow(int row) const;
     // A picture of the row's height-centred, at x, at the UI scale; returns the x just after it.
     int DrawRowPicture(Canvas& canvas, const Image* picture, const Rect& rowRect, int x) const;
     // White text from x to the row's right edge, on one line, vertically centred.
