@@ -334,12 +334,15 @@ void CTarvikDlg::OnConnectionCheck()
     const int text = ConnectionProblemText();
     if (text == 0)
         return;
-    OpenNotice(connectionNotice_, UiText(text), AttentionLines(text));
+    OpenNotice(connectionNotice_, DescribeNotice(text));
 }
 
-void CTarvikDlg::OpenNotice(DialogPtr<CAttentionDlg>& notice, const std::u16string& message, int lines)
+void CTarvikDlg::OpenNotice(DialogPtr<CAttentionDlg>& notice, const NoticeContent& content)
 {
-    notice = MakeDialog<CAttentionDlg>(platform(), UiText(AppText::AttentionCaption), message, Window(), lines);
+    notice = MakeDialog<CAttentionDlg>(platform(), UiText(AppText::AttentionCaption), content.message, Window(),
+                                       content.lines);
+    if (!content.commands.empty())
+        notice->OfferCopy(UiText(AppText::CopyCommands), content.commands);
     notice->CreateModeless();
     host().setTopmost(notice->Window(), true);
 }
@@ -390,7 +393,7 @@ void CTarvikDlg::ShowSaveFailure()
     if (failure)
         message += u" " + PathToText(failure->path) + u": " + Utf8ToUtf16(errnoText(failure->error)) + u".";
     message += u" " + UiText(AppText::SettingsKeptInMemory);
-    OpenNotice(saveNotice_, message, kSaveFailureLines);
+    OpenNotice(saveNotice_, {message, kSaveFailureLines, {}});
 }
 
 void CTarvikDlg::ShowDamagedFilesLeft()
@@ -400,7 +403,7 @@ void CTarvikDlg::ShowDamagedFilesLeft()
         if (path.parent_path() == Folders().data || path.parent_path() == Folders().config)
             paths += (paths.empty() ? u" " : u", ") + PathToText(path);
     if (!paths.empty())
-        OpenNotice(damagedNotice_, UiText(AppText::DamagedFilesLeft) + paths + u".", kDamagedFilesLines);
+        OpenNotice(damagedNotice_, {UiText(AppText::DamagedFilesLeft) + paths + u".", kDamagedFilesLines, {}});
 }
 
 void CTarvikDlg::DrawWindow(Canvas& canvas, const Rect& client)

@@ -135,9 +135,16 @@ private:
     void OnLightingModeChosen(const PopupResult* result);
     void OnFactoryReset();
     void OnMacroManager();
+    // The attention window with a text: a connection problem's as DescribeNotice gives it.
     void ShowAttention(int text);
-    // How many lines the attention window gives the message of that text.
-    static int AttentionLines(int text);
+    // What the attention window shows for a text: the text itself, or for the permission problem the
+    // advice worked out from what is installed, with the commands it offers to copy.
+    struct NoticeContent {
+        std::u16string message;
+        int lines = 0;
+        std::u16string commands;
+    };
+    NoticeContent DescribeNotice(int text) const;
     // The text that says why the mouse cannot be reached now; 0 when it can.
     int ConnectionProblemText() const;
 
@@ -181,7 +188,7 @@ private:
     // Tells once, at start, which damaged files of the data folder were left as they are.
     void ShowDamagedFilesLeft();
     // Opens a modeless attention notice in `notice`, on top of the other windows.
-    void OpenNotice(DialogPtr<CAttentionDlg>& notice, const std::u16string& message, int lines);
+    void OpenNotice(DialogPtr<CAttentionDlg>& notice, const NoticeContent& content);
 
     // --- status, tray, launch buttons and the support keys (CTarvikDlgStatus.cpp)
     void HideWindow();

@@ -137,7 +137,7 @@ void CTarvikDlg::ShowOutageNotice()
     const int problem = ConnectionProblemText();
     if (problem == AppText::MouseNotLinked || problem == AppText::NoMouseFound)
         message += u" " + UiText(problem);
-    OpenNotice(outageNotice_, message, kChangesWaitingLines);
+    OpenNotice(outageNotice_, {message, kChangesWaitingLines, {}});
 }
 
 void CTarvikDlg::RetryUndelivered()

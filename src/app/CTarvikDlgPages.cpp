@@ -6,6 +6,7 @@
 #include "app/DpiLevelRule.h"
 #include "app/MainWindowIds.h"
 #include "app/MainWindowState.h"
+#include "app/PermissionAdvice.h"
 #include "device/DeviceCommands.h"
 #include "device/DeviceLink.h"
 #include "device/DeviceStatus.h"
@@ -286,14 +287,22 @@ void CTarvikDlg::OnFactoryReset()
 
 void CTarvikDlg::ShowAttention(int text)
 {
-    CAttentionDlg(platform(), UiText(AppText::AttentionCaption), UiText(text), Window(), AttentionLines(text))
-        .DoModal();
+    const NoticeContent content = DescribeNotice(text);
+    CAttentionDlg notice(platform(), UiText(AppText::AttentionCaption), content.message, Window(), content.lines);
+    if (!content.commands.empty())
+        notice.OfferCopy(UiText(AppText::CopyCommands), content.commands);
+    notice.DoModal();
 }
 
-int CTarvikDlg::AttentionLines(int text)
+CTarvikDlg::NoticeContent CTarvikDlg::DescribeNotice(int text) const
 {
-    // The permission message spells out the commands that install the udev rule.
-    return text == TextId::kHidrawPermissionDenied ? kPermissionMessageLines : CAttentionDlg::kMessageLines;
+    if (text != TextId::kHidrawPermissionDenied)
+        return {UiText(text), CAttentionDlg::kMessageLines, {}};
+    const PermissionAdvice advice = AdviseOnPermission(platform().paths());
+    const PermissionTexts texts{UiText(text), UiText(AppText::InstallAccessRule), UiText(AppText::AccessThroughGroup),
+                                UiText(AppText::MoreInReadme)};
+    return {PermissionMessage(advice, texts),
+            advice.ruleInstalled ? kGroupPermissionMessageLines : kPermissionMessageLines, CommandLines(advice)};
 }
 
 } // namespace tarvik

@@ -15,6 +15,7 @@ public:
     std::filesystem::path applicationFolder() const override { return system_.applicationFolder(); }
     std::filesystem::path userDataBase() const override { return system_.userDataBase(); }
     std::filesystem::path dataFolder(const std::filesystem::path&) const override { return dataFolder_; }
+    std::vector<std::filesystem::path> deviceRuleFolders() const override { return system_.deviceRuleFolders(); }
 
 private:
     const Paths& system_;

@@ -273,10 +273,17 @@ inline constexpr int ButtonNumber = 282;
 inline constexpr int DpiLevel = 283;
 inline constexpr int Up = 284;
 inline constexpr int Down = 285;
+// The permission message after text 158: without the access rule, with it (the group rule), then
+// where to read more; the button that copies its commands.
+inline constexpr int InstallAccessRule = 287;
+inline constexpr int AccessThroughGroup = 288;
+inline constexpr int MoreInReadme = 289;
+inline constexpr int CopyCommands = 290;
 } // namespace AppText
 
-// The lines of the attention window that the permission message needs: it spells out commands.
-inline constexpr int kPermissionMessageLines = 8;
+// The lines of the attention window that the permission messages need: they spell out commands.
+inline constexpr int kPermissionMessageLines = 12;
+inline constexpr int kGroupPermissionMessageLines = 16;
 // The notice of changes waiting for the mouse, with the reason it cannot be reached.
 inline constexpr int kChangesWaitingLines = 5;
 // The notice of a failed save names a file, which may be long, and the system's reason.

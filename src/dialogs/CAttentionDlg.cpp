@@ -1,8 +1,10 @@
 #include "dialogs/CAttentionDlg.h"
 
 #include "dialogs/DialogIds.h"
+#include "platform/Platform.h"
 #include "platform/VirtualKeys.h"
 #include "settings/SettingsStores.h"
+#include "ui/ControlEvents.h"
 #include "ui/UiScale.h"
 #include "ui/controls/CStaticText.h"
 #include "ui/controls/ControlConstants.h"
@@ -20,6 +22,14 @@ constexpr int kStretchedFrameTop = 50;
 constexpr int kStretchedFrameBottom = 62;
 constexpr unsigned kMessageFormat =
     TextFormat::Center | TextFormat::VCenter | TextFormat::WordBreak | TextFormat::EditControl;
+// Commands read best from the left edge, one a line.
+constexpr unsigned kCommandsMessageFormat =
+    TextFormat::Left | TextFormat::VCenter | TextFormat::WordBreak | TextFormat::EditControl;
+constexpr Rect kOkRect{240, 70, 309, 90};
+// Left of OK, wide enough for its caption in every language.
+constexpr Rect kCopyRect{100, 70, 230, 90};
+
+Rect Lowered(const Rect& rect, int by) { return {rect.left, rect.top + by, rect.right, rect.bottom + by}; }
 
 } // namespace
 
@@ -46,13 +56,32 @@ void CAttentionDlg::InitUI(const Rect&)
         return;
     controlsCreated = true;
     AddButton(DialogControlId::Close, {300, 4, 315, 19}, DialogSkin::CloseNormal, DialogSkin::CloseHover, u"");
-    AddButton(DialogControlId::Ok, {240, 70 + extraHeight_, 309, 90 + extraHeight_}, DialogSkin::ButtonNormal,
-              DialogSkin::ButtonHover, UiText(DialogText::Ok));
+    AddButton(DialogControlId::Ok, Lowered(kOkRect, extraHeight_), DialogSkin::ButtonNormal, DialogSkin::ButtonHover,
+              UiText(DialogText::Ok));
+    if (!copyText_.empty())
+        AddButton(DialogControlId::Copy, Lowered(kCopyRect, extraHeight_), DialogSkin::ButtonNormal, DialogSkin::ButtonHover,
+                  copyLabel_);
     AddControl(0, std::make_unique<CStaticText>(*this, DialogControlId::Title, ScaledRect(21, 11, 175, 31),
                                                 kTitleColour, TextFormat::Left, u""));
     // The band between the title strip and the buttons, so that a message of two lines shows whole.
     AddControl(0, std::make_unique<CStaticText>(*this, DialogControlId::Message, ScaledRect(8, 34, 311, 66 + extraHeight_),
-                                                kNormalTextColour, kMessageFormat, message_));
+                                                kNormalTextColour,
+                                                copyText_.empty() ? kMessageFormat : kCommandsMessageFormat, message_));
+}
+
+void CAttentionDlg::OfferCopy(std::u16string label, std::u16string text)
+{
+    copyLabel_ = std::move(label);
+    copyText_ = std::move(text);
+}
+
+MessageResult CAttentionDlg::onMessage(std::uint32_t message, WParam wParam, LParam lParam)
+{
+    if (message == DialogControlId::Copy && lParam == ControlEvent::Click) {
+        platform().shell().copyToClipboard(copyText_);
+        return 0;
+    }
+    return CNoticeDlg::onMessage(message, wParam, lParam);
 }
 
 bool CAttentionDlg::OnInitDialog()

@@ -23,6 +23,10 @@ public:
     // The design size of a notice whose message needs that many lines (at least kMessageLines).
     [[nodiscard]] static Size DesignSizeFor(int messageLines);
 
+    // A second button left of OK that puts `text` on the clipboard, for a message that spells out
+    // commands to run elsewhere. Call it before the window is created.
+    void OfferCopy(std::u16string label, std::u16string text);
+
     const std::u16string& Caption() const { return caption_; }
     const std::u16string& Message() const { return message_; }
 
@@ -31,11 +35,14 @@ public:
     bool OnInitDialog() override;
     // Enter ends with OK, Escape with cancel, as a dialog's default keys do.
     bool preTranslateKeyDown(int virtualKey) override;
+    MessageResult onMessage(std::uint32_t message, WParam wParam, LParam lParam) override;
 
 private:
     std::u16string caption_;
     std::u16string message_;
     int extraHeight_; // design pixels below the standard band
+    std::u16string copyLabel_;
+    std::u16string copyText_;
 };
 
 } // namespace tarvik

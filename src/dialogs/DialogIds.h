@@ -11,6 +11,8 @@ namespace DialogControlId {
 inline constexpr unsigned Title = 2012;
 inline constexpr unsigned Message = 2013;
 inline constexpr unsigned Question = 3001;
+// The attention window's button that copies the commands its message spells out.
+inline constexpr unsigned Copy = 2014;
 // Labels nobody looks for.
 inline constexpr unsigned Label = 0xFFFF;
 // The one native edit field of the profile name and DPI value dialogs.

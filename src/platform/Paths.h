@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <vector>
 
 namespace tarvik {
 
@@ -15,6 +16,9 @@ public:
     // The user's data folder of a program that names its folder `name`: that name in the per-user
     // folder, unless the paths say otherwise (the demo keeps a folder of its own).
     virtual std::filesystem::path dataFolder(const std::filesystem::path& name) const { return userDataBase() / name; }
+    // The folders the system's device manager reads its rules from: a rule of ours in one of them
+    // decides who may open the mouse.
+    virtual std::vector<std::filesystem::path> deviceRuleFolders() const = 0;
 };
 
 } // namespace tarvik

@@ -16,6 +16,8 @@ public:
     // is still there) and goes away by itself after timeoutMs. False when the desktop has no
     // notification service.
     virtual bool showNotification(const std::u16string& summary, const std::u16string& body, int timeoutMs) = 0;
+    // Puts the text on the desktop's clipboard, for the user to paste elsewhere.
+    virtual void copyToClipboard(const std::u16string& text) = 0;
 };
 
 } // namespace tarvik

@@ -120,7 +120,8 @@ TEST_F(DeviceAppTest, TheConnectionCheckNamesWhatIsMissing)
             }
             ASSERT_NE(notice, nullptr);
             EXPECT_FALSE(UiText(c.text).empty());
-            EXPECT_EQ(notice->Message(), UiText(c.text));
+            // The permission message goes on with what to do about it.
+            EXPECT_TRUE(notice->Message().starts_with(UiText(c.text)));
         });
     }
 }

@@ -150,23 +150,34 @@ std::string ShotName(const char* notice, const Setting& setting)
     return std::string(notice) + "-" + setting.language.name + "-" + std::to_string(int(setting.scale * 10)) + ".png";
 }
 
-TEST_P(MainWindowTextFitTest, ThePermissionMessageFitsItsWindow)
+// Both permission messages: the one that installs the access rule and the one that opens the
+// mouse through a group once the rule is there.
+TEST_P(MainWindowTextFitTest, ThePermissionMessagesFitTheirWindow)
 {
     const Setting setting = GetParam();
-    auto platform = platformAt(home);
-    HeadlessWindowHost& host = platform->host();
-    setScreenForScale(host, setting.scale);
-    VirtualMouse mouse{host};
-    mouse.setAccessDenied(true);
-    mouse.plug(DeviceIdentity::Cable);
-    platform->setHidTransport(mouse);
-    run(*platform, [&](CTarvikDlg& dialog) {
-        host.advance(AppTimer::ConnectionCheckDelayMs);
-        const CAttentionDlg* notice = dialog.ConnectionNotice();
-        ASSERT_NE(notice, nullptr);
-        ASSERT_EQ(notice->Message(), UiText(TextId::kHidrawPermissionDenied));
-        ExpectNoticeFits(*platform, *notice, ShotName("permission", setting));
-    });
+    const std::filesystem::path rules = temp.path() / "rules.d";
+    std::filesystem::create_directories(rules);
+    for (const bool installed : {false, true}) {
+        SCOPED_TRACE(installed);
+        ResetSettingsStores();
+        if (installed)
+            std::ofstream(rules / "70-tarvik.rules") << "# rule\n";
+        auto platform = platformAt(home);
+        platform->paths().setDeviceRuleFolders({rules});
+        HeadlessWindowHost& host = platform->host();
+        setScreenForScale(host, setting.scale);
+        VirtualMouse mouse{host};
+        mouse.setAccessDenied(true);
+        mouse.plug(DeviceIdentity::Cable);
+        platform->setHidTransport(mouse);
+        run(*platform, [&](CTarvikDlg& dialog) {
+            host.advance(AppTimer::ConnectionCheckDelayMs);
+            const CAttentionDlg* notice = dialog.ConnectionNotice();
+            ASSERT_NE(notice, nullptr);
+            ASSERT_TRUE(notice->Message().starts_with(UiText(TextId::kHidrawPermissionDenied)));
+            ExpectNoticeFits(*platform, *notice, ShotName(installed ? "permission-group" : "permission", setting));
+        });
+    }
 }
 
 // The notices of changes the mouse did not get (with the reason a receiver gives) and of a save

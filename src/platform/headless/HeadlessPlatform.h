@@ -20,10 +20,14 @@ public:
     }
     std::filesystem::path applicationFolder() const override { return applicationFolder_; }
     std::filesystem::path userDataBase() const override { return userDataBase_; }
+    // None unless a test gives some: the system has no device rules.
+    std::vector<std::filesystem::path> deviceRuleFolders() const override { return deviceRuleFolders_; }
+    void setDeviceRuleFolders(std::vector<std::filesystem::path> folders) { deviceRuleFolders_ = std::move(folders); }
 
 private:
     std::filesystem::path applicationFolder_;
     std::filesystem::path userDataBase_;
+    std::vector<std::filesystem::path> deviceRuleFolders_;
 };
 
 // No HID device at all.
@@ -47,7 +51,7 @@ public:
     HeadlessTrayIcon& tray() override { return tray_; }
     HeadlessShell& shell() override { return shell_; }
     HeadlessSingleInstance& singleInstance() override { return singleInstance_; }
-    Paths& paths() override { return paths_; }
+    HeadlessPaths& paths() override { return paths_; }
     HidTransport& hid() override { return *hid_; }
     HeadlessKeyboardHook& keyboardHook() override { return keyboardHook_; }
     // The test's devices (a virtual mouse); without, the system has no HID device.

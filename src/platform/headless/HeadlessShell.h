@@ -20,9 +20,11 @@ public:
     bool openMouseSettings() override;
     // Recorded; the last one replaced the one before, as on a desktop.
     bool showNotification(const std::u16string& summary, const std::u16string& body, int timeoutMs) override;
+    void copyToClipboard(const std::u16string& text) override { clipboard_ = text; }
 
     const std::vector<std::u16string>& openedUrls() const { return urls_; }
     int mouseSettingsOpened() const { return mouseSettings_; }
+    const std::u16string& clipboard() const { return clipboard_; }
     const std::vector<HeadlessNotification>& notifications() const { return notifications_; }
     // Without a notification service, showNotification fails.
     void setNotificationService(bool present) { notificationService_ = present; }
@@ -32,6 +34,7 @@ private:
     int mouseSettings_ = 0;
     std::vector<HeadlessNotification> notifications_;
     bool notificationService_ = true;
+    std::u16string clipboard_;
 };
 
 } // namespace tarvik

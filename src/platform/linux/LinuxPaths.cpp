@@ -51,4 +51,10 @@ fs::path LinuxPaths::userDataBase() const
     return fromEnvironment("HOME") / ".config";
 }
 
+std::vector<fs::path> LinuxPaths::deviceRuleFolders() const
+{
+    // udev reads these and no others: a rule below another prefix (/usr/local) is never applied.
+    return {"/etc/udev/rules.d", "/run/udev/rules.d", "/usr/lib/udev/rules.d", "/lib/udev/rules.d"};
+}
+
 } // namespace tarvik

@@ -11,6 +11,7 @@ public:
     LinuxPaths();
     std::filesystem::path applicationFolder() const override { return applicationFolder_; }
     std::filesystem::path userDataBase() const override;
+    std::vector<std::filesystem::path> deviceRuleFolders() const override;
 
 private:
     // Found once: the program's files do not move while it runs.

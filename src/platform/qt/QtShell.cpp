@@ -2,6 +2,7 @@
 
 #include "platform/linux/MouseSettingsPrograms.h"
 
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QProcess>
@@ -19,6 +20,11 @@ QtShell::QtShell() : notifications_(QGuiApplication::applicationName(), QGuiAppl
 bool QtShell::showNotification(const std::u16string& summary, const std::u16string& body, int timeoutMs)
 {
     return notifications_.show(QString::fromStdU16String(summary), QString::fromStdU16String(body), timeoutMs);
+}
+
+void QtShell::copyToClipboard(const std::u16string& text)
+{
+    QGuiApplication::clipboard()->setText(QString::fromStdU16String(text));
 }
 
 bool QtShell::openUrl(const std::u16string& url)

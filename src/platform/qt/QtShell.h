@@ -13,6 +13,7 @@ public:
     bool openUrl(const std::u16string& url) override;
     bool openMouseSettings() override;
     bool showNotification(const std::u16string& summary, const std::u16string& body, int timeoutMs) override;
+    void copyToClipboard(const std::u16string& text) override;
 
 private:
     QtDesktopNotifications notifications_;
