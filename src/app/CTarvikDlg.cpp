@@ -124,9 +124,12 @@ void CTarvikDlg::LoadTexts()
     // The program's own texts first, the user's file over them: a text that a later version added
     // is not blank in a file installed before it. Without a complete language file the program
     // runs with the texts it could read.
+    // The English texts stand in when the program's own file of the language cannot be read, so
+    // that the window is never blank; each file that cannot be read is logged with the reason.
     const std::u16string language = ReadLanguageSelection(Folders().config / kLanguageSelectionFileName);
-    (void)ReadLanguageFile(Folders().application / kShippedLanguageFolder / LanguageFileName(language), TheUiTexts(),
-                           UiScale());
+    const std::filesystem::path shipped = Folders().application / kShippedLanguageFolder;
+    if (!ReadLanguageFile(shipped / LanguageFileName(language), TheUiTexts(), UiScale()))
+        (void)ReadLanguageFile(shipped / kEnglishLanguageFileName, TheUiTexts(), UiScale());
     (void)LoadLanguage(TheUiTexts(), Folders().config, UiScale());
 }
 

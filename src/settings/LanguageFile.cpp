@@ -4,6 +4,8 @@
 #include "KeyValueLine.h"
 #include "LineParsers.h"
 
+#include "platform/Log.h"
+
 namespace tarvik {
 namespace {
 
@@ -44,16 +46,20 @@ std::string_view LanguageFileName(std::u16string_view languageCode)
 
 bool ReadLanguageFile(const std::filesystem::path& languageFile, UiTextTable& texts, float uiScale)
 {
+    const auto unread = [&languageFile](const std::string& problem) {
+        logError(LogArea::Files, "language file not read: " + problem, languageFile.string());
+        return false;
+    };
     CStdioFileEx file;
     if (!file.Open(languageFile, CStdioFileEx::Mode::Read))
-        return false;
+        return unread(file.OpenProblem());
     std::u16string line;
     if (!file.ReadString(line) || line != kSettingHeader)
-        return false;
-    while (file.ReadString(line)) {
+        return unread("the first line is not [Setting]");
+    for (int lineNumber = 2; file.ReadString(line); ++lineNumber) {
         std::optional<TextPair> entry = SplitKeyValue(line);
         if (!entry)
-            return false;
+            return unread("line " + std::to_string(lineNumber) + " is not number=text; the texts after it are left out");
         const std::int64_t number = DecimalValue(entry->key);
         if (number >= 0 && number < kUiTextCount)
             texts.SetText(static_cast<int>(number), std::move(entry->value));

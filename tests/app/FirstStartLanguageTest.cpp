@@ -5,9 +5,13 @@
 #include "settings/LanguageFile.h"
 #include "settings/SettingsConstants.h"
 
+#include "platform/Log.h"
+
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tarvik {
 namespace {
@@ -105,6 +109,41 @@ TEST_F(FirstStartLanguageTest, TextsMissingFromAnOlderFileComeFromTheProgram)
         EXPECT_EQ(UiText(150), u"Aviso propio");
         EXPECT_EQ(UiText(277), u"Hay cambios esperando al ratón");
     });
+}
+
+// The program's own file of the chosen language is gone and the user's copy is damaged: the window
+// speaks English instead of showing blank captions, and the log says which files and why.
+TEST_F(FirstStartLanguageTest, UnreadableLanguageFilesFallBackToTheProgramsEnglish)
+{
+    ScopedEnvironment lang("LANG", "zh_CN.UTF-8");
+    const std::filesystem::path application = temp.path() / "program";
+    std::filesystem::create_directories(application / "lang");
+    std::filesystem::create_directory_symlink(std::filesystem::path(TARVIK_RUNTIME_DIR) / "skins", application / "skins");
+    std::filesystem::copy_file(std::filesystem::path(TARVIK_RUNTIME_DIR) / "lang" / "Lan_EN.txt",
+                               application / "lang" / "Lan_EN.txt");
+    std::filesystem::create_directories(dataFolder() / "config");
+    CStdioFileEx damaged;
+    ASSERT_TRUE(damaged.Open(dataFolder() / "config" / LanguageFileName(u"CN"), CStdioFileEx::Mode::Write));
+    damaged.WriteString(u"not a language file\n");
+    ASSERT_TRUE(damaged.Close());
+
+    std::vector<std::string> log;
+    const LogOutput previous = setLogOutput({[&log](std::string_view line) { log.emplace_back(line); }, false});
+    auto platform = std::make_unique<HeadlessPlatform>(registry, application, home);
+    run(*platform, [&](CTarvikDlg&) {
+        EXPECT_EQ(UiText(TextId::kLanguageName), u"English");
+        EXPECT_EQ(UiText(AppText::AttentionCaption), u"Attention");
+    });
+    setLogOutput(previous);
+    EXPECT_EQ(ReadLanguageSelection(selectionFile()), u"CN") << "the user's choice stays";
+    const auto logged = [&log](const std::string& file, const std::string& reason) {
+        return std::any_of(log.begin(), log.end(), [&](const std::string& line) {
+            return line.find("language file not read") != std::string::npos && line.find(file) != std::string::npos
+                   && line.find(reason) != std::string::npos;
+        });
+    };
+    EXPECT_TRUE(logged((application / "lang" / "Lan.txt").string(), "No such file"));
+    EXPECT_TRUE(logged((dataFolder() / "config" / "Lan.txt").string(), "[Setting]"));
 }
 
 } // namespace
