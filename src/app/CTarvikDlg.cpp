@@ -480,6 +480,8 @@ void CTarvikDlg::onDestroy()
     connectionNotice_.reset();
     outageNotice_.reset();
     saveNotice_.reset();
+    damagedNotice_.reset();
+    languageNotice_.reset();
     osd_.reset();
     CDlgBase::onDestroy();
 }

@@ -79,6 +79,7 @@ public:
     const DeviceStatus& Status() const { return *status_; }
     // The notice the connection check left open, if any.
     const CAttentionDlg* ConnectionNotice() const { return connectionNotice_.get(); }
+    const CAttentionDlg* LanguageNotice() const { return languageNotice_.get(); }
     // How the window starts: as the configuration says, or shown or hidden whatever it says.
     void SetStartWindow(StartWindow startWindow) { startWindow_ = startWindow; }
     // A request from a later start of the program; the answer goes back to it.
@@ -246,6 +247,7 @@ private:
     DialogPtr<CAttentionDlg> outageNotice_;
     DialogPtr<CAttentionDlg> saveNotice_;
     DialogPtr<CAttentionDlg> damagedNotice_;
+    DialogPtr<CAttentionDlg> languageNotice_;
     DialogPtr<CProgressBarDlg> passProgress_;
     std::unique_ptr<COSDDialog> osd_;
     int osdCountdown_ = 0;

@@ -8,6 +8,7 @@
 #include "device/DeviceLink.h"
 #include "device/DeviceStatus.h"
 #include "device/SensorDpiTable.h"
+#include "dialogs/CAttentionDlg.h"
 #include "settings/SettingsStores.h"
 #include "settings/TextCodec.h"
 
@@ -65,6 +66,10 @@ RemoteReply CTarvikDlg::OnRemoteRequest(const RemoteRequest& request)
         const MouseStatusReport report = StatusReport();
         return {0, request.json ? StatusJson(report) : StatusText(report)};
     }
+    case RemoteAction::Language:
+        // The texts are in every control already: the new language comes with the next start.
+        OpenNotice(languageNotice_, {UiText(AppText::LanguageAtNextStart), CAttentionDlg::kMessageLines, {}});
+        return {0, "tarvik: the running Tarvik keeps its language until it starts again\n"};
     }
     return {1, "tarvik: request not understood\n"};
 }

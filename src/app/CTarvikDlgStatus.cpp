@@ -128,8 +128,10 @@ void CTarvikDlg::OnTrayMenu()
 
 bool CTarvikDlg::OnLaunchButton(unsigned id)
 {
-    if (id == MainControl::MouseSettings)
-        (void)platform().shell().openMouseSettings();
+    if (id == MainControl::MouseSettings) {
+        if (!platform().shell().openMouseSettings())
+            ShowAttention(AppText::NoMouseSettingsProgram);
+    }
     else if (id == MainControl::WebLink && kMakerWebAddress[0] != u'\0')
         (void)platform().shell().openUrl(kMakerWebAddress);
     else

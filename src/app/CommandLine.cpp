@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <optional>
@@ -29,10 +30,34 @@ constexpr std::array<Flag, 8> kFlags = {{
 }};
 constexpr std::string_view kProfileFlag = "--profile";
 constexpr std::string_view kJsonFlag = "--json";
+constexpr std::string_view kLanguageFlag = "--language";
+
+struct LanguageWord {
+    std::string_view word;
+    std::u16string_view code;
+};
+constexpr std::array<LanguageWord, 3> kLanguages = {{{"en", u"EN"}, {"zh", u"CN"}, {"es", u"SP"}}};
+
+// The value of an option given as "--name value" or "--name=value"; nothing when it has none.
+std::optional<std::string_view> OptionValue(const std::vector<std::string>& arguments, std::size_t& i,
+                                            std::string_view name)
+{
+    const std::string_view argument = arguments[i];
+    if (argument != name)
+        return argument.substr(name.size() + 1);
+    if (i + 1 == arguments.size())
+        return std::nullopt;
+    return arguments[++i];
+}
+
+bool IsOption(std::string_view argument, std::string_view name)
+{
+    return argument == name || (argument.starts_with(name) && argument.size() > name.size() && argument[name.size()] == '=');
+}
 
 CommandLine Invalid(std::string problem)
 {
-    return {.kind = Kind::Invalid, .request = {}, .problem = std::move(problem)};
+    return {.kind = Kind::Invalid, .request = {}, .language = {}, .problem = std::move(problem)};
 }
 
 std::optional<int> ProfilePosition(std::string_view text)
@@ -59,20 +84,25 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
             continue;
         }
         CommandLine next;
-        if (argument == kProfileFlag || argument.starts_with(std::string(kProfileFlag) + '=')) {
-            std::string_view value;
-            if (argument == kProfileFlag) {
-                if (i + 1 == arguments.size())
-                    return Invalid("--profile needs a profile number");
-                value = arguments[++i];
-            } else {
-                value = argument.substr(kProfileFlag.size() + 1);
-            }
-            const std::optional<int> position = ProfilePosition(value);
+        if (IsOption(argument, kProfileFlag)) {
+            const std::optional<std::string_view> value = OptionValue(arguments, i, kProfileFlag);
+            if (!value)
+                return Invalid("--profile needs a profile number");
+            const std::optional<int> position = ProfilePosition(*value);
             if (!position)
                 return Invalid("--profile takes a number from 1 to " + std::to_string(kHighestProfilePosition) +
-                               ", not '" + std::string(value) + "'");
-            next = {.kind = Kind::Remote, .request = {RemoteAction::Profile, *position}, .problem = {}};
+                               ", not '" + std::string(*value) + "'");
+            next = {.kind = Kind::Remote, .request = {RemoteAction::Profile, *position}, .language = {}, .problem = {}};
+        } else if (IsOption(argument, kLanguageFlag)) {
+            const std::optional<std::string_view> value = OptionValue(arguments, i, kLanguageFlag);
+            if (!value)
+                return Invalid("--language needs a language: en, zh or es");
+            const auto language = std::find_if(kLanguages.begin(), kLanguages.end(),
+                                               [&value](const LanguageWord& entry) { return entry.word == *value; });
+            if (language == kLanguages.end())
+                return Invalid("--language takes en, zh or es, not '" + std::string(*value) + "'");
+            next = {.kind = Kind::Language, .request = {RemoteAction::Language}, .language = std::u16string(language->code),
+                    .problem = {}};
         } else {
             const Flag* flag = nullptr;
             for (const Flag& candidate : kFlags)
@@ -80,7 +110,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
                     flag = &candidate;
             if (!flag)
                 return Invalid("unknown option '" + std::string(argument) + "'");
-            next = {.kind = flag->kind, .request = {flag->action}, .problem = {}};
+            next = {.kind = flag->kind, .request = {flag->action}, .language = {}, .problem = {}};
         }
         if (haveAction)
             return Invalid("one option at a time");
@@ -109,6 +139,8 @@ std::string UsageText(const std::string& program)
            "  --json         with --status: print one JSON object instead\n"
            "  --start-hidden start in the notification area (for starting with the session); nothing\n"
            "                 when Tarvik is running already\n"
+           "  --language L   choose the language of the interface: en English, zh Chinese, es Spanish;\n"
+           "                 it takes effect the next time Tarvik starts\n"
            "  --version      print the version\n"
            "  -h, --help     print this help\n"
            "\n"

@@ -15,10 +15,12 @@ struct CommandLine {
         Version, // print the version and end
         Remote,  // hand the request to the running copy (--show also starts the program)
         StartHidden, // start hidden in the notification area; nothing when a copy runs already
+        Language, // choose the language of the next start; a running copy is told
         Invalid, // print the problem and the usage to standard error, end with status 2
     };
     Kind kind = Kind::Run;
     RemoteRequest request;
+    std::u16string language; // Language: the selection file's code ("EN", "CN", "SP")
     std::string problem;
 };
 

@@ -3,16 +3,23 @@
 #include "app/AppIdentity.h"
 #include "app/CTarvikApp.h"
 #include "app/CommandLine.h"
+#include "app/MainWindowIds.h"
 #include "platform/linux/DisplayCheck.h"
+#include "platform/linux/LinuxPaths.h"
 #include "platform/qt/QtInstanceClient.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/QtTerminationSignals.h"
+#include "settings/LanguageInstaller.h"
+#include "settings/PrivateFolder.h"
+#include "settings/SettingsConstants.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 
@@ -24,14 +31,15 @@ constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
 
 // Hands a command line request to the running copy and prints its answer. The exit status, or
-// nothing when the program itself is to start (--show with no copy running).
+// nothing when the program itself is to start (--show with no copy running) or when no copy needs
+// to hear of it.
 std::optional<int> HandOver(int argc, char* argv[], const std::string& name, const std::string& instanceName,
-                            const RemoteRequest& request)
+                            const RemoteRequest& request, bool needsCopy = true)
 {
     QCoreApplication application(argc, argv);
     const QtInstanceClient client(InstancePathsFor(QString::fromStdString(instanceName)));
     if (!client.running()) {
-        if (request.action == RemoteAction::Show)
+        if (request.action == RemoteAction::Show || !needsCopy)
             return std::nullopt;
         std::fprintf(stderr, "%s: Tarvik is not running\n", name.c_str());
         return kExitFailure;
@@ -44,6 +52,24 @@ std::optional<int> HandOver(int argc, char* argv[], const std::string& name, con
     }
     std::fputs(reply->output.c_str(), reply->exitCode == 0 ? stdout : stderr);
     return reply->exitCode;
+}
+
+// Writes the language selection of the data folder; a running copy keeps its language until it
+// starts again, and is told to say so.
+int ChooseLanguage(int argc, char* argv[], const std::string& name, const DesktopProgram& program,
+                   const CommandLine& commandLine)
+{
+    const LinuxPaths paths;
+    const std::filesystem::path data = program.dataFolder ? program.dataFolder(paths) : paths.dataFolder(kDataFolderName);
+    const std::filesystem::path selection = data / kConfigFolderName / kLanguageSelectionFileName;
+    if (!EnsurePrivateFolder(data) || !EnsurePrivateFolder(data / kConfigFolderName)
+        || !WriteLanguageSelection(selection, commandLine.language)) {
+        std::fprintf(stderr, "%s: the language could not be written to %s: %s\n", name.c_str(), selection.c_str(),
+                     std::strerror(errno));
+        return kExitFailure;
+    }
+    std::printf("%s: the language is chosen; it takes effect the next time Tarvik starts\n", name.c_str());
+    return HandOver(argc, argv, name, program.instanceName, commandLine.request, false).value_or(0);
 }
 
 bool RunningAlready(int argc, char* argv[], const std::string& instanceName)
@@ -73,6 +99,8 @@ int RunOnDesktop(int argc, char* argv[], const DesktopProgram& program)
         if (const std::optional<int> status = HandOver(argc, argv, name, program.instanceName, commandLine.request))
             return *status;
         break;
+    case CommandLine::Kind::Language:
+        return ChooseLanguage(argc, argv, name, program, commandLine);
     case CommandLine::Kind::StartHidden:
         if (RunningAlready(argc, argv, program.instanceName))
             return 0;

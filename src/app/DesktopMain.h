@@ -1,11 +1,13 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 
 namespace tarvik {
 
+class Paths;
 class QtPlatform;
 
 // What a variant of the program adds to the desktop platform for its run (the demo's virtual
@@ -20,6 +22,9 @@ struct DesktopProgram {
     std::string instanceName;
     // Adds to the platform before the program starts; may be empty or return nothing.
     std::function<std::unique_ptr<DesktopAddition>(QtPlatform&)> attach;
+    // The user's data folder of this variant, where --language writes its choice; empty: the
+    // program's own folder in the per-user folder.
+    std::function<std::filesystem::path(const Paths&)> dataFolder;
 };
 
 // Runs the program on the desktop: checks for a display, sets up Qt and the platform, lets the

@@ -279,6 +279,10 @@ inline constexpr int InstallAccessRule = 287;
 inline constexpr int AccessThroughGroup = 288;
 inline constexpr int MoreInReadme = 289;
 inline constexpr int CopyCommands = 290;
+// A running copy asked from the command line to change its language.
+inline constexpr int LanguageAtNextStart = 291;
+// "System Mouse Settings" found no settings program of the desktop.
+inline constexpr int NoMouseSettingsProgram = 292;
 } // namespace AppText
 
 // The lines of the attention window that the permission messages need: they spell out commands.

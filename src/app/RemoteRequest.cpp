@@ -12,12 +12,13 @@ struct ActionWord {
     std::string_view word;
 };
 
-constexpr std::array<ActionWord, 5> kActionWords = {{
+constexpr std::array<ActionWord, 6> kActionWords = {{
     {RemoteAction::Show, "show"},
     {RemoteAction::Hide, "hide"},
     {RemoteAction::Quit, "quit"},
     {RemoteAction::Profile, "profile"},
     {RemoteAction::Status, "status"},
+    {RemoteAction::Language, "language"},
 }};
 constexpr std::string_view kJsonWord = "json";
 

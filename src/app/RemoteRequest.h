@@ -9,7 +9,8 @@ namespace tarvik {
 // What a later start of the program asks of the running copy, and what it answers. Both travel as
 // text over the single-instance channel: a request is one line, an answer is the exit status on
 // its first line followed by the text to print.
-enum class RemoteAction { Show, Hide, Quit, Profile, Status };
+// Language: the language selection was changed for the next start; the running copy says so.
+enum class RemoteAction { Show, Hide, Quit, Profile, Status, Language };
 
 struct RemoteRequest {
     RemoteRequest() = default;

@@ -3,5 +3,5 @@
 
 int main(int argc, char* argv[])
 {
-    return tarvik::RunOnDesktop(argc, argv, {tarvik::kInstanceName, {}});
+    return tarvik::RunOnDesktop(argc, argv, {tarvik::kInstanceName, {}, {}});
 }

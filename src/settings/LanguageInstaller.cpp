@@ -55,14 +55,7 @@ bool CopyIfAbsent(const std::filesystem::path& source, const std::filesystem::pa
 
 bool WriteSelectionIfAbsent(const std::filesystem::path& target, std::u16string_view language)
 {
-    if (Present(target))
-        return true;
-    CStdioFileEx file;
-    if (!file.Open(target, CStdioFileEx::Mode::Write))
-        return false;
-    file.WriteString(std::u16string(kLanguageSelectionHeader) + u"\n" + std::u16string(kLanguageSelectionKey) + u"="
-                     + std::u16string(language) + u"\n");
-    return file.Close();
+    return Present(target) || WriteLanguageSelection(target, language);
 }
 
 } // namespace
@@ -74,6 +67,16 @@ bool InstallLanguageFiles(const std::filesystem::path& programLangFolder, const 
     for (std::string_view name : kLanguageFiles)
         allPresent = CopyIfAbsent(programLangFolder / name, configFolder / name) && allPresent;
     return allPresent;
+}
+
+bool WriteLanguageSelection(const std::filesystem::path& target, std::u16string_view language)
+{
+    CStdioFileEx file;
+    if (!file.Open(target, CStdioFileEx::Mode::Write))
+        return false;
+    file.WriteString(std::u16string(kLanguageSelectionHeader) + u"\n" + std::u16string(kLanguageSelectionKey) + u"="
+                     + std::u16string(language) + u"\n");
+    return file.Close();
 }
 
 } // namespace tarvik

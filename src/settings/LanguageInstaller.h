@@ -12,4 +12,8 @@ namespace tarvik {
 bool InstallLanguageFiles(const std::filesystem::path& programLangFolder, const std::filesystem::path& configFolder,
                           std::u16string_view firstStartLanguage);
 
+// Writes the selection file at `target`, selecting `language` (a code such as "EN"), in place of
+// whatever was there. False when it could not be written.
+[[nodiscard]] bool WriteLanguageSelection(const std::filesystem::path& target, std::u16string_view language);
+
 } // namespace tarvik

@@ -30,15 +30,34 @@ TEST(CommandLineTest, EachOptionIsReadAsItsAction)
         {"status json", {"--status", "--json"}, Kind::Remote, {RemoteAction::Status, 0, true}},
         {"json first", {"--json", "--status"}, Kind::Remote, {RemoteAction::Status, 0, true}},
         {"start hidden", {"--start-hidden"}, Kind::StartHidden, {}},
+        {"language", {"--language", "zh"}, Kind::Language, {RemoteAction::Language}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const CommandLine line = ParseCommandLine(c.arguments);
         EXPECT_EQ(line.kind, c.kind);
         EXPECT_EQ(line.problem, "");
-        if (c.kind == Kind::Remote) {
+        if (c.kind == Kind::Remote || c.kind == Kind::Language) {
             EXPECT_EQ(line.request, c.request);
         }
+    }
+}
+
+// Each language word names the code the selection file takes.
+TEST(CommandLineTest, TheLanguageWordsGiveTheSelectionCodes)
+{
+    const struct {
+        std::vector<std::string> arguments;
+        std::u16string code;
+    } cases[] = {
+        {{"--language", "en"}, u"EN"},
+        {{"--language=zh"}, u"CN"},
+        {{"--language", "es"}, u"SP"},
+    };
+    for (const auto& c : cases) {
+        const CommandLine line = ParseCommandLine(c.arguments);
+        EXPECT_EQ(line.kind, Kind::Language);
+        EXPECT_EQ(line.language, c.code);
     }
 }
 
@@ -61,6 +80,13 @@ TEST(CommandLineTest, WrongOptionsAreRefusedWithTheReason)
         {{"--show", "--json"}, "--json goes with --status"},
         {{"--start-hidden", "--json"}, "--json goes with --status"},
         {{"--start-hidden", "--show"}, "one option at a time"},
+        {{"--language"}, "--language needs a language: en, zh or es"},
+        {{"--language", "fr"}, "--language takes en, zh or es, not 'fr'"},
+        {{"--language", "EN"}, "--language takes en, zh or es, not 'EN'"},
+        {{"--language="}, "--language takes en, zh or es, not ''"},
+        {{"--language", "es", "--show"}, "one option at a time"},
+        {{"--language", "es", "--json"}, "--json goes with --status"},
+        {{"--languages", "es"}, "unknown option '--languages'"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.problem);
@@ -74,7 +100,7 @@ TEST(CommandLineTest, TheUsageNamesEveryOption)
 {
     const std::string usage = UsageText("tarvik");
     EXPECT_TRUE(usage.starts_with("Usage: tarvik [option]\n"));
-    for (const char* option : {"--show", "--hide", "--quit", "--profile N", "--status", "--json", "--start-hidden", "--version", "--help"})
+    for (const char* option : {"--show", "--hide", "--quit", "--profile N", "--status", "--json", "--start-hidden", "--language L", "--version", "--help"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 

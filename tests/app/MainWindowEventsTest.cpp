@@ -293,6 +293,12 @@ TEST_F(MainWindowEventsTest, TheLaunchButtonsStartTheDesktopsMouseSettings)
         openSection(dialog, PointerHeader);
         clickControl(dialog, MouseSettings);
         EXPECT_EQ(platform->shell().mouseSettingsOpened(), 1);
+        // A desktop without a settings program of its own: the click says so instead of nothing.
+        platform->shell().setMouseSettingsProgram(false);
+        expectAttention(AppText::NoMouseSettingsProgram);
+        clickControl(dialog, MouseSettings);
+        EXPECT_EQ(platform->shell().mouseSettingsOpened(), 2);
+        EXPECT_EQ(host->unplayedModalScripts(), 0u);
     });
 }
 

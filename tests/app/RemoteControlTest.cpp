@@ -4,6 +4,7 @@
 #include "app/COSDDialog.h"
 #include "device/SensorDpiTable.h"
 #include "device/virtual/VirtualMouse.h"
+#include "dialogs/CAttentionDlg.h"
 #include "settings/TextCodec.h"
 #include "settings/ProfileSettings.h"
 
@@ -95,6 +96,21 @@ TEST_F(RemoteControlTest, ProfileSwitchesToThePositionInTheVisibleList)
 
         EXPECT_EQ(request("profile 4"), "1\ntarvik: there is no profile 4 (the profile list has 3)\n");
         EXPECT_EQ(TheSettings().CurrentProfileSlot(), 2);
+    });
+}
+
+// The language was chosen for the next start: the running copy keeps its own and says so, in it.
+TEST_F(RemoteControlTest, AChangedLanguageIsAnnouncedForTheNextStart)
+{
+    run(*platform, [&](CTarvikDlg& dialog) {
+        const std::u16string caption = UiText(AppText::AttentionCaption);
+        EXPECT_EQ(request("language"), "0\ntarvik: the running Tarvik keeps its language until it starts again\n");
+        const CAttentionDlg* notice = dialog.LanguageNotice();
+        ASSERT_NE(notice, nullptr);
+        EXPECT_TRUE(host.windowState(notice->Window()).visible);
+        EXPECT_EQ(notice->Message(), UiText(AppText::LanguageAtNextStart));
+        EXPECT_FALSE(notice->Message().empty());
+        EXPECT_EQ(UiText(AppText::AttentionCaption), caption);
     });
 }
 

@@ -17,6 +17,7 @@ TEST(RemoteRequestTest, EveryRequestTravelsAsOneLineAndComesBackTheSame)
         {{RemoteAction::Profile, 4}, "profile 4"},
         {{RemoteAction::Status}, "status"},
         {{RemoteAction::Status, 0, true}, "status json"},
+        {{RemoteAction::Language}, "language"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);

@@ -40,6 +40,15 @@ run 0 "$bin/tarvik" --help
 grep -q -- '--status' "$work/out" || fail "--help does not list --status"
 [ ! -e "$XDG_CONFIG_HOME/GamingMouseData20230921A" ] || fail "a request without a running copy created the data folder"
 
+# --language writes the choice for the next start, with or without a running copy.
+selection=$XDG_CONFIG_HOME/GamingMouseData20230921A/config/LanSetting.ini
+chosen_language() { iconv -f UTF-16LE -t UTF-8 "$selection" | tr -d '\r\357\273\277' | sed -n 's/^Language=//p'; }
+run 2 "$bin/tarvik" --language fr
+run 0 "$bin/tarvik" --language es
+grep -q 'next time Tarvik starts' "$work/out" || fail "--language said: $(cat "$work/out" "$work/err")"
+[ "$(chosen_language)" = SP ] || fail "--language es wrote: $(chosen_language)"
+[ "$(stat -c %a "$XDG_CONFIG_HOME/GamingMouseData20230921A")" = 700 ] || fail "--language made the data folder open to others"
+
 # --show starts the program, shown although the shipped start mode waits hidden for the mouse.
 "$bin/tarvik" --show 2>"$work/program.err" &
 program_pid=$!
@@ -55,6 +64,15 @@ grep -q '"connections":\[\],"linked":false,"battery":null,"charge":null,"sensor"
   || fail "status json: $(cat "$work/out")"
 run 1 "$bin/tarvik" --profile 5
 grep -q 'no profile 5' "$work/err" || fail "--profile 5 said: $(cat "$work/err")"
+
+# The program started in the chosen language; asked for another, it keeps its own until the next
+# start and says so in it.
+run 0 "$bin/tarvik" --language en
+grep -q 'keeps its language' "$work/out" || fail "the running copy did not answer --language: $(cat "$work/out")"
+[ "$(chosen_language)" = EN ] || fail "--language en wrote: $(chosen_language)"
+spanish_notice() { xdotool search --onlyvisible --name '^Atención$' 2>/dev/null | head -n1; }
+wait_for spanish_notice 10 || fail "the running copy did not say in Spanish that the language changes at the next start"
+xdotool key --window "$(spanish_notice)" Return 2>/dev/null
 
 run 0 "$bin/tarvik" --hide
 wait_for no_main_window 10 || fail "--hide left the window shown"

@@ -11,7 +11,7 @@ bool HeadlessShell::openUrl(const std::u16string& url)
 bool HeadlessShell::openMouseSettings()
 {
     ++mouseSettings_;
-    return true;
+    return mouseSettingsProgram_;
 }
 
 bool HeadlessShell::showNotification(const std::u16string& summary, const std::u16string& body, int timeoutMs)

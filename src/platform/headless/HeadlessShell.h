@@ -28,12 +28,15 @@ public:
     const std::vector<HeadlessNotification>& notifications() const { return notifications_; }
     // Without a notification service, showNotification fails.
     void setNotificationService(bool present) { notificationService_ = present; }
+    // Without a mouse settings program, openMouseSettings fails (the attempt still counts).
+    void setMouseSettingsProgram(bool present) { mouseSettingsProgram_ = present; }
 
 private:
     std::vector<std::u16string> urls_;
     int mouseSettings_ = 0;
     std::vector<HeadlessNotification> notifications_;
     bool notificationService_ = true;
+    bool mouseSettingsProgram_ = true;
     std::u16string clipboard_;
 };
 

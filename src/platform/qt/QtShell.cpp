@@ -1,5 +1,6 @@
 #include "platform/qt/QtShell.h"
 
+#include "platform/Log.h"
 #include "platform/linux/MouseSettingsPrograms.h"
 
 #include <QClipboard>
@@ -10,6 +11,7 @@
 #include <QUrl>
 
 #include <cstdlib>
+#include <string>
 
 namespace tarvik {
 
@@ -39,9 +41,11 @@ bool QtShell::openUrl(const std::u16string& url)
 bool QtShell::openMouseSettings()
 {
     const char* desktop = std::getenv("XDG_CURRENT_DESKTOP");
+    std::string tried;
     for (const MouseSettingsProgram& candidate : MouseSettingsOrder(desktop ? desktop : "")) {
-        const QString program = QStandardPaths::findExecutable(
-            QString::fromLatin1(candidate.program.data(), qsizetype(candidate.program.size())));
+        const QString name = QString::fromLatin1(candidate.program.data(), qsizetype(candidate.program.size()));
+        tried += (tried.empty() ? "" : ", ") + std::string(candidate.program);
+        const QString program = QStandardPaths::findExecutable(name);
         if (program.isEmpty())
             continue;
         QStringList arguments;
@@ -49,7 +53,10 @@ bool QtShell::openMouseSettings()
             arguments << QString::fromLatin1(candidate.argument.data(), qsizetype(candidate.argument.size()));
         if (QProcess::startDetached(program, arguments))
             return true;
+        tried += " (found, did not start)";
     }
+    logError(LogArea::Ui, "no mouse settings program could be started; tried " + tried,
+             std::string("XDG_CURRENT_DESKTOP=") + (desktop ? desktop : ""));
     return false;
 }
 
