@@ -232,6 +232,43 @@ TEST_P(MainWindowTextFitTest, TheDamagedFilesNoticeFitsItsWindow)
     });
 }
 
+// The short notices: a language chosen for the next start, and no mouse settings program found.
+TEST_P(MainWindowTextFitTest, TheLanguageAndMouseSettingsNoticesFitTheirWindows)
+{
+    const Setting setting = GetParam();
+    auto platform = platformAt(home);
+    HeadlessWindowHost& host = platform->host();
+    setScreenForScale(host, setting.scale);
+    platform->shell().setMouseSettingsProgram(false);
+    run(*platform, [&](CTarvikDlg& dialog) {
+        ASSERT_TRUE(platformAt(temp.path() / "later")->singleInstance().sendRequest("language"));
+        const CAttentionDlg* language = dialog.LanguageNotice();
+        ASSERT_NE(language, nullptr);
+        ExpectNoticeFits(*platform, *language, ShotName("language", setting));
+
+        host.restore(dialog.Window());
+        const auto click = [&](unsigned id) {
+            host.snapshot(dialog.Window());
+            const CControlBase* control = dialog.FindControl(id);
+            ASSERT_NE(control, nullptr);
+            const Rect r = control->GetRect();
+            host.click(dialog.Window(), {(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+        };
+        click(MainControl::PointerHeader);
+        bool shown = false;
+        host.expectModal([&](WindowId window) {
+            const auto* notice = dynamic_cast<const CAttentionDlg*>(host.handlerOf(window));
+            ASSERT_NE(notice, nullptr);
+            EXPECT_EQ(notice->Message(), UiText(AppText::NoMouseSettingsProgram));
+            ExpectNoticeFits(*platform, *notice, ShotName("no-mouse-settings", setting));
+            shown = true;
+            host.endModal(window, DialogResult::Ok);
+        });
+        click(MainControl::MouseSettings);
+        EXPECT_TRUE(shown);
+    });
+}
+
 constexpr Language kEnglish{"en", kEnglishLanguageCode};
 constexpr Language kChinese{"zh", kChineseLanguageCode};
 constexpr Language kSpanish{"es", u"SP"};
