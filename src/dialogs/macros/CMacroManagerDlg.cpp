@@ -750,8 +750,12 @@ void CMacroManagerDlg::EditAction()
     // Mouse actions have no editor.
     if (IsMacroMouseAction(action.bytes[0]))
         return;
-    if (EditInDialog(action) && current_ != nullptr)
-        (void)current_->setAction(std::size_t(selected), action);
+    if (EditInDialog(action) && current_ != nullptr) {
+        if (IsDelayAction(action))
+            (void)current_->setAction(std::size_t(selected), action);
+        else // the key's release (or press) changes with it: the mouse never keeps a key held
+            (void)ChangeKey(*current_, std::size_t(selected), action.bytes[0]);
+    }
     Repaint();
 }
 

@@ -1,8 +1,10 @@
 #include "dialogs/macros/MacroEditing.h"
 
+#include "buttons/ButtonConstants.h"
 #include "ui/controls/MacroActionText.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace tarvik {
 
@@ -65,6 +67,51 @@ int DeleteAction(MacroKey& macro, int selected)
     if (macro.MacroActionNum() == 0)
         return -1;
     return std::uint32_t(selected) + 1 >= count && selected > 0 ? selected - 1 : selected;
+}
+
+namespace {
+
+bool IsKeyAction(const MacroAction& action)
+{
+    return IsCommandAction(action) && !IsMacroMouseAction(action.bytes[0]);
+}
+
+bool IsRelease(const MacroAction& action) { return (action.bytes[1] & kReleaseFlag) != 0; }
+
+std::optional<std::size_t> PartnerOf(const MacroKey& macro, std::size_t index)
+{
+    const MacroAction own = macro.action(index);
+    const bool release = IsRelease(own);
+    const auto onSameKey = [&](std::size_t other) { return macro.action(other).bytes[0] == own.bytes[0]; };
+    if (release) {
+        for (std::size_t other = index; other-- > 0;)
+            if (onSameKey(other))
+                return IsRelease(macro.action(other)) ? std::nullopt : std::optional(other);
+    } else {
+        for (std::size_t other = index + 1; other < macro.MacroActionNum(); ++other)
+            if (onSameKey(other))
+                return IsRelease(macro.action(other)) ? std::optional(other) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+void SetKey(MacroKey& macro, std::size_t index, std::uint8_t code)
+{
+    MacroAction action = macro.action(index);
+    action.bytes[0] = code;
+    (void)macro.setAction(index, action);
+}
+
+} // namespace
+
+bool ChangeKey(MacroKey& macro, std::size_t index, std::uint8_t code)
+{
+    if (index >= macro.MacroActionNum() || !IsKeyAction(macro.action(index)))
+        return false;
+    if (const std::optional<std::size_t> partner = PartnerOf(macro, index))
+        SetKey(macro, *partner, code);
+    SetKey(macro, index, code);
+    return true;
 }
 
 } // namespace tarvik

@@ -40,4 +40,11 @@ inline constexpr std::uint8_t kReleaseFlag = 0x80;
 // empty.
 [[nodiscard]] int DeleteAction(MacroKey& macro, int selected);
 
+// Gives the key action at `index` the key `code` and keeps presses and releases paired: the
+// action's partner on the old key changes with it. A press's partner is the first later action on
+// that key when it is a release; a release's partner is the nearest earlier action on that key when
+// it is a press. An action without a partner changes alone. False, changing nothing, when `index`
+// is not a key action of the macro.
+[[nodiscard]] bool ChangeKey(MacroKey& macro, std::size_t index, std::uint8_t code);
+
 } // namespace tarvik

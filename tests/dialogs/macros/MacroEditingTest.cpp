@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
+#include <map>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace tarvik {
@@ -106,6 +111,91 @@ TEST(MacroEditing, TheCommandCountNeverGoesBelowZero)
     EXPECT_EQ(DeleteAction(macro, 0), 0);
     EXPECT_EQ(macro.MacroCommandActionNum, 0);
     EXPECT_EQ(macro.MacroActionNum(), 1u);
+}
+
+// Keys of a macro as text: "C" a press of C, "c" its release, "_" a delay, "L" a left click.
+MacroKey MacroFrom(std::string_view script)
+{
+    MacroKey macro;
+    for (const char c : script) {
+        const MacroAction action = c == '_'   ? kDelay5
+                                   : c == 'L' ? MacroAction{{0xE0, 0x00, 0x00, 0x00}}
+                                              : KeyAction(std::uint8_t(std::toupper(c)), std::islower(c) != 0);
+        EXPECT_TRUE(macro.insertAction(macro.MacroActionNum(), action));
+    }
+    return macro;
+}
+
+std::string ScriptOf(const MacroKey& macro)
+{
+    std::string script;
+    for (std::size_t i = 0; i < macro.MacroActionNum(); ++i) {
+        const MacroAction action = macro.action(i);
+        if (!IsCommandAction(action))
+            script += '_';
+        else if (action.bytes[0] == 0xE0)
+            script += 'L';
+        else
+            script += char((action.bytes[1] & kReleaseFlag) ? std::tolower(action.bytes[0]) : action.bytes[0]);
+    }
+    return script;
+}
+
+TEST(MacroEditing, ChangingAKeyChangesItsPartnerSoPressesAndReleasesStayPaired)
+{
+    const struct {
+        const char* before;
+        std::size_t index;
+        char key;
+        const char* after;
+    } cases[] = {
+        {"C_c", 0, 'X', "X_x"},          // the press takes its release along
+        {"C_c", 2, 'X', "X_x"},          // and the other way round
+        {"AC_ca", 1, 'X', "AX_xa"},      // nested: only the inner pair
+        {"AC_ca", 4, 'X', "XC_cx"},      // the outer release finds the outer press
+        {"C_cC_c", 3, 'X', "C_cX_x"},    // the second pair alone
+        {"C_cC_c", 2, 'X', "X_xC_c"},    // the first release finds the first press
+        {"C_", 0, 'X', "X_"},            // a press the recording cut off has no release to change
+        {"_c", 1, 'X', "_x"},            // a release whose press came before the recording
+        {"CC_c", 0, 'X', "XC_c"},        // the next action on C is a press: the first press is alone
+        {"C_L_c", 0, 'X', "X_L_x"},      // other actions between do not matter
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.before) + " at " + std::to_string(c.index));
+        MacroKey macro = MacroFrom(c.before);
+        macro.MacroCommandActionNum = macro.countCommandActions();
+        const std::uint8_t commands = macro.MacroCommandActionNum;
+        EXPECT_TRUE(ChangeKey(macro, c.index, std::uint8_t(c.key)));
+        EXPECT_EQ(ScriptOf(macro), c.after);
+        EXPECT_EQ(macro.MacroCommandActionNum, commands);
+    }
+}
+
+// Whatever key is changed, a macro whose presses all had releases still releases every key it
+// presses, and only delays and clicks are refused.
+TEST(MacroEditing, NoKeyChangeLeavesAKeyHeld)
+{
+    const std::string script = "AB_baC_cA_a_BC_cb";
+    const auto held = [](const MacroKey& macro) {
+        std::map<std::uint8_t, int> down;
+        for (std::size_t i = 0; i < macro.MacroActionNum(); ++i) {
+            const MacroAction action = macro.action(i);
+            if (IsCommandAction(action) && action.bytes[0] != 0xE0)
+                down[action.bytes[0]] += (action.bytes[1] & kReleaseFlag) ? -1 : 1;
+        }
+        return std::any_of(down.begin(), down.end(), [](const auto& entry) { return entry.second != 0; });
+    };
+    for (std::size_t index = 0; index < script.size(); ++index)
+        for (const char key : {'A', 'B', 'C', 'X'}) {
+            MacroKey macro = MacroFrom(script);
+            SCOPED_TRACE(std::to_string(index) + " to " + key);
+            EXPECT_EQ(ChangeKey(macro, index, std::uint8_t(key)), script[index] != '_');
+            EXPECT_FALSE(held(macro)) << ScriptOf(macro);
+        }
+    MacroKey click = MacroFrom("L");
+    EXPECT_FALSE(ChangeKey(click, 0, 'X'));
+    EXPECT_FALSE(ChangeKey(click, 1, 'X'));
+    EXPECT_EQ(ScriptOf(click), "L");
 }
 
 } // namespace

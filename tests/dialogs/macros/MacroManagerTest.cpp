@@ -404,6 +404,7 @@ TEST_F(MacroManagerTest, ActionsAreEditedByTheirKind)
     });
     EXPECT_EQ(Describe(SavedMacro(macro))[1], "75ms");
     EXPECT_EQ(SavedMacro(macro).action(3), (MacroAction{{0x5A, 0x80, 0, 0}})) << "the release stays a release";
+    EXPECT_EQ(SavedMacro(macro).action(0), (MacroAction{{0x5A, 0x00, 0, 0}})) << "the press of A went with its release";
 }
 
 TEST_F(MacroManagerTest, DeletingActionsCountsOnlyKeysAndMovesTheSelection)
