@@ -178,6 +178,8 @@ private:
     void RunProfileOperation();
     bool AddProfile();
     bool RenameProfile(int slot);
+    // Asks whether the profile in the slot is to be deleted: true for OK.
+    bool ConfirmDeletion(int slot);
     std::optional<std::filesystem::path> AskForProfileFile(int title, bool save);
     void SaveSettingsNow();
     // Writes the configuration and every profile; a failure is told once per cause and the save

@@ -3,6 +3,7 @@
 #include "app/CTarvikDlg.h"
 
 #include "app/MainWindowIds.h"
+#include "dialogs/CAttentionDlg.h"
 #include "settings/SettingsStores.h"
 #include "ui/ControlEvents.h"
 #include "ui/DialogResult.h"
@@ -149,7 +150,7 @@ void CTarvikDlg::RunProfileOperation()
     case ProfileOperation::Delete:
         if (slot == settings.CurrentProfileSlot()) {
             ShowAttention(AppText::CurrentProfileNotDeleted);
-        } else if (settings.DeleteProfile(slot)) {
+        } else if (ConfirmDeletion(slot) && settings.DeleteProfile(slot)) {
             SaveSettingsNow();
             RefreshControls();
         }
@@ -180,6 +181,16 @@ void CTarvikDlg::SaveSettingsNow()
 {
     if (!SaveSettings())
         deferredSavePending_ = true;
+}
+
+bool CTarvikDlg::ConfirmDeletion(int slot)
+{
+    // A deleted profile's settings cannot be brought back: the user names it once more.
+    const std::u16string message =
+        UiText(AppText::DeleteProfileQuestion) + u"\n" + ProfileName(*TheSettings().Profiles().Profile(slot));
+    CAttentionDlg question(platform(), UiText(AppText::AttentionCaption), message, Window());
+    question.OfferCancel();
+    return question.DoModal() == DialogResult::Ok;
 }
 
 } // namespace tarvik

@@ -283,6 +283,8 @@ inline constexpr int CopyCommands = 290;
 inline constexpr int LanguageAtNextStart = 291;
 // "System Mouse Settings" found no settings program of the desktop.
 inline constexpr int NoMouseSettingsProgram = 292;
+// The question before a profile is deleted; the profile's name follows on its own line.
+inline constexpr int DeleteProfileQuestion = 293;
 } // namespace AppText
 
 // The lines of the attention window that the permission messages need: they spell out commands.

@@ -26,6 +26,8 @@ constexpr unsigned kMessageFormat =
 constexpr unsigned kCommandsMessageFormat =
     TextFormat::Left | TextFormat::VCenter | TextFormat::WordBreak | TextFormat::EditControl;
 constexpr Rect kOkRect{240, 70, 309, 90};
+// A question's OK makes room for Cancel, which takes OK's place at the corner.
+constexpr Rect kQuestionOkRect{165, 70, 234, 90};
 // Left of OK, wide enough for its caption in every language.
 constexpr Rect kCopyRect{100, 70, 230, 90};
 
@@ -56,8 +58,11 @@ void CAttentionDlg::InitUI(const Rect&)
         return;
     controlsCreated = true;
     AddButton(DialogControlId::Close, {300, 4, 315, 19}, DialogSkin::CloseNormal, DialogSkin::CloseHover, u"");
-    AddButton(DialogControlId::Ok, Lowered(kOkRect, extraHeight_), DialogSkin::ButtonNormal, DialogSkin::ButtonHover,
-              UiText(DialogText::Ok));
+    AddButton(DialogControlId::Ok, Lowered(cancelable_ ? kQuestionOkRect : kOkRect, extraHeight_),
+              DialogSkin::ButtonNormal, DialogSkin::ButtonHover, UiText(DialogText::Ok));
+    if (cancelable_)
+        AddButton(DialogControlId::Cancel, Lowered(kOkRect, extraHeight_), DialogSkin::ButtonNormal,
+                  DialogSkin::ButtonHover, UiText(DialogText::Cancel));
     if (!copyText_.empty())
         AddButton(DialogControlId::Copy, Lowered(kCopyRect, extraHeight_), DialogSkin::ButtonNormal, DialogSkin::ButtonHover,
                   copyLabel_);

@@ -26,6 +26,9 @@ public:
     // A second button left of OK that puts `text` on the clipboard, for a message that spells out
     // commands to run elsewhere. Call it before the window is created.
     void OfferCopy(std::u16string label, std::u16string text);
+    // Makes the notice a question that Cancel (beside OK) declines, for an action that cannot be
+    // undone. Call it before the window is created.
+    void OfferCancel() { cancelable_ = true; }
 
     const std::u16string& Caption() const { return caption_; }
     const std::u16string& Message() const { return message_; }
@@ -43,6 +46,7 @@ private:
     int extraHeight_; // design pixels below the standard band
     std::u16string copyLabel_;
     std::u16string copyText_;
+    bool cancelable_ = false;
 };
 
 } // namespace tarvik

@@ -8,6 +8,8 @@
 #include "settings/SettingsConstants.h"
 #include "settings/TextCodec.h"
 #include "ui/UiScale.h"
+#include "ui/popups/PopupConstants.h"
+#include "ui/popups/PopupResult.h"
 
 #include <QImage>
 
@@ -265,6 +267,20 @@ TEST_P(MainWindowTextFitTest, TheLanguageAndMouseSettingsNoticesFitTheirWindows)
             host.endModal(window, DialogResult::Ok);
         });
         click(MainControl::MouseSettings);
+        EXPECT_TRUE(shown);
+
+        // The question before a profile is deleted, with its name and OK and Cancel.
+        shown = false;
+        host.expectModal([&](WindowId window) {
+            const auto* question = dynamic_cast<const CAttentionDlg*>(host.handlerOf(window));
+            ASSERT_NE(question, nullptr);
+            ExpectNoticeFits(*platform, *question, ShotName("delete-profile", setting));
+            shown = true;
+            host.endModal(window, DialogResult::Cancel);
+        });
+        const PopupResult chosen{u"", {std::uint8_t(ProfileOperation::Delete), 0, 0}};
+        host.send(dialog.Window(), MainMessage::ProfileMenuChosen, MainControl::FirstProfileTab + 1, ResultParam(chosen));
+        host.advance(AppTimer::ProfileOperationDelayMs);
         EXPECT_TRUE(shown);
     });
 }

@@ -50,7 +50,24 @@ TEST_F(ProfileOperationsTest, DeletingHidesTheProfileButNeverTheCurrentOne)
         EXPECT_EQ(TheSettings().ProfileShowCount(), 3);
         EXPECT_EQ(host->unplayedModalScripts(), 0u);
 
-        profileMenu(dialog, ProfileOperation::Delete, 1);
+        // Asked first, naming the profile; Cancel and the close button keep it.
+        SetProfileName(*TheSettings().Profiles().Profile(1), u"Second");
+        for (const unsigned declined : {DialogControlId::Cancel, DialogControlId::Close, DialogControlId::Ok}) {
+            host->expectModal([&, declined](WindowId window) {
+                const auto* question = dynamic_cast<const CAttentionDlg*>(host->handlerOf(window));
+                ASSERT_NE(question, nullptr);
+                EXPECT_EQ(question->Message(), UiText(AppText::DeleteProfileQuestion) + u"\nSecond");
+                const CControlBase* button = question->FindControl(declined);
+                ASSERT_NE(button, nullptr);
+                const Rect r = button->GetRect();
+                host->click(window, {(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+            });
+            profileMenu(dialog, ProfileOperation::Delete, 1);
+            EXPECT_EQ(host->unplayedModalScripts(), 0u);
+            if (declined != DialogControlId::Ok) {
+                EXPECT_EQ(TheSettings().ProfileShowCount(), 3) << "declined: the profile stays";
+            }
+        }
         EXPECT_EQ(TheSettings().ProfileShowCount(), 2);
         EXPECT_EQ(TheSettings().ProfileShowList(0), 0);
         EXPECT_EQ(TheSettings().ProfileShowList(1), 2);

@@ -38,7 +38,7 @@ std::vector<int> UsedTextNumbers()
     range(245, 259);
     range(260, 265);
     range(268, 268);
-    range(270, 292);
+    range(270, 293);
     return numbers;
 }
 

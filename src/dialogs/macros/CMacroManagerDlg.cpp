@@ -465,6 +465,8 @@ int CMacroManagerDlg::Notice(int text)
     return finished_ ? DialogResult::Cancel : result;
 }
 
+bool CMacroManagerDlg::Ask(int text) { return AskMacroQuestion(*this, text) && !finished_; }
+
 // --- Closing
 
 void CMacroManagerDlg::Finish()
@@ -601,7 +603,7 @@ void CMacroManagerDlg::DeleteItem()
         Notice(MacroText::NothingToDelete);
         return;
     }
-    if (Notice(MacroText::DeleteQuestion) != DialogResult::Ok)
+    if (!Ask(MacroText::DeleteQuestion))
         return;
     for (const ButtonAssignment& button : profile_.buttons) {
         if (IsMacroButton(button) && TheMacroLibrary().subtreeContainsMacro(button.MacroKeyIndex, location)) {

@@ -73,6 +73,8 @@ private:
     // A modal dialog of the manager's own: its result, or cancel when the manager closed meanwhile.
     int RunNested(CDlgBase& dialog);
     int Notice(int text);
+    // A question with OK and Cancel; true for OK while the manager is still open.
+    bool Ask(int text);
 
     // Closing: stops recording and writes the library, once.
     void Finish();

@@ -5,11 +5,23 @@
 
 namespace tarvik {
 
-int ShowMacroNotice(CDlgBase& owner, int text)
+namespace {
+
+CAttentionDlg NoticeOver(CDlgBase& owner, int text)
 {
-    CAttentionDlg notice(owner.platform(), owner.Texts().Text(DialogText::Attention), owner.Texts().Text(text),
+    return CAttentionDlg(owner.platform(), owner.Texts().Text(DialogText::Attention), owner.Texts().Text(text),
                          owner.Window());
-    return notice.DoModal();
+}
+
+} // namespace
+
+int ShowMacroNotice(CDlgBase& owner, int text) { return NoticeOver(owner, text).DoModal(); }
+
+bool AskMacroQuestion(CDlgBase& owner, int text)
+{
+    CAttentionDlg question = NoticeOver(owner, text);
+    question.OfferCancel();
+    return question.DoModal() == DialogResult::Ok;
 }
 
 } // namespace tarvik

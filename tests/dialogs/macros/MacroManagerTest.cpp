@@ -430,15 +430,16 @@ TEST_F(MacroManagerTest, DeletingAnItemIsConfirmedAndRefusedWhileAButtonUsesIt)
     struct Case {
         const char* name;
         int row; // -1: nothing selected
-        bool confirm;
+        unsigned answer; // how the question is answered
         bool buttonUsesMacro;
         std::vector<std::u16string> notices;
         bool deleted;
     } const cases[] = {
-        {"nothing selected", -1, true, false, {TestText(233)}, false},
-        {"not confirmed", 0, false, false, {TestText(232)}, false},
-        {"a folder with a button's macro", 0, true, true, {TestText(232), TestText(257)}, false},
-        {"a folder nobody uses", 0, true, false, {TestText(232)}, true},
+        {"nothing selected", -1, DialogControlId::Ok, false, {TestText(233)}, false},
+        {"cancelled", 0, DialogControlId::Cancel, false, {TestText(232)}, false},
+        {"closed", 0, DialogControlId::Close, false, {TestText(232)}, false},
+        {"a folder with a button's macro", 0, DialogControlId::Ok, true, {TestText(232), TestText(257)}, false},
+        {"a folder nobody uses", 0, DialogControlId::Ok, false, {TestText(232)}, true},
     };
     for (const Case& c : cases) {
         resetMacroStores();
@@ -453,8 +454,11 @@ TEST_F(MacroManagerTest, DeletingAnItemIsConfirmedAndRefusedWhileAButtonUsesIt)
         }
         Run([&](CMacroManagerDlg& m, WindowId w) {
             Select(w, c.row >= 0 ? c.row : 10);
-            ExpectNotice(c.confirm);
-            if (c.row >= 0 && c.confirm && !c.deleted)
+            if (c.row >= 0)
+                ExpectQuestion(c.answer);
+            else
+                ExpectNotice();
+            if (c.row >= 0 && c.answer == DialogControlId::Ok && !c.deleted)
                 ExpectNotice();
             Click(w, kDeleteItem);
             if (c.deleted) {

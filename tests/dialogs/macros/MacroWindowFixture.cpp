@@ -63,6 +63,19 @@ void MacroWindowFixture::ExpectNotice(bool ok)
     });
 }
 
+void MacroWindowFixture::ExpectQuestion(unsigned id)
+{
+    host.expectModal([this, id](WindowId w) {
+        auto* question = dynamic_cast<CAttentionDlg*>(host.handlerOf(w));
+        ASSERT_NE(question, nullptr) << "expected a question";
+        notices.push_back(question->Message());
+        ASSERT_NE(question->FindControl(DialogControlId::Ok), nullptr);
+        ASSERT_NE(question->FindControl(DialogControlId::Cancel), nullptr) << "a question can be declined";
+        const Rect r = question->FindControl(id)->GetRect();
+        host.click(w, {(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+    });
+}
+
 void MacroWindowFixture::ExpectTyping(std::u16string typed, bool ok)
 {
     host.expectModal([this, typed = std::move(typed), ok](WindowId w) {

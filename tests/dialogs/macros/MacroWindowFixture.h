@@ -43,6 +43,9 @@ struct MacroWindowFixture : ::testing::Test {
     // The next modal dialog is a notice: its message is written down and it ends with OK (or by
     // its close button).
     void ExpectNotice(bool ok = true);
+    // The next modal dialog is a question: its message is written down, it offers OK and Cancel,
+    // and it ends by the button with `id` (OK, Cancel or Close).
+    void ExpectQuestion(unsigned id);
     // The next modal dialog is a name, rename or delay dialog: `typed` replaces its field's text
     // as the user would type it, then OK (or cancel) is clicked.
     void ExpectTyping(std::u16string typed, bool ok = true);
