@@ -1,7 +1,9 @@
 #include "MacroLibrary.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
+#include <vector>
 
 namespace tarvik {
 
@@ -350,6 +352,52 @@ void MacroLibrary::forEachItem(
         for (int child = 0; child < childCount; ++child)
             visitLevel(root, child);
     }
+}
+
+namespace {
+
+constexpr int kStages = 3;
+
+// The used slots of every stage in the order forEachItem visits them.
+std::vector<std::pair<MacroItemLocation, const MacroItem*>> ItemsOf(const MacroLibrary& library)
+{
+    std::vector<std::pair<MacroItemLocation, const MacroItem*>> items;
+    for (int stage = 0; stage < kStages; ++stage)
+        library.forEachItem(stage, [&items](const MacroItemLocation& location, const MacroItem& item) {
+            items.emplace_back(location, &item);
+        });
+    return items;
+}
+
+bool SameItem(const MacroItem& a, const MacroItem& b)
+{
+    if (a.name != b.name || a.isFolder != b.isFolder || (a.macro == nullptr) != (b.macro == nullptr))
+        return false;
+    return a.macro == nullptr || *a.macro == *b.macro;
+}
+
+} // namespace
+
+MacroLibrary CopyOf(const MacroLibrary& library)
+{
+    MacroLibrary copy;
+    for (const auto& [location, item] : ItemsOf(library)) {
+        MacroItem duplicate{item->name, item->macro ? std::make_unique<MacroKey>(*item->macro) : nullptr,
+                            item->isFolder, item->isOpen};
+        (void)copy.placeItem(location, std::move(duplicate));
+    }
+    copy.setNextMacroKeyIndex(library.nextMacroKeyIndex());
+    return copy;
+}
+
+bool SameContent(const MacroLibrary& a, const MacroLibrary& b)
+{
+    const auto itemsA = ItemsOf(a);
+    const auto itemsB = ItemsOf(b);
+    return a.nextMacroKeyIndex() == b.nextMacroKeyIndex()
+           && std::equal(itemsA.begin(), itemsA.end(), itemsB.begin(), itemsB.end(), [](const auto& x, const auto& y) {
+                  return x.first == y.first && SameItem(*x.second, *y.second);
+              });
 }
 
 } // namespace tarvik

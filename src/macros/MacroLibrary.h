@@ -121,4 +121,10 @@ private:
     std::int32_t nextMacroKeyIndex_ = kFirstMacroKeyIndex;
 };
 
+// A copy of every item, macro and the counter, for taking edits back.
+[[nodiscard]] MacroLibrary CopyOf(const MacroLibrary& library);
+// Whether both hold the same items with the same macros in the same slots and the same counter.
+// Which folders are expanded does not count: that is browsing, not an edit.
+[[nodiscard]] bool SameContent(const MacroLibrary& a, const MacroLibrary& b);
+
 } // namespace tarvik

@@ -113,6 +113,7 @@ CMacroManagerDlg::CMacroManagerDlg(Platform& platform, WindowId owner, std::file
     , configFolder_(std::move(configFolder))
     , profile_(currentProfile)
     , files_(*this, [this] { return finished_; })
+    , opened_(CopyOf(TheMacroLibrary()))
 {
 }
 
@@ -282,8 +283,13 @@ bool CMacroManagerDlg::OnControl(unsigned id, WParam wParam, LParam lParam)
     const bool click = lParam == ControlEvent::Click;
     switch (id) {
     case DialogControlId::Close:
+    case DialogControlId::Ok:
         if (click)
             CloseWindow();
+        return true;
+    case DialogControlId::Cancel:
+        if (click)
+            CancelChanges();
         return true;
     case MacroControlId::NewMacro:
         if (click)
@@ -486,6 +492,19 @@ void CMacroManagerDlg::CloseWindow()
 {
     Finish();
     OnOK();
+}
+
+void CMacroManagerDlg::CancelChanges()
+{
+    if (!SameContent(TheMacroLibrary(), opened_)) {
+        if (!Ask(MacroText::DiscardChanges))
+            return;
+        // The lists let go of the macros before they are replaced.
+        current_ = nullptr;
+        actions_->macro = nullptr;
+        TheMacroLibrary() = std::move(opened_);
+    }
+    CloseWindow();
 }
 
 void CMacroManagerDlg::onClose() { CloseWindow(); }

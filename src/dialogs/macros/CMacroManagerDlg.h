@@ -3,6 +3,7 @@
 #include "dialogs/CNoticeDlg.h"
 #include "dialogs/macros/MacroFileCommands.h"
 #include "dialogs/macros/MacroRecorder.h"
+#include "macros/MacroLibrary.h"
 
 #include <filesystem>
 #include <memory>
@@ -79,6 +80,8 @@ private:
     // Closing: stops recording and writes the library, once.
     void Finish();
     void CloseWindow();
+    // Closes without the changes made since the manager opened, asking first when there are some.
+    void CancelChanges();
 
     // Library items (the new-macro button, the macro tree menu).
     void OpenListMenu(Point clientPoint);
@@ -111,6 +114,8 @@ private:
     std::filesystem::path configFolder_;
     const ProfileSettings& profile_;
     MacroFileCommands files_;
+    // The library as it was when the manager opened: Cancel brings it back.
+    MacroLibrary opened_;
     MacroRecorder recorder_;
     MacroKey* current_ = nullptr;
     bool recording_ = false;

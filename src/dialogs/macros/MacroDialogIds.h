@@ -101,6 +101,8 @@ inline constexpr int Edit = 201;
 inline constexpr int Delete = 202;
 inline constexpr int SpareOk = 203;
 inline constexpr int SpareCancel = 204;
+// Cancel with changes made since the manager opened: whether to drop them.
+inline constexpr int DiscardChanges = 294;
 inline constexpr int DelayTitle = 220;
 inline constexpr int KeyTitle = 221;
 inline constexpr int DeleteQuestion = 232;

@@ -29,8 +29,8 @@ constexpr Rect kNewMacro{24, 333, 89, 356};
 constexpr Rect kDeleteItem{104, 333, 169, 356};
 constexpr Rect kEditAction{189, 333, 254, 356};
 constexpr Rect kDeleteAction{269, 333, 334, 356};
-constexpr Rect kSpareOk{367, 333, 432, 356};
-constexpr Rect kSpareCancel{444, 333, 509, 356};
+constexpr Rect kOk{367, 333, 432, 356};
+constexpr Rect kCancel{444, 333, 509, 356};
 
 constexpr MacroAction kKeyA{{0x41, 0x00, 0, 0}};
 constexpr MacroAction kDelay10{{0x03, 0x00, 0x00, 0x0A}};
@@ -149,10 +149,6 @@ TEST_F(MacroManagerTest, OpensWithFoldersClosedNothingSelectedAndClosesSaved)
         EXPECT_EQ(RadioSelectionMask() & kRadioGroupE, 0x8000u) << "a new macro repeats a number of times";
         EXPECT_EQ(FieldOf(m.RepeatCountField()).rect().left, 392);
         EXPECT_EQ(FieldOf(m.RepeatCountField()).text(), u"1");
-        // The two spare buttons do nothing; in particular they do not close the window.
-        Click(w, kSpareOk);
-        Click(w, kSpareCancel);
-        EXPECT_EQ(host.activeModalRuns(), 1);
     });
     EXPECT_TRUE(saved);
     EXPECT_EQ(SelectedMacroLocation().stage, kNoMacroStage);
@@ -838,6 +834,7 @@ TEST_F(MacroManagerTest, EveryWayOfClosingStopsRecordingAndSaves)
 {
     const ClosePath paths[] = {
         {"the close button", [](MacroWindowFixture& f, WindowId w) { f.Click(w, kClose); }, false},
+        {"OK", [](MacroWindowFixture& f, WindowId w) { f.Click(w, kOk); }, false},
         {"the desktop's close",
          [](MacroWindowFixture& f, WindowId w) {
              f.host.postClose(w);
@@ -850,6 +847,50 @@ TEST_F(MacroManagerTest, EveryWayOfClosingStopsRecordingAndSaves)
         if (path.whileRecording)
             CheckClosePathSaves(*this, path, true);
     }
+}
+
+// Cancel closes without what was changed since the manager opened: it asks first when something
+// was, and the library, in memory and in its file, is as it was before. Browsing is no change.
+TEST_F(MacroManagerTest, CancelTakesBackTheChangesOfThisSessionAfterAsking)
+{
+    const MacroItemLocation folder = AddFolder(u"F");
+    AddMacro(u"m1", folder);
+    const MacroItemLocation macro = AddMacro(u"M");
+    ASSERT_TRUE(saveLibrary(macroLibraryPath(configFolder), TheMacroLibrary(), {}));
+    const std::vector<std::string> before = SavedLibrary();
+    const bool saved = Run([&](CMacroManagerDlg& m, WindowId w) {
+        Select(w, 1);
+        Click(w, kLoopWhileHeld);
+        Insert(m, w, InsertCode::LeftClick);
+        ExpectTyping(u"Added");
+        Click(w, kNewMacro);
+        ExpectQuestion(DialogControlId::Cancel);
+        Click(w, kCancel);
+        EXPECT_EQ(host.activeModalRuns(), 1) << "declined: the manager stays with the changes";
+        EXPECT_NE(TheMacroLibrary().findMacro(3).stage, kNoMacroStage);
+        ExpectQuestion(DialogControlId::Ok);
+        Click(w, kCancel);
+        EXPECT_EQ(host.activeModalRuns(), 0);
+    });
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(notices, (std::vector<std::u16string>{TestText(294), TestText(294)}));
+    EXPECT_EQ(SavedLibrary(), before);
+    EXPECT_EQ(TheMacroLibrary().findMacro(3).stage, kNoMacroStage) << "the added macro is gone from memory too";
+    EXPECT_EQ(MacroAt(macro).MacroKeyLoopType, kDefaultMacroLoopType);
+    EXPECT_EQ(MacroAt(macro).MacroActionNum(), 0u);
+
+    // Only looking around: Cancel closes at once.
+    notices.clear();
+    Run([&](CMacroManagerDlg&, WindowId w) {
+        Select(w, 0);
+        host.doubleClick(w, Centre(ManagerTreeRow(0))); // opens the folder
+        Select(w, 1);
+        Click(w, kCancel);
+        EXPECT_EQ(host.activeModalRuns(), 0);
+    });
+    EXPECT_TRUE(notices.empty());
+    EXPECT_EQ(SavedLibrary(), (std::vector<std::string>{"0:0.0.0 F folder open", "0:1.0.0 M #2", "1:0.0.0 m1 #1"}))
+        << "the same library, the folder left open as the user left it";
 }
 
 // A quit ends every modal run for good, so it has a host of its own.
