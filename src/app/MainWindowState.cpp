@@ -1,5 +1,6 @@
 #include "app/MainWindowState.h"
 
+#include "app/COSDDialog.h"
 #include "app/MainWindowIds.h"
 #include "app/MainWindowLayout.h"
 #include "device/SensorDpiTable.h"
@@ -82,11 +83,15 @@ void RefreshProfileTabs(const CDlgBase& dialog, const Settings& settings)
 
 void RefreshDpi(const CDlgBase& dialog, const ProfileSettings& profile, const SensorDpiTable& table)
 {
+    // The mouse counts its current level among the enabled ones.
+    const int active = LevelOfOrdinal(profile.DPIOffOnFlagValue, profile.CurrentDPILevelValue);
     for (unsigned k = 0; k < unsigned(kDpiLevelCount); ++k) {
         SetChecked(dialog, FirstDpiEnable + k, (profile.DPIOffOnFlagValue >> k) & 1u);
         const int index = profile.XYSetting[k];
-        if (auto* label = dialog.FindControlAs<CDPIRadioButton>(FirstDpiLabel + k))
+        if (auto* label = dialog.FindControlAs<CDPIRadioButton>(FirstDpiLabel + k)) {
             label->value = table.Value(index);
+            label->active = int(k) == active;
+        }
         if (auto* bar = dialog.FindControlAs<CDpiBar>(FirstDpiBar + k)) {
             // The mouse can report another sensor while the bars exist.
             bar->SetTickCount(table.EntryCount());

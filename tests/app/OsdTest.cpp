@@ -1,4 +1,6 @@
 #include "AppFixture.h"
+
+#include "ui/controls/CDPIRadioButton.h"
 #include "TextRecordingCanvas.h"
 
 #include "app/COSDDialog.h"
@@ -7,6 +9,7 @@
 #include "platform/VirtualKeys.h"
 #include "settings/ProfileDefaults.h"
 #include "ui/UiScale.h"
+#include "ui/controls/CDPIRadioButton.h"
 
 #include <QImage>
 
@@ -141,6 +144,38 @@ TEST_F(OsdAppTest, AChangeOnTheMouseShowsOneDisplayThatFadesAfterTheLastChange)
         host.advance(300);
         EXPECT_EQ(dialog.OnScreenDisplay(), nullptr);
         EXPECT_FALSE(host.isWindow(first));
+    });
+}
+
+// The main window's DPI page marks the level the mouse works at, found among the enabled levels,
+// and follows the mouse's own DPI button.
+TEST_F(OsdAppTest, TheDpiPageMarksTheActiveLevelAndFollowsTheMouse)
+{
+    run(*platform, [&](CTarvikDlg& dialog) {
+        host.advance(100);
+        const auto activeLevels = [&dialog] {
+            std::vector<int> levels;
+            for (int k = 0; k < int(kDpiLevelCount); ++k) {
+                const auto* label = dialog.FindControlAs<CDPIRadioButton>(MainControl::FirstDpiLabel + unsigned(k));
+                AccessibleStates states;
+                label->AddAccessibleStates(states);
+                EXPECT_EQ(states.selected, label->active);
+                if (label->active)
+                    levels.push_back(k);
+            }
+            return levels;
+        };
+        const std::uint8_t mask = TheSettings().CurrentProfile().DPIOffOnFlagValue;
+        std::vector<int> seen;
+        for (int press = 0; press < 4; ++press) {
+            const std::vector<int> active = activeLevels();
+            ASSERT_EQ(active.size(), 1u);
+            EXPECT_EQ(active[0], LevelOfOrdinal(mask, dialog.WorkingDpiLevel()));
+            EXPECT_TRUE((mask >> active[0]) & 1u) << "an enabled level";
+            seen.push_back(active[0]);
+            pressDpiButton();
+        }
+        EXPECT_NE(seen[0], seen[1]) << "the mark moved with the button";
     });
 }
 

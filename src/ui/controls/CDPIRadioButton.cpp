@@ -58,7 +58,7 @@ void CDPIRadioButton::Draw(Canvas& canvas, const Rect&)
 {
     DrawImage(canvas, SlotOfLook(Look()));
     const Rect label{rect_.left, rect_.top, rect_.right, rect_.top + Scaled(kDpiLabelDesignHeight)};
-    canvas.drawText(DecimalText(value * kDpiLabelStep), label, Font(), labelColour,
+    canvas.drawText(DecimalText(value * kDpiLabelStep), label, Font(), active ? kListSelectionColour : labelColour,
                     TextFormat::Center | TextFormat::SingleLine | TextFormat::WordEllipsis);
 }
 
@@ -77,6 +77,7 @@ void CDPIRadioButton::AddAccessibleStates(AccessibleStates& states) const
     const int level = Level();
     states.checkable = true;
     states.checked = level != kNoLevel && (DpiLevelMask() & (1u << level)) != 0;
+    states.selected = active;
 }
 
 std::u16string CDPIRadioButton::AccessibleValue() const { return DecimalText(value * kDpiLabelStep); }

@@ -29,6 +29,9 @@ public:
     // The label shows value × 50.
     int value = 0;
     ColorRef labelColour = kNormalTextColour;
+    // The level the mouse works at now: its label is drawn in the selection colour and a screen
+    // reader hears it as selected.
+    bool active = false;
 
 private:
     void OnClick() override;
