@@ -50,8 +50,10 @@ void CTarvikDlg::HideWindow()
 
 void CTarvikDlg::UpdateBatteryDisplay()
 {
-    const std::uint8_t percent = status_->BatteryPercentShown();
-    const ChargeState charge = status_->Charge();
+    // A mouse that stopped answering: its last level is no longer known, the gauge stands empty.
+    const bool answering = status_->Answering();
+    const std::uint8_t percent = answering ? status_->BatteryPercentShown() : 0;
+    const ChargeState charge = answering ? status_->Charge() : ChargeState::OnBattery;
     batteryStep_ += kBatteryStep;
     if (batteryStep_ > kBatteryStepLimit)
         batteryStep_ = kBatteryStep;
@@ -67,7 +69,7 @@ void CTarvikDlg::UpdateBatteryDisplay()
             InvalidateRect(gauge->GetRect());
     }
     if (auto* text = FindControlAs<CStaticText>(MainControl::BatteryPercent)) {
-        const std::u16string caption = DecimalText(percent) + u"%";
+        const std::u16string caption = answering ? DecimalText(percent) + u"%" : std::u16string(kUnknownBattery);
         const int visible = charge == ChargeState::Charging ? 0 : 1;
         if (text->Caption() != caption || text->visible != visible) {
             text->SetCaption(caption);

@@ -287,6 +287,9 @@ inline constexpr int NoMouseSettingsProgram = 292;
 inline constexpr int DeleteProfileQuestion = 293;
 } // namespace AppText
 
+// The battery's text while the mouse does not answer.
+inline constexpr char16_t kUnknownBattery[] = u"--";
+
 // The lines of the attention window that the permission messages need: they spell out commands.
 inline constexpr int kPermissionMessageLines = 12;
 inline constexpr int kGroupPermissionMessageLines = 16;

@@ -111,6 +111,8 @@ inline constexpr int kQueryTick = 20;
 // A device change or a restarted reader sets the tick here, so the next query comes 2 s later.
 inline constexpr int kSoonTick = 19;
 inline constexpr std::uint8_t kInitialBatteryPercent = 10;
+// Queries in a row that got no reply with data before the mouse counts as not answering.
+inline constexpr int kSilentQueriesBeforeUnknown = 3;
 } // namespace StatusPoll
 
 } // namespace tarvik

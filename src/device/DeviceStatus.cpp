@@ -22,12 +22,18 @@ void DeviceStatus::Reset()
     charge_ = ChargeState::OnBattery;
     batteryKnown_ = false;
     pollTick_ = 0;
+    silentQueries_ = 0;
 }
 
 void DeviceStatus::MakeStatusQuery()
 {
-    if (const std::optional<FeatureReport> reply = QueryStatus(link_, commands_, clock_))
+    if (const std::optional<FeatureReport> reply = QueryStatus(link_, commands_, clock_)) {
+        silentQueries_ = 0;
         HandleStatusReply(*reply);
+    } else if (link_.HasCommandHandle() && ++silentQueries_ == StatusPoll::kSilentQueriesBeforeUnknown) {
+        batteryKnown_ = false;
+        owner_.BatteryReported();
+    }
 }
 
 void DeviceStatus::HandleStatusReply(std::span<const std::uint8_t> reply)

@@ -55,6 +55,9 @@ public:
     // The battery level and charge state come from the mouse: the last status reply carried them
     // and did not say the mouse is out of reach.
     [[nodiscard]] bool BatteryKnown() const { return batteryKnown_; }
+    // False once a mouse that is there let several queries in a row go without data (it stopped
+    // answering), until a reply with data comes again. What it last reported is then not known.
+    [[nodiscard]] bool Answering() const { return silentQueries_ < StatusPoll::kSilentQueriesBeforeUnknown; }
     [[nodiscard]] int PollTick() const { return pollTick_; }
 
 private:
@@ -68,6 +71,7 @@ private:
     ChargeState charge_ = ChargeState::OnBattery;
     bool batteryKnown_ = false;
     int pollTick_ = 0;
+    int silentQueries_ = 0;
 };
 
 } // namespace tarvik
