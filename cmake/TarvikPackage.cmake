@@ -11,7 +11,12 @@ set(CPACK_PACKAGE_CONTACT "${TARVIK_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Configuration tool for a dual-mode gaming mouse")
 set(CPACK_PACKAGE_DESCRIPTION
     "Tarvik sets up a dual-mode gaming mouse, on its cable or through its 2.4 GHz receiver: DPI levels and their colours, polling rate, lighting, the function of each button, macros, power saving, lift-off distance and debounce. It shows battery and charge state, and a small on-screen display when DPI or polling rate is changed on the mouse itself.")
+# The install runs with the prefix /usr below a staging DESTDIR, so that what it decides by the
+# prefix (the udev rule's folder, the paths in the manual page) is decided for /usr; without DESTDIR
+# CPack would install with the staging folder as the prefix.
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_INSTALL_PREFIX /usr)
+set(CPACK_SET_DESTDIR ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package from the build tree with CPack and checks it: exactly the files of an
 # install below /usr, nothing elsewhere; the control fields (name, version, maintainer, the
-# libraries' packages found by dpkg-shlibdeps and the font packages); the maintainer scripts that
-# apply the udev rule.
+# libraries' packages found by dpkg-shlibdeps and the font packages); the manual page of the
+# install below /usr; the maintainer scripts that apply the udev rule.
 # usage: deb_package.sh <build folder> <version> <app id>
 set -uo pipefail
 build=$1
@@ -38,12 +38,19 @@ DESTDIR=$work/root cmake --install "$build" --prefix /usr >/dev/null || fail "cm
 dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sed 's|^\./|/|' | sort >"$work/packaged"
 diff "$work/installed" "$work/packaged" >"$work/diff" || fail "the package differs from the install: $(cat "$work/diff")"
 grep -v '^/usr/' "$work/packaged" && fail "the package puts files outside /usr"
-for file in /usr/bin/tarvik /usr/lib/udev/rules.d/70-tarvik.rules /usr/share/applications/$app_id.desktop \
+for file in /usr/bin/tarvik /usr/lib/udev/rules.d/70-tarvik.rules /usr/share/tarvik/70-tarvik.rules \
+    /usr/share/tarvik/71-tarvik-group.rules /usr/share/applications/$app_id.desktop \
     /usr/share/metainfo/$app_id.metainfo.xml /usr/share/icons/hicolor/48x48/apps/$app_id.png \
-    /usr/share/man/man1/tarvik.1 /usr/share/doc/tarvik/LICENSE; do
+    /usr/share/icons/hicolor/scalable/apps/$app_id.svg /usr/share/icons/hicolor/symbolic/apps/$app_id-symbolic.svg \
+    /usr/share/man/man1/tarvik.1.gz /usr/share/doc/tarvik/LICENSE; do
   grep -qx "$file" "$work/packaged" || fail "the package lacks $file"
 done
 grep -q -- '-demo' "$work/packaged" && fail "the package holds the demo"
+
+# The package's manual page names the folders below /usr.
+dpkg-deb -x "$deb" "$work/unpacked"
+gunzip -c "$work/unpacked/usr/share/man/man1/tarvik.1.gz" | grep -q '^\.I /usr/lib/udev/rules.d/70-tarvik.rules' \
+  || fail "the package's manual page does not name the rule in /usr/lib/udev/rules.d"
 
 dpkg-deb -e "$deb" "$work/control"
 for script in postinst postrm; do
