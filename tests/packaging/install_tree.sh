@@ -29,16 +29,18 @@ check_layout() {
   for file in bin/tarvik share/tarvik/lang/Lan_EN.txt share/tarvik/lang/Lan.txt share/tarvik/lang/Lan_Sp.txt \
       share/tarvik/lang/LanSetting.ini share/tarvik/70-tarvik.rules share/tarvik/71-tarvik-group.rules \
       share/applications/$app_id.desktop share/metainfo/$app_id.metainfo.xml share/doc/tarvik/README.md \
-      share/doc/tarvik/LICENSE share/man/man1/tarvik.1.gz; do
+      share/doc/tarvik/copyright share/doc/tarvik/changelog.gz share/man/man1/tarvik.1.gz \
+      share/lintian/overrides/tarvik; do
     [ -s "$usr/$file" ] || fail "missing or empty: $file"
   done
   [ -x "$usr/bin/tarvik" ] || fail "bin/tarvik is not executable"
   [ -n "$(ls "$usr/share/tarvik/skins")" ] || fail "the skins folder is empty"
-  # The rules live in the data folder only; the manual page is compressed.
-  for gone in share/doc/tarvik/70-tarvik.rules share/man/man1/tarvik.1; do
+  # The licence's text is the system's (common-licenses); the rules live in the data folder only.
+  for gone in share/doc/tarvik/LICENSE share/doc/tarvik/70-tarvik.rules share/man/man1/tarvik.1; do
     [ ! -e "$usr/$gone" ] || fail "$gone is installed"
   done
-  cmp -s "$usr/share/doc/tarvik/LICENSE" /usr/share/common-licenses/GPL-3 || fail "LICENSE is not the GPL-3 text"
+  grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$usr/share/doc/tarvik/copyright" \
+    || fail "the copyright file is not machine-readable"
   grep -q 'GROUP="tarvik"' "$usr/share/tarvik/71-tarvik-group.rules" || fail "the group rule does not name the group"
 }
 
