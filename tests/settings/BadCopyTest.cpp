@@ -205,8 +205,9 @@ protected:
     }
     void TearDown() override
     {
-        if (mounted_)
-            (void)std::system(("umount " + folder_.path().string()).c_str());
+        // A mount left behind would outlive the test's folder.
+        if (mounted_ && std::system(("umount " + folder_.path().string()).c_str()) != 0)
+            ADD_FAILURE() << "could not unmount " << folder_.path();
     }
     fs::path Path(const char* name) const { return folder_.path() / name; }
     // Writes a file that takes all the room left.

@@ -4,11 +4,15 @@
 #include "SkinCanvas.h"
 #include "SkinGeometry.h"
 #include "SkinTheme.h"
+#include "SvgWriter.h"
 
 #include <QDir>
-#include <QLinearGradient>
+#include <QFile>
 #include <QPainter>
-#include <QRadialGradient>
+#include <QPainterPathStroker>
+#include <QPen>
+#include <QSvgRenderer>
+#include <QTransform>
 
 namespace tarvik::skingen {
 
@@ -16,74 +20,112 @@ namespace {
 
 constexpr qreal kTileInset = 8.0;
 constexpr qreal kTileRadius = 52.0;
+constexpr qreal kTileEdge = 8.0;
+constexpr QRgb kTileTop = 0xFF222A36;
+constexpr int kGlowAlpha = 90;
 constexpr qreal kMouseScale = 0.58; // large enough to read at tray sizes (16 to 24 pixels)
+constexpr QRgb kShellSide = 0xFF0D1015;
+constexpr QRgb kShellMiddle = 0xFF3A4556;
+constexpr qreal kBodyEdge = 16.0;
+constexpr qreal kSeamWidth = 8.0;
 
-QImage appIcon()
+constexpr qreal kSymbolicSize = 16.0;
+constexpr qreal kSymbolicBodyHeight = 15.0; // half a unit free above and below
+constexpr qreal kSymbolicGap = 1.0; // the width of the cut-out seams, one pixel at 16 x 16
+// The body's axis on the middle of a pixel column, so that the seam along it is one sharp column at
+// 16 x 16 rather than two grey ones.
+constexpr qreal kSymbolicAxis = 7.5;
+constexpr QRgb kSymbolicColour = 0xFF2E3436; // the icon themes' usual ink; desktops recolour it
+
+// The seams drawn as lines of `width`, as far as they lie on the body.
+QPainterPath seamsOnBody(qreal width)
 {
-    const QSize size = geometry::kAppIcon;
-    SkinCanvas canvas(size);
-    QPainter painter(&canvas.image());
+    const QPainterPathStroker stroker(QPen(Qt::black, width));
+    return stroker.createStroke(mouse_shape::seams()).intersected(mouse_shape::body());
+}
+
+QImage render(const QByteArray& svg, int size)
+{
+    QSvgRenderer renderer(svg);
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-
-    const QRectF tile(kTileInset, kTileInset, size.width() - 2 * kTileInset, size.height() - 2 * kTileInset);
-    QLinearGradient ground(tile.topLeft(), tile.bottomRight());
-    ground.setColorAt(0.0, QColor::fromRgba(0xFF222A36));
-    ground.setColorAt(1.0, QColor::fromRgba(theme::kVoid));
-    painter.setPen(QPen(QColor::fromRgba(theme::kAccent), 8.0));
-    painter.setBrush(ground);
-    painter.drawRoundedRect(tile, kTileRadius, kTileRadius);
-
-    QRadialGradient glow(tile.center(), tile.width() / 2);
-    glow.setColorAt(0.0, QColor::fromRgba(withAlpha(theme::kAccent, 90)));
-    glow.setColorAt(1.0, QColor::fromRgba(withAlpha(theme::kAccent, 0)));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(glow);
-    painter.drawRoundedRect(tile, kTileRadius, kTileRadius);
-
-    // The mouse, centred on the tile.
-    const QSizeF mouse(geometry::kMouse.width() * kMouseScale, geometry::kMouse.height() * kMouseScale);
-    painter.translate((size.width() - mouse.width()) / 2, (size.height() - mouse.height()) / 2);
-    painter.scale(kMouseScale, kMouseScale);
-    QLinearGradient shell(0, 0, geometry::kMouse.width(), 0);
-    shell.setColorAt(0.0, QColor::fromRgba(0xFF0D1015));
-    shell.setColorAt(0.5, QColor::fromRgba(0xFF3A4556));
-    shell.setColorAt(1.0, QColor::fromRgba(0xFF0D1015));
-    painter.setBrush(shell);
-    painter.setPen(QPen(QColor::fromRgba(theme::kAccentBright), 16.0));
-    painter.drawPath(mouse_shape::body());
-    painter.setPen(QPen(QColor::fromRgba(theme::kEdgeDark), 8.0));
-    painter.setBrush(Qt::NoBrush);
-    painter.save();
-    painter.setClipPath(mouse_shape::body());
-    painter.drawPath(mouse_shape::seams());
-    painter.restore();
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor::fromRgba(theme::kAccent));
-    painter.drawPath(mouse_shape::wheel());
-    painter.setBrush(QColor::fromRgba(theme::kAccentBright));
-    painter.drawPath(mouse_shape::emblem());
+    renderer.render(&painter);
     painter.end();
-    return canvas.image();
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+bool writeFile(const QString& dir, const QString& name, const QByteArray& content)
+{
+    QFile file(dir + QLatin1Char('/') + name);
+    return QDir().mkpath(dir) && file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        && file.write(content) == content.size();
 }
 
 } // namespace
 
+QByteArray appIconSvg()
+{
+    const QSizeF size = geometry::kAppIcon;
+    const QSizeF mouse = geometry::kMouse;
+    SvgWriter svg(size.width(), size.height());
+
+    const QRectF tile(kTileInset, kTileInset, size.width() - 2 * kTileInset, size.height() - 2 * kTileInset);
+    svg.linearGradient(QStringLiteral("ground"), tile.topLeft(), tile.bottomRight(),
+                       {{0.0, QColor::fromRgba(kTileTop)}, {1.0, QColor::fromRgba(theme::kVoid)}});
+    svg.radialGradient(QStringLiteral("glow"), tile.center(), tile.width() / 2,
+                       {{0.0, QColor::fromRgba(withAlpha(theme::kAccent, kGlowAlpha))},
+                        {1.0, QColor::fromRgba(withAlpha(theme::kAccent, 0))}});
+    svg.linearGradient(QStringLiteral("shell"), QPointF(0, 0), QPointF(mouse.width(), 0),
+                       {{0.0, QColor::fromRgba(kShellSide)},
+                        {0.5, QColor::fromRgba(kShellMiddle)},
+                        {1.0, QColor::fromRgba(kShellSide)}});
+
+    svg.roundedRect(tile, kTileRadius, SvgPaint::gradient(QStringLiteral("ground")).outlined(theme::kAccent, kTileEdge));
+    svg.roundedRect(tile, kTileRadius, SvgPaint::gradient(QStringLiteral("glow")));
+
+    // The mouse, centred on the tile.
+    svg.beginGroup(QPointF((size.width() - mouse.width() * kMouseScale) / 2,
+                           (size.height() - mouse.height() * kMouseScale) / 2),
+                   kMouseScale);
+    svg.path(mouse_shape::body(), SvgPaint::gradient(QStringLiteral("shell")).outlined(theme::kAccentBright, kBodyEdge));
+    svg.path(seamsOnBody(kSeamWidth), SvgPaint::solid(theme::kEdgeDark));
+    svg.path(mouse_shape::wheel(), SvgPaint::solid(theme::kAccent));
+    svg.path(mouse_shape::emblem(), SvgPaint::solid(theme::kAccentBright));
+    svg.endGroup();
+    return svg.finish();
+}
+
+QByteArray symbolicIconSvg()
+{
+    const QSizeF mouse = geometry::kMouse;
+    const qreal scale = kSymbolicBodyHeight / mouse.height();
+    QTransform toIcon;
+    toIcon.translate(kSymbolicAxis - mouse.width() / 2 * scale, (kSymbolicSize - kSymbolicBodyHeight) / 2);
+    toIcon.scale(scale, scale);
+
+    const QPainterPath cut = seamsOnBody(kSymbolicGap / scale).united(mouse_shape::wheelSlot());
+    SvgWriter svg(kSymbolicSize, kSymbolicSize);
+    svg.path(toIcon.map(mouse_shape::body().subtracted(cut)), SvgPaint::solid(kSymbolicColour));
+    return svg.finish();
+}
+
 void addAppIconPicture(PictureSet& set)
 {
-    set.add(QStringLiteral("icon/128"), PictureKind::Png, appIcon());
+    set.add(QStringLiteral("icon/128"), PictureKind::Png, render(appIconSvg(), geometry::kAppIcon.width()));
 }
 
 bool writeThemeIcons(const QString& folder, const QString& name)
 {
-    const QImage source = appIcon();
+    const QByteArray scalable = appIconSvg();
     for (const int size : kThemeIconSizes) {
         const QString dir = QStringLiteral("%1/%2x%2/apps").arg(folder).arg(size);
-        const QImage icon =
-            size == source.width() ? source : source.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        if (!QDir().mkpath(dir) || !icon.save(dir + QLatin1Char('/') + name + QStringLiteral(".png"), "PNG"))
+        if (!QDir().mkpath(dir) || !render(scalable, size).save(dir + QLatin1Char('/') + name + QStringLiteral(".png"), "PNG"))
             return false;
     }
-    return true;
+    return writeFile(folder + QStringLiteral("/scalable/apps"), name + QStringLiteral(".svg"), scalable)
+        && writeFile(folder + QStringLiteral("/symbolic/apps"), name + QStringLiteral("-symbolic.svg"), symbolicIconSvg());
 }
 
 } // namespace tarvik::skingen

@@ -3,8 +3,10 @@
 //   skingen --skins <folder>         the skins folder (with its mouse sub-folder)
 //   skingen --resources <folder>     bitmap/, png/ and icon/ for the compiled-in resources
 //   skingen --contact-sheet <file>   one PNG showing every picture at scale 1.0, for review
-//   skingen --icons <folder>         the application icon at the icon theme's sizes, as
-//                                    <folder>/<N>x<N>/apps/<--icon-name>.png
+//   skingen --icons <folder>         the application icon for the icon theme, as
+//                                    <folder>/<N>x<N>/apps/<--icon-name>.png at each size,
+//                                    <folder>/scalable/apps/<--icon-name>.svg (their source) and
+//                                    <folder>/symbolic/apps/<--icon-name>-symbolic.svg
 //
 //   skingen --font <file> ...        the files of the skin font (DejaVu Sans), required to draw
 //
@@ -60,7 +62,7 @@ int main(int argc, char* argv[])
                                        QStringLiteral("Write the compiled-in images."), QStringLiteral("folder"));
     const QCommandLineOption sheet(QStringLiteral("contact-sheet"),
                                    QStringLiteral("Write a contact sheet of every picture."), QStringLiteral("file"));
-    const QCommandLineOption icons(QStringLiteral("icons"), QStringLiteral("Write the icon theme's sizes."),
+    const QCommandLineOption icons(QStringLiteral("icons"), QStringLiteral("Write the icon theme's icons."),
                                    QStringLiteral("folder"));
     const QCommandLineOption iconName(QStringLiteral("icon-name"), QStringLiteral("The icon files' name."),
                                       QStringLiteral("name"), QStringLiteral("tarvik"));

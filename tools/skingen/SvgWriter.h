@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QByteArray>
+#include <QGradientStops>
+#include <QPainterPath>
+#include <QRgb>
+#include <QString>
+#include <QXmlStreamWriter>
+
+namespace tarvik::skingen {
+
+// How a shape is painted: filled with a colour or with a gradient defined before (by its id), and
+// with an outline or without.
+struct SvgPaint {
+    QRgb fill = 0;
+    QString fillGradient; // used instead of `fill` when not empty
+    QRgb stroke = 0;
+    qreal strokeWidth = 0; // no outline at 0
+
+    [[nodiscard]] static SvgPaint solid(QRgb colour)
+    {
+        SvgPaint paint;
+        paint.fill = colour;
+        return paint;
+    }
+    [[nodiscard]] static SvgPaint gradient(const QString& id)
+    {
+        SvgPaint paint;
+        paint.fillGradient = id;
+        return paint;
+    }
+    [[nodiscard]] SvgPaint outlined(QRgb colour, qreal width) const
+    {
+        SvgPaint paint = *this;
+        paint.stroke = colour;
+        paint.strokeWidth = width;
+        return paint;
+    }
+};
+
+// Builds an SVG document from the same paths the pictures are painted with, in the plain subset that
+// every icon renderer reads (Qt's SVG Tiny renderer included): paths, rounded rectangles, groups
+// with a translation and scale, linear and radial gradients in user space. No clipping: clip a
+// shape by intersecting its path.
+class SvgWriter {
+public:
+    // A document whose user units are its pixels at size width x height.
+    SvgWriter(qreal width, qreal height);
+
+    void linearGradient(const QString& id, QPointF from, QPointF to, const QGradientStops& stops);
+    void radialGradient(const QString& id, QPointF centre, qreal radius, const QGradientStops& stops);
+    // Shapes up to endGroup() are scaled by `scale`, then moved by `offset`.
+    void beginGroup(QPointF offset, qreal scale);
+    void endGroup();
+    void roundedRect(const QRectF& area, qreal radius, const SvgPaint& paint);
+    void path(const QPainterPath& path, const SvgPaint& paint);
+
+    // The finished document. The writer is done with after this.
+    [[nodiscard]] QByteArray finish();
+
+    // The path's outline as SVG path data ("M x y L x y C ... Z"), coordinates to 1/1000 of a unit.
+    [[nodiscard]] static QString pathData(const QPainterPath& path);
+
+private:
+    void gradientStops(const QGradientStops& stops);
+    void paintAttributes(const SvgPaint& paint);
+    void beginDefinitions();
+    void endDefinitions();
+
+    QByteArray document_;
+    QXmlStreamWriter xml_;
+    bool inDefinitions_ = false;
+};
+
+} // namespace tarvik::skingen
