@@ -3,7 +3,6 @@
 #include "platform/linux/MouseSettingsPrograms.h"
 
 #include <QDesktopServices>
-#include <QGuiApplication>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
@@ -12,9 +11,7 @@
 
 namespace tarvik {
 
-QtShell::QtShell() : notifications_(QGuiApplication::applicationName(), QGuiApplication::desktopFileName())
-{
-}
+QtShell::QtShell(const DesktopIdentity& identity) : notifications_(identity.name, identity.appId) {}
 
 bool QtShell::showNotification(const std::u16string& summary, const std::u16string& body, int timeoutMs)
 {
