@@ -33,6 +33,7 @@ std::unique_ptr<EditField> QtPlatform::createEditField(WindowId window, const Re
 
 void QtPlatform::setUiScale(float scale)
 {
+    fileDialogs_.setUiScale(scale);
     tray_.setUiScale(scale);
 }
 
