@@ -68,6 +68,7 @@ bool CTarvikDlg::OnInitDialog()
                                        });
     SetFolders(PrepareAppFolders(platform().paths()));
     SetUiScale(ChooseUiScale(host().fullScreenClientSize()));
+    platform().setUiScale(UiScale());
     SetTextScale(host().logicalDpiX() / kBaseDpi);
     LoadTexts();
     loadMacroLibraryFile(Folders().config);
@@ -79,8 +80,7 @@ bool CTarvikDlg::OnInitDialog()
     windowHeight = Scaled(kMainDesignHeight);
     CDlgBase::OnInitDialog();
     ResetRunState();
-    trayAvailable_ =
-        platform().tray().add(Window(), kTrayIconId, AppMessage::TrayCallback, kAppIconResource, kTrayTooltip);
+    trayAvailable_ = AddTrayIcon();
     ApplyStartMode(TheSettings().Config().Decimal(ConfigKey::NeedPassword));
     if (startWindow_ == StartWindow::Shown)
         OnRemoteRequest({RemoteAction::Show});
@@ -171,6 +171,9 @@ MessageResult CTarvikDlg::onMessage(std::uint32_t message, WParam wParam, LParam
         return 0;
     case AppMessage::TrayCallback:
         OnTrayCallback(wParam, lParam);
+        return 0;
+    case AppMessage::TrayMenuChoice:
+        OnTrayMenuChoice(int(wParam));
         return 0;
     case AppMessage::DeviceChange:
         link_->OnDeviceChange(static_cast<HidPresenceChange>(wParam));

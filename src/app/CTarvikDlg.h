@@ -197,8 +197,10 @@ private:
     void HideWindow();
     bool OnLaunchButton(unsigned id);
     void OnActivation();
+    // Adds the tray icon with its menu; false when the desktop has no notification area.
+    bool AddTrayIcon();
     void OnTrayCallback(WParam iconId, LParam event);
-    void OnTrayMenu();
+    void OnTrayMenuChoice(int command);
     void UpdateTrayTooltip();
 
     // --- the device link (CTarvikDlgDevice.cpp)

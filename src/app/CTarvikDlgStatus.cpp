@@ -2,6 +2,7 @@
 // display, the tray icon, the two launch buttons and the hidden support message.
 #include "app/CTarvikDlg.h"
 
+#include "app/AppIdentity.h"
 #include "app/MainWindowIds.h"
 #include "app/TrayTooltip.h"
 #include "device/DeviceStatus.h"
@@ -10,6 +11,7 @@
 #include "settings/SettingsStores.h"
 #include "settings/NumberText.h"
 #include "ui/OpenDialogTable.h"
+#include "ui/UiResources.h"
 #include "ui/UiScale.h"
 #include "ui/controls/CBattery.h"
 #include "ui/controls/CStaticText.h"
@@ -90,7 +92,7 @@ void CTarvikDlg::UpdateTrayTooltip()
         battery = TrayBattery{status_->BatteryPercentShown(), status_->Charge()};
     const TrayTexts texts{UiText(AppText::BatteryPanel), UiText(AppText::BatteryCharging),
                           UiText(AppText::BatteryCharged), UiText(AppText::ChangesWaiting)};
-    platform().tray().setTooltip(TrayTooltip(kTrayTooltip, texts, battery, ChangesWaiting()));
+    platform().tray().setTooltip(TrayTooltip(kAppName, texts, battery, ChangesWaiting()));
 }
 
 void CTarvikDlg::OnActivation()
@@ -107,6 +109,17 @@ void CTarvikDlg::OnActivation()
     }
 }
 
+bool CTarvikDlg::AddTrayIcon()
+{
+    // The menu stands ready with the icon: desktops that draw it themselves have it at hand for the
+    // right click, without asking the program and waiting for its answer.
+    const TrayMenu menu{AppMessage::TrayMenuChoice,
+                        {{TrayCommand::Show, UiText(AppText::TrayShow)},
+                         {0, u""},
+                         {TrayCommand::Exit, UiText(AppText::TrayExit)}}};
+    return platform().tray().add(Window(), kTrayIconId, AppMessage::TrayCallback, kAppIconResource, kAppName, menu);
+}
+
 void CTarvikDlg::OnTrayCallback(WParam iconId, LParam event)
 {
     if (iconId != WParam(kTrayIconId))
@@ -114,14 +127,10 @@ void CTarvikDlg::OnTrayCallback(WParam iconId, LParam event)
     // Desktops whose notification area reports single clicks only get the double click's action.
     if (event == TrayEvent::LeftDoubleClick || event == TrayEvent::LeftClick)
         OnActivation();
-    else if (event == TrayEvent::RightButtonUp)
-        OnTrayMenu();
 }
 
-void CTarvikDlg::OnTrayMenu()
+void CTarvikDlg::OnTrayMenuChoice(int command)
 {
-    const int command = platform().tray().popupMenu(
-        Window(), {{TrayCommand::Show, UiText(AppText::TrayShow)}, {0, u""}, {TrayCommand::Exit, UiText(AppText::TrayExit)}});
     if (command == TrayCommand::Show)
         OnActivation();
     else if (command == TrayCommand::Exit)

@@ -6,6 +6,7 @@
 #include "app/MainWindowIds.h"
 #include "platform/linux/DisplayCheck.h"
 #include "platform/linux/LinuxPaths.h"
+#include "platform/qt/QtApplicationArguments.h"
 #include "platform/qt/QtInstanceClient.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/QtTerminationSignals.h"
@@ -114,13 +115,18 @@ int RunOnDesktop(int argc, char* argv[], const DesktopProgram& program)
                    stderr);
         return kExitFailure;
     }
+    const DesktopIdentity identity{QString::fromUtf16(kAppName), QString::fromLatin1(kAppId)};
     QtPlatform::prepareApplication();
-    QApplication application(argc, argv);
+    QtApplicationArguments arguments(argc, argv, kAppId);
+    QApplication application(arguments.count(), arguments.values());
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setApplicationVersion(QString::fromLatin1(kVersion));
-    // The Wayland app id: lets the compositor find the desktop entry and icon.
-    QGuiApplication::setDesktopFileName(QString::fromLatin1(kAppId));
-    QtPlatform platform(QString::fromStdString(program.instanceName));
+    // Each window's X11 class and the Wayland app id: the desktop finds the desktop entry and the
+    // icon by them, and groups the windows under them. The name people read goes elsewhere (the
+    // identity): the display name would be added to every window title.
+    QApplication::setApplicationName(identity.appId);
+    QGuiApplication::setDesktopFileName(identity.appId);
+    QtPlatform platform(QString::fromStdString(program.instanceName), identity);
     const std::unique_ptr<DesktopAddition> addition = program.attach ? program.attach(platform) : nullptr;
     // Ending by a signal goes the normal way out, so a pending save is still written.
     QtTerminationSignals termination([&platform] { platform.host().postQuit(0); });

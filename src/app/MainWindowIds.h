@@ -117,6 +117,7 @@ inline constexpr unsigned ScrollByPageText = 3138; // beside 2010
 namespace AppMessage {
 inline constexpr std::uint32_t Activation = 2999;    // a second copy of the program was started
 inline constexpr std::uint32_t TrayCallback = 1056;  // wParam icon id, lParam a TrayEvent
+inline constexpr std::uint32_t TrayMenuChoice = 0x0111; // a row of the tray menu was chosen: wParam its TrayCommand
 inline constexpr std::uint32_t DeviceChange = 0x0219;        // wParam a HidPresenceChange
 inline constexpr std::uint32_t OnScreenDisplay = 1067;       // wParam 1: show the DPI and polling display
 inline constexpr WParam ShowOnScreenDisplay = 1;
@@ -202,7 +203,6 @@ inline constexpr int Exit = 2076;
 
 inline constexpr int kTrayIconId = 128;
 inline constexpr int kMainFrameResource = 364;
-inline constexpr char16_t kTrayTooltip[] = u"Gaming Mouse";
 inline constexpr char kDataFolderName[] = "GamingMouseData20230921A";
 // Name of the lock and socket that keep one copy of the program per user.
 inline constexpr char kInstanceName[] = "tarvik-20210610-Mouse-33XX";

@@ -22,8 +22,9 @@ struct TrayBattery {
 };
 
 // The program's name, then, when the battery is known, a line with its level and, while on the
-// cable, the charge state: "Gaming Mouse\nBattery: 76%, Charging"; last, while changes have not
-// reached the mouse, a line that says so.
+// cable, the charge state: "Tarvik\nBattery: 76%, Charging"; last, while changes have not reached
+// the mouse, a line that says so. The name stays the first line alone: desktops that give a tooltip
+// a title show it there.
 [[nodiscard]] std::u16string TrayTooltip(const std::u16string& name, const TrayTexts& texts,
                                          const std::optional<TrayBattery>& battery, bool changesWaiting);
 

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace tarvik {
 
@@ -25,6 +27,18 @@ struct FileDialogRequest {
 // The path with ".<extension>" added when its file name has no extension. A native save dialog (a
 // desktop portal) may hand back a name as typed, without the default extension it was given.
 [[nodiscard]] std::filesystem::path WithDefaultExtension(std::filesystem::path path, const std::u16string& extension);
+
+// One entry of a filter text: what it is called and the name patterns it lets through.
+struct FileFilter {
+    std::u16string name;
+    std::vector<std::u16string> patterns;
+    bool operator==(const FileFilter&) const = default;
+};
+
+// The entries of a filter text as requests carry it, "Profile files (*.psf);;All files (*)": each
+// named by its text before the parenthesis (the whole text when that is empty), its patterns
+// separated by blanks. An entry without parentheses is a name without patterns.
+[[nodiscard]] std::vector<FileFilter> ParseFileFilters(std::u16string_view text);
 
 // The desktop's open and save dialogs. nullopt when the user cancels.
 class FileDialogs {

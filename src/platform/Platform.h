@@ -34,6 +34,9 @@ public:
     virtual KeyboardHook& keyboardHook() = 0;
     // A native single-line edit field on the window, at a client rectangle.
     virtual std::unique_ptr<EditField> createEditField(WindowId window, const Rect& clientRect) = 0;
+    // The scale the program draws its windows at (one design pixel is `scale` device pixels).
+    // What the backend's toolkit draws itself (file dialogs, the tray icon's menu) follows it.
+    virtual void setUiScale(float scale) = 0;
 };
 
 } // namespace tarvik

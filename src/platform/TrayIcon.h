@@ -12,7 +12,6 @@ namespace tarvik {
 namespace TrayEvent {
 inline constexpr LParam LeftClick = 0x0202; // what StatusNotifierItem hosts report for any left click
 inline constexpr LParam LeftDoubleClick = 0x0203;
-inline constexpr LParam RightButtonUp = 0x0205;
 } // namespace TrayEvent
 
 struct MenuItem {
@@ -20,20 +19,28 @@ struct MenuItem {
     std::u16string text;
 };
 
+// The icon's standing menu, which the desktop shows on a right click (StatusNotifierItem hosts draw
+// it themselves from what the program exports). A chosen row is posted to the window as
+// commandMessage with wParam = the row's command.
+struct TrayMenu {
+    std::uint32_t commandMessage = 0;
+    std::vector<MenuItem> items;
+};
+
 // The notification-area icon of the program.
 class TrayIcon {
 public:
     virtual ~TrayIcon() = default;
-    // Adds the icon; its clicks arrive at the window as callbackMessage with wParam = iconId and
-    // lParam = a TrayEvent. Returns false when the desktop has no notification area.
+    // Adds the icon with its menu; its clicks arrive at the window as callbackMessage with wParam =
+    // iconId and lParam = a TrayEvent. The tooltip's first line is the program's name: desktops that
+    // show a tooltip as a title and a text take it as the title and the other lines as the text.
+    // Returns false when the desktop has no notification area.
     virtual bool add(WindowId window, int iconId, std::uint32_t callbackMessage, int iconResource,
-                     const std::u16string& tooltip) = 0;
+                     const std::u16string& tooltip, const TrayMenu& menu) = 0;
     virtual void remove() = 0;
     virtual bool isAdded() const = 0;
     // Replaces the tooltip of the added icon.
     virtual void setTooltip(const std::u16string& tooltip) = 0;
-    // Shows a menu at the pointer and waits for the choice: the chosen command, or 0.
-    virtual int popupMenu(WindowId window, const std::vector<MenuItem>& items) = 0;
 };
 
 } // namespace tarvik

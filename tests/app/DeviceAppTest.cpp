@@ -70,15 +70,15 @@ TEST_F(DeviceAppTest, TheTrayTooltipNamesTheBatteryOnceTheMouseReportedIt)
     mouse.setBattery(42);
     mouse.setChargeByte(StatusReply::kChargingByte);
     run(*platform, [&](CTarvikDlg&) {
-        EXPECT_EQ(platform->tray().tooltip(), u"Gaming Mouse");
+        EXPECT_EQ(platform->tray().tooltip(), u"Tarvik");
         mouse.plug(DeviceIdentity::Receiver);
         host.advance(kStatusCycleMs);
-        EXPECT_EQ(platform->tray().tooltip(), u"Gaming Mouse\nBattery: 42%, Charging");
+        EXPECT_EQ(platform->tray().tooltip(), u"Tarvik\nBattery: 42%, Charging");
 
         // Out of reach: the level it gave last is no longer known.
         mouse.setLinked(false);
         host.advance(kStatusCycleMs);
-        EXPECT_EQ(platform->tray().tooltip(), u"Gaming Mouse");
+        EXPECT_EQ(platform->tray().tooltip(), u"Tarvik");
     });
 }
 

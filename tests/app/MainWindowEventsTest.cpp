@@ -16,6 +16,9 @@
 #include "macros/MacroLibrary.h"
 #include "ui/popups/PopupResult.h"
 
+#include <optional>
+#include <vector>
+
 namespace tarvik {
 namespace {
 
@@ -255,6 +258,36 @@ TEST_F(MainWindowEventsTest, ASingleTrayClickActsAsTheDoubleClick)
         platform->tray().click();
         host->processPending();
         EXPECT_TRUE(host->windowState(dialog.Window()).visible) << "the status query found a live link";
+    });
+}
+
+TEST_F(MainWindowEventsTest, TheTrayMenusFirstRowShowsTheHiddenWindowWhileADismissedMenuLeavesItHidden)
+{
+    writeStartMode(u"1");
+    play([&](CTarvikDlg& dialog) {
+        host->processPending();
+        const struct {
+            const char* name;
+            std::optional<int> answer;
+            bool visible;
+        } cases[] = {
+            {"dismissed", std::nullopt, false},
+            {"first row", TrayCommand::Show, true},
+        };
+        for (const auto& c : cases) {
+            host->hide(dialog.Window());
+            if (c.answer)
+                platform->tray().answerMenu(*c.answer);
+            platform->tray().rightClick();
+            host->processPending();
+            EXPECT_EQ(host->windowState(dialog.Window()).visible, c.visible) << c.name;
+        }
+        ASSERT_TRUE(platform->tray().lastMenu().has_value());
+        std::vector<int> commands;
+        for (const MenuItem& row : *platform->tray().lastMenu())
+            commands.push_back(row.command);
+        EXPECT_EQ(commands, (std::vector<int>{TrayCommand::Show, 0, TrayCommand::Exit}));
+        EXPECT_EQ(platform->tray().lastMenu()->back().text, UiText(AppText::TrayExit));
     });
 }
 

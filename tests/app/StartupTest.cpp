@@ -102,11 +102,20 @@ TEST_F(StartupTest, AFreshStartBeginsHiddenAndWritesTheDefaults)
         platform->host().processPending();
         EXPECT_FALSE(platform->host().windowState(dialog.Window()).visible);
         EXPECT_TRUE(platform->tray().isAdded());
-        EXPECT_EQ(platform->tray().tooltip(), u"Gaming Mouse");
+        EXPECT_EQ(platform->tray().tooltip(), u"Tarvik");
     });
     EXPECT_TRUE(fs::exists(configFile()));
     for (int slot = 0; slot < 5; ++slot)
         EXPECT_TRUE(fs::exists(dataFolder() / "config" / ("default" + std::to_string(slot) + ".psf")));
+}
+
+TEST_F(StartupTest, ThePlatformDrawsWhatItDrawsItselfAtTheScaleTheScreenGave)
+{
+    for (const float scale : {1.0f, 1.5f, 2.0f}) {
+        auto platform = platformAt(home);
+        setScreenForScale(platform->host(), scale);
+        run(*platform, [&](CTarvikDlg&) { EXPECT_EQ(platform->uiScale(), scale); });
+    }
 }
 
 TEST_F(StartupTest, TheMacroLibraryIsReadAtStartUp)
@@ -222,6 +231,7 @@ TEST_F(StartupTest, TrayExitClosesOpenDialogsThenSavesWhatIsPendingAndLetsGo)
         ASSERT_TRUE(fs::exists(configFile()));
         platform->tray().answerMenu(TrayCommand::Exit);
         platform->tray().rightClick();
+        host.processPending();
         events.push_back("menu done");
         endedAt = host.now();
     });

@@ -27,7 +27,8 @@ int main(int argc, char* argv[])
     const std::filesystem::path configFolder = argv[2];
     QtPlatform::prepareApplication();
     QApplication application(argc, argv);
-    QtPlatform platform(QStringLiteral("tarvik-macro-manager-harness"));
+    QtPlatform platform(QStringLiteral("tarvik-macro-manager-harness"),
+                        {QStringLiteral("Tarvik macro manager harness"), QStringLiteral("io.github.tarvik.tarvik")});
     SetUiScale(1.0f);
     (void)ReadLanguageFile(programFolder / "lang" / "Lan_EN.txt", TheUiTexts(), UiScale());
     (void)loadMacroLibraryFile(configFolder);

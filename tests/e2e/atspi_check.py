@@ -27,7 +27,7 @@ from gi.repository import Atspi, GLib  # noqa: E402
 # with Accessible.get_name: the old ones stay.
 warnings.simplefilter("ignore", DeprecationWarning)
 
-APPLICATION = "tarvik-demo"
+APPLICATION = "Tarvik"
 WINDOW = "Gaming Mouse"
 PRESS = "Press"
 BAD_ROLES = (Atspi.Role.UNKNOWN, Atspi.Role.INVALID)

@@ -15,15 +15,17 @@ frame_log="$work/frames.log"
 tarvik_pid=
 trap '[ -n "$tarvik_pid" ] && kill "$tarvik_pid" 2>/dev/null; cleanup' EXIT
 
-windows_of() { xdotool search --onlyvisible --class "^$1\$" 2>/dev/null; }
+# The demo and the real program are one application to the desktop (the same window class): the
+# demo's windows are told apart by its process.
+demo_windows() { xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null; }
 demo_main_window() {
-  for w in $(windows_of tarvik-demo); do
+  for w in $(demo_windows); do
     [ "$(xdotool getwindowname "$w")" = "Gaming Mouse" ] && echo "$w"
   done
 }
 # The on-screen display: the demo's window of 180 × 140 pixels (scale 1.0 on this screen).
 osd_window() {
-  for w in $(windows_of tarvik-demo); do
+  for w in $(demo_windows); do
     xdotool getwindowgeometry "$w" | grep -q 'Geometry: 180x140' && echo "$w"
   done
 }
@@ -72,7 +74,7 @@ grep -qE '^[0-9]+ 0C 01 20 ' "$frame_log" || fail "the status query is not in th
 # unplugging the only interface ends the demo cleanly; the frame log grows across runs.
 "$bin/tarvik" 2>"$work/tarvik.err" &
 tarvik_pid=$!
-tarvik_windows() { xdotool search --class '^tarvik$' 2>/dev/null; }
+tarvik_windows() { xdotool search --pid "$tarvik_pid" 2>/dev/null; }
 wait_for tarvik_windows 10 || fail "tarvik did not start"
 real_data="$XDG_CONFIG_HOME/GamingMouseData20230921A"
 last_profile_written() { [ -f "$real_data/config/default4.psf" ] && echo yes; }

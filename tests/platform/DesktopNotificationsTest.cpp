@@ -2,6 +2,7 @@
 // (the test runs under dbus-run-session).
 #include "platform/qt/QtDesktopNotifications.h"
 
+#include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVirtualObject>
@@ -76,7 +77,7 @@ protected:
 
 TEST_F(DesktopNotificationsTest, EachNotificationReplacesTheOneBefore)
 {
-    QtDesktopNotifications notifications(QStringLiteral("tarvik"), QStringLiteral("io.example.icon"));
+    QtDesktopNotifications notifications(QStringLiteral("Tarvik"), QStringLiteral("io.example.tarvik"));
     ASSERT_TRUE(notifications.show(QStringLiteral("DPI-3"), QStringLiteral("1600 DPI"), 1500));
     ASSERT_TRUE(notifications.show(QStringLiteral("DPI-4"), QStringLiteral("3200 DPI"), 1500));
 
@@ -84,12 +85,15 @@ TEST_F(DesktopNotificationsTest, EachNotificationReplacesTheOneBefore)
     ASSERT_EQ(calls.size(), 2u);
     const QList<QVariant>& first = calls[0];
     ASSERT_EQ(first.size(), 8);
-    EXPECT_EQ(first[0].toString(), QStringLiteral("tarvik"));
+    EXPECT_EQ(first[0].toString(), QStringLiteral("Tarvik"));
     EXPECT_EQ(first[1].toUInt(), 0u); // replaces nothing
-    EXPECT_EQ(first[2].toString(), QStringLiteral("io.example.icon"));
+    EXPECT_EQ(first[2].toString(), QStringLiteral("io.example.tarvik")); // the icon of the desktop entry
     EXPECT_EQ(first[3].toString(), QStringLiteral("DPI-3"));
     EXPECT_EQ(first[4].toString(), QStringLiteral("1600 DPI"));
     EXPECT_EQ(first[7].toInt(), 1500);
+    const QVariantMap hints = qdbus_cast<QVariantMap>(first[6]);
+    EXPECT_EQ(hints.value(QStringLiteral("desktop-entry")).toString(), QStringLiteral("io.example.tarvik"));
+    EXPECT_TRUE(hints.value(QStringLiteral("transient")).toBool());
     EXPECT_EQ(calls[1][1].toUInt(), 41u); // the id the service gave the first one
     EXPECT_EQ(calls[1][3].toString(), QStringLiteral("DPI-4"));
 }
@@ -97,7 +101,7 @@ TEST_F(DesktopNotificationsTest, EachNotificationReplacesTheOneBefore)
 TEST_F(DesktopNotificationsTest, WithoutTheServiceNothingIsShown)
 {
     bus_.unregisterService(QString::fromLatin1(kService));
-    QtDesktopNotifications notifications(QStringLiteral("tarvik"), QStringLiteral("io.example.icon"));
+    QtDesktopNotifications notifications(QStringLiteral("Tarvik"), QStringLiteral("io.example.tarvik"));
     EXPECT_FALSE(notifications.show(QStringLiteral("DPI-3"), QStringLiteral("1600 DPI"), 1500));
     EXPECT_TRUE(service_.calls().empty());
 }

@@ -57,6 +57,9 @@ public:
     // The test's devices (a virtual mouse); without, the system has no HID device.
     void setHidTransport(HidTransport& transport) { hid_ = &transport; }
     std::unique_ptr<EditField> createEditField(WindowId window, const Rect& clientRect) override;
+    void setUiScale(float scale) override { uiScale_ = scale; }
+    // The scale the program said it draws at; 1 until it said.
+    float uiScale() const { return uiScale_; }
     // The edit fields that exist on the window, oldest first.
     std::vector<HeadlessEditField*> editFields(WindowId window) const { return editFields_.on(window); }
 
@@ -72,6 +75,7 @@ private:
     HidTransport* hid_ = &noDevices_;
     HeadlessKeyboardHook keyboardHook_{host_};
     HeadlessEditFieldRegistry editFields_;
+    float uiScale_ = 1.0f;
 };
 
 } // namespace tarvik

@@ -1,15 +1,18 @@
 #include "platform/headless/HeadlessTrayIcon.h"
 
+#include <algorithm>
+
 namespace tarvik {
 
 bool HeadlessTrayIcon::add(WindowId window, int iconId, std::uint32_t callbackMessage, int,
-                           const std::u16string& tooltip)
+                           const std::u16string& tooltip, const TrayMenu& menu)
 {
     added_ = true;
     window_ = window;
     iconId_ = iconId;
     callbackMessage_ = callbackMessage;
     tooltip_ = tooltip;
+    menu_ = menu;
     return available_;
 }
 
@@ -23,16 +26,19 @@ void HeadlessTrayIcon::click() { deliver(TrayEvent::LeftClick); }
 
 void HeadlessTrayIcon::doubleClick() { deliver(TrayEvent::LeftDoubleClick); }
 
-void HeadlessTrayIcon::rightClick() { deliver(TrayEvent::RightButtonUp); }
-
-int HeadlessTrayIcon::popupMenu(WindowId, const std::vector<MenuItem>& items)
+void HeadlessTrayIcon::rightClick()
 {
-    lastMenu_ = items;
+    if (!added_)
+        return;
+    lastMenu_ = menu_.items;
     if (menuAnswers_.empty())
-        return 0;
+        return;
     const int command = menuAnswers_.front();
     menuAnswers_.pop_front();
-    return command;
+    const bool listed = command != 0 && std::any_of(menu_.items.begin(), menu_.items.end(),
+                                                    [command](const MenuItem& row) { return row.command == command; });
+    if (listed)
+        host_.post(window_, menu_.commandMessage, WParam(command), 0);
 }
 
 } // namespace tarvik

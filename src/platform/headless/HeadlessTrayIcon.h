@@ -9,16 +9,16 @@ namespace tarvik {
 
 class WindowHost;
 
-// A tray icon that tests click; its menu answers from a script (no answer: dismissed).
+// A tray icon that tests click; a right click shows its standing menu, from which a scripted
+// answer is chosen (no answer: the menu is dismissed).
 class HeadlessTrayIcon final : public TrayIcon {
 public:
     explicit HeadlessTrayIcon(WindowHost& host) : host_(host) {}
     bool add(WindowId window, int iconId, std::uint32_t callbackMessage, int iconResource,
-             const std::u16string& tooltip) override;
+             const std::u16string& tooltip, const TrayMenu& menu) override;
     void remove() override { added_ = false; }
     bool isAdded() const override { return added_; }
     void setTooltip(const std::u16string& tooltip) override { tooltip_ = tooltip; }
-    int popupMenu(WindowId window, const std::vector<MenuItem>& items) override;
 
     const std::u16string& tooltip() const { return tooltip_; }
     // What a StatusNotifierItem host reports for any left click.
@@ -26,8 +26,11 @@ public:
     void doubleClick();
     // A desktop without a notification area.
     void setAvailable(bool available) { available_ = available; }
+    // Shows the menu; the next scripted answer, when the menu has a row of that command, is chosen
+    // (its message is posted to the window).
     void rightClick();
     void answerMenu(int command) { menuAnswers_.push_back(command); }
+    // The rows the last right click showed.
     const std::optional<std::vector<MenuItem>>& lastMenu() const { return lastMenu_; }
 
 private:
@@ -39,6 +42,7 @@ private:
     int iconId_ = 0;
     std::uint32_t callbackMessage_ = 0;
     std::u16string tooltip_;
+    TrayMenu menu_;
     std::deque<int> menuAnswers_;
     std::optional<std::vector<MenuItem>> lastMenu_;
 };

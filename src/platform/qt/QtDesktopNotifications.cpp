@@ -20,8 +20,8 @@ constexpr int kCallTimeoutMs = 1000;
 
 } // namespace
 
-QtDesktopNotifications::QtDesktopNotifications(QString appName, QString iconName)
-    : appName_(std::move(appName)), iconName_(std::move(iconName))
+QtDesktopNotifications::QtDesktopNotifications(QString appName, QString appId)
+    : appName_(std::move(appName)), appId_(std::move(appId))
 {
 }
 
@@ -32,9 +32,12 @@ bool QtDesktopNotifications::show(const QString& summary, const QString& body, i
         return false;
     QDBusMessage call = QDBusMessage::createMethodCall(QString::fromLatin1(kService), QString::fromLatin1(kPath),
                                                        QString::fromLatin1(kInterface), QString::fromLatin1(kNotify));
-    // Transient: a passing state, not kept in the desktop's notification history.
-    const QVariantMap hints{{QStringLiteral("transient"), true}, {QStringLiteral("category"), QStringLiteral("device")}};
-    call << appName_ << lastId_ << iconName_ << summary << body << QStringList() << hints << qint32(timeoutMs);
+    // Transient: a passing state, not kept in the desktop's notification history. The desktop
+    // entry lets the desktop group the notifications under the program and apply its settings.
+    const QVariantMap hints{{QStringLiteral("transient"), true},
+                            {QStringLiteral("category"), QStringLiteral("device")},
+                            {QStringLiteral("desktop-entry"), appId_}};
+    call << appName_ << lastId_ << appId_ << summary << body << QStringList() << hints << qint32(timeoutMs);
     const QDBusMessage reply = bus.call(call, QDBus::Block, kCallTimeoutMs);
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
         logError(LogArea::Ui, "desktop notification: " + reply.errorMessage().toStdString());

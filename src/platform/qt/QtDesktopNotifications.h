@@ -10,15 +10,16 @@ namespace tarvik {
 // (org.freedesktop.Notifications): each one takes the place of the one shown before it.
 class QtDesktopNotifications {
 public:
-    // appName and iconName go with every notification (the icon by its theme name).
-    QtDesktopNotifications(QString appName, QString iconName);
+    // Every notification names the program (appName) and its desktop entry (appId), whose icon of
+    // that name in the icon theme it shows.
+    QtDesktopNotifications(QString appName, QString appId);
 
     // False when there is no session bus or no service answered in time.
     [[nodiscard]] bool show(const QString& summary, const QString& body, int timeoutMs);
 
 private:
     QString appName_;
-    QString iconName_;
+    QString appId_;
     std::uint32_t lastId_ = 0; // the service's id of the last notification; 0: none
 };
 

@@ -1,15 +1,21 @@
 #include "platform/qt/QtFileDialogs.h"
 
 #include "platform/qt/QtProgramFilter.h"
+#include "platform/qt/QtWidgetScale.h"
 #include "platform/qt/QtWindowHost.h"
 
+#include <QAbstractItemView>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QScreen>
 
 namespace tarvik {
 
 namespace {
+
+// The icons in the dialog's lists at the desktop's own size.
+constexpr int kListIconSize = 16;
 
 QString toQString(const std::filesystem::path& path) { return QFile::decodeName(path.c_str()); }
 
@@ -31,15 +37,51 @@ void offerPrograms(QFileDialog& dialog)
 
 } // namespace
 
+std::filesystem::path QtFileDialogs::startFolder(const FileDialogRequest& request) const
+{
+    return folder_.StartFolder(request.initialFolder, toPath(QDir::homePath()));
+}
+
 QString QtFileDialogs::startPath(const FileDialogRequest& request) const
 {
-    const QString folder = toQString(folder_.StartFolder(request.initialFolder, toPath(QDir::homePath())));
+    const QString folder = toQString(startFolder(request));
     const QString name = QString::fromStdU16String(request.initialName);
     return name.isEmpty() ? folder : QDir(folder).filePath(name);
 }
 
+bool QtFileDialogs::portalSuits(const FileDialogRequest& request)
+{
+    return !request.firstFilterPrograms && portal_.available();
+}
+
+std::optional<std::filesystem::path> QtFileDialogs::take(const QtPortalFileChooser::Result& result)
+{
+    if (result.outcome != QtPortalFileChooser::Outcome::Chosen)
+        return std::nullopt;
+    folder_.Remember(result.path);
+    return result.path;
+}
+
+void QtFileDialogs::scale(QFileDialog& dialog) const
+{
+    const double factor = WidgetScaleFactor(uiScale_, dialog.logicalDpiX());
+    if (factor == 1.0)
+        return;
+    // Its size as Qt made it for the desktop's own text, grown as much as the text grows.
+    const QSize natural = dialog.size();
+    ScaleWidgetFont(dialog, factor);
+    const int iconSize = qRound(kListIconSize * factor);
+    for (QAbstractItemView* list : dialog.findChildren<QAbstractItemView*>())
+        list->setIconSize(QSize(iconSize, iconSize));
+    QSize size = natural * factor;
+    if (const QScreen* screen = dialog.screen())
+        size = size.boundedTo(screen->availableGeometry().size());
+    dialog.resize(size);
+}
+
 std::optional<std::filesystem::path> QtFileDialogs::run(QFileDialog& dialog)
 {
+    scale(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     const QString chosen = dialog.selectedFiles().constFirst();
@@ -52,6 +94,11 @@ std::optional<std::filesystem::path> QtFileDialogs::run(QFileDialog& dialog)
 
 std::optional<std::filesystem::path> QtFileDialogs::openFile(WindowId owner, const FileDialogRequest& request)
 {
+    if (portalSuits(request)) {
+        const QtPortalFileChooser::Result result = portal_.openFile(host_.widget(owner), request, startFolder(request));
+        if (result.outcome != QtPortalFileChooser::Outcome::Failed)
+            return take(result);
+    }
     QFileDialog dialog(host_.widget(owner), QString::fromStdU16String(request.title), startPath(request),
                        QString::fromStdU16String(request.filter));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -63,13 +110,21 @@ std::optional<std::filesystem::path> QtFileDialogs::openFile(WindowId owner, con
 
 std::optional<std::filesystem::path> QtFileDialogs::saveFile(WindowId owner, const FileDialogRequest& request)
 {
-    QFileDialog dialog(host_.widget(owner), QString::fromStdU16String(request.title), startPath(request),
-                       QString::fromStdU16String(request.filter));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QString::fromStdU16String(request.defaultExtension));
-    if (!request.initialName.empty())
-        dialog.selectFile(QString::fromStdU16String(request.initialName));
-    const auto chosen = run(dialog);
+    std::optional<std::filesystem::path> chosen;
+    const QtPortalFileChooser::Result result =
+        portalSuits(request) ? portal_.saveFile(host_.widget(owner), request, startFolder(request))
+                             : QtPortalFileChooser::Result{};
+    if (result.outcome != QtPortalFileChooser::Outcome::Failed) {
+        chosen = take(result);
+    } else {
+        QFileDialog dialog(host_.widget(owner), QString::fromStdU16String(request.title), startPath(request),
+                           QString::fromStdU16String(request.filter));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(QString::fromStdU16String(request.defaultExtension));
+        if (!request.initialName.empty())
+            dialog.selectFile(QString::fromStdU16String(request.initialName));
+        chosen = run(dialog);
+    }
     if (!chosen)
         return std::nullopt;
     return WithDefaultExtension(*chosen, request.defaultExtension);

@@ -2,6 +2,7 @@
 
 #include "platform/FileDialogFolder.h"
 #include "platform/FileDialogs.h"
+#include "platform/qt/QtPortalFileChooser.h"
 
 #include <QString>
 
@@ -11,21 +12,32 @@ namespace tarvik {
 
 class QtWindowHost;
 
-// The desktop's file dialogs. A request without a folder starts where the user last chose a file
-// in this run, else in the home folder.
+// The desktop's file dialogs: the desktop portal's where one runs (except for a list of programs,
+// which only Qt's own dialog can narrow down), else Qt's, made as large as the program's UI scale
+// makes its windows. A request without a folder starts where the user last chose a file in this
+// run, else in the home folder.
 class QtFileDialogs final : public FileDialogs {
 public:
     explicit QtFileDialogs(QtWindowHost& host) : host_(host) {}
     std::optional<std::filesystem::path> openFile(WindowId owner, const FileDialogRequest& request) override;
     std::optional<std::filesystem::path> saveFile(WindowId owner, const FileDialogRequest& request) override;
+    void setUiScale(float scale) { uiScale_ = scale; }
 
 private:
+    std::filesystem::path startFolder(const FileDialogRequest& request) const;
     QString startPath(const FileDialogRequest& request) const;
+    bool portalSuits(const FileDialogRequest& request);
+    // The portal's choice: a chosen file, whose folder is remembered, or nullopt.
+    std::optional<std::filesystem::path> take(const QtPortalFileChooser::Result& result);
+    // Sizes Qt's dialog and its text to the UI scale.
+    void scale(QFileDialog& dialog) const;
     // Runs the dialog; the chosen file, whose folder is remembered.
     std::optional<std::filesystem::path> run(QFileDialog& dialog);
 
     QtWindowHost& host_;
     FileDialogFolder folder_;
+    QtPortalFileChooser portal_;
+    float uiScale_ = 1.0f;
 };
 
 } // namespace tarvik

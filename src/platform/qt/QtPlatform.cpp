@@ -1,5 +1,6 @@
 #include "platform/qt/QtPlatform.h"
 
+#include "platform/qt/QtAccessibleProgram.h"
 #include "platform/qt/QtEditField.h"
 #include "platform/qt/QtFonts.h"
 
@@ -15,16 +16,25 @@ bool GlobalKeyCaptureUsable() { return !QGuiApplication::platformName().startsWi
 
 } // namespace
 
-QtPlatform::QtPlatform(const QString& instanceName)
-    : singleInstance_(host_, instanceName)
+QtPlatform::QtPlatform(const QString& instanceName, const DesktopIdentity& identity)
+    : tray_(host_, identity)
+    , shell_(identity)
+    , singleInstance_(host_, instanceName)
     , keyboardHook_(x11KeyboardHook_, host_.focusedWindowKeys(), GlobalKeyCaptureUsable())
 {
     registerFallbackFonts();
+    InstallAccessibleProgramName(identity.name);
 }
 
 std::unique_ptr<EditField> QtPlatform::createEditField(WindowId window, const Rect& clientRect)
 {
     return std::make_unique<QtEditField>(host_.widget(window), clientRect);
+}
+
+void QtPlatform::setUiScale(float scale)
+{
+    fileDialogs_.setUiScale(scale);
+    tray_.setUiScale(scale);
 }
 
 void QtPlatform::prepareApplication()

@@ -5,6 +5,7 @@
 #include "platform/linux/HidrawTransport.h"
 #include "platform/linux/LinuxPaths.h"
 #include "platform/linux/X11KeyboardHook.h"
+#include "platform/qt/DesktopIdentity.h"
 #include "platform/qt/QtFileDialogs.h"
 #include "platform/qt/QtGraphics.h"
 #include "platform/qt/QtShell.h"
@@ -17,8 +18,9 @@ namespace tarvik {
 // The desktop backend. Construct it after the QApplication.
 class QtPlatform final : public Platform {
 public:
-    // instanceName: the name under which one copy per user runs.
-    explicit QtPlatform(const QString& instanceName);
+    // instanceName: the name under which one copy per user runs; identity: who the program is to
+    // the desktop (its notifications and tray icon carry it).
+    QtPlatform(const QString& instanceName, const DesktopIdentity& identity);
     WindowHost& host() override { return host_; }
     Graphics& graphics() override { return graphics_; }
     FileDialogs& fileDialogs() override { return fileDialogs_; }
@@ -35,6 +37,7 @@ public:
     // platform's use of them.
     void setPaths(Paths& paths) { paths_ = &paths; }
     std::unique_ptr<EditField> createEditField(WindowId window, const Rect& clientRect) override;
+    void setUiScale(float scale) override;
 
     // Qt's own scaling for high-density screens is turned off: the program scales itself, one
     // design pixel times its UI scale being one device pixel. Call before the QApplication exists.
@@ -44,7 +47,7 @@ private:
     QtWindowHost host_;
     QtGraphics graphics_;
     QtFileDialogs fileDialogs_{host_};
-    QtTrayIcon tray_{host_};
+    QtTrayIcon tray_;
     QtShell shell_;
     QtSingleInstance singleInstance_;
     LinuxPaths systemPaths_;

@@ -5,7 +5,6 @@
 
 #include <QClipboard>
 #include <QDesktopServices>
-#include <QGuiApplication>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
@@ -15,9 +14,7 @@
 
 namespace tarvik {
 
-QtShell::QtShell() : notifications_(QGuiApplication::applicationName(), QGuiApplication::desktopFileName())
-{
-}
+QtShell::QtShell(const DesktopIdentity& identity) : notifications_(identity.name, identity.appId) {}
 
 bool QtShell::showNotification(const std::u16string& summary, const std::u16string& body, int timeoutMs)
 {

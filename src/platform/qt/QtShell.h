@@ -1,15 +1,15 @@
 #pragma once
 
 #include "platform/Shell.h"
+#include "platform/qt/DesktopIdentity.h"
 #include "platform/qt/QtDesktopNotifications.h"
 
 namespace tarvik {
 
 class QtShell final : public Shell {
 public:
-    // Construct it after the application's name and desktop file name are set: the
-    // notifications carry them.
-    QtShell();
+    // The notifications carry the identity.
+    explicit QtShell(const DesktopIdentity& identity);
     bool openUrl(const std::u16string& url) override;
     bool openMouseSettings() override;
     bool showNotification(const std::u16string& summary, const std::u16string& body, int timeoutMs) override;

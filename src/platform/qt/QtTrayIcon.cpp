@@ -1,57 +1,128 @@
 #include "platform/qt/QtTrayIcon.h"
 
+#include "platform/qt/QtDBusMenu.h"
 #include "platform/qt/QtResourceIcon.h"
+#include "platform/qt/QtStatusNotifierItem.h"
+#include "platform/qt/QtWidgetScale.h"
 #include "platform/qt/QtWindowHost.h"
 
-#include <QCursor>
 #include <QMenu>
 #include <QSystemTrayIcon>
 
 namespace tarvik {
 
-QtTrayIcon::QtTrayIcon(QtWindowHost& host) : host_(host) {}
+namespace {
+
+const QString kMenuPath = QStringLiteral("/MenuBar");
+
+// The theme's icon of the app id where the theme has it, the program's picture elsewhere.
+QIcon TrayPicture(const QString& appId, int iconResource)
+{
+    return QIcon::fromTheme(appId, resourceIcon(iconResource));
+}
+
+} // namespace
+
+QtTrayIcon::QtTrayIcon(QtWindowHost& host, DesktopIdentity identity) : host_(host), identity_(std::move(identity)) {}
 
 QtTrayIcon::~QtTrayIcon() = default;
 
 bool QtTrayIcon::add(WindowId window, int iconId, std::uint32_t callbackMessage, int iconResource,
-                     const std::u16string& tooltip)
+                     const std::u16string& tooltip, const TrayMenu& menu)
 {
-    icon_ = std::make_unique<QSystemTrayIcon>(resourceIcon(iconResource));
-    icon_->setToolTip(QString::fromStdU16String(tooltip));
+    remove();
+    window_ = window;
+    iconId_ = iconId;
+    callbackMessage_ = callbackMessage;
+    commandMessage_ = menu.commandMessage;
+    buildMenu(menu);
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    bool available = false;
+    if (bus.isConnected() && QtStatusNotifierItem::watcherPresent(bus))
+        available = addStatusNotifierItem(iconResource, menu);
+    if (!item_)
+        available = addSystemTrayIcon(iconResource);
+    setTooltip(tooltip);
+    return available;
+}
+
+void QtTrayIcon::buildMenu(const TrayMenu& menu)
+{
+    menu_ = std::make_unique<QMenu>();
+    ScaleWidgetFont(*menu_, WidgetScaleFactor(uiScale_, menu_->logicalDpiX()));
+    for (const MenuItem& row : menu.items) {
+        if (row.command == 0) {
+            menu_->addSeparator();
+            continue;
+        }
+        // An ampersand in a label is shown, not taken for an access key.
+        QAction* action = menu_->addAction(QString::fromStdU16String(row.text).replace(u'&', QStringLiteral("&&")));
+        const int command = row.command;
+        QObject::connect(action, &QAction::triggered, menu_.get(), [this, command] {
+            host_.post(window_, commandMessage_, WParam(command), 0);
+        });
+    }
+}
+
+bool QtTrayIcon::addStatusNotifierItem(int iconResource, const TrayMenu& menu)
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    dbusMenu_ = std::make_unique<QtDBusMenu>(bus, kMenuPath, [this](int command) {
+        host_.post(window_, commandMessage_, WParam(command), 0);
+    });
+    dbusMenu_->setItems(menu.items);
+    StatusNotifierItemSpec spec{identity_.name,
+                                identity_.name,
+                                identity_.appId,
+                                resourceIcon(iconResource),
+                                QDBusObjectPath(kMenuPath),
+                                [this] { deliver(TrayEvent::LeftClick); },
+                                [this](QPoint at) { menu_->popup(at); }};
+    item_ = std::make_unique<QtStatusNotifierItem>(bus, std::move(spec));
+    if (!dbusMenu_->isExported() || !item_->registerWithWatcher()) {
+        item_.reset();
+        dbusMenu_.reset();
+        return false;
+    }
+    return item_->hostPresent();
+}
+
+bool QtTrayIcon::addSystemTrayIcon(int iconResource)
+{
+    icon_ = std::make_unique<QSystemTrayIcon>(TrayPicture(identity_.appId, iconResource));
+    icon_->setContextMenu(menu_.get());
     QObject::connect(icon_.get(), &QSystemTrayIcon::activated, icon_.get(),
-                     [this, window, iconId, callbackMessage](QSystemTrayIcon::ActivationReason reason) {
+                     [this](QSystemTrayIcon::ActivationReason reason) {
                          if (reason == QSystemTrayIcon::DoubleClick)
-                             host_.send(window, callbackMessage, WParam(iconId), TrayEvent::LeftDoubleClick);
+                             deliver(TrayEvent::LeftDoubleClick);
                          else if (reason == QSystemTrayIcon::Trigger)
-                             host_.send(window, callbackMessage, WParam(iconId), TrayEvent::LeftClick);
-                         else if (reason == QSystemTrayIcon::Context)
-                             host_.send(window, callbackMessage, WParam(iconId), TrayEvent::RightButtonUp);
+                             deliver(TrayEvent::LeftClick);
                      });
     icon_->show();
     return QSystemTrayIcon::isSystemTrayAvailable();
 }
 
-void QtTrayIcon::remove() { icon_.reset(); }
+void QtTrayIcon::deliver(LParam event) { host_.send(window_, callbackMessage_, WParam(iconId_), event); }
 
-bool QtTrayIcon::isAdded() const { return icon_ != nullptr; }
+void QtTrayIcon::remove()
+{
+    icon_.reset();
+    item_.reset();
+    dbusMenu_.reset();
+    menu_.reset();
+}
+
+bool QtTrayIcon::isAdded() const { return item_ != nullptr || icon_ != nullptr; }
 
 void QtTrayIcon::setTooltip(const std::u16string& tooltip)
 {
+    const QString text = QString::fromStdU16String(tooltip);
     if (icon_)
-        icon_->setToolTip(QString::fromStdU16String(tooltip));
-}
-
-int QtTrayIcon::popupMenu(WindowId window, const std::vector<MenuItem>& items)
-{
-    QMenu menu(host_.widget(window));
-    for (const MenuItem& item : items) {
-        if (item.command == 0)
-            menu.addSeparator();
-        else
-            menu.addAction(QString::fromStdU16String(item.text))->setData(item.command);
+        icon_->setToolTip(text);
+    if (item_) {
+        const qsizetype lineEnd = text.indexOf(u'\n');
+        item_->setToolTip(text.left(lineEnd), lineEnd < 0 ? QString() : text.mid(lineEnd + 1));
     }
-    const QAction* chosen = menu.exec(QCursor::pos());
-    return chosen ? chosen->data().toInt() : 0;
 }
 
 } // namespace tarvik

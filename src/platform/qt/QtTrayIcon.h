@@ -1,28 +1,52 @@
 #pragma once
 
 #include "platform/TrayIcon.h"
+#include "platform/qt/DesktopIdentity.h"
 
 #include <memory>
 
+class QMenu;
 class QSystemTrayIcon;
 
 namespace tarvik {
 
+class QtDBusMenu;
+class QtStatusNotifierItem;
 class QtWindowHost;
 
+// The tray icon as the desktop takes it: a StatusNotifierItem with its menu exported over D-Bus
+// where a watcher runs on the session bus (KDE, GNOME's AppIndicator extension, Wayland panels),
+// else Qt's icon in an XEmbed notification area with a menu Qt draws. Its name and tooltip title
+// are the program's name, its icon the theme's icon of the app id (with the program's own picture
+// for hosts whose theme lacks it).
 class QtTrayIcon final : public TrayIcon {
 public:
-    explicit QtTrayIcon(QtWindowHost& host);
+    QtTrayIcon(QtWindowHost& host, DesktopIdentity identity);
     ~QtTrayIcon() override;
     bool add(WindowId window, int iconId, std::uint32_t callbackMessage, int iconResource,
-             const std::u16string& tooltip) override;
+             const std::u16string& tooltip, const TrayMenu& menu) override;
     void remove() override;
     bool isAdded() const override;
     void setTooltip(const std::u16string& tooltip) override;
-    int popupMenu(WindowId window, const std::vector<MenuItem>& items) override;
+    // The menu Qt draws follows the program's UI scale.
+    void setUiScale(float scale) { uiScale_ = scale; }
 
 private:
+    bool addStatusNotifierItem(int iconResource, const TrayMenu& menu);
+    bool addSystemTrayIcon(int iconResource);
+    void buildMenu(const TrayMenu& menu);
+    void deliver(LParam event);
+
     QtWindowHost& host_;
+    DesktopIdentity identity_;
+    float uiScale_ = 1.0f;
+    WindowId window_ = kNoWindow;
+    int iconId_ = 0;
+    std::uint32_t callbackMessage_ = 0;
+    std::uint32_t commandMessage_ = 0;
+    std::unique_ptr<QMenu> menu_;
+    std::unique_ptr<QtDBusMenu> dbusMenu_;
+    std::unique_ptr<QtStatusNotifierItem> item_;
     std::unique_ptr<QSystemTrayIcon> icon_;
 };
 
