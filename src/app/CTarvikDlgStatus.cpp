@@ -91,8 +91,9 @@ void CTarvikDlg::UpdateTrayTooltip()
     if (status_->BatteryKnown())
         battery = TrayBattery{status_->BatteryPercentShown(), status_->Charge()};
     const TrayTexts texts{UiText(AppText::BatteryPanel), UiText(AppText::BatteryCharging),
-                          UiText(AppText::BatteryCharged), UiText(AppText::ChangesWaiting)};
-    platform().tray().setTooltip(TrayTooltip(kAppName, texts, battery, ChangesWaiting()));
+                          UiText(AppText::BatteryCharged), UiText(AppText::ChangesWaiting),
+                          UiText(AppText::MouseNotAnswering)};
+    platform().tray().setTooltip(TrayTooltip(kAppName, texts, battery, status_->Answering(), ChangesWaiting()));
 }
 
 void CTarvikDlg::OnActivation()
@@ -142,8 +143,7 @@ bool CTarvikDlg::OnLaunchButton(unsigned id)
     if (id == MainControl::MouseSettings) {
         if (!platform().shell().openMouseSettings())
             ShowAttention(AppText::NoMouseSettingsProgram);
-    }
-    else if (id == MainControl::WebLink && kMakerWebAddress[0] != u'\0')
+    } else if (id == MainControl::WebLink && kMakerWebAddress[0] != u'\0')
         (void)platform().shell().openUrl(kMakerWebAddress);
     else
         return false;

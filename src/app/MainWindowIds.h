@@ -285,6 +285,8 @@ inline constexpr int LanguageAtNextStart = 291;
 inline constexpr int NoMouseSettingsProgram = 292;
 // The question before a profile is deleted; the profile's name follows on its own line.
 inline constexpr int DeleteProfileQuestion = 293;
+// The tray's line for a mouse that lets its status queries go without data.
+inline constexpr int MouseNotAnswering = 295;
 } // namespace AppText
 
 // The battery's text while the mouse does not answer.

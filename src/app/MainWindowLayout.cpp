@@ -36,6 +36,9 @@ namespace {
 constexpr int kLiftOffSection = 3;
 constexpr int kHeaderTextInset = 10;
 constexpr int kTabTextInset = 6; // device pixels at every scale
+// A drop-down box keeps its text off the arrow at its right; the same inset at the left keeps a
+// centred text centred.
+constexpr int kComboArrowWidth = 20;
 constexpr int kSliderLeftExtent = 6;
 constexpr int kSliderRightExtent = 7;
 constexpr char kSkinsFolder[] = "skins";
@@ -156,6 +159,7 @@ std::unique_ptr<CControlBase> MakeControl(CDlgBase& dialog, const ControlRow& ro
         auto c = std::make_unique<CComboButton>(dialog, row.notify, copy.id, r, caption, row.format);
         c->SetNormalImage(image(0, k));
         c->SetHoverImage(image(1, k));
+        c->textLeftInset = c->textRightInset = Scaled(kComboArrowWidth);
         return c;
     }
     case ControlKind::Tab: {

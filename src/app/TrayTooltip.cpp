@@ -5,10 +5,12 @@
 namespace tarvik {
 
 std::u16string TrayTooltip(const std::u16string& name, const TrayTexts& texts,
-                           const std::optional<TrayBattery>& battery, bool changesWaiting)
+                           const std::optional<TrayBattery>& battery, bool answering, bool changesWaiting)
 {
     std::u16string tooltip = name;
-    if (battery) {
+    if (!answering) {
+        tooltip += u"\n" + texts.notAnswering;
+    } else if (battery) {
         tooltip += u"\n" + texts.battery + u": " + DecimalText(battery->percent) + u"%";
         if (battery->charge == ChargeState::Charging)
             tooltip += u", " + texts.charging;

@@ -14,6 +14,7 @@ struct TrayTexts {
     std::u16string charging;       // "Charging"
     std::u16string charged;        // "Charged"
     std::u16string changesWaiting; // "Changes are waiting for the mouse"
+    std::u16string notAnswering;   // "The mouse is not answering"
 };
 
 struct TrayBattery {
@@ -22,10 +23,11 @@ struct TrayBattery {
 };
 
 // The program's name, then, when the battery is known, a line with its level and, while on the
-// cable, the charge state: "Tarvik\nBattery: 76%, Charging"; last, while changes have not reached
-// the mouse, a line that says so. The name stays the first line alone: desktops that give a tooltip
+// cable, the charge state: "Tarvik\nBattery: 76%, Charging" (while the mouse does not answer, a line
+// that says so instead); last, while changes have not reached the mouse, a line that says so. The name stays the first line alone: desktops that give a tooltip
 // a title show it there.
 [[nodiscard]] std::u16string TrayTooltip(const std::u16string& name, const TrayTexts& texts,
-                                         const std::optional<TrayBattery>& battery, bool changesWaiting);
+                                         const std::optional<TrayBattery>& battery, bool answering,
+                                         bool changesWaiting);
 
 } // namespace tarvik

@@ -69,7 +69,7 @@ void CFireKeyDlg::InitUI(const Rect&)
     AddControl(0, std::make_unique<CStaticText>(*this, DialogControlId::Label, ScaledRect(70, 30, 280, 48),
                                                 kNormalTextColour, TextFormat::Left,
                                                 UiText(DialogText::FirstValueLabel)));
-    AddControl(0, std::make_unique<CStaticText>(*this, DialogControlId::Label, ScaledRect(250, 30, 460, 48),
+    AddControl(0, std::make_unique<CStaticText>(*this, DialogControlId::Label, ScaledRect(250, 30, 419, 48),
                                                 kNormalTextColour, TextFormat::Left,
                                                 UiText(DialogText::SecondValueLabel)));
     AddControl(0, std::make_unique<CStaticText>(*this, DialogControlId::Label, ScaledRect(70, 75, 420, 111),

@@ -14,6 +14,7 @@ namespace {
 
 constexpr ColorRef kTitleColour = 0xBEBEBE;
 constexpr int kTitleDesignHeight = 18;
+constexpr Rect kTitleRect{10, 3, 419, 23};
 // The bar fills in steps of 2 % every 10 ms, then the dialog waits 20 ms and closes.
 constexpr int kFillTimer = 1;
 constexpr int kFillStepMs = 10;
@@ -53,7 +54,8 @@ void CProgressBarDlg::InitUI(const Rect&)
     if (controlsCreated)
         return;
     controlsCreated = true;
-    auto* title = AddControl(0, std::make_unique<CStaticText>(*this, DialogControlId::Title, ScaledRect(10, 3, 164, 23),
+    // The title strip runs the width of the window: a title that says what is written fits whole.
+    auto* title = AddControl(0, std::make_unique<CStaticText>(*this, DialogControlId::Title, ScaledRect(kTitleRect),
                                                               kTitleColour, TextFormat::Left, title_));
     title->SetFont(Scaled(kTitleDesignHeight), TheUiTexts().Font().face);
 }

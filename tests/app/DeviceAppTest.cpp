@@ -7,10 +7,12 @@
 #include "device/SensorDpiTable.h"
 #include "settings/ProfileDefaults.h"
 #include "settings/ProfileFile.h"
+#include "ui/controls/CBattery.h"
 #include "ui/controls/CCheckButton.h"
 #include "ui/controls/CColorSelectButton.h"
 #include "ui/controls/CDPIRadioButton.h"
 #include "ui/controls/CDpiBar.h"
+#include "ui/controls/CStaticText.h"
 
 #include <QImage>
 
@@ -79,6 +81,43 @@ TEST_F(DeviceAppTest, TheTrayTooltipNamesTheBatteryOnceTheMouseReportedIt)
         mouse.setLinked(false);
         host.advance(kStatusCycleMs);
         EXPECT_EQ(platform->tray().tooltip(), u"Tarvik");
+    });
+}
+
+// A mouse that stops answering (status replies without data): after three queries in a row the
+// battery is not known, on the window and in the tray, until a reply with data comes again.
+TEST_F(DeviceAppTest, ASilentMouseShowsAnUnknownBatteryUntilItAnswersAgain)
+{
+    mouse.setBattery(42);
+    run(*platform, [&](CTarvikDlg& dialog) {
+        mouse.plug(DeviceIdentity::Receiver);
+        host.advance(kStatusCycleMs);
+        ASSERT_TRUE(dialog.Linked());
+        const auto* text = dialog.FindControlAs<CStaticText>(MainControl::BatteryPercent);
+        const auto* gauge = dialog.FindControlAs<CBattery>(MainControl::BatteryGauge);
+        ASSERT_NE(text, nullptr);
+        ASSERT_NE(gauge, nullptr);
+        const std::u16string answering = u"Tarvik\nBattery: 42%";
+        EXPECT_EQ(text->Caption(), u"42%");
+        EXPECT_EQ(platform->tray().tooltip(), answering);
+
+        mouse.setSilent(true);
+        for (int query = 1; query <= 2; ++query) {
+            host.advance(kStatusCycleMs);
+            EXPECT_EQ(text->Caption(), u"42%") << "one query without data is not yet silence: " << query;
+            EXPECT_EQ(platform->tray().tooltip(), answering);
+        }
+        host.advance(kStatusCycleMs);
+        EXPECT_EQ(text->Caption(), u"--");
+        EXPECT_EQ(gauge->level, 0);
+        EXPECT_EQ(platform->tray().tooltip(), u"Tarvik\n" + UiText(AppText::MouseNotAnswering));
+        EXPECT_FALSE(UiText(AppText::MouseNotAnswering).empty());
+
+        mouse.setSilent(false);
+        host.advance(kStatusCycleMs);
+        EXPECT_EQ(text->Caption(), u"42%");
+        EXPECT_EQ(gauge->level, 42);
+        EXPECT_EQ(platform->tray().tooltip(), answering);
     });
 }
 

@@ -1,8 +1,10 @@
 #include "AppFixture.h"
-#include "TextRecordingCanvas.h"
+#include "support/TextFit.h"
+#include "support/TextRecordingCanvas.h"
 
 #include "device/virtual/VirtualMouse.h"
 #include "dialogs/CAttentionDlg.h"
+#include "dialogs/DialogIds.h"
 #include "settings/BadCopy.h"
 #include "settings/CStdioFileEx.h"
 #include "settings/SettingsConstants.h"
@@ -43,7 +45,7 @@ void PrintTo(const Setting& setting, std::ostream* out)
     *out << setting.language.name << " at scale " << setting.scale;
 }
 
-std::string Utf8(const std::u16string& text) { return QString::fromStdU16String(text).toStdString(); }
+using test::Utf8;
 
 class MainWindowTextFitTest : public test::AppFixture, public testing::WithParamInterface<Setting> {
 protected:
@@ -102,49 +104,13 @@ TEST_P(MainWindowTextFitTest, EveryTextOfTheWindowFitsItsBoxAndItsColumn)
     });
 }
 
-// The height the text takes when drawn with the format into a box of that width and ample height:
-// the lowest row with ink, counted from the box's top.
-int WrappedInkHeight(Graphics& graphics, const test::TextRecordingCanvas::DrawnText& drawn)
-{
-    const Size ample{drawn.box.width(), drawn.box.height() * 4};
-    const std::unique_ptr<Canvas> canvas = graphics.createCanvas(ample);
-    canvas->fillRect({0, 0, ample.width, ample.height}, 0);
-    canvas->drawText(drawn.text, {0, 0, ample.width, ample.height}, drawn.font, 0xFFFFFF,
-                     drawn.format & ~TextFormat::VCenter);
-    for (int y = ample.height - 1; y >= 0; --y)
-        for (int x = 0; x < ample.width; ++x)
-            if (canvas->pixel({x, y}) != 0)
-                return y + 1;
-    return 0;
-}
-
 // Every text of a notice fits its window: the message within the lines the window gives it.
 void ExpectNoticeFits(HeadlessPlatform& platform, const CAttentionDlg& notice, const std::string& name)
 {
-    HeadlessWindowHost& host = platform.host();
-    const QImage shot = host.snapshot(notice.Window());
-    EXPECT_TRUE(shot.save(QString::fromStdString(std::string(TARVIK_TEST_OUTPUT_DIR) + "/" + name)));
-
-    const Size client = host.clientRect(notice.Window()).size();
-    const std::unique_ptr<Canvas> target = platform.graphics().createCanvas(client);
-    test::TextRecordingCanvas canvas(*target);
-    for (const auto& control : notice.List(0))
-        if (control->enabled && control->visible)
-            control->Draw(canvas, control->GetRect());
-    bool messageDrawn = false;
-    for (const test::TextRecordingCanvas::DrawnText& drawn : canvas.texts) {
-        SCOPED_TRACE(Utf8(drawn.text));
-        EXPECT_LE(drawn.box.bottom, client.height);
-        if (drawn.format & TextFormat::WordBreak) {
-            messageDrawn = true;
-            EXPECT_LE(WrappedInkHeight(platform.graphics(), drawn), drawn.box.height());
-        } else {
-            const Size needed = canvas.measureText(drawn.text, drawn.font);
-            EXPECT_LE(needed.width, drawn.box.width());
-            EXPECT_LE(needed.height, drawn.box.height());
-        }
-    }
-    EXPECT_TRUE(messageDrawn);
+    EXPECT_GT(test::ExpectTextsFit(platform.graphics(), platform.host(), notice.Window(),
+                                   std::string(TARVIK_TEST_OUTPUT_DIR) + "/" + name),
+              0);
+    EXPECT_NE(notice.FindControl(DialogControlId::Message), nullptr);
 }
 
 std::string ShotName(const char* notice, const Setting& setting)

@@ -1,7 +1,7 @@
 #include "AppFixture.h"
 
 #include "ui/controls/CDPIRadioButton.h"
-#include "TextRecordingCanvas.h"
+#include "support/TextRecordingCanvas.h"
 
 #include "app/COSDDialog.h"
 #include "device/SensorDpiTable.h"

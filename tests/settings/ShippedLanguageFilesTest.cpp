@@ -38,7 +38,7 @@ std::vector<int> UsedTextNumbers()
     range(245, 259);
     range(260, 265);
     range(268, 268);
-    range(270, 294);
+    range(270, 295);
     return numbers;
 }
 

@@ -11,7 +11,8 @@ namespace tarvik {
 namespace {
 
 constexpr ColorRef kTitleColour = 0xFFFFFF;
-constexpr Rect kTitleRect{10, 3, 220, 21};
+// Right of the frame's warning sign, level with it, and left of the close button.
+constexpr Rect kTitleRect{28, 8, 295, 28};
 constexpr Rect kCloseRect{300, 4, 315, 19};
 constexpr Rect kOkRect{170, 70, 235, 93};
 constexpr Rect kCancelRect{240, 70, 305, 93};

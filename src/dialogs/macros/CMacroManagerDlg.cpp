@@ -57,6 +57,9 @@ constexpr Rect kRepeatCount{392, 190, 470, 210};
 // The repeat-count field is hidden by moving it this far to the right, out of the window.
 constexpr int kHiddenFieldShift = 1000;
 
+// The labels of the right-hand column end at the frame's inner edge, not beyond the window.
+constexpr int kLabelsRight = 518;
+
 struct Label {
     unsigned id;
     Rect rect;
@@ -65,10 +68,10 @@ struct Label {
 constexpr std::array kLabels{
     Label{MacroControlId::TreeCaption, {24, 35, 124, 52}, MacroText::TreeCaption},
     Label{MacroControlId::ActionCaption, {189, 35, 289, 52}, MacroText::ActionCaption},
-    Label{MacroControlId::RecordDelaysLabel, {390, 84, 590, 102}, MacroText::RecordDelays},
-    Label{MacroControlId::LoopWhileHeldLabel, {390, 113, 590, 130}, MacroText::LoopWhileHeld},
-    Label{MacroControlId::LoopToggleLabel, {390, 141, 590, 158}, MacroText::LoopToggle},
-    Label{MacroControlId::LoopCountLabel, {390, 169, 590, 186}, MacroText::LoopCount},
+    Label{MacroControlId::RecordDelaysLabel, {390, 84, kLabelsRight, 102}, MacroText::RecordDelays},
+    Label{MacroControlId::LoopWhileHeldLabel, {390, 113, kLabelsRight, 130}, MacroText::LoopWhileHeld},
+    Label{MacroControlId::LoopToggleLabel, {390, 141, kLabelsRight, 158}, MacroText::LoopToggle},
+    Label{MacroControlId::LoopCountLabel, {390, 169, kLabelsRight, 186}, MacroText::LoopCount},
     Label{MacroControlId::ActionCaption, {370, 230, 470, 247}, MacroText::Insert},
 };
 
@@ -82,9 +85,8 @@ constexpr std::array kPushButtons{
     PushButton{MacroControlId::DeleteItem, {104, 333, 169, 356}, MacroText::Delete},
     PushButton{MacroControlId::EditAction, {189, 333, 254, 356}, MacroText::Edit},
     PushButton{MacroControlId::DeleteAction, {269, 333, 334, 356}, MacroText::Delete},
-    // Shown, but without a purpose.
-    PushButton{DialogControlId::Ok, {367, 333, 432, 356}, MacroText::SpareOk},
-    PushButton{DialogControlId::Cancel, {444, 333, 509, 356}, MacroText::SpareCancel},
+    PushButton{DialogControlId::Ok, {367, 333, 432, 356}, MacroText::OkButton},
+    PushButton{DialogControlId::Cancel, {444, 333, 509, 356}, MacroText::CancelButton},
 };
 
 // The loop options in the order they are offered, with the loop type each stores.

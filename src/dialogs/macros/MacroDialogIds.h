@@ -99,8 +99,8 @@ inline constexpr int StopRecording = 199;
 inline constexpr int New = 200;
 inline constexpr int Edit = 201;
 inline constexpr int Delete = 202;
-inline constexpr int SpareOk = 203;
-inline constexpr int SpareCancel = 204;
+inline constexpr int OkButton = 203;
+inline constexpr int CancelButton = 204;
 // Cancel with changes made since the manager opened: whether to drop them.
 inline constexpr int DiscardChanges = 294;
 inline constexpr int DelayTitle = 220;
