@@ -2,6 +2,7 @@
 
 #include "app/MainWindowIds.h"
 #include "app/MainWindowLayout.h"
+#include "support/TextRecordingCanvas.h"
 #include "ui/UiScale.h"
 #include "ui/controls/CBattery.h"
 #include "ui/controls/CCheckButton.h"
@@ -277,6 +278,31 @@ TEST_F(MainWindowLayoutTest, LightingControlsFollowTheMode)
                 EXPECT_EQ(InList(dialog, MainList::Lighting, id)->visible, 0) << id;
         }
     });
+}
+
+// A long key combination in a function box stops short of the drop arrow with "...", and a screen
+// reader still hears it whole.
+TEST_F(MainWindowLayoutTest, ALongCaptionInAFunctionBoxStaysOffItsArrow)
+{
+    for (const float scale : {1.0f, 2.0f}) {
+        runShown(scale, kNarrowSensor, [&](CTarvikDlg& dialog, HeadlessWindowHost&) {
+            auto* box = dialog.FindControlAs<CComboButton>(MainControl::FirstFunctionBox);
+            ASSERT_NE(box, nullptr);
+            const std::u16string combination = u"Ctrl+Shift+Alt+Win+Page Down";
+            box->SetText(combination);
+            const Rect rect = box->GetRect();
+            auto canvas = dialog.platform().graphics().createCanvas({rect.right + 1, rect.bottom + 1});
+            test::TextRecordingCanvas recording(*canvas);
+            box->Draw(recording, rect);
+            ASSERT_EQ(recording.texts.size(), 1u);
+            const Rect drawn = recording.texts[0].box;
+            const int arrow = Scaled(20);
+            EXPECT_LE(drawn.right, rect.right - arrow);
+            EXPECT_GE(drawn.left, rect.left + arrow) << "a centred caption stays centred";
+            EXPECT_NE(recording.texts[0].format & TextFormat::WordEllipsis, 0u);
+            EXPECT_EQ(box->AccessibleValue(), combination);
+        });
+    }
 }
 
 TEST_F(MainWindowLayoutTest, PointingAtAFunctionBoxMarksItsButtonOnTheMouse)
