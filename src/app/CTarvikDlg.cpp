@@ -25,6 +25,7 @@
 #include "ui/DialogResult.h"
 #include "ui/OpenDialogTable.h"
 #include "ui/UiScale.h"
+#include "ui/popups/CWndPopup.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -197,7 +198,8 @@ MessageResult CTarvikDlg::onMessage(std::uint32_t message, WParam wParam, LParam
         return 0;
     case MainMessage::LightingMenuClosed:
     case MainMessage::PollingMenuClosed:
-        ClosePopup(MainPopupSlot::Menu);
+        if (MenuOpenedBy(unsigned(wParam)))
+            ClosePopup(MainPopupSlot::Menu);
         if (auto* combo = FindControlAs<CComboButton>(unsigned(wParam))) {
             combo->open = 0;
             InvalidateRect(combo->GetRect());
@@ -487,6 +489,13 @@ void CTarvikDlg::onDestroy()
     languageNotice_.reset();
     osd_.reset();
     CDlgBase::onDestroy();
+}
+
+bool CTarvikDlg::MenuOpenedBy(unsigned opener) const
+{
+    // A menu that another one is replacing reports its end late: that must not close the new one.
+    const auto* menu = dynamic_cast<const CWndPopup*>(Popup(MainPopupSlot::Menu));
+    return menu != nullptr && menu->OpenerId() == opener;
 }
 
 } // namespace tarvik

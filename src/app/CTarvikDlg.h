@@ -192,6 +192,8 @@ private:
     void ShowDamagedFilesLeft();
     // Opens a modeless attention notice in `notice`, on top of the other windows.
     void OpenNotice(DialogPtr<CAttentionDlg>& notice, const NoticeContent& content);
+    // Whether the menu slot holds the menu that the control `opener` opened.
+    bool MenuOpenedBy(unsigned opener) const;
 
     // --- status, tray, launch buttons and the support keys (CTarvikDlgStatus.cpp)
     void HideWindow();

@@ -87,8 +87,9 @@ bool CTarvikDlg::OnButtonMenuMessage(std::uint32_t message, WParam wParam, LPara
     } else if (message == MainMessage::FunctionChosen) {
         OnFunctionChosen(unsigned(wParam), ResultOf(lParam));
     } else if (message == MainMessage::FunctionMenuClosed) {
-        // Opening a submenu takes the activation from the function menu: that is no reason to close.
-        if (!Popup(MainPopupSlot::Submenu))
+        // Opening a submenu takes the activation from the function menu: that is no reason to close;
+        // nor is the late report of a function menu that another menu has replaced.
+        if (!Popup(MainPopupSlot::Submenu) && MenuOpenedBy(unsigned(wParam)))
             CloseButtonMenus();
     } else if (message == PopupMessage::OrdinaryRowEntered) {
         ClosePopup(MainPopupSlot::Submenu);
@@ -97,8 +98,9 @@ bool CTarvikDlg::OnButtonMenuMessage(std::uint32_t message, WParam wParam, LPara
     } else if (FindSubmenu(&SubmenuKind::chosen, message)) {
         OnFunctionChosen(unsigned(wParam), ResultOf(lParam));
     } else if (FindSubmenu(&SubmenuKind::closed, message)) {
-        // A late report from a submenu already being closed changes nothing.
-        if (Popup(MainPopupSlot::Submenu))
+        // A late report from a submenu already being closed, or replaced by another, changes nothing.
+        const auto* submenu = dynamic_cast<const CWndPopup*>(Popup(MainPopupSlot::Submenu));
+        if (submenu != nullptr && submenu->Kind() == int(lParam))
             CloseButtonMenus();
     } else {
         return false;

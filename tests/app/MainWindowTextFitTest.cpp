@@ -11,7 +11,11 @@
 #include "settings/TextCodec.h"
 #include "ui/UiScale.h"
 #include "ui/popups/PopupConstants.h"
+#include "ui/popups/CProfileRKeyPopup.h"
+#include "ui/popups/CWndPopup.h"
+#include "ui/controls/CComboButton.h"
 #include "ui/popups/PopupResult.h"
+#include "platform/VirtualKeys.h"
 
 #include <QImage>
 
@@ -248,6 +252,79 @@ TEST_P(MainWindowTextFitTest, TheLanguageAndMouseSettingsNoticesFitTheirWindows)
         host.send(dialog.Window(), MainMessage::ProfileMenuChosen, MainControl::FirstProfileTab + 1, ResultParam(chosen));
         host.advance(AppTimer::ProfileOperationDelayMs);
         EXPECT_TRUE(shown);
+    });
+}
+
+// The main window's menus: a button's function menu with each of its submenus, the lighting modes
+// and a profile's own menu.
+TEST_P(MainWindowTextFitTest, EveryMenuFitsItsRows)
+{
+    const Setting setting = GetParam();
+    auto platform = platformAt(home);
+    HeadlessWindowHost& host = platform->host();
+    setScreenForScale(host, setting.scale);
+    VirtualMouse mouse{host};
+    mouse.plug(DeviceIdentity::Cable);
+    platform->setHidTransport(mouse);
+    run(*platform, [&](CTarvikDlg& dialog) {
+        host.advance(AppTimer::ConnectionCheckDelayMs);
+        host.restore(dialog.Window());
+        (void)host.snapshot(dialog.Window());
+        const auto centre = [](const Rect& r) { return Point{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; };
+        const auto shot = [&setting](const std::string& menu) {
+            return std::string(TARVIK_TEST_OUTPUT_DIR) + "/menu-" + menu + "-" + setting.language.name + "-"
+                   + std::to_string(int(setting.scale * 10)) + ".png";
+        };
+        const auto fits = [&](int slot, const std::string& menu) {
+            const OwnedWindow* popup = dialog.Popup(slot);
+            ASSERT_NE(popup, nullptr) << menu;
+            SCOPED_TRACE(menu);
+            EXPECT_GT(test::ExpectTextsFit(platform->graphics(), host, popup->Window(), shot(menu)), 0);
+        };
+
+        const auto open = [&](unsigned control) {
+            // A click on the window's empty middle first closes what is open, as on a desktop.
+            host.click(dialog.Window(), centre(host.clientRect(dialog.Window())));
+            host.processPending();
+            host.click(dialog.Window(), centre(dialog.FindControl(control)->GetRect()));
+            host.processPending();
+            return dynamic_cast<const CWndPopup*>(dialog.Popup(MainPopupSlot::Menu));
+        };
+        // The profile list, and a profile's own menu from its row (below the list's title row).
+        const CWndPopup* profiles = open(MainControl::ProfileList);
+        ASSERT_NE(profiles, nullptr);
+        fits(MainPopupSlot::Menu, "profiles");
+        host.keyDown(profiles->Window(), VirtualKey::Down);
+        host.keyDown(profiles->Window(), VirtualKey::Down);
+        host.keyDown(profiles->Window(), VirtualKey::Apps);
+        host.processPending();
+        int profileMenus = 0;
+        for (int slot = 0; slot < CDlgBase::kPopupSlotCount; ++slot)
+            if (dynamic_cast<const CProfileRKeyPopup*>(dialog.Popup(slot)) != nullptr) {
+                fits(slot, "profile");
+                ++profileMenus;
+            }
+        EXPECT_EQ(profileMenus, 1);
+
+        const CWndPopup* lighting = open(MainControl::LightingMode);
+        ASSERT_NE(lighting, nullptr);
+        fits(MainPopupSlot::Menu, "lighting");
+
+        const CWndPopup* menu = open(MainControl::FirstFunctionBox);
+        ASSERT_NE(menu, nullptr);
+        fits(MainPopupSlot::Menu, "functions");
+        const std::vector<PopupItem> rows = menu->Items();
+        int submenus = 0;
+        for (const PopupItem& row : rows) {
+            if (row.separator != 0 || row.mark == 0)
+                continue;
+            ASSERT_EQ(dialog.Popup(MainPopupSlot::Menu), menu) << "moving from submenu to submenu keeps the menu";
+            host.mouseMove(menu->Window(), centre(row.row));
+            host.processPending();
+            fits(MainPopupSlot::Submenu, "submenu-" + std::to_string(++submenus));
+        }
+        EXPECT_GT(submenus, 0);
+
     });
 }
 

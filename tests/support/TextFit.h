@@ -4,6 +4,7 @@
 #include "platform/headless/HeadlessWindowHost.h"
 #include "support/TextRecordingCanvas.h"
 #include "ui/CDlgBase.h"
+#include "ui/popups/CWndPopup.h"
 
 #include <QImage>
 #include <QString>
@@ -33,21 +34,25 @@ inline int WrappedInkHeight(Graphics& graphics, const TextRecordingCanvas::Drawn
     return 0;
 }
 
-// Every text the window draws (its own and its shown controls') fits its box and the window: a
-// one-line text is not wider than its box, a wrapped one not taller. The window's snapshot is saved
-// as `shot` (a path) for a person to look at. Returns how many texts were drawn.
+// Every text the window draws (a dialog: its own and its shown controls'; a popup: its rows) fits
+// its box and the window: a one-line text is not wider than its box, a wrapped one not taller. The
+// window's snapshot is saved as `shot` (a path) for a person to look at. Returns how many texts were
+// drawn.
 inline int ExpectTextsFit(Graphics& graphics, HeadlessWindowHost& host, WindowId window, const std::string& shot)
 {
     const QImage snapshot = host.snapshot(window);
     EXPECT_TRUE(snapshot.save(QString::fromStdString(shot))) << shot;
-    auto* dialog = dynamic_cast<CDlgBase*>(host.handlerOf(window));
-    EXPECT_NE(dialog, nullptr);
-    if (dialog == nullptr)
-        return 0;
+    WindowHandler* handler = host.handlerOf(window);
+    auto* dialog = dynamic_cast<CDlgBase*>(handler);
+    auto* popup = dynamic_cast<CWndPopup*>(handler);
+    EXPECT_TRUE(dialog != nullptr || popup != nullptr) << "a dialog or a popup";
     const Rect client = host.clientRect(window);
     const std::unique_ptr<Canvas> target = graphics.createCanvas(client.size());
     TextRecordingCanvas canvas(*target);
-    dialog->DrawWindow(canvas, client);
+    if (dialog != nullptr)
+        dialog->DrawWindow(canvas, client);
+    else if (popup != nullptr)
+        popup->DrawItems(canvas, client);
     for (const TextRecordingCanvas::DrawnText& drawn : canvas.texts) {
         SCOPED_TRACE(Utf8(drawn.text));
         EXPECT_LE(drawn.box.right, client.width());
