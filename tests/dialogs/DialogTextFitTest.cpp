@@ -18,6 +18,7 @@
 #include "dialogs/macros/CMacroKeyRenameDlg.h"
 #include "dialogs/macros/CMacroManagerDlg.h"
 #include "dialogs/macros/CMacroSelectDlg.h"
+#include "dialogs/macros/MacroDialogIds.h"
 #include "dialogs/macros/MacroEditing.h"
 #include "macros/MacroStores.h"
 #include "settings/LanguageFile.h"
@@ -31,11 +32,16 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace tarvik::test {
 namespace {
 
 constexpr std::uint16_t kSensor = 0x3325;
+// Where the macro manager's insert menu opens and where its tree list lies (design pixels).
+constexpr Rect kInsertMenuButton{370, 250, 487, 264};
+constexpr Rect kTreeList{24, 60, 160, 300};
 
 struct Setting {
     const char* language; // its short name, for the snapshots
@@ -50,6 +56,8 @@ struct Window {
     std::function<std::unique_ptr<CDlgBase>(Platform&)> make;
     // The quick-launch chooser's captions are its pictures.
     bool drawsText = true;
+    // The menus the window opens: each opens one into a popup slot of the window.
+    std::vector<std::pair<const char*, std::function<int(WindowId)>>> menus = {};
 };
 
 class DialogTextFitTest : public DialogFixture, public testing::WithParamInterface<Setting> {
@@ -92,7 +100,19 @@ TEST_P(DialogTextFitTest, EveryTextFitsItsBox)
         {"shortcut", [](Platform& p) { return std::make_unique<CShortcutDlg>(p, kNoWindow); }},
         {"palette", [](Platform& p) { return std::make_unique<CColorPaletteDlg>(p, kNoWindow, 0x00FF8000); }},
         {"macro-manager",
-         [this](Platform& p) { return std::make_unique<CMacroManagerDlg>(p, kNoWindow, temp.path(), profile); }},
+         [this](Platform& p) { return std::make_unique<CMacroManagerDlg>(p, kNoWindow, temp.path(), profile); },
+         true,
+         {{"insert-menu",
+           [this](WindowId w) {
+               clickAt(w, kInsertMenuButton);
+               return kInsertMenuSlot;
+           }},
+          {"list-menu",
+           [this](WindowId w) {
+               host.rightClick(w, centre(kTreeList));
+               host.processPending();
+               return kMacroListMenuSlot;
+           }}}},
         {"macro-select", [](Platform& p) { return std::make_unique<CMacroSelectDlg>(p, kNoWindow); }},
         {"key-editor", [this](Platform& p) { return std::make_unique<CActionKeyModifyDlg>(p, kNoWindow, keyAction); }},
         {"delay-editor",
@@ -118,6 +138,14 @@ TEST_P(DialogTextFitTest, EveryTextFitsItsBox)
             const std::string shot = std::string(window.name) + "-" + setting.language + "-"
                                      + std::to_string(int(setting.scale * 10)) + ".png";
             texts = ExpectTextsFit(platform.graphics(), host, w, (shots / shot).string());
+            for (const auto& [menu, open] : window.menus) {
+                SCOPED_TRACE(menu);
+                const OwnedWindow* popup = dialog->Popup(open(w));
+                ASSERT_NE(popup, nullptr);
+                EXPECT_GT(ExpectTextsFit(platform.graphics(), host, popup->Window(),
+                                         (shots / (std::string(menu) + "-" + shot)).string()),
+                          0);
+            }
             host.endModal(w, DialogResult::Cancel);
         });
         EXPECT_EQ(texts > 0, window.drawsText) << "the window was drawn: " << texts;
