@@ -25,9 +25,14 @@ program_pid=$!
 # runs hidden, its only visible window.
 visible_windows() { xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null; }
 wait_for visible_windows 10 || fail "no tray icon appeared in the notification area"
-icon=$(visible_windows)
-[ "$(wc -w <<<"$icon")" -eq 1 ] || fail "more than the tray icon is visible: $icon"
-# The window may come up for a moment before the start-up hides it.
+# The window may come up for a moment before the start-up hides it: then the icon is left alone.
+only_icon() {
+  local windows
+  windows=$(visible_windows)
+  [ "$(wc -w <<<"$windows")" -eq 1 ] && echo "$windows"
+}
+wait_for only_icon 10 || fail "more than the tray icon stays visible: $(visible_windows)"
+icon=$(only_icon)
 main_window_hidden() { [ -z "$(main_window)" ] && echo hidden; }
 wait_for main_window_hidden 5 || fail "the window did not start hidden"
 # The notification area takes the icon in by making it a window of its own.
