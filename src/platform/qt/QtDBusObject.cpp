@@ -36,7 +36,7 @@ bool QtDBusObject::handleMessage(const QDBusMessage& message, const QDBusConnect
         answerProperties(message);
         return true;
     }
-    // A call without an interface names the method alone, as the D-Bus specification allows.
+    // A call may name the method alone, without its interface: D-Bus allows that.
     if (message.interface() != interface_ && !message.interface().isEmpty())
         return false; // Qt answers Introspect, Peer and unknown interfaces
     call(message);

@@ -130,12 +130,12 @@ const QString kInterfaceXml = QStringLiteral(R"xml(<interface name="org.kde.Stat
 
 } // namespace
 
-QtStatusNotifierItem::QtStatusNotifierItem(QDBusConnection bus, StatusNotifierItemSpec spec)
-    : QtDBusObject(std::move(bus), kPath, kInterface), spec_(std::move(spec)), serviceName_(NextServiceName()),
+QtStatusNotifierItem::QtStatusNotifierItem(QDBusConnection bus, StatusNotifierItemLook look)
+    : QtDBusObject(std::move(bus), kPath, kInterface), look_(std::move(look)), serviceName_(NextServiceName()),
       watcher_(kWatcher, this->bus(), QDBusServiceWatcher::WatchForRegistration)
 {
     RegisterTypes();
-    pixmaps_ = QVariant::fromValue(Pixmaps(spec_.icon));
+    pixmaps_ = QVariant::fromValue(Pixmaps(look_.icon));
     // A panel that restarts brings a new watcher, which knows no item until told.
     QObject::connect(&watcher_, &QDBusServiceWatcher::serviceRegistered, &watcher_, [this] {
         if (serviceTaken_)
@@ -204,14 +204,14 @@ void QtStatusNotifierItem::setToolTip(const QString& title, const QString& text)
 
 QVariantMap QtStatusNotifierItem::properties() const
 {
-    const SniToolTip toolTip{spec_.iconName, {}, toolTipTitle_, toolTipText_};
+    const SniToolTip toolTip{look_.iconName, {}, toolTipTitle_, toolTipText_};
     return {{QStringLiteral("Category"), QStringLiteral("ApplicationStatus")},
-            {QStringLiteral("Id"), spec_.id},
-            {QStringLiteral("Title"), spec_.title},
+            {QStringLiteral("Id"), look_.id},
+            {QStringLiteral("Title"), look_.title},
             {QStringLiteral("Status"), QStringLiteral("Active")},
             {QStringLiteral("WindowId"), 0},
             {QStringLiteral("IconThemePath"), QString()},
-            {QStringLiteral("IconName"), spec_.iconName},
+            {QStringLiteral("IconName"), look_.iconName},
             {QStringLiteral("IconPixmap"), pixmaps_},
             {QStringLiteral("OverlayIconName"), QString()},
             {QStringLiteral("OverlayIconPixmap"), QVariant::fromValue(QList<SniPixmap>())},
@@ -220,7 +220,7 @@ QVariantMap QtStatusNotifierItem::properties() const
             {QStringLiteral("AttentionMovieName"), QString()},
             {QStringLiteral("ToolTip"), QVariant::fromValue(toolTip)},
             {QStringLiteral("ItemIsMenu"), false},
-            {QStringLiteral("Menu"), QVariant::fromValue(spec_.menu)}};
+            {QStringLiteral("Menu"), QVariant::fromValue(look_.menu)}};
 }
 
 QString QtStatusNotifierItem::interfaceXml() const { return kInterfaceXml; }
@@ -231,10 +231,10 @@ void QtStatusNotifierItem::call(const QDBusMessage& message)
     const QList<QVariant> arguments = message.arguments();
     if (method == QLatin1String("Activate")) {
         reply(message, {});
-        spec_.activate();
+        look_.activate();
     } else if (method == QLatin1String("ContextMenu")) {
         reply(message, {});
-        spec_.contextMenu(QPoint(arguments.value(0).toInt(), arguments.value(1).toInt()));
+        look_.contextMenu(QPoint(arguments.value(0).toInt(), arguments.value(1).toInt()));
     } else if (method == QLatin1String("SecondaryActivate") || method == QLatin1String("Scroll")) {
         reply(message, {}); // a middle click and the wheel do nothing on this icon
     } else {

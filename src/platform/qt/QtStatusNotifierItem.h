@@ -12,7 +12,7 @@
 namespace tarvik {
 
 // What a StatusNotifierItem shows and how it answers its host.
-struct StatusNotifierItemSpec {
+struct StatusNotifierItemLook {
     QString id;       // the item's name to the host, the same in every session
     QString title;    // what the host names it by
     QString iconName; // the icon's name in the desktop's icon theme
@@ -28,7 +28,7 @@ struct StatusNotifierItemSpec {
 // anew (a panel restarted). Clicks are handed on after their calls were answered.
 class QtStatusNotifierItem final : public QtDBusObject {
 public:
-    QtStatusNotifierItem(QDBusConnection bus, StatusNotifierItemSpec spec);
+    QtStatusNotifierItem(QDBusConnection bus, StatusNotifierItemLook look);
     ~QtStatusNotifierItem() override;
     // Whether a watcher runs on the bus, which is what decides that items are shown this way.
     [[nodiscard]] static bool watcherPresent(QDBusConnection& bus);
@@ -47,7 +47,7 @@ private:
     void call(const QDBusMessage& message) override;
     void sendRegistration();
 
-    StatusNotifierItemSpec spec_;
+    StatusNotifierItemLook look_;
     QVariant pixmaps_; // the icon as IconPixmap gives it
     QString serviceName_;
     QString toolTipTitle_;

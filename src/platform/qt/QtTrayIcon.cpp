@@ -71,14 +71,14 @@ bool QtTrayIcon::addStatusNotifierItem(int iconResource, const TrayMenu& menu)
         host_.post(window_, commandMessage_, WParam(command), 0);
     });
     dbusMenu_->setItems(menu.items);
-    StatusNotifierItemSpec spec{identity_.name,
+    StatusNotifierItemLook look{identity_.name,
                                 identity_.name,
                                 identity_.appId,
                                 resourceIcon(iconResource),
                                 QDBusObjectPath(kMenuPath),
                                 [this] { deliver(TrayEvent::LeftClick); },
                                 [this](QPoint at) { menu_->popup(at); }};
-    item_ = std::make_unique<QtStatusNotifierItem>(bus, std::move(spec));
+    item_ = std::make_unique<QtStatusNotifierItem>(bus, std::move(look));
     if (!dbusMenu_->isExported() || !item_->registerWithWatcher()) {
         item_.reset();
         dbusMenu_.reset();
