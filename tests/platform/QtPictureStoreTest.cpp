@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 namespace tarvik {
 namespace {
@@ -64,6 +65,56 @@ TEST(QtPictureStore, AReplacedOrRemovedFileIsSeen)
     EXPECT_EQ(store.file(path, QtPictureStore::Look::AsDrawn).pixel({0, 0}), rgb(0, 0, 255));
 
     std::filesystem::remove(path);
+    EXPECT_TRUE(store.file(path, QtPictureStore::Look::AsDrawn).isNull());
+}
+
+TEST(QtPictureStore, AFileIsDecodedWhenFirstLookedInto)
+{
+    test::TempFolder folder;
+    const auto path = folder.path() / "pressed.png";
+    ASSERT_TRUE(save(filled({5, 4}, qRgb(1, 2, 3)), path));
+    QtPictureStore store;
+    const QtImage picture = store.file(path, QtPictureStore::Look::AsDrawn);
+    EXPECT_EQ(picture.width(), 5);
+    EXPECT_EQ(picture.height(), 4);
+    EXPECT_FALSE(picture.decoded());
+
+    const QtImage copy = store.file(path, QtPictureStore::Look::AsDrawn);
+    EXPECT_EQ(copy.pixel({4, 3}), rgb(1, 2, 3));
+    EXPECT_TRUE(picture.decoded());
+}
+
+TEST(QtPictureStore, AFileIsReadWhateverItsNameSays)
+{
+    test::TempFolder folder;
+    const auto misnamed = folder.path() / "frame.bmp";
+    ASSERT_TRUE(save(filled({2, 3}, qRgb(40, 50, 60)), misnamed));
+    QtPictureStore store;
+    const QtImage picture = store.file(misnamed, QtPictureStore::Look::AsDrawn);
+    EXPECT_EQ(picture.height(), 3);
+    EXPECT_EQ(picture.pixel({1, 2}), rgb(40, 50, 60));
+}
+
+TEST(QtPictureStore, AFileThatChangedBeforeItWasDrawnDrawsNothing)
+{
+    test::TempFolder folder;
+    const auto path = folder.path() / "skin.png";
+    ASSERT_TRUE(save(filled({2, 2}, qRgb(255, 0, 0)), path));
+    QtPictureStore store;
+    const QtImage picture = store.file(path, QtPictureStore::Look::AsDrawn);
+    ASSERT_TRUE(save(filled({7, 7}, qRgb(0, 0, 255)), path));
+    EXPECT_EQ(picture.width(), 2);
+    EXPECT_TRUE(picture.image().isNull());
+    EXPECT_EQ(picture.pixel({0, 0}), 0u);
+    EXPECT_EQ(store.file(path, QtPictureStore::Look::AsDrawn).width(), 7);
+}
+
+TEST(QtPictureStore, AFileThatIsNoPictureIsNull)
+{
+    test::TempFolder folder;
+    const auto path = folder.path() / "broken.png";
+    std::ofstream(path) << "not a picture";
+    QtPictureStore store;
     EXPECT_TRUE(store.file(path, QtPictureStore::Look::AsDrawn).isNull());
 }
 

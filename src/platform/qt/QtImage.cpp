@@ -3,6 +3,7 @@
 #include <QColor>
 
 #include <algorithm>
+#include <utility>
 
 namespace tarvik {
 
@@ -23,19 +24,50 @@ bool allOpaque(const QImage& image)
 } // namespace
 
 QtImage::QtImage(QImage image)
-    : image_(std::move(image))
+    : size_(image.size())
 {
-    if (image_.isNull())
+    if (image.isNull())
         return;
-    image_.convertTo(QImage::Format_ARGB32_Premultiplied);
-    opaque_ = allOpaque(image_);
+    pixels_ = std::make_shared<Pixels>();
+    pixels_->take(std::move(image));
+}
+
+QtImage::QtImage(QSize size, std::function<QImage()> decode)
+    : size_(size.isEmpty() ? QSize(0, 0) : size)
+{
+    if (size_.isEmpty())
+        return;
+    pixels_ = std::make_shared<Pixels>();
+    pixels_->decode = std::move(decode);
+}
+
+void QtImage::Pixels::take(QImage decodedImage)
+{
+    image = std::move(decodedImage);
+    if (image.isNull())
+        return;
+    image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    opaque = allOpaque(image);
+}
+
+const QtImage::Pixels& QtImage::pixels() const
+{
+    static const Pixels none;
+    if (!pixels_)
+        return none;
+    if (pixels_->decode) {
+        QImage decodedImage = std::exchange(pixels_->decode, nullptr)();
+        pixels_->take(decodedImage.size() == size_ ? std::move(decodedImage) : QImage());
+    }
+    return *pixels_;
 }
 
 ColorRef QtImage::pixel(Point p) const
 {
-    if (!image_.valid(p.x, p.y))
+    const QImage& image = this->image();
+    if (!image.valid(p.x, p.y))
         return 0;
-    return toColorRef(image_.pixel(p.x, p.y));
+    return toColorRef(image.pixel(p.x, p.y));
 }
 
 ColorRef toColorRef(QRgb rgb)

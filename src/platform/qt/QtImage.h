@@ -4,25 +4,45 @@
 
 #include <QImage>
 
+#include <functional>
+#include <memory>
+
 namespace tarvik {
 
 // A picture held as a Qt raster image (ARGB32 premultiplied, the format the painter draws fastest).
-// Copies share the pixels.
+// Copies share the pixels. A picture may be given by its size and the way to decode it: it is
+// decoded when it is first drawn or looked into, once for all its copies. Controls are laid out
+// from sizes alone, so the looks they may never show (pressed, disabled, a page not opened) cost
+// neither the time to decode them nor the memory.
 class QtImage final : public Image {
 public:
     // Converts in place where the picture's own pixels allow it.
     explicit QtImage(QImage image = {});
-    bool isNull() const override { return image_.isNull(); }
-    int width() const override { return image_.width(); }
-    int height() const override { return image_.height(); }
+    // A picture of `size` whose pixels `decode` gives on first use; a decode that fails, or gives
+    // another size, leaves a picture that draws nothing.
+    QtImage(QSize size, std::function<QImage()> decode);
+
+    bool isNull() const override { return size_.isEmpty(); }
+    int width() const override { return size_.width(); }
+    int height() const override { return size_.height(); }
     ColorRef pixel(Point p) const override;
-    const QImage& image() const { return image_; }
+    const QImage& image() const { return pixels().image; }
     // Drawing an opaque picture is a copy.
-    bool opaque() const override { return opaque_; }
+    bool opaque() const override { return pixels().opaque; }
+    // The pixels are decoded already (or there are none to decode).
+    bool decoded() const { return !pixels_ || !pixels_->decode; }
 
 private:
-    QImage image_;
-    bool opaque_ = true;
+    struct Pixels {
+        std::function<QImage()> decode; // empty once decoded
+        QImage image;
+        bool opaque = true;
+        void take(QImage decodedImage);
+    };
+    const Pixels& pixels() const;
+
+    QSize size_;
+    std::shared_ptr<Pixels> pixels_;
 };
 
 ColorRef toColorRef(QRgb rgb);

@@ -1,5 +1,7 @@
 #include "platform/qt/QtPictureStore.h"
 
+#include "platform/qt/QtPictureReader.h"
+
 #include <QFile>
 #include <QPainter>
 
@@ -33,8 +35,11 @@ QtImage QtPictureStore::file(const std::filesystem::path& path, Look look)
     const auto it = files_.find(key);
     if (it != files_.end() && it->second.stamp == stamp)
         return it->second.image;
-    QImage decoded(QFile::decodeName(path.c_str()));
-    QtImage image(look == Look::OnBlack ? onBlack(std::move(decoded)) : std::move(decoded));
+    const QString name = QFile::decodeName(path.c_str());
+    QtImage image(PictureSize(name), [name, look] {
+        QImage decoded = ReadPicture(name);
+        return look == Look::OnBlack ? onBlack(std::move(decoded)) : decoded;
+    });
     files_.insert_or_assign(key, Decoded{stamp, image});
     return image;
 }
@@ -43,7 +48,7 @@ QtImage QtPictureStore::resource(const QString& name)
 {
     auto it = resources_.find(name);
     if (it == resources_.end())
-        it = resources_.insert(name, QtImage(QImage(name)));
+        it = resources_.insert(name, QtImage(ReadPicture(name)));
     return *it;
 }
 

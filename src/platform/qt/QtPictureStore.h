@@ -11,10 +11,12 @@
 
 namespace tarvik {
 
-// The decoded pictures of the process: each picture file and each compiled-in picture is decoded
-// once, and every later load is a copy that shares its pixels. A file is decoded again when it
-// was replaced or changed (another file identity, size or change time). A missing file is not
-// remembered. Used on the user-interface thread only.
+// The pictures of the process: each picture file and each compiled-in picture is decoded once, and
+// every later load is a copy that shares its pixels. A file is decoded when it is first drawn (its
+// size comes from its header), a compiled-in picture at once: its bytes are compressed, so even its
+// size costs the whole decompression. A file is decoded again when it was replaced or changed
+// (another file identity, size or change time). A missing file is not remembered. Used on the
+// user-interface thread only.
 class QtPictureStore {
 public:
     enum class Look {

@@ -1,5 +1,7 @@
 #include "platform/qt/QtResourceIcon.h"
 
+#include "platform/qt/QtPictureReader.h"
+
 #include <QPixmap>
 #include <QString>
 
@@ -17,7 +19,7 @@ constexpr std::array kIconSizes{16, 32, 64, 128};
 
 QIcon resourceIcon(int iconResource)
 {
-    const QPixmap picture(QStringLiteral(":/icon/%1.png").arg(iconResource));
+    const QPixmap picture = QPixmap::fromImage(ReadPicture(QStringLiteral(":/icon/%1.png").arg(iconResource)));
     QIcon icon;
     if (picture.isNull())
         return icon;
