@@ -1,7 +1,6 @@
 #include "platform/qt/QtFonts.h"
 
 #include <QFontDatabase>
-#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QRawFont>
@@ -83,9 +82,11 @@ QFont makeFont(const FontSpec& request)
 
 // Whether the font database has a face of this very family, not a stand-in for it; a lookup of
 // one family, not a listing of all.
+// Looked up in the font list, not by loading the face: loading would map each face asked about,
+// Chinese ones of several megabytes among them, into a program that may never draw with them.
 bool familyInstalled(const QString& family)
 {
-    return QFontInfo(QFont(family)).family().compare(family, Qt::CaseInsensitive) == 0;
+    return QFontDatabase::families().contains(family, Qt::CaseInsensitive);
 }
 
 } // namespace
