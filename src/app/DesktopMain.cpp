@@ -5,6 +5,7 @@
 #include "app/CommandLine.h"
 #include "app/MainWindowIds.h"
 #include "platform/linux/DisplayCheck.h"
+#include "platform/linux/FreedMemory.h"
 #include "platform/linux/LinuxPaths.h"
 #include "platform/qt/QtApplicationArguments.h"
 #include "platform/qt/QtInstanceClient.h"
@@ -16,6 +17,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QTimer>
 
 #include <algorithm>
 #include <cerrno>
@@ -30,6 +32,8 @@ namespace {
 
 constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
+// Long enough for the main window to have opened and painted.
+constexpr int kStartSettledMs = 2000;
 
 // Hands a command line request to the running copy and prints its answer. The exit status, or
 // nothing when the program itself is to start (--show with no copy running) or when no copy needs
@@ -133,6 +137,8 @@ int RunOnDesktop(int argc, char* argv[], const DesktopProgram& program)
     const StartWindow startWindow = commandLine.kind == CommandLine::Kind::Remote      ? StartWindow::Shown
                                     : commandLine.kind == CommandLine::Kind::StartHidden ? StartWindow::Hidden
                                                                                          : StartWindow::AsConfigured;
+    // The window is up by then, and what only the start needed can go back to the system.
+    QTimer::singleShot(kStartSettledMs, [] { ReturnFreedMemory(); });
     CTarvikApp(platform, startWindow).InitInstance();
     return 0;
 }
