@@ -25,6 +25,7 @@
 #include <cstring>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace tarvik {
 
@@ -49,8 +50,8 @@ std::optional<int> HandOver(int argc, char* argv[], const std::string& name, con
         std::fprintf(stderr, "%s: Tarvik is not running\n", name.c_str());
         return kExitFailure;
     }
-    const std::optional<QByteArray> answer = client.exchange(QByteArray::fromStdString(EncodeRequest(request)) + '\n');
-    const std::optional<RemoteReply> reply = answer ? DecodeReply(answer->toStdString()) : std::nullopt;
+    const std::optional<std::string> answer = client.exchange(EncodeRequest(request) + '\n');
+    const std::optional<RemoteReply> reply = answer ? DecodeReply(*answer) : std::nullopt;
     if (!reply) {
         std::fprintf(stderr, "%s: Tarvik is running but did not answer\n", name.c_str());
         return kExitFailure;

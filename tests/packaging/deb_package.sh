@@ -30,10 +30,13 @@ long=$(field Description | awk 'length > 80')
 depends=$(field Depends)
 # The package names alone, one a line.
 names=$(sed 's/, /\n/g' <<<"$depends" | sed 's/ (.*//')
-for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6network6 libudev1 libxi6 libx11-6 \
+for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libudev1 libxi6 libx11-6 \
     fonts-dejavu-core fonts-wine fonts-wqy-microhei qt6-wayland; do
   grep -Fqx "$package" <<<"$names" || fail "Depends lacks $package: $depends"
 done
+# The single-instance socket is a plain local socket: Qt Network and the libraries it brings along
+# are not loaded at start.
+grep -Fqx libqt6network6 <<<"$names" && fail "Depends names libqt6network6: $depends"
 
 # The package holds exactly what an install below /usr puts in place.
 DESTDIR=$work/root cmake --install "$build" --prefix /usr >/dev/null || fail "cmake --install failed"

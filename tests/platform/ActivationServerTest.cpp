@@ -1,4 +1,5 @@
 #include "platform/qt/QtActivationServer.h"
+#include "platform/qt/QtInstanceClient.h"
 
 #include "support/TempFolder.h"
 
@@ -7,16 +8,19 @@
 #include <gtest/gtest.h>
 
 #include <poll.h>
+#include <sys/fsuid.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <future>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -30,6 +34,8 @@ namespace fs = std::filesystem;
 constexpr auto kPatience = std::chrono::seconds(20);
 // Longer than the patience: a connection this server drops for idling is never seen dropped.
 constexpr int kLongIdleMs = 60 * 1000;
+// Far more than a local socket's buffers hold: the server cannot send it in one go.
+constexpr std::size_t kLargeAnswerBytes = 1024 * 1024;
 
 // A client that talks to the socket the way anyone on the machine could, without Qt.
 class RawClient {
@@ -51,6 +57,11 @@ public:
 
     bool connected() const { return connected_; }
     void send(std::string_view bytes) { [[maybe_unused]] auto sent = ::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+    // Whether all of `bytes` went out (false once the server has closed the connection).
+    bool trySend(std::string_view bytes)
+    {
+        return ::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL) == ssize_t(bytes.size());
+    }
     // What arrives until the server closes the connection (or the patience runs out).
     std::string readUntilClosed()
     {
@@ -92,12 +103,19 @@ protected:
                     return "0\nall well\n";
                 if (request == "quiet")
                     return "";
+                if (request == "large")
+                    return std::string(kLargeAnswerBytes, 'a');
+                // Answers how long the request was, whatever its length.
+                if (request.starts_with("size "))
+                    return std::to_string(request.size()) + "\n";
                 return std::nullopt;
             },
             idleMs);
         EXPECT_TRUE(server->listen(QString::fromStdString(Socket().string())));
         return server;
     }
+    // The later copy's end, as the program has it.
+    QtInstanceClient Client() const { return QtInstanceClient({QString(), QString::fromStdString(Socket().string())}); }
 
     // Runs the Qt event loop until `work` (on its own thread) is done.
     template <typename T>
@@ -266,6 +284,221 @@ TEST_F(ActivationServer, AnotherUserCannotConnect)
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the other user connected";
     EXPECT_EQ(activations_, 0);
+}
+
+TEST_F(ActivationServer, APeerRunningAsAnotherUserIsClosedUnanswered)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can act as another user";
+    // Idle clients are dropped much later: what ends this connection is who the peer is.
+    auto server = Listen(kLongIdleMs);
+    enum Outcome { kTurnedAway, kServed, kCannotChangeUser, kNotConnected };
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        constexpr uid_t kNobody = 65534;
+        // Another user to the socket's peer credentials, still root to the file system: the
+        // connection is made, and only the credentials can turn it away.
+        if (::setegid(kNobody) != 0 || ::seteuid(kNobody) != 0)
+            ::_exit(kCannotChangeUser);
+        (void)::setfsuid(0);
+        (void)::setfsgid(0);
+        RawClient client(Socket());
+        if (!client.connected())
+            ::_exit(kNotConnected);
+        client.send("activate\n");
+        const bool turnedAway = client.readUntilClosed().empty() && client.closedByServer();
+        ::_exit(turnedAway ? kTurnedAway : kServed);
+    }
+    int status = 0;
+    const int waited = Serve(std::async(std::launch::async, [&] { return int(::waitpid(child, &status, 0)); }));
+    ASSERT_EQ(waited, child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), kTurnedAway);
+    EXPECT_EQ(activations_, 0);
+    EXPECT_EQ(server->connectionCount(), 0);
+}
+
+TEST_F(ActivationServer, APathTooLongForASocketAddressIsNotListenedOn)
+{
+    QtActivationServer server([this] { ++activations_; }, nullptr);
+    const fs::path tooLong = folder_.path() / std::string(sizeof(sockaddr_un::sun_path), 's');
+    EXPECT_FALSE(server.listen(QString::fromStdString(tooLong.string())));
+    EXPECT_TRUE(fs::is_empty(folder_.path()));
+}
+
+TEST_F(ActivationServer, AClientThatNeverSendsIsDroppedAtTheDeadline)
+{
+    auto server = Listen(100);
+    const bool closed = Serve(std::async(std::launch::async, [this] {
+        RawClient client(Socket());
+        (void)client.readUntilClosed();
+        return client.closedByServer();
+    }));
+    EXPECT_TRUE(closed);
+    ServeUntil([&] { return server->connectionCount() == 0; });
+    EXPECT_EQ(server->connectionCount(), 0);
+}
+
+TEST_F(ActivationServer, TricklingBytesDoNotPutOffTheDeadline)
+{
+    static constexpr int kBytes = 200;
+    static constexpr auto kPause = std::chrono::milliseconds(20);
+    // The trickle would take 4 s; the deadline comes after a twentieth of it.
+    auto server = Listen(200);
+    const int sent = Serve(std::async(std::launch::async, [this] {
+        RawClient client(Socket());
+        int count = 0;
+        while (count < kBytes && client.trySend("a")) {
+            ++count;
+            std::this_thread::sleep_for(kPause);
+        }
+        return count;
+    }));
+    EXPECT_LT(sent, kBytes);
+    EXPECT_EQ(server->connectionCount(), 0);
+}
+
+TEST_F(ActivationServer, APlaceFreedByALeavingClientIsServedAgain)
+{
+    auto server = Listen(kLongIdleMs);
+    std::vector<std::unique_ptr<RawClient>> idle;
+    for (int i = 0; i < QtActivationServer::kMaxConnections; ++i)
+        idle.push_back(std::make_unique<RawClient>(Socket()));
+    ServeUntil([&] { return server->connectionCount() == QtActivationServer::kMaxConnections; });
+    ASSERT_EQ(server->connectionCount(), QtActivationServer::kMaxConnections);
+
+    idle.pop_back();
+    ServeUntil([&] { return server->connectionCount() == QtActivationServer::kMaxConnections - 1; });
+    const std::string reply = Serve(std::async(std::launch::async, [this] {
+        RawClient client(Socket());
+        client.send("activate\n");
+        return client.readUntilClosed();
+    }));
+    EXPECT_EQ(reply, "done\n");
+    EXPECT_EQ(activations_, 1);
+}
+
+TEST_F(ActivationServer, ALineOfTheLimitIsServedOneByteMoreIsDropped)
+{
+    struct Case {
+        const char* name;
+        std::size_t lineBytes; // its line end included
+        const char* reply;
+    } const cases[] = {
+        {"exactly the limit", QtActivationServer::kMaxMessageBytes, "4095\ndone\n"},
+        {"one byte over", QtActivationServer::kMaxMessageBytes + 1, ""},
+    };
+    static_assert(QtActivationServer::kMaxMessageBytes == 4096, "the replies count the request's bytes");
+    // Idle clients are dropped much later: what ends these connections is what they sent.
+    auto server = Listen(kLongIdleMs);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string line = "size " + std::string(c.lineBytes - 6, 'p') + "\n";
+        ASSERT_EQ(line.size(), c.lineBytes);
+        const auto [reply, closed] = Serve(std::async(std::launch::async, [this, &line] {
+            RawClient client(Socket());
+            client.send(line);
+            std::string received = client.readUntilClosed();
+            return std::pair(received, client.closedByServer());
+        }));
+        EXPECT_TRUE(closed);
+        EXPECT_EQ(reply, c.reply);
+    }
+    // The line over the limit never reached the handler.
+    ASSERT_EQ(requests_.size(), 1u);
+    EXPECT_EQ(requests_[0].size(), QtActivationServer::kMaxMessageBytes - 1);
+}
+
+TEST_F(ActivationServer, AnAnswerLargerThanTheSocketTakesIsSentAsTheClientMakesRoom)
+{
+    auto server = Listen(kLongIdleMs);
+    RawClient slow(Socket());
+    slow.send("large\n");
+    // The answer is given while nobody reads: the socket takes part of it, the rest has to wait.
+    ServeUntil([&] { return !requests_.empty(); });
+    ASSERT_EQ(server->connectionCount(), 1);
+    const std::string reply = Serve(std::async(std::launch::async, [&slow] { return slow.readUntilClosed(); }));
+    EXPECT_EQ(reply, std::string(kLargeAnswerBytes, 'a') + "done\n");
+    EXPECT_EQ(server->connectionCount(), 0);
+}
+
+TEST_F(ActivationServer, AClientThatStopsReadingIsDroppedAtTheDeadlineWithoutHoldingUpTheServer)
+{
+    auto server = Listen(300);
+    RawClient slow(Socket());
+    slow.send("large\n");
+    // The event loop keeps running while the answer cannot be sent, and the deadline ends it.
+    ServeUntil([&] { return !requests_.empty() && server->connectionCount() == 0; });
+    EXPECT_EQ(server->connectionCount(), 0);
+    const std::string partial = Serve(std::async(std::launch::async, [&slow] { return slow.readUntilClosed(); }));
+    EXPECT_TRUE(slow.closedByServer());
+    EXPECT_LT(partial.size(), kLargeAnswerBytes);
+}
+
+TEST_F(ActivationServer, AClientThatLeavesBeforeItsAnswerDoesNotHurtTheServer)
+{
+    auto server = Listen(kLongIdleMs);
+    {
+        RawClient leaving(Socket());
+        leaving.send("large\n");
+    }
+    // Sending to it fails without a SIGPIPE, which would end this test program.
+    ServeUntil([&] { return !requests_.empty() && server->connectionCount() == 0; });
+    EXPECT_EQ(server->connectionCount(), 0);
+    const std::string reply = Serve(std::async(std::launch::async, [this] {
+        RawClient client(Socket());
+        client.send("activate\n");
+        return client.readUntilClosed();
+    }));
+    EXPECT_EQ(reply, "done\n");
+}
+
+TEST_F(ActivationServer, TheInstanceClientGetsTheAnswerWithoutTheDoneLine)
+{
+    struct Case {
+        std::string line;
+        std::string answer;
+        int activations;
+    } const cases[] = {
+        {"activate\n", "", 1},
+        {"status\n", "0\nall well\n", 1},
+        {"quiet\n", "", 1},
+        {"large\n", std::string(kLargeAnswerBytes, 'a'), 1},
+    };
+    auto server = Listen(QtActivationServer::kDefaultIdleMs);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const std::optional<std::string> answer =
+            Serve(std::async(std::launch::async, [this, &c] { return Client().exchange(c.line); }));
+        EXPECT_EQ(answer, c.answer);
+        EXPECT_EQ(activations_, c.activations);
+    }
+}
+
+TEST_F(ActivationServer, TheInstanceClientGetsNothingForARefusedRequest)
+{
+    auto server = Listen(QtActivationServer::kDefaultIdleMs);
+    // It tries again until its deadline, and is refused each time.
+    const std::optional<std::string> answer =
+        Serve(std::async(std::launch::async, [this] { return Client().exchange("hello\n"); }));
+    EXPECT_EQ(answer, std::nullopt);
+    EXPECT_GE(requests_.size(), 1u);
+    EXPECT_EQ(std::count(requests_.begin(), requests_.end(), "hello"), std::ptrdiff_t(requests_.size()));
+}
+
+TEST_F(ActivationServer, TheInstanceClientGetsThroughOnceIdleClientsAreDropped)
+{
+    auto server = Listen(200);
+    std::vector<std::unique_ptr<RawClient>> idle;
+    for (int i = 0; i < QtActivationServer::kMaxConnections; ++i)
+        idle.push_back(std::make_unique<RawClient>(Socket()));
+    ServeUntil([&] { return server->connectionCount() == QtActivationServer::kMaxConnections; });
+
+    const std::optional<std::string> answer =
+        Serve(std::async(std::launch::async, [this] { return Client().exchange("activate\n"); }));
+    EXPECT_EQ(answer, "");
+    EXPECT_EQ(activations_, 1);
 }
 
 } // namespace

@@ -1,10 +1,53 @@
 #include "platform/qt/QtActivationServer.h"
 
-#include <QLocalServer>
-#include <QLocalSocket>
+#include "platform/linux/PeerCredentials.h"
+#include "platform/linux/SocketTransfer.h"
+
+#include <QFile>
+#include <QSocketNotifier>
 #include <QTimer>
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <span>
+#include <utility>
+
 namespace tarvik {
+
+namespace {
+
+// A client's notifier or timer may be the very one calling when the client goes, or be further up
+// the stack under a handler that runs a nested event loop: it is deleted once control is back in
+// its own loop.
+struct DeleteLater {
+    void operator()(QObject* object) const { object->deleteLater(); }
+};
+template <typename T>
+using LaterPtr = std::unique_ptr<T, DeleteLater>;
+
+template <typename T, typename... Arguments>
+LaterPtr<T> makeLater(Arguments&&... arguments)
+{
+    return LaterPtr<T>(new T(std::forward<Arguments>(arguments)...));
+}
+
+} // namespace
+
+// One connection. Its id, unlike its address, is never used again, so code that ran a handler
+// (which may run an event loop) can tell whether the client is still there.
+struct QtActivationServer::Client {
+    std::uint64_t id = 0;
+    UniqueFd fd;
+    std::string received;
+    std::string answer; // the done line included
+    std::size_t sent = 0;
+    LaterPtr<QSocketNotifier> reader;
+    LaterPtr<QSocketNotifier> writer; // only while an answer waits for room
+    LaterPtr<QTimer> deadline;
+};
 
 QtActivationServer::QtActivationServer(std::function<void()> onActivate, InstanceRequestHandler onRequest, int idleMs)
     : onActivate_(std::move(onActivate)), onRequest_(std::move(onRequest)), idleMs_(idleMs)
@@ -13,92 +56,130 @@ QtActivationServer::QtActivationServer(std::function<void()> onActivate, Instanc
 
 QtActivationServer::~QtActivationServer()
 {
-    // The sockets are the server's children; they go with it, without calling back here.
-    for (QLocalSocket* socket : clients_)
-        QObject::disconnect(socket, nullptr, nullptr, nullptr);
-    clients_.clear();
-}
-
-const QByteArray& QtActivationServer::activationLine()
-{
-    static const QByteArray line = QByteArrayLiteral("activate\n");
-    return line;
-}
-
-const QByteArray& QtActivationServer::doneLine()
-{
-    static const QByteArray line = QByteArrayLiteral("done\n");
-    return line;
+    while (!clients_.empty())
+        drop(*clients_.back());
 }
 
 bool QtActivationServer::listen(const QString& path)
 {
-    server_ = std::make_unique<QLocalServer>();
-    server_->setSocketOptions(QLocalServer::UserAccessOption);
-    server_->setMaxPendingConnections(kMaxConnections);
-    QLocalServer::removeServer(path);
-    if (!server_->listen(path))
+    if (!listener_.listen(QFile::encodeName(path).toStdString(), kMaxConnections))
         return false;
-    QObject::connect(server_.get(), &QLocalServer::newConnection, server_.get(), [this] { accept(); });
+    connections_ = std::make_unique<QSocketNotifier>(listener_.fd(), QSocketNotifier::Read);
+    QObject::connect(connections_.get(), &QSocketNotifier::activated, [this] { acceptWaiting(); });
     return true;
 }
 
-void QtActivationServer::accept()
+void QtActivationServer::acceptWaiting()
 {
-    while (QLocalSocket* socket = server_->nextPendingConnection()) {
-        if (int(clients_.size()) >= kMaxConnections) {
-            socket->abort();
-            socket->deleteLater();
-            continue;
-        }
-        clients_.insert(socket);
-        socket->setReadBufferSize(kMaxMessageBytes);
-        QObject::connect(socket, &QLocalSocket::disconnected, server_.get(), [this, socket] { drop(socket); });
-        QObject::connect(socket, &QLocalSocket::readyRead, server_.get(), [this, socket] { onReadable(socket); });
-        // The deadline runs from the connection, not from the last byte: trickling bytes do not
-        // keep a client alive.
-        QTimer::singleShot(idleMs_, socket, [this, socket] { drop(socket); });
-        if (socket->bytesAvailable() > 0)
-            onReadable(socket);
+    const uid_t self = ::geteuid();
+    while (UniqueFd fd = listener_.accept()) {
+        // Another user's process, or one client too many: closed at once, as fd goes.
+        if (SameUserPeer(PeerUid(fd.get()), self) && int(clients_.size()) < kMaxConnections)
+            serve(std::move(fd));
     }
 }
 
-void QtActivationServer::onReadable(QLocalSocket* socket)
+void QtActivationServer::serve(UniqueFd fd)
 {
-    if (!clients_.contains(socket))
+    auto held = std::make_unique<Client>();
+    Client* const client = held.get();
+    client->id = nextId_++;
+    client->fd = std::move(fd);
+    client->reader = makeLater<QSocketNotifier>(client->fd.get(), QSocketNotifier::Read);
+    QObject::connect(client->reader.get(), &QSocketNotifier::activated, [this, client] { onReadable(*client); });
+    // The deadline runs from the connection, not from the last byte: trickling bytes do not keep
+    // a client alive.
+    client->deadline = makeLater<QTimer>();
+    client->deadline->setSingleShot(true);
+    QObject::connect(client->deadline.get(), &QTimer::timeout, [this, client] { drop(*client); });
+    client->deadline->start(idleMs_);
+    clients_.push_back(std::move(held));
+}
+
+void QtActivationServer::onReadable(Client& client)
+{
+    // Never more than the limit is read, so a client cannot make us hold more.
+    std::array<char, kMaxMessageBytes> buffer;
+    const std::size_t held = client.received.size();
+    const SocketTransfer got = ReceiveSome(client.fd.get(), std::span(buffer).first(kMaxMessageBytes - held));
+    if (got.status == SocketTransfer::Status::WouldBlock)
         return;
-    if (!socket->canReadLine()) {
-        if (socket->bytesAvailable() >= kMaxMessageBytes)
-            drop(socket);
+    if (got.status != SocketTransfer::Status::Moved) {
+        drop(client);
         return;
     }
-    const QByteArray line = socket->readLine(kMaxMessageBytes);
-    QByteArray answer;
-    if (line == activationLine()) {
+    client.received.append(buffer.data(), got.bytes);
+    const std::size_t lineEnd = client.received.find('\n', held);
+    if (lineEnd != std::string::npos)
+        handleLine(client, client.received.substr(0, lineEnd + 1));
+    else if (client.received.size() == kMaxMessageBytes)
+        drop(client);
+}
+
+void QtActivationServer::handleLine(Client& client, const std::string& line)
+{
+    // One line a connection: whatever follows it is not read.
+    client.reader->setEnabled(false);
+    const std::uint64_t id = client.id;
+    std::optional<std::string> answer;
+    if (line == kActivationLine) {
         onActivate_();
-    } else {
-        const std::optional<std::string> reply =
-            onRequest_ ? onRequest_(line.chopped(1).toStdString()) : std::nullopt;
-        if (!reply) {
-            drop(socket);
+        answer.emplace();
+    } else if (onRequest_) {
+        answer = onRequest_(line.substr(0, line.size() - 1));
+    }
+    // A handler that ran an event loop (a dialog) may have outlasted the client's deadline.
+    Client* const still = find(id);
+    if (!still)
+        return;
+    if (!answer) {
+        drop(*still);
+        return;
+    }
+    still->answer = std::move(*answer).append(kDoneLine);
+    sendAnswer(*still);
+}
+
+void QtActivationServer::sendAnswer(Client& client)
+{
+    while (client.sent < client.answer.size()) {
+        const SocketTransfer put = SendSome(client.fd.get(), std::string_view(client.answer).substr(client.sent));
+        if (put.status == SocketTransfer::Status::WouldBlock) {
+            // A client slow to read gets the rest as it makes room, until its deadline.
+            if (!client.writer) {
+                client.writer = makeLater<QSocketNotifier>(client.fd.get(), QSocketNotifier::Write);
+                Client* const waiting = &client;
+                QObject::connect(client.writer.get(), &QSocketNotifier::activated,
+                                 [this, waiting] { sendAnswer(*waiting); });
+            }
             return;
         }
-        answer = QByteArray::fromStdString(*reply);
+        if (put.status != SocketTransfer::Status::Moved) {
+            drop(client);
+            return;
+        }
+        client.sent += put.bytes;
     }
-    if (!clients_.contains(socket))
-        return;
-    socket->write(answer + doneLine());
-    socket->flush();
-    socket->disconnectFromServer();
+    // Closing the connection is what ends the answer.
+    drop(client);
 }
 
-void QtActivationServer::drop(QLocalSocket* socket)
+void QtActivationServer::drop(Client& client)
 {
-    if (clients_.erase(socket) == 0)
-        return;
-    QObject::disconnect(socket, nullptr, server_.get(), nullptr);
-    socket->abort();
-    socket->deleteLater();
+    // Nothing of the client calls back any more; its descriptor closes as it goes, so its end
+    // sees the connection closed at once.
+    client.reader->setEnabled(false);
+    if (client.writer)
+        client.writer->setEnabled(false);
+    client.deadline->stop();
+    std::erase_if(clients_, [&client](const std::unique_ptr<Client>& held) { return held.get() == &client; });
+}
+
+QtActivationServer::Client* QtActivationServer::find(std::uint64_t id) const
+{
+    const auto found = std::find_if(clients_.begin(), clients_.end(),
+                                    [id](const std::unique_ptr<Client>& held) { return held->id == id; });
+    return found == clients_.end() ? nullptr : found->get();
 }
 
 } // namespace tarvik

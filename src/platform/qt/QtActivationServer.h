@@ -1,27 +1,38 @@
 #pragma once
 
 #include "platform/SingleInstance.h"
+#include "platform/linux/LocalSocketListener.h"
 
 #include <QString>
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
-#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
 
-class QLocalServer;
-class QLocalSocket;
+class QSocketNotifier;
 
 namespace tarvik {
 
 // The running copy's end of the activation channel: a local socket on which a later copy sends
-// one line (the activation, or a request) and waits for the answer, which ends with the done line. Whoever else connects cannot hold it up or fill its memory:
-// a client gets at most kMaxMessageBytes in, must have sent the activation line within the idle
-// time of connecting, and at most kMaxConnections are served at once (more are closed at once).
+// one line (the activation, or a request) and waits for the answer, which ends with the done line.
+// Only this user's processes are served: the socket file is theirs alone, and a peer that runs as
+// anyone else is closed at once. Whoever connects cannot hold it up or fill its memory: a client
+// gets at most kMaxMessageBytes in, its line end included, must be through within the idle time
+// of connecting (trickling bytes or reading the answer slowly do not extend it), and at most
+// kMaxConnections are served at once (more are closed at once). It never waits for a client on
+// the Qt thread: what a client is slow to take is sent as it makes room.
 class QtActivationServer {
 public:
     static constexpr int kMaxConnections = 16;
     static constexpr int kDefaultIdleMs = 2000;
-    static constexpr qint64 kMaxMessageBytes = 4096;
+    static constexpr std::size_t kMaxMessageBytes = 4096;
+    // What a later copy sends, and the last line of every answer.
+    static constexpr std::string_view kActivationLine = "activate\n";
+    static constexpr std::string_view kDoneLine = "done\n";
 
     // onActivate runs on the Qt thread for each activation line, before its answer is sent; any
     // other line goes to onRequest (without its line end), whose text is the answer; a line it
@@ -33,25 +44,29 @@ public:
     QtActivationServer& operator=(const QtActivationServer&) = delete;
 
     // Listens on the socket at `path` (any socket file left there is replaced), readable and
-    // writable by this user only. False when it cannot.
+    // writable by this user only. False, logged, when it cannot.
     [[nodiscard]] bool listen(const QString& path);
     // Clients connected now.
     [[nodiscard]] int connectionCount() const { return int(clients_.size()); }
 
-    // What a later copy sends, and the answer once the activation was handled.
-    static const QByteArray& activationLine();
-    static const QByteArray& doneLine();
-
 private:
-    void accept();
-    void onReadable(QLocalSocket* socket);
-    void drop(QLocalSocket* socket);
+    struct Client;
+
+    void acceptWaiting();
+    void serve(UniqueFd fd);
+    void onReadable(Client& client);
+    void handleLine(Client& client, const std::string& line);
+    void sendAnswer(Client& client);
+    void drop(Client& client);
+    [[nodiscard]] Client* find(std::uint64_t id) const;
 
     std::function<void()> onActivate_;
     InstanceRequestHandler onRequest_;
     int idleMs_;
-    std::unique_ptr<QLocalServer> server_;
-    std::set<QLocalSocket*> clients_;
+    LocalSocketListener listener_;
+    std::unique_ptr<QSocketNotifier> connections_;
+    std::vector<std::unique_ptr<Client>> clients_;
+    std::uint64_t nextId_ = 0;
 };
 
 } // namespace tarvik

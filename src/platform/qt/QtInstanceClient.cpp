@@ -2,53 +2,29 @@
 
 #include "platform/Log.h"
 #include "platform/linux/InstanceFolder.h"
+#include "platform/linux/LocalSocketExchange.h"
 #include "platform/qt/QtActivationServer.h"
 
 #include <QDir>
-#include <QElapsedTimer>
-#include <QLocalSocket>
+#include <QFile>
 #include <QLockFile>
-#include <QThread>
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
+#include <thread>
 
 namespace tarvik {
 
 namespace {
 
-constexpr int kConnectTimeoutMs = 1000;
+using namespace std::chrono_literals;
+
+constexpr auto kConnectTimeout = 1000ms;
 // Longer than the running copy's idle time, so a later copy still gets through after clients
 // that only hold connections open have been dropped.
-constexpr int kExchangeDeadlineMs = 5000;
-constexpr int kRetryPauseMs = 100;
-
-// One attempt: the answer once the running copy has closed it with the done line.
-std::optional<QByteArray> tryExchange(const QString& socketPath, const QByteArray& line, const QElapsedTimer& clock)
-{
-    QLocalSocket socket;
-    socket.connectToServer(socketPath);
-    if (!socket.waitForConnected(kConnectTimeoutMs))
-        return std::nullopt;
-    socket.write(line);
-    if (!socket.waitForBytesWritten(kConnectTimeoutMs))
-        return std::nullopt;
-    QByteArray answer;
-    // The running copy closes the connection after its answer.
-    while (socket.state() == QLocalSocket::ConnectedState) {
-        const qint64 left = kExchangeDeadlineMs - clock.elapsed();
-        if (left <= 0)
-            return std::nullopt;
-        socket.waitForReadyRead(int(left));
-        answer += socket.readAll();
-    }
-    answer += socket.readAll();
-    const QByteArray& done = QtActivationServer::doneLine();
-    if (!answer.endsWith(done))
-        return std::nullopt;
-    answer.chop(done.size());
-    return answer;
-}
+constexpr auto kExchangeDeadline = 5000ms;
+constexpr auto kRetryPause = 100ms;
 
 } // namespace
 
@@ -78,17 +54,22 @@ bool QtInstanceClient::running() const
     return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
 }
 
-std::optional<QByteArray> QtInstanceClient::exchange(const QByteArray& line) const
+std::optional<std::string> QtInstanceClient::exchange(const std::string& line) const
 {
     if (paths_.socket.isEmpty())
         return std::nullopt;
-    QElapsedTimer clock;
-    clock.start();
+    const std::string socket = QFile::encodeName(paths_.socket).toStdString();
+    const std::string_view done = QtActivationServer::kDoneLine;
+    const auto deadline = std::chrono::steady_clock::now() + kExchangeDeadline;
     // The running copy may be busy with other clients for a moment; try again until the deadline.
-    while (clock.elapsed() < kExchangeDeadlineMs) {
-        if (std::optional<QByteArray> answer = tryExchange(paths_.socket, line, clock))
+    // An answer without the done line is one the running copy broke off.
+    while (std::chrono::steady_clock::now() < deadline) {
+        std::optional<std::string> answer = LocalSocketExchange(socket, line, kConnectTimeout, deadline);
+        if (answer && answer->ends_with(done)) {
+            answer->resize(answer->size() - done.size());
             return answer;
-        QThread::msleep(kRetryPauseMs);
+        }
+        std::this_thread::sleep_for(kRetryPause);
     }
     return std::nullopt;
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 
 #include <optional>
+#include <string>
 
 namespace tarvik {
 
@@ -27,8 +27,8 @@ public:
     [[nodiscard]] bool running() const;
     // Sends one line to the running copy and waits for its answer: what it wrote before the closing
     // "done" line. Tries again while the running copy is busy, up to a few seconds; nothing when no
-    // complete answer came.
-    [[nodiscard]] std::optional<QByteArray> exchange(const QByteArray& line) const;
+    // complete answer came. Blocks the calling thread; needs no event loop.
+    [[nodiscard]] std::optional<std::string> exchange(const std::string& line) const;
 
 private:
     QtInstancePaths paths_;

@@ -44,7 +44,7 @@ void QtSingleInstance::listen(WindowId window, std::uint32_t activationMessage, 
 
 bool QtSingleInstance::activateRunning()
 {
-    return QtInstanceClient(paths_).exchange(QtActivationServer::activationLine()).has_value();
+    return QtInstanceClient(paths_).exchange(std::string(QtActivationServer::kActivationLine)).has_value();
 }
 
 } // namespace tarvik

@@ -1,0 +1,62 @@
+#include "platform/linux/UniqueFd.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <utility>
+
+namespace tarvik {
+namespace {
+
+bool IsOpen(int fd)
+{
+    return ::fcntl(fd, F_GETFD) != -1;
+}
+
+int OpenSomething()
+{
+    return ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+}
+
+TEST(UniqueFd, ClosesWhatItOwnsWhenItGoes)
+{
+    int fd = -1;
+    {
+        const UniqueFd held(OpenSomething());
+        fd = held.get();
+        ASSERT_TRUE(held);
+        EXPECT_TRUE(IsOpen(fd));
+    }
+    EXPECT_FALSE(IsOpen(fd));
+}
+
+TEST(UniqueFd, AMoveHandsTheDescriptorOverAndAnAssignmentClosesTheOldOne)
+{
+    UniqueFd first(OpenSomething());
+    const int moved = first.get();
+    UniqueFd second(std::move(first));
+    EXPECT_FALSE(first);
+    EXPECT_EQ(second.get(), moved);
+
+    UniqueFd third(OpenSomething());
+    const int replaced = third.get();
+    third = std::move(second);
+    EXPECT_FALSE(IsOpen(replaced));
+    EXPECT_EQ(third.get(), moved);
+    EXPECT_TRUE(IsOpen(moved));
+}
+
+TEST(UniqueFd, ReleaseLeavesTheDescriptorOpenAndTheHolderEmpty)
+{
+    UniqueFd held(OpenSomething());
+    const int fd = held.release();
+    EXPECT_FALSE(held);
+    EXPECT_EQ(held.get(), -1);
+    EXPECT_TRUE(IsOpen(fd));
+    ::close(fd);
+}
+
+} // namespace
+} // namespace tarvik
