@@ -121,11 +121,11 @@ TEST(QtPictureStore, AFileThatIsNoPictureIsNull)
 TEST(QtPictureStore, AResourceIsDecodedOnce)
 {
     QtPictureStore store;
-    const QtImage first = store.resource(QStringLiteral(":/bitmap/364.bmp"));
-    const QtImage second = store.resource(QStringLiteral(":/bitmap/364.bmp"));
+    const QtImage first = store.resource(QStringLiteral(":/bitmap/364.pixels"));
+    const QtImage second = store.resource(QStringLiteral(":/bitmap/364.pixels"));
     ASSERT_FALSE(first.isNull());
     EXPECT_EQ(first.image().constBits(), second.image().constBits());
-    EXPECT_TRUE(store.resource(QStringLiteral(":/bitmap/999999.bmp")).isNull());
+    EXPECT_TRUE(store.resource(QStringLiteral(":/bitmap/999999.pixels")).isNull());
 }
 
 } // namespace

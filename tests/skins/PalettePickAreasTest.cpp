@@ -3,6 +3,8 @@
 // that reading its meaning: every swatch pixel is a choosable colour, every gap is exactly the
 // ignored ground, and the hue field runs through the hues and fades to grey.
 
+#include "platform/qt/QtPictureReader.h"
+
 #include <gtest/gtest.h>
 
 #include <QColor>
@@ -35,7 +37,7 @@ class PalettePickAreas : public testing::Test {
 protected:
     void SetUp() override { ASSERT_EQ(palette.size(), QSize(500, 291)); }
 
-    const QImage palette{QStringLiteral(":/bitmap/287.bmp")};
+    const QImage palette = ReadPicture(QStringLiteral(":/bitmap/287.pixels"));
 };
 
 TEST_F(PalettePickAreas, SwatchesAreSolidChoosableColours)

@@ -1,7 +1,12 @@
 // The images compiled into the program through tarvik_resources: present at their resource paths
-// without any initialisation call, with their kind and size; the strips have three distinct cells.
+// without any initialisation call, with their kind and size; the window pictures are drawn from
+// the program's own bytes; the strips have three distinct cells.
 
 #include "SkinFiles.h"
+#include "platform/qt/QtPictureReader.h"
+#include "platform/qt/QtPixelPicture.h"
+
+#include <QResource>
 
 #include <gtest/gtest.h>
 
@@ -13,15 +18,15 @@ namespace {
 
 struct ExpectedResource {
     std::string_view path;
-    bool bitmap;
+    bool pixels;
     int width;
     int height;
 };
 
 constexpr std::array<ExpectedResource, 10> kResources{{
-    {":/bitmap/364.bmp", true, 1127, 740},
-    {":/bitmap/287.bmp", true, 500, 291},
-    {":/bitmap/176.bmp", true, 305, 245},
+    {":/bitmap/364.pixels", true, 1127, 740},
+    {":/bitmap/287.pixels", true, 500, 291},
+    {":/bitmap/176.pixels", true, 305, 245},
     {":/png/177.png", false, 3 * 22, 18},
     {":/png/187.png", false, 3 * 18, 18},
     {":/png/188.png", false, 3 * 18, 18},
@@ -40,15 +45,19 @@ TEST(ResourceImages, EachIsCompiledInWithItsKindAndSize)
 {
     for (const ExpectedResource& resource : kResources) {
         SCOPED_TRACE(std::string(resource.path));
-        const QByteArray bytes = fileBytes(qstring(resource.path));
+        const QString path = qstring(resource.path);
+        const QByteArray bytes = fileBytes(path);
         ASSERT_FALSE(bytes.isEmpty());
-        if (resource.bitmap) {
-            EXPECT_EQ(bitmapBitsPerPixel(bytes), 24);
+        if (resource.pixels) {
+            const QResource stored(path);
+            EXPECT_EQ(stored.compressionAlgorithm(), QResource::NoCompression);
+            const QImage image = ReadPicture(path);
+            EXPECT_EQ(image.size(), QSize(resource.width, resource.height));
+            EXPECT_EQ(image.constBits(), stored.data() + kPixelPictureHeaderBytes) << "drawn in place";
         } else {
             EXPECT_TRUE(isPng(bytes));
+            EXPECT_EQ(QImage::fromData(bytes).size(), QSize(resource.width, resource.height));
         }
-        const QImage image = QImage::fromData(bytes);
-        EXPECT_EQ(image.size(), QSize(resource.width, resource.height));
     }
 }
 

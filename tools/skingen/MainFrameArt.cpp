@@ -129,7 +129,7 @@ QImage mainFrame()
 
 void addMainFramePicture(PictureSet& set)
 {
-    set.add(QStringLiteral("bitmap/364"), PictureKind::Bitmap, mainFrame());
+    set.add(QStringLiteral("bitmap/364"), PictureKind::Pixels, mainFrame());
 }
 
 } // namespace tarvik::skingen

@@ -93,7 +93,7 @@ QImage paletteFrame()
 
 void addPalettePicture(PictureSet& set)
 {
-    set.add(QStringLiteral("bitmap/287"), PictureKind::Bitmap, paletteFrame());
+    set.add(QStringLiteral("bitmap/287"), PictureKind::Pixels, paletteFrame());
 }
 
 } // namespace tarvik::skingen

@@ -1,13 +1,31 @@
 #include "PictureSet.h"
 
+#include "platform/qt/QtPixelPicture.h"
+
 #include <utility>
 
 namespace tarvik::skingen {
 
+namespace {
+
+QString extensionOf(PictureKind kind)
+{
+    switch (kind) {
+    case PictureKind::Bitmap:
+        return QStringLiteral("bmp");
+    case PictureKind::Pixels:
+        return QString::fromLatin1(kPixelPictureSuffix);
+    case PictureKind::Png:
+        break;
+    }
+    return QStringLiteral("png");
+}
+
+} // namespace
+
 void PictureSet::add(const QString& stem, PictureKind kind, QImage image)
 {
-    const QString extension = kind == PictureKind::Bitmap ? QStringLiteral(".bmp") : QStringLiteral(".png");
-    pictures_.push_back({stem + extension, kind, std::move(image)});
+    pictures_.push_back({stem + u'.' + extensionOf(kind), kind, std::move(image)});
 }
 
 } // namespace tarvik::skingen

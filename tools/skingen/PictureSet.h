@@ -7,9 +7,10 @@
 
 namespace tarvik::skingen {
 
-// How a picture is stored: the frame pictures and bitmap resources as 24-bit Windows bitmaps,
-// everything else as PNG with alpha.
-enum class PictureKind { Bitmap, Png };
+// How a picture is stored: the skins' frame pictures as 24-bit Windows bitmaps, the compiled-in
+// window pictures in the form the painter draws (drawn in place, never decoded), everything else
+// as PNG with alpha.
+enum class PictureKind { Bitmap, Pixels, Png };
 
 struct Picture {
     QString path; // relative to the output folder, '/' separated, with extension

@@ -1,5 +1,7 @@
 #include "PictureWriter.h"
 
+#include "platform/qt/QtPixelPicture.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -15,16 +17,22 @@ bool writeOne(const Picture& picture, const QString& path)
     if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
         return false;
     }
-    // Frame pictures are painted opaque, so dropping the alpha channel loses nothing.
-    const QImage stored = picture.kind == PictureKind::Bitmap
-                              ? picture.image.convertToFormat(QImage::Format_RGB888)
-                              : picture.image.convertToFormat(QImage::Format_ARGB32);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         return false;
     }
-    const char* format = picture.kind == PictureKind::Bitmap ? "BMP" : "PNG";
-    return stored.save(&file, format) && file.commit();
+    switch (picture.kind) {
+    case PictureKind::Bitmap:
+        // Frame pictures are painted opaque, so dropping the alpha channel loses nothing.
+        return picture.image.convertToFormat(QImage::Format_RGB888).save(&file, "BMP") && file.commit();
+    case PictureKind::Pixels: {
+        const QByteArray bytes = EncodePixelPicture(picture.image);
+        return file.write(bytes) == bytes.size() && file.commit();
+    }
+    case PictureKind::Png:
+        break;
+    }
+    return picture.image.convertToFormat(QImage::Format_ARGB32).save(&file, "PNG") && file.commit();
 }
 
 } // namespace

@@ -99,7 +99,7 @@ QImage closeCell(Look look)
 
 void addQuickLaunchPictures(PictureSet& set)
 {
-    set.add(QStringLiteral("bitmap/176"), PictureKind::Bitmap, background());
+    set.add(QStringLiteral("bitmap/176"), PictureKind::Pixels, background());
     set.add(QStringLiteral("png/177"), PictureKind::Png, buildStrip([](Look look) { return browseCell(look); }));
     set.add(QStringLiteral("png/296"), PictureKind::Png,
             buildStrip([](Look look) { return captionCell(kQuickOkCell, look, QStringLiteral("OK")); }));

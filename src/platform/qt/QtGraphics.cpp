@@ -21,7 +21,7 @@ std::unique_ptr<Image> QtGraphics::loadBitmapFile(const std::filesystem::path& p
 
 std::unique_ptr<Image> QtGraphics::loadBitmapResource(int id)
 {
-    return std::make_unique<QtImage>(ThePictureStore().resource(QStringLiteral(":/bitmap/%1.bmp").arg(id)));
+    return std::make_unique<QtImage>(ThePictureStore().resource(QStringLiteral(":/bitmap/%1.pixels").arg(id)));
 }
 
 std::unique_ptr<Image> QtGraphics::loadPngResource(int id)

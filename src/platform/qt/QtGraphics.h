@@ -5,7 +5,7 @@
 namespace tarvik {
 
 // Pictures and canvases on Qt's raster engine. Pictures come from the process's picture store, so
-// each is decoded once. Resources are the Qt resources ":/bitmap/<id>.bmp" and ":/png/<id>.png"
+// each is decoded once. Resources are the Qt resources ":/bitmap/<id>.pixels" and ":/png/<id>.png"
 // compiled into the executable.
 class QtGraphics final : public Graphics {
 public:

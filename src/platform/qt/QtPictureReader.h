@@ -6,7 +6,7 @@
 
 namespace tarvik {
 
-// Pictures read by the format their name gives. Left to guess, Qt loads every image plug-in
+// Pictures read by the format their name gives (see QtPixelPicture.h for ".pixels"). Left to guess, Qt loads every image plug-in
 // installed and asks each whether it knows the bytes: several libraries more at start, for
 // pictures that are all PNG or BMP. A picture whose bytes are of another format than its name
 // says is still read, by guessing.

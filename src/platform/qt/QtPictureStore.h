@@ -13,8 +13,8 @@ namespace tarvik {
 
 // The pictures of the process: each picture file and each compiled-in picture is decoded once, and
 // every later load is a copy that shares its pixels. A file is decoded when it is first drawn (its
-// size comes from its header), a compiled-in picture at once: its bytes are compressed, so even its
-// size costs the whole decompression. A file is decoded again when it was replaced or changed
+// size comes from its header), a compiled-in picture at once: a pixel picture costs nothing to
+// read, and a compressed PNG's size alone would cost its whole decompression. A file is decoded again when it was replaced or changed
 // (another file identity, size or change time). A missing file is not remembered. Used on the
 // user-interface thread only.
 class QtPictureStore {
@@ -25,7 +25,7 @@ public:
     };
 
     QtImage file(const std::filesystem::path& path, Look look);
-    // A Qt resource path such as ":/bitmap/364.bmp".
+    // A Qt resource path such as ":/bitmap/364.pixels".
     QtImage resource(const QString& name);
 
 private:
