@@ -94,11 +94,15 @@ BENCHMARK(EmptyLibraryMemory);
 void SaveLargeLibrary(benchmark::State& state)
 {
     const std::unique_ptr<MacroLibrary> library = LargeLibrary();
+    std::size_t allocations = 0;
     for (auto _ : state) {
+        const std::size_t before = tarvik::bench::HeapAllocations();
         if (!tarvik::saveLibrary(BenchFile(), *library, MacroItemLocation{}))
             state.SkipWithError("saving failed");
+        allocations = tarvik::bench::HeapAllocations() - before;
     }
     state.counters["file_bytes"] = static_cast<double>(std::filesystem::file_size(BenchFile()));
+    state.counters["allocations"] = static_cast<double>(allocations);
     std::filesystem::remove(BenchFile());
 }
 BENCHMARK(SaveLargeLibrary)->Unit(benchmark::kMillisecond);
@@ -108,16 +112,20 @@ void LoadLargeLibrary(benchmark::State& state)
     if (!tarvik::saveLibrary(BenchFile(), *LargeLibrary(), MacroItemLocation{}))
         std::abort();
     std::size_t bytes = 0;
+    std::size_t allocations = 0;
     for (auto _ : state) {
         const std::size_t before = tarvik::bench::LiveHeapBytes();
+        const std::size_t allocationsBefore = tarvik::bench::HeapAllocations();
         auto library = std::make_unique<MacroLibrary>();
         MacroItemLocation header;
         if (!tarvik::loadLibrary(BenchFile(), *library, header))
             state.SkipWithError("loading failed");
         bytes = tarvik::bench::LiveHeapBytes() - before;
+        allocations = tarvik::bench::HeapAllocations() - allocationsBefore;
         benchmark::DoNotOptimize(library.get());
     }
     state.counters["heap_bytes"] = static_cast<double>(bytes);
+    state.counters["allocations"] = static_cast<double>(allocations);
     std::filesystem::remove(BenchFile());
 }
 BENCHMARK(LoadLargeLibrary)->Unit(benchmark::kMillisecond);
