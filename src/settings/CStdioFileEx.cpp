@@ -2,8 +2,11 @@
 
 #include "platform/Log.h"
 
+#include <bit>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
+#include <span>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,6 +17,32 @@ constexpr std::size_t kReadChunkBytes = 64 * 1024;
 constexpr char16_t kLineFeed = u'\n';
 constexpr unsigned char kByteOrderMark[] = {0xFF, 0xFE};
 constexpr std::string_view kNotARegularFile = "not a regular file";
+
+// The files' code units are little-endian; on a little-endian machine they copy as they are.
+void DecodeUnits(const unsigned char* bytes, std::span<char16_t> units)
+{
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(units.data(), bytes, units.size_bytes());
+    } else {
+        for (char16_t& unit : units) {
+            unit = static_cast<char16_t>(bytes[0] | bytes[1] << 8);
+            bytes += 2;
+        }
+    }
+}
+
+void EncodeUnits(std::u16string_view units, char* bytes)
+{
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(bytes, units.data(), units.size() * sizeof(char16_t));
+    } else {
+        for (char16_t unit : units) {
+            bytes[0] = static_cast<char>(unit & 0xFF);
+            bytes[1] = static_cast<char>(unit >> 8);
+            bytes += 2;
+        }
+    }
+}
 
 } // namespace
 
@@ -80,14 +109,11 @@ bool CStdioFileEx::ReadChunk()
         markSkipped_ = true;
     }
     units_.resize((end - begin) / 2);
-    const unsigned char* bytes = chunk_.data() + begin;
-    for (char16_t& unit : units_) {
-        unit = static_cast<char16_t>(bytes[0] | bytes[1] << 8);
-        bytes += 2;
-    }
-    keptBytes_ = static_cast<std::size_t>(chunk_.data() + end - bytes);
+    DecodeUnits(chunk_.data() + begin, units_);
+    const std::size_t decoded = begin + units_.size() * 2;
+    keptBytes_ = end - decoded;
     if (keptBytes_ != 0)
-        chunk_[0] = *bytes;
+        chunk_[0] = chunk_[decoded];
     return true;
 }
 
@@ -120,12 +146,7 @@ void CStdioFileEx::WriteString(std::u16string_view text)
     }
     const std::size_t start = encoded_.size();
     encoded_.resize(start + text.size() * 2);
-    char* bytes = encoded_.data() + start;
-    for (char16_t unit : text) {
-        bytes[0] = static_cast<char>(unit & 0xFF);
-        bytes[1] = static_cast<char>(unit >> 8);
-        bytes += 2;
-    }
+    EncodeUnits(text, encoded_.data() + start);
     output_->Write(encoded_);
 }
 
