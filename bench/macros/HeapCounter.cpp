@@ -7,6 +7,7 @@
 
 namespace {
 std::atomic<std::size_t> liveBytes{0};
+std::atomic<std::size_t> allocations{0};
 } // namespace
 
 namespace tarvik::bench {
@@ -14,6 +15,11 @@ namespace tarvik::bench {
 std::size_t LiveHeapBytes()
 {
     return liveBytes;
+}
+
+std::size_t HeapAllocations()
+{
+    return allocations;
 }
 
 } // namespace tarvik::bench
@@ -24,6 +30,7 @@ void* operator new(std::size_t size)
     if (block == nullptr)
         throw std::bad_alloc();
     liveBytes += malloc_usable_size(block);
+    ++allocations;
     return block;
 }
 

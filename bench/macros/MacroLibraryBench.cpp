@@ -1,12 +1,19 @@
+// Loading and saving a library of 1,000 macros of 300 actions (a file of about 6 MB). Time is the
+// wall clock, which for a save includes the sync to disk and the replacement of the old file; CPU
+// is this process's share. On a shared machine take medians:
+//   tarvik_macros_bench --benchmark_filter=Large --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
+#include "AtomicFileWriter.h"
 #include "HeapCounter.h"
 #include "MacroLibraryFile.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 
 namespace {
@@ -21,6 +28,7 @@ constexpr int kSubFoldersPerFolder = 5;
 constexpr int kMacrosPerFolder = 8;
 constexpr int kMacrosPerSubFolder = 18;
 constexpr int kKeysPerMacro = 100; // press, 50 ms, release: 300 actions
+constexpr std::size_t kWritePieceBytes = 64 * 1024;
 
 std::u16string Name(const char* prefix, int number)
 {
@@ -94,30 +102,65 @@ BENCHMARK(EmptyLibraryMemory);
 void SaveLargeLibrary(benchmark::State& state)
 {
     const std::unique_ptr<MacroLibrary> library = LargeLibrary();
+    std::size_t allocations = 0;
     for (auto _ : state) {
+        const std::size_t before = tarvik::bench::HeapAllocations();
         if (!tarvik::saveLibrary(BenchFile(), *library, MacroItemLocation{}))
             state.SkipWithError("saving failed");
+        allocations = tarvik::bench::HeapAllocations() - before;
     }
     state.counters["file_bytes"] = static_cast<double>(std::filesystem::file_size(BenchFile()));
+    state.counters["allocations"] = static_cast<double>(allocations);
     std::filesystem::remove(BenchFile());
 }
 BENCHMARK(SaveLargeLibrary)->Unit(benchmark::kMillisecond);
+
+// The floor a save stands on: a file of the library file's size put in place by the same atomic
+// writer (written, synced and renamed over the old one) with no text to make.
+void ReplaceFileOfTheLibrarySize(benchmark::State& state)
+{
+    if (!tarvik::saveLibrary(BenchFile(), *LargeLibrary(), MacroItemLocation{}))
+        std::abort();
+    const std::uintmax_t size = std::filesystem::file_size(BenchFile());
+    const std::string piece(kWritePieceBytes, '\0');
+    for (auto _ : state) {
+        tarvik::AtomicFileWriter writer(BenchFile());
+        if (!writer.Open()) {
+            state.SkipWithError("opening failed");
+            break;
+        }
+        for (std::uintmax_t left = size; left > 0;) {
+            const std::size_t bytes = static_cast<std::size_t>(std::min<std::uintmax_t>(left, piece.size()));
+            writer.Write(std::string_view(piece).substr(0, bytes));
+            left -= bytes;
+        }
+        if (!writer.Commit())
+            state.SkipWithError("replacing failed");
+    }
+    state.counters["file_bytes"] = static_cast<double>(size);
+    std::filesystem::remove(BenchFile());
+}
+BENCHMARK(ReplaceFileOfTheLibrarySize)->Unit(benchmark::kMillisecond);
 
 void LoadLargeLibrary(benchmark::State& state)
 {
     if (!tarvik::saveLibrary(BenchFile(), *LargeLibrary(), MacroItemLocation{}))
         std::abort();
     std::size_t bytes = 0;
+    std::size_t allocations = 0;
     for (auto _ : state) {
         const std::size_t before = tarvik::bench::LiveHeapBytes();
+        const std::size_t allocationsBefore = tarvik::bench::HeapAllocations();
         auto library = std::make_unique<MacroLibrary>();
         MacroItemLocation header;
         if (!tarvik::loadLibrary(BenchFile(), *library, header))
             state.SkipWithError("loading failed");
         bytes = tarvik::bench::LiveHeapBytes() - before;
+        allocations = tarvik::bench::HeapAllocations() - allocationsBefore;
         benchmark::DoNotOptimize(library.get());
     }
     state.counters["heap_bytes"] = static_cast<double>(bytes);
+    state.counters["allocations"] = static_cast<double>(allocations);
     std::filesystem::remove(BenchFile());
 }
 BENCHMARK(LoadLargeLibrary)->Unit(benchmark::kMillisecond);

@@ -27,6 +27,8 @@ inline constexpr std::u16string_view kMacroLibraryHeader = u"[MacroLibrary]";
 inline constexpr std::size_t kActionHexDigits = 8;
 inline constexpr std::size_t kAllActionDigits = kMacroActionSlots * kActionHexDigits;
 static_assert(kAllActionDigits == 2688);
+// The bytes those digits stand for: the four of slot 0, then the four of slot 1, and so on.
+inline constexpr std::size_t kAllActionBytes = kAllActionDigits / 2;
 
 // The counter a new library hands its first macro.
 inline constexpr std::int32_t kFirstMacroKeyIndex = 1;

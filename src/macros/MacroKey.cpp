@@ -46,6 +46,26 @@ MacroAction MacroKey::action(std::size_t index) const
     return index < kMacroActionSlots ? actions_[index] : actions_[0];
 }
 
+static_assert(kAllActionBytes == kMacroActionSlots * sizeof(MacroAction::bytes));
+
+std::array<std::uint8_t, kAllActionBytes> MacroKey::actionBytes() const
+{
+    std::array<std::uint8_t, kAllActionBytes> bytes{};
+    auto out = bytes.begin();
+    for (const MacroAction& action : actions_)
+        out = std::copy(action.bytes.begin(), action.bytes.end(), out);
+    return bytes;
+}
+
+void MacroKey::setActionBytes(std::span<const std::uint8_t, kAllActionBytes> bytes)
+{
+    auto in = bytes.begin();
+    for (MacroAction& action : actions_) {
+        std::copy_n(in, action.bytes.size(), action.bytes.begin());
+        in += static_cast<std::ptrdiff_t>(action.bytes.size());
+    }
+}
+
 std::uint8_t MacroKey::countCommandActions() const
 {
     const auto used = actions_.begin() + static_cast<std::ptrdiff_t>(actionNum_);

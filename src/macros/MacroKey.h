@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 
 namespace tarvik {
@@ -37,6 +38,10 @@ public:
     [[nodiscard]] bool removeAction(std::size_t index);
     // The action in slot `index`; an index >= 336 reads slot 0.
     [[nodiscard]] MacroAction action(std::size_t index) const;
+    // All 336 slots as the files hold them (see kAllActionBytes), taken or overwritten at once.
+    // The action count is unchanged.
+    [[nodiscard]] std::array<std::uint8_t, kAllActionBytes> actionBytes() const;
+    void setActionBytes(std::span<const std::uint8_t, kAllActionBytes> bytes);
     // How many of the used actions are commands (IsCommandAction), at most 255.
     [[nodiscard]] std::uint8_t countCommandActions() const;
     // Makes this the private copy of `source`: the action count becomes 0; with no source nothing

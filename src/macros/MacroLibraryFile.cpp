@@ -120,13 +120,9 @@ private:
         const std::optional<std::u16string_view> digits = ValueOf(line_);
         if (!digits || digits->size() != kAllActionDigits)
             return false;
-        for (std::size_t slot = 0; slot < kMacroActionSlots; ++slot) {
-            MacroAction action;
-            for (std::size_t byte = 0; byte < action.bytes.size(); ++byte)
-                action.bytes[byte] = static_cast<std::uint8_t>(
-                    HexField(*digits, slot * kActionHexDigits + byte * 2, 2));
-            (void)macro.setAction(slot, action);
-        }
+        std::array<std::uint8_t, kAllActionBytes> bytes{};
+        HexBytes(*digits, 0, bytes);
+        macro.setActionBytes(bytes);
         return true;
     }
 
@@ -183,10 +179,7 @@ void AppendItem(std::u16string& out, const MacroItemLocation& location, const Ma
     AppendDecimalLine(out, indent, u"MacroCommandActionNum", macro.MacroCommandActionNum);
     out += indent;
     out += u"AllAction=";
-    for (std::size_t slot = 0; slot < kMacroActionSlots; ++slot) {
-        for (std::uint8_t byte : macro.action(slot).bytes)
-            AppendHex(out, byte, 2);
-    }
+    AppendHexBytes(out, macro.actionBytes());
     out += u'\n';
 }
 

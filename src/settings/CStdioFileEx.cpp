@@ -2,18 +2,47 @@
 
 #include "platform/Log.h"
 
+#include <bit>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
+#include <span>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace tarvik {
 namespace {
 
-constexpr std::size_t kReadChunkBytes = 16 * 1024;
+constexpr std::size_t kReadChunkBytes = 64 * 1024;
 constexpr char16_t kLineFeed = u'\n';
 constexpr unsigned char kByteOrderMark[] = {0xFF, 0xFE};
 constexpr std::string_view kNotARegularFile = "not a regular file";
+
+// The files' code units are little-endian; on a little-endian machine they copy as they are.
+void DecodeUnits(const unsigned char* bytes, std::span<char16_t> units)
+{
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(units.data(), bytes, units.size_bytes());
+    } else {
+        for (char16_t& unit : units) {
+            unit = static_cast<char16_t>(bytes[0] | bytes[1] << 8);
+            bytes += 2;
+        }
+    }
+}
+
+void EncodeUnits(std::u16string_view units, char* bytes)
+{
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(bytes, units.data(), units.size() * sizeof(char16_t));
+    } else {
+        for (char16_t unit : units) {
+            bytes[0] = static_cast<char>(unit & 0xFF);
+            bytes[1] = static_cast<char>(unit >> 8);
+            bytes += 2;
+        }
+    }
+}
 
 } // namespace
 
@@ -54,50 +83,51 @@ bool CStdioFileEx::Open(const std::filesystem::path& path, Mode mode)
         return false;
     }
     input_ = file;
-    buffer_.clear();
-    bufferPos_ = 0;
+    chunk_.resize(kReadChunkBytes + 1);
+    keptBytes_ = 0;
     markSkipped_ = false;
+    units_.clear();
+    unitPos_ = 0;
     return true;
 }
 
-bool CStdioFileEx::FillBuffer()
+bool CStdioFileEx::ReadChunk()
 {
-    // Keep an odd byte left over from the previous chunk; it is the first half of a code unit.
-    buffer_.erase(buffer_.begin(), buffer_.begin() + static_cast<std::ptrdiff_t>(bufferPos_));
-    bufferPos_ = 0;
-    const std::size_t kept = buffer_.size();
-    buffer_.resize(kept + kReadChunkBytes);
-    const std::size_t got = std::fread(buffer_.data() + kept, 1, kReadChunkBytes, input_);
-    buffer_.resize(kept + got);
-    return got > 0;
-}
-
-bool CStdioFileEx::NextUnit(char16_t& unit)
-{
-    if (input_ == nullptr)
+    units_.clear();
+    unitPos_ = 0;
+    const std::size_t got = std::fread(chunk_.data() + keptBytes_, 1, kReadChunkBytes, input_);
+    if (got == 0)
         return false;
+    const std::size_t end = keptBytes_ + got;
+    std::size_t begin = 0;
     if (!markSkipped_) {
-        while (buffer_.size() - bufferPos_ < sizeof(kByteOrderMark) && FillBuffer()) {
+        if (end < sizeof(kByteOrderMark)) {
+            keptBytes_ = end;
+            return true;
         }
-        bufferPos_ = std::min(buffer_.size(), bufferPos_ + sizeof(kByteOrderMark));
+        begin = sizeof(kByteOrderMark);
         markSkipped_ = true;
     }
-    while (buffer_.size() - bufferPos_ < 2) {
-        if (!FillBuffer())
-            return false;
-    }
-    unit = static_cast<char16_t>(buffer_[bufferPos_] | (buffer_[bufferPos_ + 1] << 8));
-    bufferPos_ += 2;
+    units_.resize((end - begin) / 2);
+    DecodeUnits(chunk_.data() + begin, units_);
+    const std::size_t decoded = begin + units_.size() * 2;
+    keptBytes_ = end - decoded;
+    if (keptBytes_ != 0)
+        chunk_[0] = chunk_[decoded];
     return true;
 }
 
 bool CStdioFileEx::ReadString(std::u16string& line)
 {
     line.clear();
-    char16_t unit = 0;
-    while (NextUnit(unit)) {
-        line += unit;
-        if (unit == kLineFeed)
+    while (input_ != nullptr && (unitPos_ < units_.size() || ReadChunk())) {
+        const std::u16string_view rest = std::u16string_view(units_).substr(unitPos_);
+        const std::size_t lineFeed = rest.find(kLineFeed);
+        const bool ends = lineFeed != std::u16string_view::npos;
+        const std::size_t taken = ends ? lineFeed + 1 : rest.size();
+        line.append(rest.substr(0, taken));
+        unitPos_ += taken;
+        if (ends)
             break;
     }
     if (line.size() >= 2 && line.back() == kLineFeed)
@@ -109,17 +139,15 @@ void CStdioFileEx::WriteString(std::u16string_view text)
 {
     if (output_ == nullptr)
         return;
-    std::string bytes;
-    bytes.reserve(text.size() * 2 + sizeof(kByteOrderMark));
+    encoded_.clear();
     if (!wroteAnything_) {
-        bytes.append(std::begin(kByteOrderMark), std::end(kByteOrderMark));
+        encoded_.append(std::begin(kByteOrderMark), std::end(kByteOrderMark));
         wroteAnything_ = true;
     }
-    for (char16_t unit : text) {
-        bytes += static_cast<char>(unit & 0xFF);
-        bytes += static_cast<char>(unit >> 8);
-    }
-    output_->Write(bytes);
+    const std::size_t start = encoded_.size();
+    encoded_.resize(start + text.size() * 2);
+    EncodeUnits(text, encoded_.data() + start);
+    output_->Write(encoded_);
 }
 
 bool CStdioFileEx::Close()
@@ -127,7 +155,8 @@ bool CStdioFileEx::Close()
     if (input_ != nullptr) {
         std::fclose(input_);
         input_ = nullptr;
-        buffer_.clear();
+        chunk_ = {};
+        units_ = {};
         return true;
     }
     if (output_ == nullptr)

@@ -49,18 +49,25 @@ public:
     [[nodiscard]] bool Close();
 
 private:
-    [[nodiscard]] bool NextUnit(char16_t& unit);
-    [[nodiscard]] bool FillBuffer();
+    // Reads the next chunk of the file and decodes it into units_; false at the end of the file.
+    [[nodiscard]] bool ReadChunk();
 
     std::FILE* input_ = nullptr;
-    std::vector<unsigned char> buffer_;
-    std::size_t bufferPos_ = 0;
+    // The bytes of one chunk, and before them at most one byte kept from the chunk before: the
+    // first half of a code unit (or of the mark).
+    std::vector<unsigned char> chunk_;
+    std::size_t keptBytes_ = 0;
     bool markSkipped_ = false;
+    // The decoded code units not yet returned: units_[unitPos_, units_.size()).
+    std::u16string units_;
+    std::size_t unitPos_ = 0;
     std::string openProblem_;
     bool openFoundNothing_ = false;
 
     std::unique_ptr<AtomicFileWriter> output_;
     bool wroteAnything_ = false;
+    // The bytes of the text being written; kept between writes for its capacity.
+    std::string encoded_;
 };
 
 } // namespace tarvik

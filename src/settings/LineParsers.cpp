@@ -1,5 +1,6 @@
 #include "LineParsers.h"
 
+#include <array>
 #include <limits>
 
 namespace tarvik {
@@ -10,15 +11,24 @@ bool IsCSpace(char16_t c)
     return c == u' ' || (c >= u'\t' && c <= u'\r');
 }
 
+// What each ASCII character is worth as a digit in bases up to 36; more than any base for the rest.
+constexpr std::uint8_t kNotADigit = std::numeric_limits<std::uint8_t>::max();
+constexpr std::size_t kAsciiCount = 128;
+constexpr std::array<std::uint8_t, kAsciiCount> kDigitValues = [] {
+    std::array<std::uint8_t, kAsciiCount> values{};
+    values.fill(kNotADigit);
+    for (int i = 0; i < 10; ++i)
+        values['0' + i] = static_cast<std::uint8_t>(i);
+    for (int i = 0; i < 26; ++i) {
+        values['a' + i] = static_cast<std::uint8_t>(10 + i);
+        values['A' + i] = static_cast<std::uint8_t>(10 + i);
+    }
+    return values;
+}();
+
 int DigitValue(char16_t c)
 {
-    if (c >= u'0' && c <= u'9')
-        return c - u'0';
-    if (c >= u'a' && c <= u'z')
-        return c - u'a' + 10;
-    if (c >= u'A' && c <= u'Z')
-        return c - u'A' + 10;
-    return std::numeric_limits<int>::max();
+    return c < kAsciiCount ? kDigitValues[c] : kNotADigit;
 }
 
 // Substring of `line` from `start` with `length` characters, cut at the line end; a negative
@@ -97,6 +107,20 @@ std::int64_t HexField(std::u16string_view line, std::size_t position, std::size_
     if (position >= line.size())
         return 0;
     return HexValue(line.substr(position, width));
+}
+
+void HexBytes(std::u16string_view line, std::size_t position, std::span<std::uint8_t> bytes)
+{
+    constexpr std::size_t kByteDigits = 2;
+    for (std::uint8_t& byte : bytes) {
+        const bool inLine = position < line.size() && line.size() - position >= kByteDigits;
+        const int high = inLine ? DigitValue(line[position]) : kNotADigit;
+        const int low = inLine ? DigitValue(line[position + 1]) : kNotADigit;
+        // Two plain digits, as every writer puts them; anything else takes HexField's rules.
+        byte = high < 16 && low < 16 ? static_cast<std::uint8_t>(high * 16 + low)
+                                     : static_cast<std::uint8_t>(HexField(line, position, kByteDigits));
+        position += kByteDigits;
+    }
 }
 
 bool ParseLocationLine(std::u16string_view line, std::array<std::int32_t, 4>& values)

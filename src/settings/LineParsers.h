@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 namespace tarvik {
@@ -23,6 +24,10 @@ namespace tarvik {
 // Base-16 conversion of the `width` characters starting at `position`; the field is cut at the
 // line end, so a position at or beyond it gives 0.
 [[nodiscard]] std::int64_t HexField(std::u16string_view line, std::size_t position, std::size_t width);
+
+// A run of bytes written as two hexadecimal digits each: byte k is HexField(line, position + 2k, 2)
+// truncated to eight bits.
+void HexBytes(std::u16string_view line, std::size_t position, std::span<std::uint8_t> bytes);
 
 // Reads the four "name=number;" fields of a macro item location line
 // ("...stage=2;stage0Index=3;stage1Index=0;stage2Index=7;"). Returns false when a field's '='

@@ -3,6 +3,7 @@
 #include "core/ColorRef.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 namespace tarvik {
@@ -11,6 +12,8 @@ namespace tarvik {
 
 // "%.2X", "%.4X": upper-case hexadecimal, zero-padded to `digits`.
 void AppendHex(std::u16string& out, std::uint32_t value, int digits);
+// Each byte as AppendHex(out, byte, 2) writes it.
+void AppendHexBytes(std::u16string& out, std::span<const std::uint8_t> bytes);
 // A colour value as "%.2X%.2X%.2X" of red, green, blue.
 void AppendColour(std::u16string& out, ColorRef colour);
 // "%d" / "%u".

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+
 namespace tarvik {
 namespace {
 
@@ -161,6 +164,31 @@ TEST(MacroKey, CommandCountOfMoreThan255CommandsStopsAt255)
         ASSERT_TRUE(macro.setAction(slot, Key(0x41)));
     macro.setMacroActionNum(kMacroActionSlots);
     EXPECT_EQ(macro.countCommandActions(), 255);
+}
+
+TEST(MacroKey, ActionBytesAreTheFourBytesOfEverySlotInSlotOrder)
+{
+    MacroKey macro = MacroWith({0x41});
+    ASSERT_TRUE(macro.setAction(1, MacroAction{{0x03, 0x00, 0x01, 0xF4}}));
+    ASSERT_TRUE(macro.setAction(kMacroActionSlots - 1, MacroAction{{0xAB, 0xCD, 0xEF, 0x01}}));
+    const std::array<std::uint8_t, kAllActionBytes> bytes = macro.actionBytes();
+    for (std::size_t slot = 0; slot < kMacroActionSlots; ++slot) {
+        const MacroAction action = macro.action(slot);
+        EXPECT_TRUE(std::equal(action.bytes.begin(), action.bytes.end(), bytes.begin() + 4 * slot)) << "slot " << slot;
+    }
+}
+
+TEST(MacroKey, SettingActionBytesOverwritesEverySlotAndKeepsTheCount)
+{
+    MacroKey macro = MacroWith({0x41, 0x42});
+    std::array<std::uint8_t, kAllActionBytes> bytes{};
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<std::uint8_t>(i * 7);
+    macro.setActionBytes(bytes);
+    EXPECT_EQ(macro.MacroActionNum(), 2u);
+    EXPECT_EQ(macro.action(0), (MacroAction{{0, 7, 14, 21}}));
+    EXPECT_EQ(macro.action(kMacroActionSlots - 1).bytes[3], static_cast<std::uint8_t>((kAllActionBytes - 1) * 7));
+    EXPECT_EQ(macro.actionBytes(), bytes);
 }
 
 } // namespace

@@ -79,7 +79,7 @@ TEST(CStdioFileEx, ReadsLinesThatEndExactlyOnChunkBoundaries)
     const auto path = folder.path() / "chunks.txt";
     std::vector<std::u16string> lines;
     std::u16string text;
-    for (std::size_t length : {127u, 128u, 129u, 8191u, 8192u, 8193u, 1u}) {
+    for (std::size_t length : {127u, 128u, 129u, 8191u, 8192u, 8193u, 32767u, 32768u, 32769u, 1u}) {
         lines.emplace_back(length, u'x');
         text += lines.back() + u"\n";
     }

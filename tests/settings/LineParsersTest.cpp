@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <vector>
 
 namespace tarvik {
 namespace {
@@ -92,8 +93,45 @@ INSTANTIATE_TEST_SUITE_P(
                     HexFieldCase{"PositionBeyondLineEnd", u"=AB", 50, 2, 0, 0},
                     HexFieldCase{"LeadingSpace", u"= F", 1, 2, 0xF, 0xF},
                     HexFieldCase{"PrefixInsideTheField", u"0x3325", 0, 6, 0x3325, 0x25},
-                    HexFieldCase{"PrefixFillsTheField", u"0x", 0, 2, 0, 0}),
+                    HexFieldCase{"PrefixFillsTheField", u"0x", 0, 2, 0, 0},
+                    HexFieldCase{"SignThenDigit", u"=+F", 1, 2, 0xF, 0xF},
+                    HexFieldCase{"DigitThenSpace", u"=F ", 1, 2, 0xF, 0xF},
+                    HexFieldCase{"ZeroWidth", u"=AB", 1, 0, 0, 0},
+                    HexFieldCase{"LetterBeyondAsciiIsNotADigit", u"=\u0141A", 1, 2, 0, 0},
+                    HexFieldCase{"FifteenDigits", u"FFFFFFFFFFFFFFF", 0, 15, 0xFFFFFFFFFFFFFFF, 0xFF},
+                    HexFieldCase{"SixteenDigitsSaturate", u"FFFFFFFFFFFFFFFF", 0, 16,
+                                 std::numeric_limits<std::int64_t>::max(), 0xFF}),
     CaseName<HexFieldCase>);
+
+struct HexBytesCase {
+    const char* name;
+    std::u16string_view line;
+    std::size_t position;
+    std::vector<std::uint8_t> expected;
+};
+
+class HexBytesCases : public testing::TestWithParam<HexBytesCase> {};
+
+TEST_P(HexBytesCases, ReadEachPairAsAByteFieldDoes)
+{
+    const HexBytesCase& c = GetParam();
+    std::vector<std::uint8_t> bytes(c.expected.size(), 0x5A);
+    HexBytes(c.line, c.position, bytes);
+    EXPECT_EQ(bytes, c.expected);
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        EXPECT_EQ(bytes[i], static_cast<std::uint8_t>(HexField(c.line, c.position + 2 * i, 2))) << "byte " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, HexBytesCases,
+    testing::Values(HexBytesCase{"PlainDigits", u"=0A0bFF7e", 1, {0x0A, 0x0B, 0xFF, 0x7E}},
+                    HexBytesCase{"PairsThatAreNotTwoDigits", u"=-1 F1G0xZZ", 1, {0xFF, 0x0F, 0x01, 0x00, 0x00}},
+                    HexBytesCase{"CutAtLineEnd", u"=AB C", 1, {0xAB, 0x0C, 0x00}},
+                    HexBytesCase{"HalfAPairAtLineEnd", u"=ABC", 1, {0xAB, 0x0C, 0x00}},
+                    HexBytesCase{"LetterBeyondAsciiIsNotADigit", u"=\u0141A0A", 1, {0x00, 0x0A}},
+                    HexBytesCase{"PositionBeyondLineEnd", u"=AB", 9, {0x00, 0x00}},
+                    HexBytesCase{"NoBytes", u"=AB", 1, {}}),
+    CaseName<HexBytesCase>);
 
 struct LocationCase {
     const char* name;
