@@ -52,11 +52,8 @@ CAttentionDlg::CAttentionDlg(Platform& platform, std::u16string caption, std::u1
     windowTitle = caption_;
 }
 
-void CAttentionDlg::InitUI(const Rect&)
+void CAttentionDlg::CreateControls(const Rect&)
 {
-    if (controlsCreated)
-        return;
-    controlsCreated = true;
     AddButton(DialogControlId::Close, {300, 4, 315, 19}, DialogSkin::CloseNormal, DialogSkin::CloseHover, u"");
     AddButton(DialogControlId::Ok, Lowered(cancelable_ ? kQuestionOkRect : kOkRect, extraHeight_),
               DialogSkin::ButtonNormal, DialogSkin::ButtonHover, UiText(DialogText::Ok));

@@ -66,11 +66,8 @@ bool CDPIValueSettingDlg::OnInitDialog()
     return true;
 }
 
-void CDPIValueSettingDlg::InitUI(const Rect&)
+void CDPIValueSettingDlg::CreateControls(const Rect&)
 {
-    if (controlsCreated)
-        return;
-    controlsCreated = true;
     auto* title = AddControl(0, std::make_unique<CStaticText>(*this, DpiValueControlId::Label,
                                                               ScaledRect(20, 3, 230, 27), kTitleColour,
                                                               TextFormat::Left, UiText(DialogText::DpiValueTitle)));

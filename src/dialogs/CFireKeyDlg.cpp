@@ -56,11 +56,8 @@ bool CFireKeyDlg::OnInitDialog()
     return true;
 }
 
-void CFireKeyDlg::InitUI(const Rect&)
+void CFireKeyDlg::CreateControls(const Rect&)
 {
-    if (controlsCreated)
-        return;
-    controlsCreated = true;
     AddControl(0, std::make_unique<CStaticText>(*this, DialogControlId::Title, ScaledRect(20, 3, 230, 27),
                                                 kTitleColour, TextFormat::Left, UiText(DialogText::RapidFireTitle)));
     AddButton(DialogControlId::Close, {405, 4, 420, 19}, DialogSkin::CloseNormal, DialogSkin::CloseHover, u"");

@@ -14,11 +14,8 @@ CFirmwareResetDlg::CFirmwareResetDlg(Platform& platform, WindowId owner)
 {
 }
 
-void CFirmwareResetDlg::InitUI(const Rect&)
+void CFirmwareResetDlg::CreateControls(const Rect&)
 {
-    if (controlsCreated)
-        return;
-    controlsCreated = true;
     AddButton(DialogControlId::Close, {405, 4, 420, 19}, DialogSkin::CloseNormal, DialogSkin::CloseHover, u"");
     AddButton(DialogControlId::Ok, {260, 110, 329, 130}, DialogSkin::ButtonNormal, DialogSkin::ButtonHover,
               UiText(DialogText::Ok));

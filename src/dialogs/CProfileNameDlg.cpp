@@ -32,11 +32,8 @@ bool CProfileNameDlg::OnInitDialog()
     return true;
 }
 
-void CProfileNameDlg::InitUI(const Rect&)
+void CProfileNameDlg::CreateControls(const Rect&)
 {
-    if (controlsCreated)
-        return;
-    controlsCreated = true;
     AddButton(DialogControlId::Close, {405, 4, 420, 19}, DialogSkin::CloseNormal, DialogSkin::CloseHover, u"");
     AddButton(DialogControlId::Ok, {260, 110, 329, 130}, DialogSkin::ButtonNormal, DialogSkin::ButtonHover,
               UiText(DialogText::Ok));

@@ -64,11 +64,8 @@ bool CShortcutDlg::OnInitDialog()
     return true;
 }
 
-void CShortcutDlg::InitUI(const Rect&)
+void CShortcutDlg::CreateControls(const Rect&)
 {
-    if (controlsCreated)
-        return;
-    controlsCreated = true;
     AddControl(0, std::make_unique<CStaticText>(*this, ShortcutControlId::Title, ScaledRect(20, 3, 230, 27),
                                                 kTitleColour, TextFormat::Left,
                                                 UiText(DialogText::KeyCombinationTitle)));

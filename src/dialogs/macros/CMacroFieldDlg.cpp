@@ -30,11 +30,8 @@ Rect CMacroFieldDlg::ValueFieldRect()
     return ScaledRect(kValueRect);
 }
 
-void CMacroFieldDlg::InitUI(const Rect&)
+void CMacroFieldDlg::CreateControls(const Rect&)
 {
-    if (controlsCreated)
-        return;
-    controlsCreated = true;
     AddControl(0, std::make_unique<CStaticText>(*this, titleId_,
                                                 ScaledRect(kTitleRect),
                                                 kTitleColour, TextFormat::Left, Texts().Text(titleText_)));

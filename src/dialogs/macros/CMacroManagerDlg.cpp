@@ -123,11 +123,8 @@ CMacroManagerDlg::~CMacroManagerDlg() = default;
 
 // --- Window and controls
 
-void CMacroManagerDlg::InitUI(const Rect&)
+void CMacroManagerDlg::CreateControls(const Rect&)
 {
-    if (controlsCreated)
-        return;
-    controlsCreated = true;
     CreateLabels();
     CreateButtons();
     CreateLists();

@@ -44,13 +44,15 @@ public:
     const MacroKey* CurrentMacro() const { return current_; }
     EditField* RepeatCountField() const { return repeatCount_.get(); }
 
-    void InitUI(const Rect& client) override;
     void DrawWindow(Canvas& canvas, const Rect& client) override;
     MessageResult onMessage(std::uint32_t message, WParam wParam, LParam lParam) override;
     bool preTranslateKeyDown(int virtualKey) override;
     void onMouseWheel(int notches, Point p) override;
     void onClose() override;
     void onDestroy() override;
+
+protected:
+    void CreateControls(const Rect& client) override;
 
 private:
     // Window and controls.

@@ -30,11 +30,8 @@ CMacroSelectDlg::CMacroSelectDlg(Platform& platform, WindowId owner)
 {
 }
 
-void CMacroSelectDlg::InitUI(const Rect&)
+void CMacroSelectDlg::CreateControls(const Rect&)
 {
-    if (controlsCreated)
-        return;
-    controlsCreated = true;
     AddControl(0, std::make_unique<CStaticText>(*this, MacroControlId::TreeCaption, ScaledRect(kCaption),
                                                 kNormalTextColour, TextFormat::Left,
                                                 Texts().Text(MacroText::TreeCaption)));

@@ -18,12 +18,14 @@ public:
     // owner: the main window, which receives MacroMessage::MacroChosen.
     CMacroSelectDlg(Platform& platform, WindowId owner);
 
-    void InitUI(const Rect& client) override;
     void DrawWindow(Canvas& canvas, const Rect& client) override;
     MessageResult onMessage(std::uint32_t message, WParam wParam, LParam lParam) override;
     // Enter and Escape close nothing here.
     bool preTranslateKeyDown(int virtualKey) override;
     void onMouseWheel(int notches, Point p) override;
+
+protected:
+    void CreateControls(const Rect& client) override;
 
 private:
     void Confirm();
