@@ -72,9 +72,7 @@ void CDPIValueSettingDlg::CreateControls(const Rect&)
                                                               ScaledRect(20, 3, 230, 27), kTitleColour,
                                                               TextFormat::Left, UiText(DialogText::DpiValueTitle)));
     title->SetFont(Scaled(kTitleDesignHeight), Texts().Font().face);
-    AddButton(DialogControlId::Close, {405, 4, 420, 19}, DialogSkin::CloseNormal, DialogSkin::CloseHover, u"");
-    AddButton(DialogControlId::Ok, {350, 110, 419, 130}, DialogSkin::ButtonNormal, DialogSkin::ButtonHover,
-              UiText(DialogText::Ok));
+    AddButtonRow(kWideNoticeButtons);
     // Never shown: the dialog ends only by OK and the close button.
     AddButton(DialogControlId::Cancel, {240, 70, 309, 90}, DialogSkin::ButtonNormal, DialogSkin::ButtonHover,
               UiText(DialogText::Cancel))

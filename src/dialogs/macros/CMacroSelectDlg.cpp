@@ -18,8 +18,7 @@ namespace {
 
 constexpr Rect kPanel{24, 53, 489, 324};
 constexpr Rect kCaption{24, 35, 124, 52};
-constexpr Rect kCloseButton{505, 3, 520, 18};
-constexpr Rect kOkButton{232, 333, 297, 356};
+constexpr DialogButtonRow kButtons{{505, 3, 520, 18}, {232, 333, 297, 356}, std::nullopt};
 constexpr Rect kTreeList{25, 54, 488, 323};
 constexpr Rect kTreeBar{489, 53, 507, 324};
 
@@ -35,9 +34,7 @@ void CMacroSelectDlg::CreateControls(const Rect&)
     AddControl(0, std::make_unique<CStaticText>(*this, MacroControlId::TreeCaption, ScaledRect(kCaption),
                                                 kNormalTextColour, TextFormat::Left,
                                                 Texts().Text(MacroText::TreeCaption)));
-    AddButton(DialogControlId::Close, kCloseButton, DialogSkin::CloseNormal, DialogSkin::CloseHover, u"");
-    AddButton(DialogControlId::Ok, kOkButton, DialogSkin::ButtonNormal, DialogSkin::ButtonHover,
-              Texts().Text(DialogText::Ok));
+    AddButtonRow(kButtons);
     tree_ = AddControl(0, std::make_unique<CEditShowList>(*this, ScaledRect(kTreeList)));
     tree_->SetAccessibleName(Texts().Text(MacroText::TreeCaption));
     tree_->SetOpenFolderImage(MacroSkin::FolderOpen);
