@@ -1,11 +1,9 @@
 #pragma once
 
 #include "dialogs/CNoticeDlg.h"
+#include "dialogs/macros/MacroTreePanel.h"
 
 namespace tarvik {
-
-class CEditShowList;
-class CVScrollBar;
 
 // The macro chooser for a button: the macro library tree, read-only (folders still open and
 // close). OK with a macro selected sends MacroMessage::MacroChosen to the owner, which then makes
@@ -31,8 +29,7 @@ private:
     void Confirm();
     void KeepSelectionVisible();
 
-    CEditShowList* tree_ = nullptr;
-    CVScrollBar* treeBar_ = nullptr;
+    MacroTreePanel tree_;
 };
 
 } // namespace tarvik
