@@ -107,11 +107,8 @@ bool CTarvikDlg::OnInitDialog()
     return true;
 }
 
-void CTarvikDlg::InitUI(const Rect&)
+void CTarvikDlg::CreateControls(const Rect&)
 {
-    if (controlsCreated)
-        return;
-    controlsCreated = true;
     CreateMainWindowControls(*this, TheSensorDpiTable());
 }
 

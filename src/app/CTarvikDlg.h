@@ -92,7 +92,7 @@ public:
     int MarkedButton() const { return markedButton_; }
 
     bool OnInitDialog() override;
-    void InitUI(const Rect& client) override;
+    void CreateControls(const Rect& client) override;
     // Centred on the screen.
     Rect WindowPlacement() const override;
     void DrawWindow(Canvas& canvas, const Rect& client) override;

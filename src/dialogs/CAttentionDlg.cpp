@@ -25,6 +25,7 @@ constexpr unsigned kMessageFormat =
 // Commands read best from the left edge, one a line.
 constexpr unsigned kCommandsMessageFormat =
     TextFormat::Left | TextFormat::VCenter | TextFormat::WordBreak | TextFormat::EditControl;
+constexpr Rect kCloseRect{300, 4, 315, 19};
 constexpr Rect kOkRect{240, 70, 309, 90};
 // A question's OK makes room for Cancel, which takes OK's place at the corner.
 constexpr Rect kQuestionOkRect{165, 70, 234, 90};
@@ -52,17 +53,10 @@ CAttentionDlg::CAttentionDlg(Platform& platform, std::u16string caption, std::u1
     windowTitle = caption_;
 }
 
-void CAttentionDlg::InitUI(const Rect&)
+void CAttentionDlg::CreateControls(const Rect&)
 {
-    if (controlsCreated)
-        return;
-    controlsCreated = true;
-    AddButton(DialogControlId::Close, {300, 4, 315, 19}, DialogSkin::CloseNormal, DialogSkin::CloseHover, u"");
-    AddButton(DialogControlId::Ok, Lowered(cancelable_ ? kQuestionOkRect : kOkRect, extraHeight_),
-              DialogSkin::ButtonNormal, DialogSkin::ButtonHover, UiText(DialogText::Ok));
-    if (cancelable_)
-        AddButton(DialogControlId::Cancel, Lowered(kOkRect, extraHeight_), DialogSkin::ButtonNormal,
-                  DialogSkin::ButtonHover, UiText(DialogText::Cancel));
+    AddButtonRow({kCloseRect, Lowered(cancelable_ ? kQuestionOkRect : kOkRect, extraHeight_),
+                  cancelable_ ? std::optional(Lowered(kOkRect, extraHeight_)) : std::nullopt});
     if (!copyText_.empty())
         AddButton(DialogControlId::Copy, Lowered(kCopyRect, extraHeight_), DialogSkin::ButtonNormal, DialogSkin::ButtonHover,
                   copyLabel_);

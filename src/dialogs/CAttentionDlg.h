@@ -33,12 +33,14 @@ public:
     const std::u16string& Caption() const { return caption_; }
     const std::u16string& Message() const { return message_; }
 
-    void InitUI(const Rect& client) override;
     // A screen reader reads the message out as the notice opens.
     bool OnInitDialog() override;
     // Enter ends with OK, Escape with cancel, as a dialog's default keys do.
     bool preTranslateKeyDown(int virtualKey) override;
     MessageResult onMessage(std::uint32_t message, WParam wParam, LParam lParam) override;
+
+protected:
+    void CreateControls(const Rect& client) override;
 
 private:
     std::u16string caption_;

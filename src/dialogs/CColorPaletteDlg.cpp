@@ -49,11 +49,8 @@ bool CColorPaletteDlg::OnInitDialog()
     return true;
 }
 
-void CColorPaletteDlg::InitUI(const Rect&)
+void CColorPaletteDlg::CreateControls(const Rect&)
 {
-    if (controlsCreated)
-        return;
-    controlsCreated = true;
     AddButton(DialogControlId::Close, {480, 6, 495, 21}, DialogSkin::CloseNormal, DialogSkin::CloseHover, u"");
     AddButton(DialogControlId::Ok, {391, 234, 460, 254}, DialogSkin::ButtonNormal, DialogSkin::ButtonHover,
               UiText(DialogText::Ok));

@@ -25,11 +25,13 @@ public:
     ColorRef CurrentColour() const { return current_; }
 
     bool OnInitDialog() override;
-    void InitUI(const Rect& client) override;
     void DrawWindow(Canvas& canvas, const Rect& client) override;
     void onLButtonDown(unsigned flags, Point p) override;
     bool preTranslateKeyDown(int virtualKey) override;
     void OnOK() override;
+
+protected:
+    void CreateControls(const Rect& client) override;
 
 private:
     void ShowComponents();

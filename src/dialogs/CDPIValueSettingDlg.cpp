@@ -66,18 +66,13 @@ bool CDPIValueSettingDlg::OnInitDialog()
     return true;
 }
 
-void CDPIValueSettingDlg::InitUI(const Rect&)
+void CDPIValueSettingDlg::CreateControls(const Rect&)
 {
-    if (controlsCreated)
-        return;
-    controlsCreated = true;
     auto* title = AddControl(0, std::make_unique<CStaticText>(*this, DpiValueControlId::Label,
                                                               ScaledRect(20, 3, 230, 27), kTitleColour,
                                                               TextFormat::Left, UiText(DialogText::DpiValueTitle)));
     title->SetFont(Scaled(kTitleDesignHeight), Texts().Font().face);
-    AddButton(DialogControlId::Close, {405, 4, 420, 19}, DialogSkin::CloseNormal, DialogSkin::CloseHover, u"");
-    AddButton(DialogControlId::Ok, {350, 110, 419, 130}, DialogSkin::ButtonNormal, DialogSkin::ButtonHover,
-              UiText(DialogText::Ok));
+    AddButtonRow(kWideNoticeButtons);
     // Never shown: the dialog ends only by OK and the close button.
     AddButton(DialogControlId::Cancel, {240, 70, 309, 90}, DialogSkin::ButtonNormal, DialogSkin::ButtonHover,
               UiText(DialogText::Cancel))

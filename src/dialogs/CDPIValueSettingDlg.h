@@ -29,12 +29,14 @@ public:
     int ShownIndex() const { return shown_; }
 
     bool OnInitDialog() override;
-    void InitUI(const Rect& client) override;
     MessageResult onMessage(std::uint32_t message, WParam wParam, LParam lParam) override;
     void onMouseMove(unsigned flags, Point p) override;
     bool preTranslateKeyDown(int virtualKey) override;
     void OnOK() override;
     void onDestroy() override;
+
+protected:
+    void CreateControls(const Rect& client) override;
 
 private:
     int Count() const;

@@ -56,16 +56,11 @@ bool CFireKeyDlg::OnInitDialog()
     return true;
 }
 
-void CFireKeyDlg::InitUI(const Rect&)
+void CFireKeyDlg::CreateControls(const Rect&)
 {
-    if (controlsCreated)
-        return;
-    controlsCreated = true;
     AddControl(0, std::make_unique<CStaticText>(*this, DialogControlId::Title, ScaledRect(20, 3, 230, 27),
                                                 kTitleColour, TextFormat::Left, UiText(DialogText::RapidFireTitle)));
-    AddButton(DialogControlId::Close, {405, 4, 420, 19}, DialogSkin::CloseNormal, DialogSkin::CloseHover, u"");
-    AddButton(DialogControlId::Ok, {350, 110, 419, 130}, DialogSkin::ButtonNormal, DialogSkin::ButtonHover,
-              UiText(DialogText::Ok));
+    AddButtonRow(kWideNoticeButtons);
     AddControl(0, std::make_unique<CStaticText>(*this, DialogControlId::Label, ScaledRect(70, 30, 280, 48),
                                                 kNormalTextColour, TextFormat::Left,
                                                 UiText(DialogText::FirstValueLabel)));

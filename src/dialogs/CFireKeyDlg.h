@@ -28,12 +28,14 @@ public:
     const std::optional<PopupResult>& Result() const { return result_; }
 
     bool OnInitDialog() override;
-    void InitUI(const Rect& client) override;
     MessageResult onMessage(std::uint32_t message, WParam wParam, LParam lParam) override;
     void onTimer(int timerId) override;
     bool preTranslateKeyDown(int virtualKey) override;
     void OnOK() override;
     void onDestroy() override;
+
+protected:
+    void CreateControls(const Rect& client) override;
 
 private:
     enum Field { First, Second };

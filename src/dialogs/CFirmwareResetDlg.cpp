@@ -14,16 +14,9 @@ CFirmwareResetDlg::CFirmwareResetDlg(Platform& platform, WindowId owner)
 {
 }
 
-void CFirmwareResetDlg::InitUI(const Rect&)
+void CFirmwareResetDlg::CreateControls(const Rect&)
 {
-    if (controlsCreated)
-        return;
-    controlsCreated = true;
-    AddButton(DialogControlId::Close, {405, 4, 420, 19}, DialogSkin::CloseNormal, DialogSkin::CloseHover, u"");
-    AddButton(DialogControlId::Ok, {260, 110, 329, 130}, DialogSkin::ButtonNormal, DialogSkin::ButtonHover,
-              UiText(DialogText::Ok));
-    AddButton(DialogControlId::Cancel, {350, 110, 419, 130}, DialogSkin::ButtonNormal, DialogSkin::ButtonHover,
-              UiText(DialogText::Cancel));
+    AddButtonRow(kWideQuestionButtons);
     AddControl(0, std::make_unique<CStaticText>(
                       *this, DialogControlId::Question, ScaledRect(0, 60, 429, 108), kNormalTextColour,
                       TextFormat::Center | TextFormat::VCenter | TextFormat::WordBreak | TextFormat::EditControl,

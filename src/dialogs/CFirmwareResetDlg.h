@@ -11,9 +11,11 @@ public:
 
     CFirmwareResetDlg(Platform& platform, WindowId owner);
 
-    void InitUI(const Rect& client) override;
     // Enter confirms; Escape does nothing, so a stray key never refuses by accident.
     bool preTranslateKeyDown(int virtualKey) override;
+
+protected:
+    void CreateControls(const Rect& client) override;
 };
 
 } // namespace tarvik

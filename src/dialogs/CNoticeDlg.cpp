@@ -77,4 +77,14 @@ CImageButton* CNoticeDlg::AddButton(unsigned id, const Rect& designRect, const c
     return AddControl(0, std::move(button));
 }
 
+void CNoticeDlg::AddButtonRow(const DialogButtonRow& row)
+{
+    AddButton(DialogControlId::Close, row.close, DialogSkin::CloseNormal, DialogSkin::CloseHover, u"");
+    AddButton(DialogControlId::Ok, row.ok, DialogSkin::ButtonNormal, DialogSkin::ButtonHover,
+              Texts().Text(DialogText::Ok));
+    if (row.cancel)
+        AddButton(DialogControlId::Cancel, *row.cancel, DialogSkin::ButtonNormal, DialogSkin::ButtonHover,
+                  Texts().Text(DialogText::Cancel));
+}
+
 } // namespace tarvik

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogs/DialogButtonRow.h"
 #include "ui/CDlgBase.h"
 
 #include <filesystem>
@@ -30,6 +31,9 @@ protected:
     // A push button with the two button pictures and a centred caption (empty: a picture only).
     CImageButton* AddButton(unsigned id, const Rect& designRect, const char* normal, const char* hover,
                             const std::u16string& caption);
+    // The close button, OK and, when the row has a place for it, Cancel, in that order (which is
+    // also the order Tab visits them in when they share a line).
+    void AddButtonRow(const DialogButtonRow& row);
 
 private:
     Size designSize_;

@@ -32,16 +32,9 @@ bool CProfileNameDlg::OnInitDialog()
     return true;
 }
 
-void CProfileNameDlg::InitUI(const Rect&)
+void CProfileNameDlg::CreateControls(const Rect&)
 {
-    if (controlsCreated)
-        return;
-    controlsCreated = true;
-    AddButton(DialogControlId::Close, {405, 4, 420, 19}, DialogSkin::CloseNormal, DialogSkin::CloseHover, u"");
-    AddButton(DialogControlId::Ok, {260, 110, 329, 130}, DialogSkin::ButtonNormal, DialogSkin::ButtonHover,
-              UiText(DialogText::Ok));
-    AddButton(DialogControlId::Cancel, {350, 110, 419, 130}, DialogSkin::ButtonNormal, DialogSkin::ButtonHover,
-              UiText(DialogText::Cancel));
+    AddButtonRow(kWideQuestionButtons);
     auto prompt = std::make_unique<CStaticText>(*this, DialogControlId::Title, ScaledRect(look_.promptRect),
                                                 kNormalTextColour, TextFormat::Left, UiText(look_.prompt));
     // The add dialog's prompt reaches under the close button; as the later control it would take

@@ -23,12 +23,12 @@ public:
     const std::u16string& Name() const { return name_; }
 
     bool OnInitDialog() override;
-    void InitUI(const Rect& client) override;
     bool preTranslateKeyDown(int virtualKey) override;
     void OnOK() override;
     void onDestroy() override;
 
 protected:
+    void CreateControls(const Rect& client) override;
     struct Look {
         int prompt;       // language text
         Rect promptRect;  // design pixels

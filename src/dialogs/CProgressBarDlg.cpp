@@ -49,11 +49,8 @@ bool CProgressBarDlg::OnInitDialog()
     return true;
 }
 
-void CProgressBarDlg::InitUI(const Rect&)
+void CProgressBarDlg::CreateControls(const Rect&)
 {
-    if (controlsCreated)
-        return;
-    controlsCreated = true;
     // The title strip runs the width of the window: a title that says what is written fits whole.
     auto* title = AddControl(0, std::make_unique<CStaticText>(*this, DialogControlId::Title, ScaledRect(kTitleRect),
                                                               kTitleColour, TextFormat::Left, title_));

@@ -23,9 +23,11 @@ public:
     void SetProgress(int percent);
 
     bool OnInitDialog() override;
-    void InitUI(const Rect& client) override;
     void DrawWindow(Canvas& canvas, const Rect& client) override;
     void onTimer(int timerId) override;
+
+protected:
+    void CreateControls(const Rect& client) override;
 
 private:
     std::u16string title_;

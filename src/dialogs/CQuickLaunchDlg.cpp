@@ -50,11 +50,8 @@ bool CQuickLaunchDlg::OnInitDialog()
     return true;
 }
 
-void CQuickLaunchDlg::InitUI(const Rect&)
+void CQuickLaunchDlg::CreateControls(const Rect&)
 {
-    if (controlsCreated)
-        return;
-    controlsCreated = true;
     for (const StripButton& b : kButtons) {
         auto button = std::make_unique<CImageButton>(*this, b.id, b.rect, u"", TextFormat::Center);
         button->LoadStripFromResource(b.resource);

@@ -28,11 +28,13 @@ public:
     const std::optional<PopupResult>& Result() const { return result_; }
 
     bool OnInitDialog() override;
-    void InitUI(const Rect& client) override;
     void DrawWindow(Canvas& canvas, const Rect& client) override;
     MessageResult onMessage(std::uint32_t message, WParam wParam, LParam lParam) override;
     void OnOK() override;
     void onDestroy() override;
+
+protected:
+    void CreateControls(const Rect& client) override;
 
 private:
     void Browse();

@@ -64,19 +64,12 @@ bool CShortcutDlg::OnInitDialog()
     return true;
 }
 
-void CShortcutDlg::InitUI(const Rect&)
+void CShortcutDlg::CreateControls(const Rect&)
 {
-    if (controlsCreated)
-        return;
-    controlsCreated = true;
     AddControl(0, std::make_unique<CStaticText>(*this, ShortcutControlId::Title, ScaledRect(20, 3, 230, 27),
                                                 kTitleColour, TextFormat::Left,
                                                 UiText(DialogText::KeyCombinationTitle)));
-    AddButton(DialogControlId::Close, {405, 4, 420, 19}, DialogSkin::CloseNormal, DialogSkin::CloseHover, u"");
-    AddButton(DialogControlId::Ok, {260, 110, 329, 130}, DialogSkin::ButtonNormal, DialogSkin::ButtonHover,
-              UiText(DialogText::Ok));
-    AddButton(DialogControlId::Cancel, {350, 110, 419, 130}, DialogSkin::ButtonNormal, DialogSkin::ButtonHover,
-              UiText(DialogText::Cancel));
+    AddButtonRow(kWideQuestionButtons);
     auto* keyName = AddControl(0, std::make_unique<CStaticText>(*this, ShortcutControlId::KeyName,
                                                                 ScaledRect(25, 35, 183, 57), kNormalTextColour,
                                                                 TextFormat::Left, u""));

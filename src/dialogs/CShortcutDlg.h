@@ -25,13 +25,15 @@ public:
     const std::u16string& KeyName() const { return keyName_; }
 
     bool OnInitDialog() override;
-    void InitUI(const Rect& client) override;
     MessageResult onMessage(std::uint32_t message, WParam wParam, LParam lParam) override;
     void OnOK() override;
     void onDestroy() override;
     // Every key is a candidate for the shortcut, caught by the key capture: none moves the focus
     // or ends the dialog.
     bool preTranslateKeyDown(int) override { return false; }
+
+protected:
+    void CreateControls(const Rect& client) override;
 
 private:
     void OnHookKey(int virtualKey);

@@ -108,6 +108,16 @@ bool CDlgBase::OnInitDialog()
     return true;
 }
 
+void CDlgBase::InitUI(const Rect& client)
+{
+    if (controlsCreated)
+        return;
+    controlsCreated = true;
+    CreateControls(client);
+}
+
+void CDlgBase::CreateControls(const Rect&) {}
+
 Rect CDlgBase::WindowPlacement() const
 {
     WindowHost& h = host();

@@ -60,8 +60,9 @@ public:
     virtual void DrawWindow(Canvas& canvas, const Rect& client) = 0;
     // Paints every visible and enabled control that meets the paint rectangle, list 0 to 6.
     virtual void DrawControls(Canvas& canvas, const Rect& paint);
-    // Creates the controls for the client rectangle (once: see controlsCreated).
-    virtual void InitUI(const Rect& client) = 0;
+    // Readies the controls for the client rectangle at each showing: the first call creates them
+    // (CreateControls), later ones leave them as they are.
+    virtual void InitUI(const Rect& client);
     // Whether a click on the control changes more than the control itself (a tab, a section
     // header), so the whole window is repainted after its release instead of its rectangle.
     virtual bool RepaintsWindowAfterClick(unsigned id) const;
@@ -170,11 +171,13 @@ protected:
     int frameInset = 0;
     // The frame prepared at the UI scale; null until SetFrameImage ran.
     std::unique_ptr<Canvas> canvas;
-    // Set by a subclass's InitUI the first time it runs, so a second call creates nothing.
+    // Set by InitUI before it runs CreateControls, so a second call creates nothing.
     bool controlsCreated = false;
     // The title the desktop shows for the window.
     std::u16string windowTitle = u"Gaming Mouse";
 
+    // Creates the window's controls for the client rectangle; InitUI runs it once, the first time.
+    virtual void CreateControls(const Rect& client);
     // Reading order is column by column, each top to bottom; the column of a control's rectangle.
     // One column by default.
     [[nodiscard]] virtual int ReadingColumn(const Rect& rect) const;

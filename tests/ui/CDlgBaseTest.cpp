@@ -247,5 +247,39 @@ TEST_F(DlgBaseTest, FrameInsetAndAverageColour)
     EXPECT_EQ(dialog.averageFrameColour, rgb(1, 2, 3));
 }
 
+// A dialog that leaves the showing to the base and only says which controls it has.
+class CreatingDialog : public CDlgBase {
+public:
+    explicit CreatingDialog(Platform& platform) : CDlgBase(platform, kNoWindow, TheUiTexts()) {}
+    int creations = 0;
+    std::vector<Rect> clients;
+    std::vector<std::string> log;
+
+    void CreateControls(const Rect& client) override
+    {
+        ++creations;
+        clients.push_back(client);
+        AddControl(0, std::make_unique<ProbeControl>(*this, 3000u, Rect{10, 10, 50, 30}, log));
+    }
+    void DrawWindow(Canvas& canvas, const Rect& client) override { DrawControls(canvas, client); }
+};
+
+TEST_F(DlgBaseTest, ControlsAreCreatedAtTheFirstShowingOnly)
+{
+    CreatingDialog creating{platform};
+    std::vector<std::size_t> controlsWhileShown;
+    for (int showing = 0; showing < 3; ++showing) {
+        host.expectModal([&](WindowId w) {
+            controlsWhileShown.push_back(creating.List(0).size());
+            host.send(w, 2010, 0, ControlEvent::Click);
+        });
+        EXPECT_EQ(creating.DoModal(), DialogResult::Ok);
+    }
+    EXPECT_EQ(creating.creations, 1);
+    EXPECT_EQ(controlsWhileShown, (std::vector<std::size_t>{1, 1, 1}));
+    ASSERT_EQ(creating.clients.size(), 1u);
+    EXPECT_EQ(creating.clients[0], (Rect{0, 0, CDlgBase::kDefaultWindowWidth, CDlgBase::kDefaultWindowHeight}));
+}
+
 } // namespace
 } // namespace tarvik

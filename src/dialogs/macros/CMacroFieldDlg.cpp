@@ -13,9 +13,7 @@ namespace {
 constexpr ColorRef kTitleColour = 0xFFFFFF;
 // Right of the frame's warning sign, level with it, and left of the close button.
 constexpr Rect kTitleRect{28, 8, 295, 28};
-constexpr Rect kCloseRect{300, 4, 315, 19};
-constexpr Rect kOkRect{170, 70, 235, 93};
-constexpr Rect kCancelRect{240, 70, 305, 93};
+constexpr DialogButtonRow kButtons{{300, 4, 315, 19}, {170, 70, 235, 93}, Rect{240, 70, 305, 93}};
 constexpr Rect kValueRect{11, 40, 306, 62};
 
 } // namespace
@@ -30,19 +28,12 @@ Rect CMacroFieldDlg::ValueFieldRect()
     return ScaledRect(kValueRect);
 }
 
-void CMacroFieldDlg::InitUI(const Rect&)
+void CMacroFieldDlg::CreateControls(const Rect&)
 {
-    if (controlsCreated)
-        return;
-    controlsCreated = true;
     AddControl(0, std::make_unique<CStaticText>(*this, titleId_,
                                                 ScaledRect(kTitleRect),
                                                 kTitleColour, TextFormat::Left, Texts().Text(titleText_)));
-    AddButton(DialogControlId::Close, kCloseRect, DialogSkin::CloseNormal, DialogSkin::CloseHover, u"");
-    AddButton(DialogControlId::Ok, kOkRect, DialogSkin::ButtonNormal, DialogSkin::ButtonHover,
-              Texts().Text(DialogText::Ok));
-    AddButton(DialogControlId::Cancel, kCancelRect, DialogSkin::ButtonNormal, DialogSkin::ButtonHover,
-              Texts().Text(DialogText::Cancel));
+    AddButtonRow(kButtons);
     CreateValueField();
 }
 

@@ -12,10 +12,10 @@ class CMacroFieldDlg : public CNoticeDlg {
 public:
     static constexpr Size kDesignSize{319, 102};
 
-    void InitUI(const Rect& client) override;
     MessageResult onMessage(std::uint32_t message, WParam wParam, LParam lParam) override;
 
 protected:
+    void CreateControls(const Rect& client) override;
     CMacroFieldDlg(Platform& platform, WindowId owner, int titleText, unsigned titleId);
 
     // Creates the value field (at ValueFieldRect) once the buttons exist.

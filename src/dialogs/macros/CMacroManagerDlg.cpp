@@ -45,9 +45,7 @@ namespace {
 // Design rectangles.
 constexpr Rect kTreePanel{24, 53, 169, 324};
 constexpr Rect kActionPanel{189, 53, 334, 324};
-constexpr Rect kTreeList{25, 54, 168, 323};
 constexpr Rect kActionList{190, 54, 333, 323};
-constexpr Rect kTreeBar{169, 53, 187, 324};
 constexpr Rect kActionBar{334, 53, 352, 324};
 constexpr Rect kCloseButton{505, 3, 520, 18};
 constexpr Rect kRecordButton{370, 53, 460, 71};
@@ -66,7 +64,6 @@ struct Label {
     int text;
 };
 constexpr std::array kLabels{
-    Label{MacroControlId::TreeCaption, {24, 35, 124, 52}, MacroText::TreeCaption},
     Label{MacroControlId::ActionCaption, {189, 35, 289, 52}, MacroText::ActionCaption},
     Label{MacroControlId::RecordDelaysLabel, {390, 84, kLabelsRight, 102}, MacroText::RecordDelays},
     Label{MacroControlId::LoopWhileHeldLabel, {390, 113, kLabelsRight, 130}, MacroText::LoopWhileHeld},
@@ -116,6 +113,7 @@ CMacroManagerDlg::CMacroManagerDlg(Platform& platform, WindowId owner, std::file
     , profile_(currentProfile)
     , files_(*this, [this] { return finished_; })
     , opened_(CopyOf(TheMacroLibrary()))
+    , tree_(*this, kTreePanel)
 {
 }
 
@@ -123,18 +121,12 @@ CMacroManagerDlg::~CMacroManagerDlg() = default;
 
 // --- Window and controls
 
-void CMacroManagerDlg::InitUI(const Rect&)
+void CMacroManagerDlg::CreateControls(const Rect&)
 {
-    if (controlsCreated)
-        return;
-    controlsCreated = true;
     CreateLabels();
     CreateButtons();
     CreateLists();
     CreateRepeatCountField();
-    // The manager always opens with every folder closed and nothing selected.
-    TheMacroLibrary().closeAllFolders();
-    SelectedMacroLocation() = MacroItemLocation{};
     RefreshCurrentMacro();
 }
 
@@ -187,17 +179,12 @@ void CMacroManagerDlg::CreateButtons()
 
 void CMacroManagerDlg::CreateLists()
 {
-    tree_ = AddControl(0, std::make_unique<CEditShowList>(*this, ScaledRect(kTreeList)));
-    tree_->SetAccessibleName(Texts().Text(MacroText::TreeCaption));
-    tree_->SetOpenFolderImage(MacroSkin::FolderOpen);
-    tree_->SetClosedFolderImage(MacroSkin::FolderClosed);
+    tree_.Create();
     actions_ = AddControl(0, std::make_unique<CImageShowList>(*this, ScaledRect(kActionList)));
     actions_->SetAccessibleName(Texts().Text(MacroText::ActionCaption));
     actions_->SetDelayImage(MacroSkin::ActionDelay);
     actions_->SetReleaseImage(MacroSkin::ActionRelease);
     actions_->SetPressImage(MacroSkin::ActionPress);
-    treeBar_ = AddControl(0, std::make_unique<CVScrollBar>(*this, MacroControlId::TreeScrollBar, ScaledRect(kTreeBar)));
-    treeBar_->LoadArrows();
     actionBar_ = AddControl(
         0, std::make_unique<CVScrollBar>(*this, MacroControlId::ActionScrollBar, ScaledRect(kActionBar)));
     actionBar_->LoadArrows();
@@ -221,7 +208,7 @@ void CMacroManagerDlg::CreateRepeatCountField()
 void CMacroManagerDlg::DrawWindow(Canvas& canvas, const Rect& client)
 {
     DrawFrame(canvas, client);
-    canvas.fillRect(ScaledRect(kTreePanel), kMacroPanelColour);
+    tree_.Draw(canvas);
     canvas.fillRect(ScaledRect(kActionPanel), kMacroPanelColour);
     DrawControls(canvas, client);
 }
@@ -344,7 +331,7 @@ void CMacroManagerDlg::OnTreeEvent(WParam wParam, LParam lParam)
         Repaint();
         break;
     case ControlEvent::DoubleClick:
-        tree_->EnsureVisible();
+        tree_.List().EnsureVisible();
         RefreshCurrentMacro();
         Repaint();
         break;
@@ -360,7 +347,7 @@ void CMacroManagerDlg::OnTreeEvent(WParam wParam, LParam lParam)
 
 void CMacroManagerDlg::OnScroll(unsigned bar, WParam part, LParam event)
 {
-    const bool moved = bar == MacroControlId::TreeScrollBar ? ScrollListByBar(*tree_, *treeBar_, event, part)
+    const bool moved = bar == MacroControlId::TreeScrollBar ? tree_.ScrollByBar(event, part)
                                                             : ScrollListByBar(*actions_, *actionBar_, event, part);
     if (moved)
         Repaint();
@@ -368,12 +355,8 @@ void CMacroManagerDlg::OnScroll(unsigned bar, WParam part, LParam event)
 
 void CMacroManagerDlg::onMouseWheel(int notches, Point p)
 {
-    bool moved = false;
-    if (tree_->GetRect().contains(p))
-        moved = ScrollListBy(*tree_, *treeBar_, -notches);
-    else if (actions_->GetRect().contains(p))
-        moved = ScrollListBy(*actions_, *actionBar_, -notches);
-    if (moved)
+    if (tree_.ScrollByWheel(notches, p)
+        || (actions_->GetRect().contains(p) && ScrollListBy(*actions_, *actionBar_, -notches)))
         Repaint();
 }
 
@@ -399,9 +382,8 @@ void CMacroManagerDlg::RefreshCurrentMacro()
     if (actions_->selectedRow >= actions_->RowCount())
         actions_->selectedRow = -1;
     actions_->EnsureVisible();
-    tree_->EnsureVisible();
     SyncScrollBar(*actions_, *actionBar_);
-    SyncScrollBar(*tree_, *treeBar_);
+    tree_.KeepSelectionVisible();
     SyncLoopRadios();
     ShowRepeatCount(current_ != nullptr && current_->MacroKeyLoopType == kCountedLoopType);
 }
@@ -586,7 +568,7 @@ void CMacroManagerDlg::NewItem(bool folder)
     if (added == AddResult::Added) {
         if (MacroItem* selected = library.itemAt(parent); selected != nullptr && selected->isFolder)
             selected->isOpen = true;
-        tree_->selectedRow = library.rowOfLocation(SelectedMacroLocation());
+        tree_.List().selectedRow = library.rowOfLocation(SelectedMacroLocation());
     }
     RefreshCurrentMacro();
     Repaint();
@@ -637,14 +619,14 @@ void CMacroManagerDlg::DeleteItem()
     actions_->macro = nullptr;
     TheMacroLibrary().removeItem(location);
     SelectedMacroLocation() = MacroItemLocation{};
-    tree_->selectedRow = -1;
+    tree_.List().selectedRow = -1;
     RefreshCurrentMacro();
     Repaint();
 }
 
 void CMacroManagerDlg::ShowImported()
 {
-    tree_->selectedRow = TheMacroLibrary().rowOfLocation(SelectedMacroLocation());
+    tree_.List().selectedRow = TheMacroLibrary().rowOfLocation(SelectedMacroLocation());
     RefreshCurrentMacro();
     Repaint();
 }

@@ -3,6 +3,7 @@
 #include "dialogs/CNoticeDlg.h"
 #include "dialogs/macros/MacroFileCommands.h"
 #include "dialogs/macros/MacroRecorder.h"
+#include "dialogs/macros/MacroTreePanel.h"
 #include "macros/MacroLibrary.h"
 
 #include <filesystem>
@@ -13,7 +14,6 @@ namespace tarvik {
 
 class CCheckButton;
 class CComboButton;
-class CEditShowList;
 class CImageShowList;
 class CVScrollBar;
 class EditField;
@@ -44,13 +44,15 @@ public:
     const MacroKey* CurrentMacro() const { return current_; }
     EditField* RepeatCountField() const { return repeatCount_.get(); }
 
-    void InitUI(const Rect& client) override;
     void DrawWindow(Canvas& canvas, const Rect& client) override;
     MessageResult onMessage(std::uint32_t message, WParam wParam, LParam lParam) override;
     bool preTranslateKeyDown(int virtualKey) override;
     void onMouseWheel(int notches, Point p) override;
     void onClose() override;
     void onDestroy() override;
+
+protected:
+    void CreateControls(const Rect& client) override;
 
 private:
     // Window and controls.
@@ -124,9 +126,8 @@ private:
     std::optional<int> pendingInsert_;
     std::optional<int> pendingListCommand_;
 
-    CEditShowList* tree_ = nullptr;
+    MacroTreePanel tree_;
     CImageShowList* actions_ = nullptr;
-    CVScrollBar* treeBar_ = nullptr;
     CVScrollBar* actionBar_ = nullptr;
     CCheckButton* record_ = nullptr;
     CCheckButton* recordDelays_ = nullptr;

@@ -1,62 +1,36 @@
 #include "dialogs/macros/CMacroSelectDlg.h"
 
 #include "dialogs/DialogIds.h"
-#include "dialogs/macros/ListScrolling.h"
 #include "dialogs/macros/MacroDialogIds.h"
 #include "dialogs/macros/MacroNotice.h"
 #include "macros/MacroStores.h"
 #include "platform/VirtualKeys.h"
 #include "ui/ControlEvents.h"
-#include "ui/UiScale.h"
-#include "ui/controls/CEditShowList.h"
-#include "ui/controls/CStaticText.h"
-#include "ui/controls/CVScrollBar.h"
 
 namespace tarvik {
 
 namespace {
 
-constexpr Rect kPanel{24, 53, 489, 324};
-constexpr Rect kCaption{24, 35, 124, 52};
-constexpr Rect kCloseButton{505, 3, 520, 18};
-constexpr Rect kOkButton{232, 333, 297, 356};
-constexpr Rect kTreeList{25, 54, 488, 323};
-constexpr Rect kTreeBar{489, 53, 507, 324};
+constexpr Rect kTreePanel{24, 53, 489, 324};
+constexpr DialogButtonRow kButtons{{505, 3, 520, 18}, {232, 333, 297, 356}, std::nullopt};
 
 } // namespace
 
 CMacroSelectDlg::CMacroSelectDlg(Platform& platform, WindowId owner)
-    : CNoticeDlg(platform, owner, kDesignSize, MacroSkin::ManagerFrame, true)
+    : CNoticeDlg(platform, owner, kDesignSize, MacroSkin::ManagerFrame, true), tree_(*this, kTreePanel)
 {
 }
 
-void CMacroSelectDlg::InitUI(const Rect&)
+void CMacroSelectDlg::CreateControls(const Rect&)
 {
-    if (controlsCreated)
-        return;
-    controlsCreated = true;
-    AddControl(0, std::make_unique<CStaticText>(*this, MacroControlId::TreeCaption, ScaledRect(kCaption),
-                                                kNormalTextColour, TextFormat::Left,
-                                                Texts().Text(MacroText::TreeCaption)));
-    AddButton(DialogControlId::Close, kCloseButton, DialogSkin::CloseNormal, DialogSkin::CloseHover, u"");
-    AddButton(DialogControlId::Ok, kOkButton, DialogSkin::ButtonNormal, DialogSkin::ButtonHover,
-              Texts().Text(DialogText::Ok));
-    tree_ = AddControl(0, std::make_unique<CEditShowList>(*this, ScaledRect(kTreeList)));
-    tree_->SetAccessibleName(Texts().Text(MacroText::TreeCaption));
-    tree_->SetOpenFolderImage(MacroSkin::FolderOpen);
-    tree_->SetClosedFolderImage(MacroSkin::FolderClosed);
-    treeBar_ = AddControl(0, std::make_unique<CVScrollBar>(*this, MacroControlId::TreeScrollBar, ScaledRect(kTreeBar)));
-    treeBar_->LoadArrows();
-    // The chooser always opens with every folder closed and nothing selected.
-    TheMacroLibrary().closeAllFolders();
-    SelectedMacroLocation() = MacroItemLocation{};
-    SyncScrollBar(*tree_, *treeBar_);
+    AddButtonRow(kButtons);
+    tree_.Create();
 }
 
 void CMacroSelectDlg::DrawWindow(Canvas& canvas, const Rect& client)
 {
     DrawFrame(canvas, client);
-    canvas.fillRect(ScaledRect(kPanel), kMacroPanelColour);
+    tree_.Draw(canvas);
     DrawControls(canvas, client);
 }
 
@@ -73,7 +47,7 @@ MessageResult CMacroSelectDlg::onMessage(std::uint32_t message, WParam wParam, L
             KeepSelectionVisible();
         return 0;
     case MacroControlId::TreeScrollBar:
-        if (ScrollListByBar(*tree_, *treeBar_, lParam, wParam))
+        if (tree_.ScrollByBar(lParam, wParam))
             host().invalidateAll(Window());
         return 0;
     default:
@@ -83,8 +57,7 @@ MessageResult CMacroSelectDlg::onMessage(std::uint32_t message, WParam wParam, L
 
 void CMacroSelectDlg::KeepSelectionVisible()
 {
-    tree_->EnsureVisible();
-    SyncScrollBar(*tree_, *treeBar_);
+    tree_.KeepSelectionVisible();
     host().invalidateAll(Window());
 }
 
@@ -107,7 +80,7 @@ bool CMacroSelectDlg::preTranslateKeyDown(int virtualKey)
 
 void CMacroSelectDlg::onMouseWheel(int notches, Point p)
 {
-    if (tree_->GetRect().contains(p) && ScrollListBy(*tree_, *treeBar_, -notches))
+    if (tree_.ScrollByWheel(notches, p))
         host().invalidateAll(Window());
 }
 

@@ -1,11 +1,9 @@
 #pragma once
 
 #include "dialogs/CNoticeDlg.h"
+#include "dialogs/macros/MacroTreePanel.h"
 
 namespace tarvik {
-
-class CEditShowList;
-class CVScrollBar;
 
 // The macro chooser for a button: the macro library tree, read-only (folders still open and
 // close). OK with a macro selected sends MacroMessage::MacroChosen to the owner, which then makes
@@ -18,19 +16,20 @@ public:
     // owner: the main window, which receives MacroMessage::MacroChosen.
     CMacroSelectDlg(Platform& platform, WindowId owner);
 
-    void InitUI(const Rect& client) override;
     void DrawWindow(Canvas& canvas, const Rect& client) override;
     MessageResult onMessage(std::uint32_t message, WParam wParam, LParam lParam) override;
     // Enter and Escape close nothing here.
     bool preTranslateKeyDown(int virtualKey) override;
     void onMouseWheel(int notches, Point p) override;
 
+protected:
+    void CreateControls(const Rect& client) override;
+
 private:
     void Confirm();
     void KeepSelectionVisible();
 
-    CEditShowList* tree_ = nullptr;
-    CVScrollBar* treeBar_ = nullptr;
+    MacroTreePanel tree_;
 };
 
 } // namespace tarvik

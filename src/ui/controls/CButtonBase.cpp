@@ -66,6 +66,31 @@ bool CButtonBase::LoadImage(Slot slot, const std::filesystem::path& relativeName
     return Keep(slot, LoadSkin(relativeName));
 }
 
+bool CButtonBase::SetNormalImage(const std::filesystem::path& relativeName)
+{
+    return LoadImage(Slot::Normal, relativeName);
+}
+
+bool CButtonBase::SetHoverImage(const std::filesystem::path& relativeName)
+{
+    return LoadImage(Slot::Hover, relativeName);
+}
+
+bool CButtonBase::SetCheckedImage(const std::filesystem::path& relativeName)
+{
+    return LoadImage(Slot::Down, relativeName);
+}
+
+bool CButtonBase::SetSelectedImage(const std::filesystem::path& relativeName)
+{
+    return LoadImage(Slot::Down, relativeName);
+}
+
+bool CButtonBase::SetSelectedHoverImage(const std::filesystem::path& relativeName)
+{
+    return LoadImage(Slot::DownHover, relativeName);
+}
+
 bool CButtonBase::LoadResourceImage(Slot slot, int resource)
 {
     auto image = Parent().platform().graphics().loadPngResource(resource);

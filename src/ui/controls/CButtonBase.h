@@ -53,6 +53,14 @@ protected:
     // the slot. The slot holds the result even when loading failed: a failed picture draws nothing.
     // Returns whether it loaded; only a successful load changes ImageSize.
     bool LoadImage(Slot slot, const std::filesystem::path& relativeName);
+    // The looks' pictures by name, as LoadImage takes them; true when the picture loaded. A class
+    // makes public (`using`) those of the looks it has: a check or radio button's checked look and
+    // a tab's or choice's selected look are both the down slot.
+    bool SetNormalImage(const std::filesystem::path& relativeName);
+    bool SetHoverImage(const std::filesystem::path& relativeName);
+    bool SetCheckedImage(const std::filesystem::path& relativeName);
+    bool SetSelectedImage(const std::filesystem::path& relativeName);
+    bool SetSelectedHoverImage(const std::filesystem::path& relativeName);
     // As LoadImage, from a PNG compiled into the program. A missing resource leaves the slot as it
     // was and returns false.
     bool LoadResourceImage(Slot slot, int resource);

@@ -10,21 +10,6 @@ CCheckButton::CCheckButton(CDlgBase& parent, unsigned id, const Rect& rect, std:
 {
 }
 
-bool CCheckButton::SetNormalImage(const std::filesystem::path& relativeName)
-{
-    return LoadImage(Slot::Normal, relativeName);
-}
-
-bool CCheckButton::SetHoverImage(const std::filesystem::path& relativeName)
-{
-    return LoadImage(Slot::Hover, relativeName);
-}
-
-bool CCheckButton::SetCheckedImage(const std::filesystem::path& relativeName)
-{
-    return LoadImage(Slot::Down, relativeName);
-}
-
 void CCheckButton::SetTexts(std::u16string unchecked, std::u16string checked)
 {
     uncheckedText_ = std::move(unchecked);

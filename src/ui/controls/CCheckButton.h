@@ -15,9 +15,9 @@ public:
                  int visible = 1, int enabled = 1, int locked = 0);
 
     // Skin pictures (the "_nr", "_ov" and "_dn" or "_check" files); true when the picture loaded.
-    bool SetNormalImage(const std::filesystem::path& relativeName);
-    bool SetHoverImage(const std::filesystem::path& relativeName);
-    bool SetCheckedImage(const std::filesystem::path& relativeName);
+    using CButtonBase::SetNormalImage;
+    using CButtonBase::SetHoverImage;
+    using CButtonBase::SetCheckedImage;
     // Texts shown instead of the caption when unchecked and when checked; empty keeps the caption.
     void SetTexts(std::u16string unchecked, std::u16string checked);
 

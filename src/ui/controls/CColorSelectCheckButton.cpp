@@ -11,16 +11,6 @@ CColorSelectCheckButton::CColorSelectCheckButton(CDlgBase& parent, unsigned id, 
 {
 }
 
-bool CColorSelectCheckButton::SetNormalImage(const std::filesystem::path& relativeName)
-{
-    return LoadImage(Slot::Normal, relativeName);
-}
-
-bool CColorSelectCheckButton::SetSelectedImage(const std::filesystem::path& relativeName)
-{
-    return LoadImage(Slot::Down, relativeName);
-}
-
 Rect CColorSelectCheckButton::Swatch() const
 {
     const int inset = Scaled(kColorFrameDesignInset);

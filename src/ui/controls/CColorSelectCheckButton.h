@@ -14,8 +14,8 @@ public:
                             int visible = 1, int enabled = 1, int locked = 0);
 
     // Skin pictures; true when the picture loaded.
-    bool SetNormalImage(const std::filesystem::path& relativeName);
-    bool SetSelectedImage(const std::filesystem::path& relativeName);
+    using CButtonBase::SetNormalImage;
+    using CButtonBase::SetSelectedImage;
 
     // The rectangle shrunk by 3 design pixels on every side, where the colour shows.
     Rect Swatch() const;

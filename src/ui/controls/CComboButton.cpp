@@ -12,16 +12,6 @@ CComboButton::CComboButton(CDlgBase& parent, std::uint32_t notifyMessage, unsign
 {
 }
 
-bool CComboButton::SetNormalImage(const std::filesystem::path& relativeName)
-{
-    return LoadImage(Slot::Normal, relativeName);
-}
-
-bool CComboButton::SetHoverImage(const std::filesystem::path& relativeName)
-{
-    return LoadImage(Slot::Hover, relativeName);
-}
-
 void CComboButton::Draw(Canvas& canvas, const Rect&)
 {
     const bool lit = open != 0 || State() != ButtonState::Normal;

@@ -15,8 +15,8 @@ public:
                  unsigned textFormat, int visible = 1, int enabled = 1, int locked = 0);
 
     // Skin pictures; true when the picture loaded.
-    bool SetNormalImage(const std::filesystem::path& relativeName);
-    bool SetHoverImage(const std::filesystem::path& relativeName);
+    using CButtonBase::SetNormalImage;
+    using CButtonBase::SetHoverImage;
 
     void Draw(Canvas& canvas, const Rect& paint) override;
     bool OnMouseMove(unsigned flags, Point p) override;

@@ -24,21 +24,6 @@ CDPIRadioButton::CDPIRadioButton(CDlgBase& parent, unsigned id, const Rect& rect
 {
 }
 
-bool CDPIRadioButton::SetNormalImage(const std::filesystem::path& relativeName)
-{
-    return LoadImage(Slot::Normal, relativeName);
-}
-
-bool CDPIRadioButton::SetHoverImage(const std::filesystem::path& relativeName)
-{
-    return LoadImage(Slot::Hover, relativeName);
-}
-
-bool CDPIRadioButton::SetSelectedImage(const std::filesystem::path& relativeName)
-{
-    return LoadImage(Slot::Down, relativeName);
-}
-
 int CDPIRadioButton::Level() const
 {
     if (Id() < ControlId::FirstDpiLevel || Id() > ControlId::LastDpiLevel)

@@ -17,9 +17,9 @@ public:
                     int enabled = 1, int locked = 0);
 
     // Skin pictures; true when the picture loaded.
-    bool SetNormalImage(const std::filesystem::path& relativeName);
-    bool SetHoverImage(const std::filesystem::path& relativeName);
-    bool SetSelectedImage(const std::filesystem::path& relativeName);
+    using CButtonBase::SetNormalImage;
+    using CButtonBase::SetHoverImage;
+    using CButtonBase::SetSelectedImage;
 
     // 2 while its level bit is set, otherwise the state.
     int Look() const;

@@ -11,16 +11,6 @@ CImageButton::CImageButton(CDlgBase& parent, unsigned id, const Rect& rect, std:
 {
 }
 
-bool CImageButton::SetNormalImage(const std::filesystem::path& relativeName)
-{
-    return LoadImage(Slot::Normal, relativeName);
-}
-
-bool CImageButton::SetHoverImage(const std::filesystem::path& relativeName)
-{
-    return LoadImage(Slot::Hover, relativeName);
-}
-
 bool CImageButton::LoadStripFromResource(int resource)
 {
     auto strip = Parent().platform().graphics().loadPngResource(resource);

@@ -12,8 +12,8 @@ public:
                  int visible = 1, int enabled = 1, int locked = 0);
 
     // Skin pictures by name relative to the application folder; true when the picture loaded.
-    bool SetNormalImage(const std::filesystem::path& relativeName);
-    bool SetHoverImage(const std::filesystem::path& relativeName);
+    using CButtonBase::SetNormalImage;
+    using CButtonBase::SetHoverImage;
     // A strip of three cells (normal, hover, pressed) from the PNG resource; false, with nothing
     // changed, when the resource is missing.
     bool LoadStripFromResource(int resource);

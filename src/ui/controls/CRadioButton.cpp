@@ -11,21 +11,6 @@ CRadioButton::CRadioButton(CDlgBase& parent, unsigned id, const Rect& rect, std:
 {
 }
 
-bool CRadioButton::SetNormalImage(const std::filesystem::path& relativeName)
-{
-    return LoadImage(Slot::Normal, relativeName);
-}
-
-bool CRadioButton::SetHoverImage(const std::filesystem::path& relativeName)
-{
-    return LoadImage(Slot::Hover, relativeName);
-}
-
-bool CRadioButton::SetCheckedImage(const std::filesystem::path& relativeName)
-{
-    return LoadImage(Slot::Down, relativeName);
-}
-
 int CRadioButton::Look() const
 {
     return IsRadioSelected(Id()) ? ButtonState::Pressed : State();

@@ -15,9 +15,9 @@ public:
                  int enabled = 1, int locked = 0);
 
     // Skin pictures; true when the picture loaded.
-    bool SetNormalImage(const std::filesystem::path& relativeName);
-    bool SetHoverImage(const std::filesystem::path& relativeName);
-    bool SetCheckedImage(const std::filesystem::path& relativeName);
+    using CButtonBase::SetNormalImage;
+    using CButtonBase::SetHoverImage;
+    using CButtonBase::SetCheckedImage;
 
     // 2 while selected in its group, otherwise the state.
     int Look() const;

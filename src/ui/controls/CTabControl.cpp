@@ -17,26 +17,6 @@ CTabControl::CTabControl(CDlgBase& parent, unsigned id, const Rect& rect, std::u
 {
 }
 
-bool CTabControl::SetNormalImage(const std::filesystem::path& relativeName)
-{
-    return LoadImage(Slot::Normal, relativeName);
-}
-
-bool CTabControl::SetHoverImage(const std::filesystem::path& relativeName)
-{
-    return LoadImage(Slot::Hover, relativeName);
-}
-
-bool CTabControl::SetSelectedImage(const std::filesystem::path& relativeName)
-{
-    return LoadImage(Slot::Down, relativeName);
-}
-
-bool CTabControl::SetSelectedHoverImage(const std::filesystem::path& relativeName)
-{
-    return LoadImage(Slot::DownHover, relativeName);
-}
-
 bool CTabControl::IsProfileTab() const
 {
     return Id() >= ControlId::FirstProfileTab && Id() <= ControlId::LastProfileTab;

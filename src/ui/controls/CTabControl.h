@@ -15,10 +15,10 @@ public:
                 int visible = 1, int enabled = 1, int locked = 0);
 
     // Skin pictures ("_nr", "_ov", "_nr2", "_ov2"); true when the picture loaded.
-    bool SetNormalImage(const std::filesystem::path& relativeName);
-    bool SetHoverImage(const std::filesystem::path& relativeName);
-    bool SetSelectedImage(const std::filesystem::path& relativeName);
-    bool SetSelectedHoverImage(const std::filesystem::path& relativeName);
+    using CButtonBase::SetNormalImage;
+    using CButtonBase::SetHoverImage;
+    using CButtonBase::SetSelectedImage;
+    using CButtonBase::SetSelectedHoverImage;
 
     // The selected profile tab: 3 when hovered, else 2; any other tab: its state.
     int Look() const;
