@@ -62,11 +62,36 @@ function(tarvik_test_code target)
   endif()
 endfunction()
 
+# tarvik_add_test_files(<name> <sources...> PROPERTIES <name value>...): runs a test executable
+# once per source file, as the CTest entry <name>.<file>, on the suites the file defines.
+function(tarvik_add_test_files name)
+  cmake_parse_arguments(F "" "" "PROPERTIES" ${ARGN})
+  foreach(source IN LISTS F_UNPARSED_ARGUMENTS)
+    get_filename_component(path ${source} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    file(READ ${path} text)
+    string(REGEX MATCHALL "TEST(_F|_P)?\\([ \n]*[A-Za-z0-9_]+" heads "${text}")
+    set(filters "")
+    foreach(head IN LISTS heads)
+      string(REGEX REPLACE ".*\\([ \n]*" "" suite "${head}")
+      # A parameterised suite's cases are named <instantiation>/<suite>.<case>/<parameter>.
+      list(APPEND filters "${suite}.*" "*/${suite}.*")
+    endforeach()
+    if(filters)
+      list(REMOVE_DUPLICATES filters)
+      list(JOIN filters ":" filter)
+      get_filename_component(file ${source} NAME_WE)
+      add_test(NAME ${name}.${file} COMMAND ${name} --gtest_filter=${filter})
+      set_tests_properties(${name}.${file} PROPERTIES SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]" ${F_PROPERTIES})
+    endif()
+  endforeach()
+endfunction()
+
 # tarvik_add_test(<name> [QT | WIDGETS] SOURCES <files...> LIBS <targets...> [PROPERTIES <name value>...])
-# One GoogleTest executable; CTest runs each of its cases as a test of its own, named
-# <name>.<suite>.<case>, so that a failure names the case. QT gives the test a Qt application
-# (offscreen) for code that draws or uses Qt objects, WIDGETS a widget application for native
-# widgets. PROPERTIES go to every case.
+# One GoogleTest executable. CTest runs each case as a test of its own, named <name>.<suite>.<case>,
+# so that a failure names the case; but a test with a Qt application (QT: offscreen, for code that
+# draws or uses Qt objects; WIDGETS: a widget application for native widgets) runs once per source
+# file instead, <name>.<file>: starting the application and the fixtures' pictures, fonts and texts
+# for every case made those runs several times slower. PROPERTIES go to every entry.
 function(tarvik_add_test name)
   cmake_parse_arguments(T "QT;WIDGETS" "" "SOURCES;LIBS;PROPERTIES" ${ARGN})
   add_executable(${name} ${T_SOURCES})
@@ -79,6 +104,11 @@ function(tarvik_add_test name)
   endif()
   target_link_libraries(${name} PRIVATE ${T_LIBS} ${main} GTest::gtest GTest::gmock)
   tarvik_test_code(${name})
+  set(properties ENVIRONMENT QT_QPA_PLATFORM=offscreen ${T_PROPERTIES})
+  if(T_QT OR T_WIDGETS)
+    tarvik_add_test_files(${name} ${T_SOURCES} PROPERTIES ${properties})
+    return()
+  endif()
   # The cases are listed when ctest starts, not at build time: a build runs none of the test code.
   # Generous listing time: a sanitizer build on a busy machine starts slowly.
   gtest_discover_tests(${name}
@@ -86,5 +116,5 @@ function(tarvik_add_test name)
     NO_PRETTY_VALUES
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen ${T_PROPERTIES})
+    PROPERTIES ${properties})
 endfunction()
