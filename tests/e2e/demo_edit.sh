@@ -18,9 +18,10 @@ click_at() {
 : >"$TARVIK_DEMO_FRAME_LOG"
 click_at 977 485
 click_at 1013 374
-sleep 1
 
 polling_frames() { awk '{ if (toupper($4) == "07") print }' "$TARVIK_DEMO_FRAME_LOG"; }
+wait_for polling_frames 5 || fail "no polling frame reached the mouse"
+sleep 0.3 # time for a second frame that should not come
 [ "$(polling_frames | wc -l)" -eq 1 ] || { cat "$TARVIK_DEMO_FRAME_LOG" >&2; fail "expected one polling frame"; }
 [ "$(wc -l <"$TARVIK_DEMO_FRAME_LOG")" -eq 1 ] || { cat "$TARVIK_DEMO_FRAME_LOG" >&2; fail "frames besides the polling one"; }
 [ "$(polling_frames | awk '{ print toupper($9) }')" = "01" ] || fail "the polling frame does not ask for 1000 Hz"
@@ -29,6 +30,5 @@ polling_frames() { awk '{ if (toupper($4) == "07") print }' "$TARVIK_DEMO_FRAME_
 profile=$TARVIK_DEMO_DATA/config/default0.psf
 saved_rate() { iconv -f UTF-16 -t UTF-8 "$profile" 2>/dev/null | grep '^PollingRateName=1000HZ$'; }
 # The save comes ten seconds after the pass; a loaded machine may add to that.
-sleep 9
-wait_for saved_rate 8 || fail "the profile file does not hold 1000 Hz"
+wait_for saved_rate 18 || fail "the profile file does not hold 1000 Hz"
 echo "one polling frame and the profile file; screenshot in $out/demo-edit.png"

@@ -47,3 +47,13 @@ start_demo_window() {
   window=$(main_window)
   sleep 2.5
 }
+# demo_command <line>: gives the demo of start_demo_window a command and returns once it has been
+# read. The demo acknowledges no command, so a line that is none follows: its refusal on stderr
+# shows that the demo has read everything before it.
+demo_command() {
+  demo_commands_given=$((${demo_commands_given:-0} + 1))
+  local marker="read-up-to-$demo_commands_given"
+  printf '%s\n%s\n' "$1" "$marker" >&7
+  marker_refused() { grep -F "unknown command: \"$marker\"" "$work/program.err"; }
+  wait_for marker_refused 5 || fail "the demo did not read '$1'"
+}
