@@ -1,8 +1,8 @@
 // Build tool: turns a readable UTF-8 language source into the UTF-16LE file the program ships
 // (mark FF FE, LF line ends), written through the same text-file class the program reads it with.
 
-#include "CStdioFileEx.h"
-#include "TextCodec.h"
+#include "textfile/CStdioFileEx.h"
+#include "textfile/TextCodec.h"
 
 #include <cstdio>
 #include <fstream>

@@ -2,9 +2,9 @@
 // wall clock, which for a save includes the sync to disk and the replacement of the old file; CPU
 // is this process's share. On a shared machine take medians:
 //   tarvik_macros_bench --benchmark_filter=Large --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
-#include "AtomicFileWriter.h"
 #include "HeapCounter.h"
 #include "MacroLibraryFile.h"
+#include "textfile/AtomicFileWriter.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,9 +2,9 @@
 
 #include "app/MainWindowIds.h"
 #include "platform/Paths.h"
-#include "settings/AtomicFileWriter.h"
-#include "settings/PrivateFolder.h"
 #include "settings/SettingsConstants.h"
+#include "textfile/AtomicFileWriter.h"
+#include "textfile/PrivateFolder.h"
 
 namespace tarvik {
 

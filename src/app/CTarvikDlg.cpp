@@ -11,9 +11,9 @@
 #include "dialogs/CAttentionDlg.h"
 #include "dialogs/CProgressBarDlg.h"
 #include "platform/Log.h"
-#include "settings/AtomicFileWriter.h"
-#include "settings/BadCopy.h"
-#include "settings/TextCodec.h"
+#include "textfile/AtomicFileWriter.h"
+#include "textfile/BadCopy.h"
+#include "textfile/TextCodec.h"
 #include "macros/MacroStores.h"
 #include "ui/controls/CComboButton.h"
 #include "ui/popups/PopupResult.h"
@@ -48,7 +48,8 @@ CTarvikDlg::CTarvikDlg(Platform& platform)
     : CDlgBase(platform, kNoWindow, TheUiTexts())
     , supportKeys_(kSupportWord)
     , link_(std::make_unique<DeviceLink>(platform.hid(), static_cast<DeviceLinkOwner&>(*this)))
-    , status_(std::make_unique<DeviceStatus>(*link_, commands_, host(), TheSettings(), TheSensorDpiTable(),
+    , reportedSettings_(TheSettings())
+    , status_(std::make_unique<DeviceStatus>(*link_, commands_, host(), reportedSettings_, TheSensorDpiTable(),
                                              static_cast<DeviceStatusOwner&>(*this)))
     , channel_(std::make_unique<LinkCommandChannel>(*link_, commands_, host()))
     , applyPass_(std::make_unique<ApplyPass>(*channel_, caches_))

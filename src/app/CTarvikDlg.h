@@ -3,6 +3,7 @@
 #include "app/ButtonMenuPlacement.h"
 #include "app/MouseStatusReport.h"
 #include "app/RemoteRequest.h"
+#include "app/ReportedSettingsWriter.h"
 #include "app/StartWindow.h"
 #include "app/SupportKeySequence.h"
 #include "device/CommandBuilder.h"
@@ -299,6 +300,7 @@ private:
     // Declared before the link, which reports to it until the link is gone.
     std::unique_ptr<DeviceEventPoster> deviceEvents_;
     std::unique_ptr<DeviceLink> link_;
+    ReportedSettingsWriter reportedSettings_;
     std::unique_ptr<DeviceStatus> status_;
     std::unique_ptr<LinkCommandChannel> channel_;
     std::unique_ptr<ApplyPass> applyPass_;

@@ -13,7 +13,7 @@
 #include "dialogs/CProgressBarDlg.h"
 #include "macros/MacroStores.h"
 #include "platform/Log.h"
-#include "settings/AtomicFileWriter.h"
+#include "textfile/AtomicFileWriter.h"
 #include "settings/SettingsStores.h"
 #include "ui/OpenDialogTable.h"
 

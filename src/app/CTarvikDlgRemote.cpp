@@ -10,7 +10,7 @@
 #include "device/SensorDpiTable.h"
 #include "dialogs/CAttentionDlg.h"
 #include "settings/SettingsStores.h"
-#include "settings/TextCodec.h"
+#include "textfile/TextCodec.h"
 
 #include <cstdio>
 

@@ -9,7 +9,7 @@
 #include "dialogs/CAttentionDlg.h"
 #include "platform/VirtualKeys.h"
 #include "settings/SettingsStores.h"
-#include "settings/NumberText.h"
+#include "textfile/NumberText.h"
 #include "ui/OpenDialogTable.h"
 #include "ui/UiResources.h"
 #include "ui/UiScale.h"

@@ -12,8 +12,8 @@
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/QtTerminationSignals.h"
 #include "settings/LanguageInstaller.h"
-#include "settings/PrivateFolder.h"
 #include "settings/SettingsConstants.h"
+#include "textfile/PrivateFolder.h"
 
 #include <QApplication>
 #include <QCoreApplication>

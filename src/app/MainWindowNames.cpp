@@ -1,8 +1,8 @@
 #include "app/MainWindowNames.h"
 
 #include "app/MainWindowIds.h"
-#include "settings/NumberText.h"
 #include "settings/SettingsStores.h"
+#include "textfile/NumberText.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
 #include "app/TrayTooltip.h"
 
-#include "settings/NumberText.h"
+#include "textfile/NumberText.h"
 
 namespace tarvik {
 

@@ -1,16 +1,16 @@
 #include "device/DeviceStatus.h"
 
-#include "Settings.h"
 #include "device/DeviceCommands.h"
 #include "device/DeviceLink.h"
 #include "device/DeviceStatusOwner.h"
 #include "device/DpiPollingNotification.h"
 #include "device/LinkWindowAction.h"
+#include "device/ReportedSettingsSink.h"
 #include "device/SensorReported.h"
 
 namespace tarvik {
 
-DeviceStatus::DeviceStatus(DeviceLink& link, CommandBuilder& commands, UiClock& clock, Settings& settings,
+DeviceStatus::DeviceStatus(DeviceLink& link, CommandBuilder& commands, UiClock& clock, ReportedSettingsSink& settings,
                            SensorDpiTable& sensorTable, DeviceStatusOwner& owner)
     : link_(link), commands_(commands), clock_(clock), settings_(settings), sensorTable_(sensorTable), owner_(owner)
 {
@@ -69,10 +69,8 @@ void DeviceStatus::HandleNotification(std::uint8_t intervalMs, std::uint8_t leve
     if (!change)
         return;
     owner_.SetWorkingDpiLevel(change->dpiLevelOrdinal);
-    ProfileSettings& profile = settings_.CurrentProfile();
-    profile.CurrentDPILevelValue = static_cast<std::uint8_t>(change->dpiLevelOrdinal);
-    profile.PollingRateValue = {change->pollingIndex, 0, 0};
-    profile.PollingRateName = std::u16string(change->pollingRateName);
+    settings_.DpiLevelReported(change->dpiLevelOrdinal);
+    settings_.PollingRateReported(change->pollingIndex, change->pollingRateName);
     owner_.ShowOnScreenDisplay();
     owner_.RefreshControls();
     owner_.Synchronise();

@@ -11,16 +11,17 @@ namespace tarvik {
 class CommandBuilder;
 class DeviceLink;
 class DeviceStatusOwner;
+class ReportedSettingsSink;
 class SensorDpiTable;
-class Settings;
 class UiClock;
 
 // What the mouse says about itself: the answers to the status query (link, sensor, battery,
-// charge) and the notifications of DPI level and polling rate changes made on the mouse, kept in
-// step with the profile, the sensor table and the main window. Runs on the user-interface thread.
+// charge) and the notifications of DPI level and polling rate changes made on the mouse, reported
+// to the settings and kept in step with the sensor table and the main window. Runs on the
+// user-interface thread.
 class DeviceStatus {
 public:
-    DeviceStatus(DeviceLink& link, CommandBuilder& commands, UiClock& clock, Settings& settings,
+    DeviceStatus(DeviceLink& link, CommandBuilder& commands, UiClock& clock, ReportedSettingsSink& settings,
                  SensorDpiTable& sensorTable, DeviceStatusOwner& owner);
 
     // Battery 10 %, on battery, nothing known, status-poll tick 0.
@@ -31,9 +32,9 @@ public:
     // A status reply: ignored unless it echoes the query; then the link (when the reply carries the
     // device tag, showing or minimising the window), the sensor, the battery and the charge state.
     void HandleStatusReply(std::span<const std::uint8_t> reply);
-    // A notification forwarded by a reader: the current profile takes the DPI level and the polling
-    // rate, the on-screen display is requested, the controls refreshed and the caches synchronised so
-    // that nothing goes back to the mouse. A level byte outside 1..8 is ignored.
+    // A notification forwarded by a reader: the DPI level and the polling rate are reported to the
+    // settings, the on-screen display is requested, the controls refreshed and the caches
+    // synchronised so that nothing goes back to the mouse. A level byte outside 1..8 is ignored.
     void HandleNotification(std::uint8_t intervalMs, std::uint8_t level);
 
     // Timer 110, every second: every 21st tick restarts readers that ended (through an enumeration)
@@ -64,7 +65,7 @@ private:
     DeviceLink& link_;
     CommandBuilder& commands_;
     UiClock& clock_;
-    Settings& settings_;
+    ReportedSettingsSink& settings_;
     SensorDpiTable& sensorTable_;
     DeviceStatusOwner& owner_;
     std::uint8_t batteryPercent_ = StatusPoll::kInitialBatteryPercent;

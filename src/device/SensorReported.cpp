@@ -1,16 +1,16 @@
 #include "device/SensorReported.h"
 
-#include "Settings.h"
+#include "device/ReportedSettingsSink.h"
 #include "device/SensorDpiTable.h"
 
 namespace tarvik {
 
-bool SensorReported(std::uint8_t id, Settings& settings, SensorDpiTable& table)
+bool SensorReported(std::uint8_t id, ReportedSettingsSink& settings, SensorDpiTable& table)
 {
     const std::optional<std::uint16_t> code = SensorCodeOfId(id);
-    if (!code || *code == settings.SensorCode())
+    if (!code || *code == settings.CurrentSensorCode())
         return false;
-    settings.ChangeSensor(*code);
+    settings.OtherSensorReported(*code);
     table.Build(*code);
     return true;
 }

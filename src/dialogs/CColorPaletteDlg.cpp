@@ -3,7 +3,7 @@
 #include "dialogs/DialogIds.h"
 #include "platform/VirtualKeys.h"
 #include "settings/SettingsStores.h"
-#include "settings/NumberText.h"
+#include "textfile/NumberText.h"
 #include "ui/UiScale.h"
 #include "ui/controls/CStaticText.h"
 

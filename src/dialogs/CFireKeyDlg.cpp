@@ -8,7 +8,7 @@
 #include "platform/EditField.h"
 #include "platform/VirtualKeys.h"
 #include "settings/SettingsStores.h"
-#include "settings/NumberText.h"
+#include "textfile/NumberText.h"
 #include "ui/UiFonts.h"
 #include "ui/UiScale.h"
 #include "ui/controls/CStaticText.h"

@@ -5,7 +5,7 @@
 #include "dialogs/DialogIds.h"
 #include "dialogs/TypedText.h"
 #include "settings/SettingsStores.h"
-#include "settings/TextCodec.h"
+#include "textfile/TextCodec.h"
 #include "ui/ControlEvents.h"
 #include "ui/OpenDialogTable.h"
 #include "ui/controls/CImageButton.h"

@@ -1,8 +1,8 @@
 #include "MacroLibraryFile.h"
 
-#include "CStdioFileEx.h"
-#include "LineParsers.h"
-#include "NumberText.h"
+#include "textfile/CStdioFileEx.h"
+#include "textfile/LineParsers.h"
+#include "textfile/NumberText.h"
 
 #include <array>
 #include <optional>

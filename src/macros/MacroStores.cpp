@@ -1,8 +1,8 @@
 #include "MacroStores.h"
 
-#include "BadCopy.h"
 #include "MacroLibraryFile.h"
 #include "platform/Log.h"
+#include "textfile/BadCopy.h"
 
 namespace tarvik {
 

@@ -1,8 +1,8 @@
 #include "Configuration.h"
 
-#include "LineParsers.h"
-#include "NumberText.h"
-#include "TextCodec.h"
+#include "textfile/LineParsers.h"
+#include "textfile/NumberText.h"
+#include "textfile/TextCodec.h"
 
 #include <algorithm>
 #include <string_view>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "SettingsConstants.h"
-#include "TextPair.h"
+#include "textfile/TextPair.h"
 
 #include <array>
 #include <cstdint>

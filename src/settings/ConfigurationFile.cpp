@@ -1,7 +1,7 @@
 #include "ConfigurationFile.h"
 
-#include "CStdioFileEx.h"
-#include "KeyValueLine.h"
+#include "textfile/CStdioFileEx.h"
+#include "textfile/KeyValueLine.h"
 
 namespace tarvik {
 namespace {

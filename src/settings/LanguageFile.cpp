@@ -1,8 +1,8 @@
 #include "LanguageFile.h"
 
-#include "CStdioFileEx.h"
-#include "KeyValueLine.h"
-#include "LineParsers.h"
+#include "textfile/CStdioFileEx.h"
+#include "textfile/KeyValueLine.h"
+#include "textfile/LineParsers.h"
 
 #include "platform/Log.h"
 

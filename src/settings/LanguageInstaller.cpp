@@ -1,8 +1,8 @@
 #include "LanguageInstaller.h"
 
-#include "AtomicFileWriter.h"
-#include "CStdioFileEx.h"
 #include "SettingsConstants.h"
+#include "textfile/AtomicFileWriter.h"
+#include "textfile/CStdioFileEx.h"
 
 #include <fstream>
 #include <iterator>

@@ -1,7 +1,7 @@
 #include "ProfileDefaults.h"
 
 #include "ButtonConstants.h"
-#include "NumberText.h"
+#include "textfile/NumberText.h"
 
 #include <string_view>
 

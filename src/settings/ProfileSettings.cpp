@@ -1,7 +1,7 @@
 #include "ProfileSettings.h"
 
-#include "LineParsers.h"
-#include "NumberText.h"
+#include "textfile/LineParsers.h"
+#include "textfile/NumberText.h"
 
 namespace tarvik {
 namespace {

@@ -3,8 +3,8 @@
 #include "KeyAssignment.h"
 #include "MacroKey.h"
 #include "SettingsConstants.h"
-#include "TextPair.h"
 #include "core/ColorRef.h"
+#include "textfile/TextPair.h"
 
 #include <array>
 #include <cstdint>

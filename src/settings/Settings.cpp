@@ -1,11 +1,11 @@
 #include "Settings.h"
 
-#include "BadCopy.h"
 #include "ConfigurationFile.h"
 #include "ProfileDefaults.h"
 #include "ProfileFile.h"
 #include "SlotPaths.h"
 #include "platform/Log.h"
+#include "textfile/BadCopy.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "SlotPaths.h"
 
 #include "SettingsConstants.h"
-#include "TextCodec.h"
 #include "platform/Log.h"
+#include "textfile/TextCodec.h"
 
 #include <string>
 

@@ -3,10 +3,10 @@
 #include "dialogs/CAttentionDlg.h"
 #include "macros/MacroLibraryFile.h"
 #include "macros/MacroStores.h"
-#include "settings/AtomicFileWriter.h"
-#include "settings/BadCopy.h"
 #include "settings/ProfileFile.h"
-#include "settings/TextCodec.h"
+#include "textfile/AtomicFileWriter.h"
+#include "textfile/BadCopy.h"
+#include "textfile/TextCodec.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

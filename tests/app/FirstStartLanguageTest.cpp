@@ -1,9 +1,9 @@
 // The language of a first start follows the desktop's locale; a selection once made stays.
 #include "AppFixture.h"
 
-#include "settings/CStdioFileEx.h"
 #include "settings/LanguageFile.h"
 #include "settings/SettingsConstants.h"
+#include "textfile/CStdioFileEx.h"
 
 #include "platform/Log.h"
 

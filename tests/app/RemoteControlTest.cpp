@@ -5,7 +5,7 @@
 #include "device/SensorDpiTable.h"
 #include "device/virtual/VirtualMouse.h"
 #include "dialogs/CAttentionDlg.h"
-#include "settings/TextCodec.h"
+#include "textfile/TextCodec.h"
 #include "settings/ProfileSettings.h"
 
 #include <functional>

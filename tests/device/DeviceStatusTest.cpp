@@ -1,10 +1,8 @@
 #include "DeviceTestSupport.h"
 
-#include "Settings.h"
 #include "device/CommandBuilder.h"
 #include "device/DeviceStatus.h"
 #include "device/SensorDpiTable.h"
-#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -14,14 +12,14 @@ namespace tarvik {
 namespace {
 
 constexpr auto Cable = DeviceIdentity::Cable;
+// The sensor the settings hold when a test starts: the one of the mouse the replies come from.
+constexpr std::uint16_t kStartSensor = 0x3325;
 
 class DeviceStatusTest : public testing::Test, protected test::LinkBench {
 protected:
     DeviceStatusTest()
     {
-        std::filesystem::create_directories(folder.path() / "config");
-        (void)settings.LoadConfiguration(folder.path());
-        table.Build(settings.SensorCode());
+        table.Build(kStartSensor);
         handler.onNotification = [this](WParam interval, LParam level) {
             status.HandleNotification(static_cast<std::uint8_t>(interval), static_cast<std::uint8_t>(level));
         };
@@ -39,14 +37,6 @@ protected:
         return reply;
     }
 
-    void MarkEveryProfile(std::uint16_t level)
-    {
-        for (ProfileSettings& profile : settings.Profiles()) {
-            profile.XYSetting.fill(level);
-            profile.DPIOffOnFlagValue = 0x01;
-        }
-    }
-
     [[nodiscard]] int QueriesSent() const
     {
         int count = 0;
@@ -55,9 +45,7 @@ protected:
         return count;
     }
 
-    test::TempFolder folder;
-    UiTextTable texts;
-    Settings settings{texts};
+    test::RecordingSettings settings{kStartSensor};
     SensorDpiTable table;
     CommandBuilder commands;
     DeviceStatus status{link, commands, host, settings, table, owner};
@@ -93,60 +81,42 @@ TEST_F(DeviceStatusTest, TheBatteryIsKnownOnlyFromAReplyOfAMouseInReach)
     EXPECT_FALSE(status.BatteryKnown());
 }
 
-TEST_F(DeviceStatusTest, ANewSensorSwitchesTheTableAndTheSameReplyStillUpdatesTheBattery)
+TEST_F(DeviceStatusTest, ANewSensorIsReportedAndSwitchesTheTableAndTheSameReplyStillUpdatesTheBattery)
 {
-    ASSERT_EQ(settings.SensorCode(), 0x3325);
-
     status.HandleStatusReply(Reply({{StatusReply::kSensorIdAt, 0x89}, {StatusReply::kBatteryAt, 33}}));
 
-    EXPECT_EQ(settings.SensorCode(), 0x3389);
-    EXPECT_EQ(settings.Config().Value(ConfigKey::Sensor), u"0x3389");
-    EXPECT_EQ(settings.Config().Value(ConfigKey::PreST), u"0xCC76");
+    EXPECT_EQ(settings.otherSensors, (std::vector<std::uint16_t>{0x3389}));
     EXPECT_EQ(table.EntryCount(), 160);
     EXPECT_TRUE(table.WideRange());
     EXPECT_EQ(owner.sensorTableChanges, 1);
     EXPECT_EQ(status.BatteryPercent(), 33);
 }
 
-TEST_F(DeviceStatusTest, ASensorChangeResetsTheDpiGroupOfEveryProfileOnceAndPersistsIt)
+TEST_F(DeviceStatusTest, ASensorIsReportedOnceAndTheSameSensorAgainReportsNothing)
 {
-    MarkEveryProfile(0x40);
-
     status.HandleStatusReply(Reply({{StatusReply::kSensorIdAt, 0x95}}));
 
-    const std::array<std::uint16_t, 8> defaults3395 = {0x07, 0x0F, 0x1F, 0x3F, 0x63, 0x63, 0x63, 0x63};
-    for (const ProfileSettings& profile : settings.Profiles()) {
-        EXPECT_EQ(profile.XYSetting, defaults3395);
-        EXPECT_EQ(profile.DPIOffOnFlagValue, 0x3F);
-    }
+    EXPECT_EQ(settings.otherSensors, (std::vector<std::uint16_t>{0x3395}));
     EXPECT_EQ(table.EntryCount(), 520);
     EXPECT_EQ(table.Resolution(519), 26000);
+    EXPECT_EQ(owner.sensorTableChanges, 1);
 
-    Settings reloaded(texts);
-    (void)reloaded.LoadConfiguration(folder.path());
-    EXPECT_EQ(reloaded.SensorCode(), 0x3395);
-    for (const ProfileSettings& profile : reloaded.Profiles())
-        EXPECT_EQ(profile.XYSetting, defaults3395);
-
-    // The same sensor again changes nothing and writes nothing.
-    MarkEveryProfile(0x41);
-    std::filesystem::remove(settings.ConfigurationPath());
     status.HandleStatusReply(Reply({{StatusReply::kSensorIdAt, 0x95}}));
-    for (const ProfileSettings& profile : settings.Profiles())
-        EXPECT_EQ(profile.XYSetting[0], 0x41);
-    EXPECT_FALSE(std::filesystem::exists(settings.ConfigurationPath()));
+
+    EXPECT_EQ(settings.otherSensors.size(), 1u);
     EXPECT_EQ(owner.sensorTableChanges, 1);
 }
 
-TEST_F(DeviceStatusTest, AnUnknownSensorIdChangesNoSetting)
+TEST_F(DeviceStatusTest, TheSensorTheSettingsHoldAndUnknownSensorIdsReportNothing)
 {
-    MarkEveryProfile(0x40);
+    const int entries = table.EntryCount();
+    for (std::uint8_t id : {std::uint8_t{0x25}, std::uint8_t{0x26}, std::uint8_t{0x00}}) {
+        status.HandleStatusReply(Reply({{StatusReply::kSensorIdAt, id}}));
 
-    status.HandleStatusReply(Reply({{StatusReply::kSensorIdAt, 0x26}}));
-
-    EXPECT_EQ(settings.SensorCode(), 0x3325);
-    EXPECT_EQ(settings.Profiles().Profile(0)->XYSetting[0], 0x40);
-    EXPECT_EQ(owner.sensorTableChanges, 0);
+        EXPECT_TRUE(settings.NothingReported()) << int(id);
+        EXPECT_EQ(table.EntryCount(), entries) << int(id);
+        EXPECT_EQ(owner.sensorTableChanges, 0) << int(id);
+    }
 }
 
 TEST_F(DeviceStatusTest, AChargedMouseShowsAHundredPercent)
@@ -165,7 +135,7 @@ TEST_F(DeviceStatusTest, AReplyWithoutTheTagLeavesTheLinkButUpdatesSensorAndBatt
 
     EXPECT_FALSE(owner.linked.has_value());
     EXPECT_EQ(owner.showsForLink, 0);
-    EXPECT_EQ(settings.SensorCode(), 0x3212);
+    EXPECT_EQ(settings.otherSensors, (std::vector<std::uint16_t>{0x3212}));
     EXPECT_EQ(status.BatteryPercent(), 5);
 }
 
@@ -202,7 +172,7 @@ TEST_F(DeviceStatusTest, AReplyThatDoesNotEchoTheQueryIsIgnored)
     status.HandleStatusReply(Reply({{StatusReply::kEchoAt, 0x21}, {StatusReply::kSensorIdAt, 0x89}}));
 
     EXPECT_FALSE(owner.linked.has_value());
-    EXPECT_EQ(settings.SensorCode(), 0x3325);
+    EXPECT_TRUE(settings.NothingReported());
     EXPECT_EQ(status.BatteryPercent(), 10);
 }
 
@@ -220,19 +190,25 @@ TEST_F(DeviceStatusTest, AStatusQueryReadsWhatTheMouseReports)
     EXPECT_EQ(owner.showsForLink, 1);
 }
 
-TEST_F(DeviceStatusTest, ANotificationOfIntervalOneAndLevelThreeSetsTheProfileAndSendsNothing)
+TEST_F(DeviceStatusTest, ANotificationOfIntervalOneAndLevelThreeIsReportedBeforeTheWindowFollowsAndSendsNothing)
 {
     Plug(Cable);
     mouse.clearFrames();
     const int refreshes = owner.refreshes;
+    int reportsBeforeTheWindowFollowed = 0;
+    settings.onReport = [&] {
+        reportsBeforeTheWindowFollowed += owner.onScreenDisplays == 0 && owner.refreshes == refreshes &&
+                                          owner.synchronisations == 0;
+    };
 
     mouse.pressDpiButton(); // level 2 -> 3 at 1 ms
     ASSERT_TRUE(DeliverPosted());
 
-    const ProfileSettings& profile = settings.CurrentProfile();
-    EXPECT_EQ(profile.CurrentDPILevelValue, 2);
-    EXPECT_EQ(profile.PollingRateValue, (ThreeBytes{3, 0, 0}));
-    EXPECT_EQ(profile.PollingRateName, u"1000Hz");
+    EXPECT_EQ(settings.dpiLevels, (std::vector<int>{2}));
+    ASSERT_EQ(settings.pollingRates.size(), 1u);
+    EXPECT_EQ(settings.pollingRates[0].first, 3);
+    EXPECT_EQ(settings.pollingRates[0].second, u"1000Hz");
+    EXPECT_EQ(reportsBeforeTheWindowFollowed, 2);
     EXPECT_EQ(owner.workingDpiLevel, 2);
     EXPECT_EQ(owner.onScreenDisplays, 1);
     EXPECT_EQ(owner.refreshes, refreshes + 1);
@@ -240,14 +216,12 @@ TEST_F(DeviceStatusTest, ANotificationOfIntervalOneAndLevelThreeSetsTheProfileAn
     EXPECT_TRUE(mouse.frames().empty());
 }
 
-TEST_F(DeviceStatusTest, ANotificationWithoutAValidLevelChangesNothing)
+TEST_F(DeviceStatusTest, ANotificationWithoutAValidLevelReportsNothing)
 {
-    const ProfileSettings before = settings.CurrentProfile();
-
     status.HandleNotification(4, 0);
     status.HandleNotification(4, 9);
 
-    EXPECT_EQ(settings.CurrentProfile(), before);
+    EXPECT_TRUE(settings.NothingReported());
     EXPECT_EQ(owner.onScreenDisplays, 0);
 }
 
@@ -316,16 +290,18 @@ TEST_F(DeviceStatusTest, AnyRepliesAndNotificationsAreHandledSafely)
             byte = static_cast<std::uint8_t>(random());
         if (n % 2)
             reply[StatusReply::kEchoAt] = Command::kStatusQuery, reply[StatusReply::kEchoReservedAt] = 0;
-        // Sensor changes rewrite six files: let only a few replies try one.
-        if (n % 16)
-            reply[StatusReply::kSensorIdAt] = static_cast<std::uint8_t>(settings.SensorCode());
         status.HandleStatusReply(reply);
         status.HandleNotification(static_cast<std::uint8_t>(random()), static_cast<std::uint8_t>(random()));
-
-        ASSERT_LE(settings.CurrentProfile().CurrentDPILevelValue, 7);
-        ASSERT_LE(settings.CurrentProfile().PollingRateValue[0], 3);
-        ASSERT_NE(SensorCodeOfId(static_cast<std::uint8_t>(settings.SensorCode() & 0xFF)), std::nullopt);
     }
+
+    for (int level : settings.dpiLevels)
+        ASSERT_TRUE(level >= 0 && level <= 7) << level;
+    for (const auto& [index, name] : settings.pollingRates)
+        ASSERT_LE(index, 3);
+    for (std::uint16_t code : settings.otherSensors)
+        ASSERT_NE(SensorCodeOfId(static_cast<std::uint8_t>(code & 0xFF)), std::nullopt) << code;
+    EXPECT_FALSE(settings.otherSensors.empty());
+    EXPECT_FALSE(settings.dpiLevels.empty());
 }
 
 } // namespace

@@ -4,13 +4,18 @@
 #include "device/DeviceLinkOwner.h"
 #include "device/DeviceStatusOwner.h"
 #include "device/DpiPollingNotificationSink.h"
+#include "device/ReportedSettingsSink.h"
 #include "device/virtual/VirtualMouse.h"
 #include "platform/headless/HeadlessWindowHost.h"
 
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace tarvik::test {
@@ -76,6 +81,49 @@ public:
     int onScreenDisplays = 0;
     int synchronisations = 0;
     int batteryDisplays = 0;
+};
+
+// The settings as the device code reports to them: holds the current sensor and records every
+// report, in order. `onReport` runs at each report, to see what the owner had been told by then.
+class RecordingSettings final : public ReportedSettingsSink {
+public:
+    explicit RecordingSettings(std::uint16_t sensor) : sensorCode(sensor) {}
+
+    std::uint16_t CurrentSensorCode() const override { return sensorCode; }
+    void OtherSensorReported(std::uint16_t code) override
+    {
+        Reported();
+        sensorCode = code;
+        otherSensors.push_back(code);
+    }
+    void DpiLevelReported(int ordinal) override
+    {
+        Reported();
+        dpiLevels.push_back(ordinal);
+    }
+    void PollingRateReported(std::uint8_t index, std::u16string_view name) override
+    {
+        Reported();
+        pollingRates.emplace_back(index, name);
+    }
+
+    [[nodiscard]] bool NothingReported() const
+    {
+        return otherSensors.empty() && dpiLevels.empty() && pollingRates.empty();
+    }
+
+    std::uint16_t sensorCode;
+    std::vector<std::uint16_t> otherSensors;
+    std::vector<int> dpiLevels;
+    std::vector<std::pair<std::uint8_t, std::u16string>> pollingRates;
+    std::function<void()> onReport;
+
+private:
+    void Reported() const
+    {
+        if (onReport)
+            onReport();
+    }
 };
 
 struct PostedMessage {

@@ -4,7 +4,7 @@
 
 #include "dialogs/DialogIds.h"
 #include "platform/VirtualKeys.h"
-#include "settings/NumberText.h"
+#include "textfile/NumberText.h"
 #include "ui/DialogResult.h"
 #include "ui/OpenDialogTable.h"
 #include "ui/UiScale.h"

@@ -5,7 +5,7 @@
 #include "device/SensorDpiTable.h"
 #include "dialogs/DialogIds.h"
 #include "platform/VirtualKeys.h"
-#include "settings/NumberText.h"
+#include "textfile/NumberText.h"
 #include "ui/DialogResult.h"
 #include "ui/OpenDialogTable.h"
 #include "ui/controls/CSliderControl.h"

@@ -1,7 +1,8 @@
 #include "LibraryDump.h"
 #include "MacroImportExport.h"
 #include "MacroLibraryFile.h"
-#include "SettingsTestSupport.h"
+#include "support/FileBytes.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

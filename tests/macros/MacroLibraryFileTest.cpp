@@ -1,7 +1,8 @@
 #include "LibraryDump.h"
 #include "MacroLibraryFile.h"
 #include "MacroStores.h"
-#include "SettingsTestSupport.h"
+#include "support/FileBytes.h"
+#include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

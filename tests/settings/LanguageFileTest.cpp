@@ -1,7 +1,8 @@
 #include "LanguageFile.h"
 #include "LanguageInstaller.h"
 #include "LocaleLanguage.h"
-#include "SettingsTestSupport.h"
+#include "support/FileBytes.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

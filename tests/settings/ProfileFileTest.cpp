@@ -1,6 +1,8 @@
 #include "ProfileDefaults.h"
 #include "ProfileFile.h"
 #include "SettingsTestSupport.h"
+#include "support/FileBytes.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,10 @@
 #include "Settings.h"
 #include "SettingsStores.h"
 #include "SettingsTestSupport.h"
-#include "TextCodec.h"
 #include "platform/Log.h"
+#include "support/FileBytes.h"
+#include "support/TempFolder.h"
+#include "textfile/TextCodec.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "LanguageFile.h"
-#include "SettingsTestSupport.h"
+#include "support/FileBytes.h"
 
 #include <gtest/gtest.h>
 

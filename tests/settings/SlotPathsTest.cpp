@@ -1,6 +1,7 @@
-#include "SettingsTestSupport.h"
 #include "SlotPaths.h"
-#include "TextCodec.h"
+#include "support/FileBytes.h"
+#include "support/TempFolder.h"
+#include "textfile/TextCodec.h"
 
 #include <gtest/gtest.h>
 

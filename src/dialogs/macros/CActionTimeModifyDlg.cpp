@@ -3,7 +3,7 @@
 #include "dialogs/TypedText.h"
 #include "dialogs/macros/MacroDialogIds.h"
 #include "dialogs/macros/MacroEditing.h"
-#include "settings/NumberText.h"
+#include "textfile/NumberText.h"
 
 namespace tarvik {
 

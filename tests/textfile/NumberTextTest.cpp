@@ -1,4 +1,4 @@
-#include "NumberText.h"
+#include "textfile/NumberText.h"
 
 #include <gtest/gtest.h>
 

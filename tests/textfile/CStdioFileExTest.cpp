@@ -1,5 +1,6 @@
-#include "CStdioFileEx.h"
-#include "SettingsTestSupport.h"
+#include "support/FileBytes.h"
+#include "support/TempFolder.h"
+#include "textfile/CStdioFileEx.h"
 
 #include <gtest/gtest.h>
 

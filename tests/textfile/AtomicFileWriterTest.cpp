@@ -1,5 +1,6 @@
-#include "AtomicFileWriter.h"
-#include "SettingsTestSupport.h"
+#include "support/FileBytes.h"
+#include "support/TempFolder.h"
+#include "textfile/AtomicFileWriter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
-#include "AtomicFileWriter.h"
-#include "BadCopy.h"
-#include "SettingsTestSupport.h"
+#include "support/FileBytes.h"
+#include "support/TempFolder.h"
+#include "textfile/AtomicFileWriter.h"
+#include "textfile/BadCopy.h"
 
 #include <gtest/gtest.h>
 

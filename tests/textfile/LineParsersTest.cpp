@@ -1,5 +1,5 @@
-#include "LineParsers.h"
-#include "NumberText.h"
+#include "textfile/LineParsers.h"
+#include "textfile/NumberText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
-#include "PrivateFolder.h"
-#include "SettingsTestSupport.h"
+#include "support/FileBytes.h"
+#include "support/TempFolder.h"
+#include "textfile/PrivateFolder.h"
 
 #include <gtest/gtest.h>
 
