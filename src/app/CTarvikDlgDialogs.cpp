@@ -37,7 +37,7 @@ using namespace MainControl;
 // A DPI value needs a table to choose from.
 constexpr int kFewestDpiEntries = 2;
 // Posted once the function menu is gone, to open the macro chooser.
-constexpr std::uint32_t kOpenMacroSelect = 1064;
+constexpr std::uint32_t kOpenMacroSelect = ChooserMessage::OpenMacroSelect;
 
 } // namespace
 

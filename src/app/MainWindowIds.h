@@ -2,6 +2,7 @@
 
 #include "platform/WindowHandler.h"
 #include "ui/UiResources.h"
+#include "ui/WindowMessages.h"
 
 #include <cstdint>
 
@@ -115,43 +116,52 @@ inline constexpr unsigned ScrollByPageText = 3138; // beside 2010
 
 // Messages the main window receives besides control notifications.
 namespace AppMessage {
-inline constexpr std::uint32_t Activation = 2999;    // a second copy of the program was started
-inline constexpr std::uint32_t TrayCallback = 1056;  // wParam icon id, lParam a TrayEvent
-inline constexpr std::uint32_t TrayMenuChoice = 0x0111; // a row of the tray menu was chosen: wParam its TrayCommand
-inline constexpr std::uint32_t DeviceChange = 0x0219;        // wParam a HidPresenceChange
-inline constexpr std::uint32_t OnScreenDisplay = 1067;       // wParam 1: show the DPI and polling display
+// A second copy of the program was started.
+inline constexpr std::uint32_t Activation = windowmessage::kActivation;
+// wParam icon id, lParam a TrayEvent.
+inline constexpr std::uint32_t TrayCallback = windowmessage::kTrayCallback;
+// A row of the tray menu was chosen: wParam its TrayCommand.
+inline constexpr std::uint32_t TrayMenuChoice = windowmessage::kTrayMenuChoice;
+// wParam a HidPresenceChange.
+inline constexpr std::uint32_t DeviceChange = windowmessage::kDeviceChange;
+// wParam 1: show the DPI and polling display.
+inline constexpr std::uint32_t OnScreenDisplay = windowmessage::kOnScreenDisplay;
 inline constexpr WParam ShowOnScreenDisplay = 1;
-inline constexpr std::uint32_t DpiPollingChanged = 1070;     // from a reader: wParam interval, lParam level
-inline constexpr std::uint32_t HideCheck = 0x8040;           // to itself: a window that may not show goes again
+// From a reader: wParam interval, lParam level.
+inline constexpr std::uint32_t DpiPollingChanged = windowmessage::kDpiPollingChanged;
+// To itself: a window that may not show goes again.
+inline constexpr std::uint32_t HideCheck = windowmessage::kHideCheck;
 } // namespace AppMessage
 
 // Notify messages of the main window's drop-down openers (wParam = the opener's id), and the
 // reports of the popups they open: a choice (wParam = the opener's id, lParam = the result block)
 // and the loss of activation (wParam = the opener's id).
 namespace MainMessage {
-inline constexpr std::uint32_t FunctionChosen = 1027;
-inline constexpr std::uint32_t FunctionBox = 1028;
-inline constexpr std::uint32_t FunctionMenuClosed = 1029;
-inline constexpr std::uint32_t DpiChosen = 1041;
-inline constexpr std::uint32_t DpiMenuClosed = 1042;
-inline constexpr std::uint32_t MultimediaChosen = 1044;
-inline constexpr std::uint32_t MultimediaMenuClosed = 1045;
-inline constexpr std::uint32_t ProfileCombo = 1124;
-inline constexpr std::uint32_t ProfileListChosen = 1125; // wParam: a ProfileListReport, lParam: the row
-inline constexpr std::uint32_t ProfileListClosed = 1126;
-inline constexpr std::uint32_t PollingCombo = 1134;
-inline constexpr std::uint32_t PollingMenuClosed = 1136;
-inline constexpr std::uint32_t LightingCombo = 1144;
-inline constexpr std::uint32_t LightingChosen = 1145;
-inline constexpr std::uint32_t LightingMenuClosed = 1146;
-inline constexpr std::uint32_t DpiLockChosen = 1155;
-inline constexpr std::uint32_t DpiLockMenuClosed = 1156;
-inline constexpr std::uint32_t WindowsManageChosen = 1158;
-inline constexpr std::uint32_t WindowsManageMenuClosed = 1159;
-inline constexpr std::uint32_t OfficeChosen = 1161;
-inline constexpr std::uint32_t OfficeMenuClosed = 1162;
-inline constexpr std::uint32_t ProfileMenuChosen = 1164; // wParam: 2049 + slot
-inline constexpr std::uint32_t ProfileMenuClosed = 1165;
+inline constexpr std::uint32_t FunctionChosen = windowmessage::kFunctionChosen;
+inline constexpr std::uint32_t FunctionBox = windowmessage::kFunctionBox;
+inline constexpr std::uint32_t FunctionMenuClosed = windowmessage::kFunctionMenuClosed;
+inline constexpr std::uint32_t DpiChosen = windowmessage::kDpiChosen;
+inline constexpr std::uint32_t DpiMenuClosed = windowmessage::kDpiMenuClosed;
+inline constexpr std::uint32_t MultimediaChosen = windowmessage::kMultimediaChosen;
+inline constexpr std::uint32_t MultimediaMenuClosed = windowmessage::kMultimediaMenuClosed;
+inline constexpr std::uint32_t ProfileCombo = windowmessage::kProfileCombo;
+// wParam: a ProfileListReport, lParam: the row.
+inline constexpr std::uint32_t ProfileListChosen = windowmessage::kProfileListChosen;
+inline constexpr std::uint32_t ProfileListClosed = windowmessage::kProfileListClosed;
+inline constexpr std::uint32_t PollingCombo = windowmessage::kPollingCombo;
+inline constexpr std::uint32_t PollingMenuClosed = windowmessage::kPollingMenuClosed;
+inline constexpr std::uint32_t LightingCombo = windowmessage::kLightingCombo;
+inline constexpr std::uint32_t LightingChosen = windowmessage::kLightingChosen;
+inline constexpr std::uint32_t LightingMenuClosed = windowmessage::kLightingMenuClosed;
+inline constexpr std::uint32_t DpiLockChosen = windowmessage::kDpiLockChosen;
+inline constexpr std::uint32_t DpiLockMenuClosed = windowmessage::kDpiLockMenuClosed;
+inline constexpr std::uint32_t WindowsManageChosen = windowmessage::kWindowsManageChosen;
+inline constexpr std::uint32_t WindowsManageMenuClosed = windowmessage::kWindowsManageMenuClosed;
+inline constexpr std::uint32_t OfficeChosen = windowmessage::kOfficeChosen;
+inline constexpr std::uint32_t OfficeMenuClosed = windowmessage::kOfficeMenuClosed;
+// wParam: 2049 + slot.
+inline constexpr std::uint32_t ProfileMenuChosen = windowmessage::kProfileMenuChosen;
+inline constexpr std::uint32_t ProfileMenuClosed = windowmessage::kProfileMenuClosed;
 } // namespace MainMessage
 
 // Which popup slot of the main window each kind of drop-down uses.

@@ -60,7 +60,7 @@ bool CShortcutDlg::OnInitDialog()
     CNoticeDlg::OnInitDialog();
     keyCode_ = 0;
     keyName_.clear();
-    hookStarted_ = platform().keyboardHook().start(Window());
+    hookStarted_ = platform().keyboardHook().start(Window(), *this);
     return true;
 }
 
@@ -87,16 +87,7 @@ void CShortcutDlg::CreateControls(const Rect&)
     }
 }
 
-MessageResult CShortcutDlg::onMessage(std::uint32_t message, WParam wParam, LParam lParam)
-{
-    if (message == KeyboardHook::kKeyboardHookMessage) {
-        OnHookKey(int(wParam));
-        return 0;
-    }
-    return CNoticeDlg::onMessage(message, wParam, lParam);
-}
-
-void CShortcutDlg::OnHookKey(int virtualKey)
+void CShortcutDlg::OnHookKey(int virtualKey, LParam)
 {
     if (!Catchable(virtualKey))
         return;

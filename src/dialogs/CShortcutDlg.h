@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs/CNoticeDlg.h"
+#include "platform/KeyboardHookSink.h"
 #include "ui/popups/PopupResult.h"
 
 #include <cstdint>
@@ -13,7 +14,7 @@ namespace tarvik {
 // dialog is open. OK sends the owner ChooserMessage::KeyCombinationChosen with the label ("Ctrl+
 // Shift+A") and the bytes 70, modifier bits, HID usage, when there is anything to send, and ends
 // with OK then (cancel otherwise); close and cancel send nothing.
-class CShortcutDlg final : public CNoticeDlg {
+class CShortcutDlg final : public CNoticeDlg, private KeyboardHookSink {
 public:
     static constexpr Size kDesignSize{429, 140};
 
@@ -25,7 +26,6 @@ public:
     const std::u16string& KeyName() const { return keyName_; }
 
     bool OnInitDialog() override;
-    MessageResult onMessage(std::uint32_t message, WParam wParam, LParam lParam) override;
     void OnOK() override;
     void onDestroy() override;
     // Every key is a candidate for the shortcut, caught by the key capture: none moves the focus
@@ -36,7 +36,7 @@ protected:
     void CreateControls(const Rect& client) override;
 
 private:
-    void OnHookKey(int virtualKey);
+    void OnHookKey(int virtualKey, LParam event) override;
     bool Checked(unsigned id) const;
 
     bool hookStarted_ = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/WindowHandler.h"
+#include "ui/WindowMessages.h"
 #include "ui/popups/PopupConstants.h"
 #include "ui/popups/PopupResult.h"
 
@@ -15,19 +16,22 @@ namespace tarvik {
 // lParam = ResultParam(block), a PopupResult of label text and KeyAssignment bytes, valid only
 // while the message is handled.
 namespace ChooserMessage {
-inline constexpr std::uint32_t RememberForKeyCombination = PopupMessage::RememberForKeyCombination; // 1035
-inline constexpr std::uint32_t OpenKeyCombination = 1034;
-inline constexpr std::uint32_t KeyCombinationChosen = 1036;
+inline constexpr std::uint32_t RememberForKeyCombination = PopupMessage::RememberForKeyCombination;
+inline constexpr std::uint32_t OpenKeyCombination = windowmessage::kOpenKeyCombination;
+inline constexpr std::uint32_t KeyCombinationChosen = windowmessage::kKeyCombinationChosen;
 
-inline constexpr std::uint32_t RememberForRapidFire = PopupMessage::RememberForRapidFire; // 1062
-inline constexpr std::uint32_t OpenRapidFire = 1061;
-inline constexpr std::uint32_t RapidFireChosen = 1063;
+inline constexpr std::uint32_t RememberForRapidFire = PopupMessage::RememberForRapidFire;
+inline constexpr std::uint32_t OpenRapidFire = windowmessage::kOpenRapidFire;
+inline constexpr std::uint32_t RapidFireChosen = windowmessage::kRapidFireChosen;
 
-inline constexpr std::uint32_t RememberForQuickLaunch = 1037;
-inline constexpr std::uint32_t OpenQuickLaunch = 1038;
+inline constexpr std::uint32_t RememberForQuickLaunch = windowmessage::kRememberForQuickLaunch;
+inline constexpr std::uint32_t OpenQuickLaunch = windowmessage::kOpenQuickLaunch;
 // wParam = PathParam(path): the chosen program's full path, valid only while the message is
 // handled; the block's text is the file's name.
-inline constexpr std::uint32_t QuickLaunchChosen = 1039;
+inline constexpr std::uint32_t QuickLaunchChosen = windowmessage::kQuickLaunchChosen;
+
+// Posted once the function menu is gone, to open the macro chooser.
+inline constexpr std::uint32_t OpenMacroSelect = windowmessage::kOpenMacroSelect;
 } // namespace ChooserMessage
 
 inline WParam PathParam(const std::u16string& path) { return reinterpret_cast<WParam>(&path); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/DialogResult.h"
+#include "ui/WindowMessages.h"
 
 #include <cstdint>
 
@@ -56,7 +57,7 @@ inline constexpr int kFireKeyClampPeriodMs = 100;
 
 // Messages the dialogs post themselves, so that a warning opens after the key that caused it.
 namespace DialogMessage {
-inline constexpr std::uint32_t DigitsOnlyWarning = 1200;
+inline constexpr std::uint32_t DigitsOnlyWarning = windowmessage::kDigitsOnlyWarning;
 } // namespace DialogMessage
 
 // Language texts the secondary dialogs show.

@@ -2,14 +2,14 @@
 
 namespace tarvik {
 
-bool KeyboardHookWithFallback::start(WindowId window)
+bool KeyboardHookWithFallback::start(WindowId window, KeyboardHookSink& sink)
 {
     stop();
-    if (globalUsable_ && global_.start(window)) {
+    if (globalUsable_ && global_.start(window, sink)) {
         active_ = &global_;
         return true;
     }
-    if (fallback_.start(window)) {
+    if (fallback_.start(window, sink)) {
         active_ = &fallback_;
         return true;
     }

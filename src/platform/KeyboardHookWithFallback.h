@@ -16,7 +16,7 @@ public:
     }
     // Starts the global capture, or the fallback when that fails or is of no use; true when either
     // started.
-    bool start(WindowId window) override;
+    bool start(WindowId window, KeyboardHookSink& sink) override;
     void stop() override;
     // The capture the last start chose; none after stop.
     const KeyboardHook* active() const { return active_; }

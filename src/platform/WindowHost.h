@@ -5,6 +5,7 @@
 #include "platform/WindowHandler.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace tarvik {
@@ -41,11 +42,17 @@ struct WindowState {
 class WindowHost : public UiClock {
 public:
 
-    // Creates a hidden window driven by the handler, which must outlive it.
+    // Creates a hidden window driven by the handler, which must outlive it. A window with an owner
+    // is owned by it: it goes when its owner goes.
     virtual WindowId createWindow(WindowHandler& handler, const WindowOptions& options) = 0;
-    // Destroys the window (its handler's onDestroy runs first) and kills its timers. Ending a modal
-    // run of it with the result 0 if one is active.
+    // Destroys the window's owned windows, deepest first, then the window itself, each the same
+    // way: its handler's onDestroy runs first, its timers are killed, a modal run of it ends with
+    // the result 0.
     virtual void destroyWindow(WindowId window) = 0;
+    // Tells the host that the handler is being deleted. Its window must be gone by then, destroyed
+    // while every class of the handler could still take part in the teardown: a window still there
+    // is a fault of the program, which the host reports before it destroys the window.
+    virtual void HandlerDeleted(const WindowHandler& handler) = 0;
     virtual bool isWindow(WindowId window) const = 0;
     // The handler driving the window; null when there is none.
     virtual WindowHandler* handlerOf(WindowId window) const = 0;
@@ -74,6 +81,10 @@ public:
     // Queues the message for the window; safe from any thread. Messages for a window destroyed
     // meanwhile are dropped.
     virtual void post(WindowId window, std::uint32_t message, WParam wParam, LParam lParam) = 0;
+    // Queues the task to run on the user-interface thread as if it were a message posted to the
+    // window: in order with the window's posted messages, and dropped when the window is destroyed
+    // meanwhile. Safe from any thread.
+    virtual void PostTask(WindowId window, std::function<void()> task) = 0;
     // Asks the window to close: its onClose runs from the queue.
     virtual void postClose(WindowId window) = 0;
     // Asks the window to close now: its onClose runs before this returns.

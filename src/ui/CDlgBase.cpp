@@ -53,7 +53,8 @@ CDlgBase::CDlgBase(Platform& platform, WindowId owner, const UiTextTable& texts)
 
 CDlgBase::~CDlgBase()
 {
-    DestroyWindow();
+    // Only the base is left by now: a window still there could not be taken down properly.
+    host().HandlerDeleted(*this);
     hot_ = pressed_ = nullptr;
     for (auto& list : lists_)
         list.clear();
@@ -659,12 +660,7 @@ void CDlgBase::ForgetPopup(OwnedWindow& popup)
 
 void CDlgBase::onDestroy()
 {
-    // Owned windows go with their owner.
-    std::vector<WindowId> popupWindows;
-    for (const auto& popup : openPopups_)
-        popupWindows.push_back(popup->Window());
-    for (const WindowId popupWindow : popupWindows)
-        host().destroyWindow(popupWindow);
+    // The host has destroyed the popups (owned windows) already.
     hot_ = pressed_ = focused_ = nullptr;
     // The edit fields are children of the window and may go with it.
     editFields_.clear();

@@ -33,8 +33,8 @@ public:
     // texts: the language the dialog speaks (its controls take their font from it); it must
     // outlive the dialog.
     CDlgBase(Platform& platform, WindowId owner, const UiTextTable& texts);
-    // Deletes the controls, list 0 first, each list in order. A window still there is destroyed with
-    // the base's teardown only: owners destroy it first (DestroyWindow, DialogPtr).
+    // Deletes the controls, list 0 first, each list in order. The window must be gone: owners
+    // destroy it first (DestroyWindow, DialogPtr); the host reports one still there.
     ~CDlgBase() override;
     CDlgBase(const CDlgBase&) = delete;
     CDlgBase& operator=(const CDlgBase&) = delete;

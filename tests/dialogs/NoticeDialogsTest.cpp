@@ -7,6 +7,7 @@
 #include "platform/VirtualKeys.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "settings/SettingsStores.h"
+#include "ui/DialogPtr.h"
 #include "ui/DialogResult.h"
 #include "ui/OpenDialogTable.h"
 #include "ui/UiScale.h"
@@ -50,9 +51,10 @@ TEST_F(NoticeDialogsTest, TheAttentionDialogEndsByItsButtonsAndKeys)
 
 TEST_F(NoticeDialogsTest, TheAttentionDialogShowsItsMessageAndFrame)
 {
-    CAttentionDlg dialog(platform, u"Attention", u"No mouse found. Connect the mouse with its cable or plug in the receiver.", kNoWindow);
-    dialog.CreateModeless();
-    const QImage shot = host.snapshot(dialog.Window());
+    const auto dialog = MakeDialog<CAttentionDlg>(
+        platform, u"Attention", u"No mouse found. Connect the mouse with its cable or plug in the receiver.", kNoWindow);
+    dialog->CreateModeless();
+    const QImage shot = host.snapshot(dialog->Window());
     ASSERT_EQ(shot.size(), QSize(319, 102));
     // Light text pixels in the message band, on both of its lines.
     const auto lightRowsIn = [&](int top, int bottom) {
@@ -69,7 +71,7 @@ TEST_F(NoticeDialogsTest, TheAttentionDialogShowsItsMessageAndFrame)
     };
     EXPECT_GT(lightRowsIn(34, 50), 0);
     EXPECT_GT(lightRowsIn(50, 66), 0);
-    EXPECT_EQ(dialog.Message(), u"No mouse found. Connect the mouse with its cable or plug in the receiver.");
+    EXPECT_EQ(dialog->Message(), u"No mouse found. Connect the mouse with its cable or plug in the receiver.");
 }
 
 TEST_F(NoticeDialogsTest, TheFactoryResetIsConfirmedOnlyOnPurpose)

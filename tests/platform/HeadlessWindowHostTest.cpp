@@ -4,6 +4,7 @@
 
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace tarvik {
@@ -120,6 +121,56 @@ TEST_F(HeadlessHostTest, MessagesForADestroyedWindowAreDropped)
     host.processPending();
     EXPECT_TRUE(recorder.log.empty());
     EXPECT_EQ(host.send(window, 5, 0, 0), 0);
+}
+
+// Writes its name into a shared log when its window is destroyed.
+class TeardownLog final : public WindowHandler {
+public:
+    TeardownLog(std::string name, std::vector<std::string>& log) : name_(std::move(name)), log_(log) {}
+    void onDestroy() override { log_.push_back(name_); }
+
+private:
+    std::string name_;
+    std::vector<std::string>& log_;
+};
+
+TEST_F(HeadlessHostTest, DestroyingAnOwnerDestroysItsOwnedWindowsDeepestFirst)
+{
+    std::vector<std::string> destroyed;
+    TeardownLog ownerLog("owner", destroyed), dialogLog("dialog", destroyed), popupLog("popup", destroyed),
+        menuLog("menu", destroyed), otherLog("other", destroyed);
+    const WindowId owner = host.createWindow(ownerLog, {});
+    const WindowId dialog = host.createWindow(dialogLog, {WindowKind::Dialog, owner, {}, u"dialog"});
+    const WindowId popup = host.createWindow(popupLog, {WindowKind::Popup, dialog, {}, {}});
+    const WindowId menu = host.createWindow(menuLog, {WindowKind::Popup, owner, {}, {}});
+    const WindowId other = host.createWindow(otherLog, {});
+    host.startTimer(popup, 1, 10);
+    host.expectModal([&](WindowId) { host.destroyWindow(owner); });
+
+    EXPECT_EQ(host.runModal(dialog), 0) << "the owned dialog's run ends as its window goes";
+
+    EXPECT_EQ(destroyed, (std::vector<std::string>{"popup", "dialog", "menu", "owner"}));
+    for (const WindowId gone : {owner, dialog, popup, menu})
+        EXPECT_FALSE(host.isWindow(gone)) << gone;
+    EXPECT_TRUE(host.isWindow(other));
+    EXPECT_FALSE(host.timerRunning(popup, 1));
+}
+
+TEST_F(HeadlessHostTest, AHandlerDeletedBeforeItsWindowFails)
+{
+    std::vector<std::string> failures;
+    host.setFailureHandler([&](const std::string& m) { failures.push_back(m); });
+    std::vector<std::string> destroyed;
+    TeardownLog properLog("proper", destroyed), lateLog("late", destroyed);
+    const WindowId proper = host.createWindow(properLog, {});
+    const WindowId late = host.createWindow(lateLog, {});
+    host.destroyWindow(proper);
+    host.HandlerDeleted(properLog);
+    EXPECT_TRUE(failures.empty()) << "its window went first";
+    host.HandlerDeleted(lateLog);
+    EXPECT_EQ(failures.size(), 1u);
+    EXPECT_FALSE(host.isWindow(late)) << "the window goes too, so nothing reaches the deleted handler";
+    EXPECT_EQ(destroyed, (std::vector<std::string>{"proper", "late"}));
 }
 
 TEST_F(HeadlessHostTest, ModalRunsNestAndEndWithTheirResults)

@@ -10,19 +10,20 @@
 namespace tarvik {
 namespace {
 
+// A key the capture handed over, or (key 0) a message posted to the window, in arrival order.
 struct Delivered {
-    WParam key;
+    int key;
     LParam info;
     friend bool operator==(const Delivered&, const Delivered&) = default;
 };
 
-class KeyLog final : public WindowHandler {
+class KeyLog final : public WindowHandler, public KeyboardHookSink {
 public:
     std::vector<Delivered> keys;
-    MessageResult onMessage(std::uint32_t message, WParam wParam, LParam lParam) override
+    void OnHookKey(int virtualKey, LParam event) override { keys.push_back({virtualKey, event}); }
+    MessageResult onMessage(std::uint32_t message, WParam, LParam) override
     {
-        if (message == KeyboardHook::kKeyboardHookMessage)
-            keys.push_back({wParam, lParam});
+        keys.push_back({0, LParam(message)});
         return 0;
     }
 };
@@ -42,12 +43,12 @@ struct FocusedWindowKeys : ::testing::Test {
 
 TEST_F(FocusedWindowKeys, GoThroughTheSameKeyTableAsTheGlobalCapture)
 {
-    ASSERT_TRUE(hook.start(window));
+    ASSERT_TRUE(hook.start(window, log));
     struct Case {
         const char* name;
         int keycode;
         int fallback;
-        WParam delivered;
+        int delivered;
     } const cases[] = {
         {"A", 38, VirtualKey::LetterA, 'A'},
         {"right Shift, not plain Shift", 62, VirtualKey::Shift, VirtualKey::RShift},
@@ -64,7 +65,7 @@ TEST_F(FocusedWindowKeys, GoThroughTheSameKeyTableAsTheGlobalCapture)
 
 TEST_F(FocusedWindowKeys, AHeldKeyIsOnePressAndItsRelease)
 {
-    ASSERT_TRUE(hook.start(window));
+    ASSERT_TRUE(hook.start(window, log));
     hook.keyEvent(38, 'A', false, false, 1000);
     hook.keyEvent(38, 'A', true, true, 1030); // a repeat: release and press again
     hook.keyEvent(38, 'A', false, true, 1030);
@@ -74,16 +75,31 @@ TEST_F(FocusedWindowKeys, AHeldKeyIsOnePressAndItsRelease)
 
 TEST_F(FocusedWindowKeys, StampsKeepThirtyOneBits)
 {
-    ASSERT_TRUE(hook.start(window));
+    ASSERT_TRUE(hook.start(window, log));
     hook.keyEvent(38, 'A', false, false, (std::uint64_t(1) << 31) + 5);
     EXPECT_EQ(Take(), (std::vector<Delivered>{{'A', 5}}));
+}
+
+TEST_F(FocusedWindowKeys, ArriveThroughTheWindowsQueueWhileItExists)
+{
+    constexpr std::uint32_t kOtherMessage = 1200;
+    ASSERT_TRUE(hook.start(window, log));
+    hook.keyEvent(38, 'A', false, false, 1);
+    host.post(window, kOtherMessage, 0, 0);
+    hook.keyEvent(38, 'A', true, false, 2);
+    EXPECT_TRUE(log.keys.empty()) << "nothing is handed over from inside the key event";
+    EXPECT_EQ(Take(), (std::vector<Delivered>{{'A', 1}, {0, kOtherMessage}, {'A', 2 | KeyboardHook::kKeyUpFlag}}))
+        << "in order with the window's posted messages";
+    hook.keyEvent(38, 'A', false, false, 3);
+    host.destroyWindow(window);
+    EXPECT_TRUE(Take().empty()) << "a key queued for a window that went meanwhile is dropped";
 }
 
 TEST_F(FocusedWindowKeys, NothingArrivesUnlessStarted)
 {
     hook.keyEvent(38, 'A', false, false, 1);
     EXPECT_TRUE(Take().empty());
-    ASSERT_TRUE(hook.start(window));
+    ASSERT_TRUE(hook.start(window, log));
     hook.stop();
     hook.keyEvent(38, 'A', false, false, 2);
     EXPECT_TRUE(Take().empty());
@@ -93,13 +109,15 @@ TEST_F(FocusedWindowKeys, NothingArrivesUnlessStarted)
 class FakeCapture final : public KeyboardHook {
 public:
     explicit FakeCapture(bool works) : works_(works) {}
-    bool start(WindowId window) override
+    bool start(WindowId window, KeyboardHookSink& to) override
     {
         started = works_ ? window : kNoWindow;
+        sink = works_ ? &to : nullptr;
         return works_;
     }
     void stop() override { started = kNoWindow; }
     WindowId started = kNoWindow;
+    KeyboardHookSink* sink = nullptr;
 
 private:
     bool works_;
@@ -121,9 +139,11 @@ TEST(KeyboardHookWithFallback, UsesTheGlobalCaptureWhereItWorks)
         FakeCapture global(c.globalStarts);
         FakeCapture fallback(true);
         KeyboardHookWithFallback hook(global, fallback, c.globalUsable);
-        EXPECT_TRUE(hook.start(7)) << c.name;
+        KeyLog sink;
+        EXPECT_TRUE(hook.start(7, sink)) << c.name;
         EXPECT_EQ(hook.active(), c.globalChosen ? static_cast<KeyboardHook*>(&global) : &fallback) << c.name;
         EXPECT_EQ((c.globalChosen ? global : fallback).started, 7u) << c.name;
+        EXPECT_EQ((c.globalChosen ? global : fallback).sink, &sink) << c.name;
         EXPECT_EQ((c.globalChosen ? fallback : global).started, kNoWindow) << c.name;
         hook.stop();
         EXPECT_EQ(global.started, kNoWindow) << c.name;
@@ -137,8 +157,9 @@ TEST(KeyboardHookWithFallback, ARestartMovesTheCaptureToTheNewWindow)
     FakeCapture global(true);
     FakeCapture fallback(true);
     KeyboardHookWithFallback hook(global, fallback, true);
-    ASSERT_TRUE(hook.start(3));
-    ASSERT_TRUE(hook.start(4));
+    KeyLog sink;
+    ASSERT_TRUE(hook.start(3, sink));
+    ASSERT_TRUE(hook.start(4, sink));
     EXPECT_EQ(global.started, 4u);
 }
 

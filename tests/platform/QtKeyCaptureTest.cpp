@@ -14,16 +14,11 @@ namespace tarvik {
 namespace {
 
 // Writes down the keys its window pre-filters and the keys the capture delivers to it.
-class KeyWindow final : public WindowHandler {
+class KeyWindow final : public WindowHandler, public KeyboardHookSink {
 public:
     std::vector<int> filtered;
-    std::vector<WParam> captured;
-    MessageResult onMessage(std::uint32_t message, WParam wParam, LParam) override
-    {
-        if (message == KeyboardHook::kKeyboardHookMessage)
-            captured.push_back(wParam);
-        return 0;
-    }
+    std::vector<int> captured;
+    void OnHookKey(int virtualKey, LParam) override { captured.push_back(virtualKey); }
     bool preTranslateKeyDown(int virtualKey) override
     {
         filtered.push_back(virtualKey);
@@ -50,12 +45,12 @@ struct QtKeyCapture : ::testing::Test {
 
 TEST_F(QtKeyCapture, TheProgramsOwnWindowsFeedTheFallbackCapture)
 {
-    ASSERT_TRUE(host.focusedWindowKeys().start(window));
+    ASSERT_TRUE(host.focusedWindowKeys().start(window, handler));
     Send(host.widget(window), QEvent::KeyPress, Qt::Key_A, kKeycodeA);
     Send(host.widget(window), QEvent::KeyRelease, Qt::Key_A, kKeycodeA, true);
     Send(host.widget(window), QEvent::KeyPress, Qt::Key_A, kKeycodeA, true);
     Send(host.widget(window), QEvent::KeyRelease, Qt::Key_A, kKeycodeA);
-    EXPECT_EQ(handler.captured, (std::vector<WParam>{'A', 'A'})) << "a held key is one press and one release";
+    EXPECT_EQ(handler.captured, (std::vector<int>{'A', 'A'})) << "a held key is one press and one release";
     EXPECT_EQ(handler.filtered, (std::vector<int>{'A', 'A'})) << "the window still sees its key presses";
     host.focusedWindowKeys().stop();
     Send(host.widget(window), QEvent::KeyPress, Qt::Key_A, kKeycodeA);
@@ -67,11 +62,11 @@ TEST_F(QtKeyCapture, AKeyPassedUpFromAFieldCountsOnce)
     QtEditField field(host.widget(window), {10, 10, 100, 30});
     auto* edit = host.widget(window)->findChild<QLineEdit*>();
     ASSERT_NE(edit, nullptr);
-    ASSERT_TRUE(host.focusedWindowKeys().start(window));
+    ASSERT_TRUE(host.focusedWindowKeys().start(window, handler));
     // The field leaves Escape to its window.
     Send(edit, QEvent::KeyPress, Qt::Key_Escape, kKeycodeEscape);
     EXPECT_EQ(handler.filtered, std::vector<int>{VirtualKey::Escape});
-    EXPECT_EQ(handler.captured, std::vector<WParam>{VirtualKey::Escape});
+    EXPECT_EQ(handler.captured, std::vector<int>{VirtualKey::Escape});
     host.focusedWindowKeys().stop();
 }
 

@@ -10,6 +10,8 @@
 #include <QImage>
 #include <QWindow>
 
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace tarvik {
@@ -106,6 +108,44 @@ TEST(QtWindowHost, AGrabOfAWindowShowsWhatItsHandlerPaints)
     EXPECT_EQ(toColorRef(grabbed.pixel(1, 1)), kBlue);
     EXPECT_EQ(toColorRef(grabbed.pixel(28, 18)), kBlue);
     host.destroyWindow(window);
+}
+
+// Writes its name into a shared log when its window is destroyed.
+class TeardownLog final : public WindowHandler {
+public:
+    TeardownLog(std::string name, std::vector<std::string>& log) : name_(std::move(name)), log_(log) {}
+    void onDestroy() override { log_.push_back(name_); }
+
+private:
+    std::string name_;
+    std::vector<std::string>& log_;
+};
+
+TEST(QtWindowHost, DestroyingAnOwnerDestroysItsOwnedWindowsDeepestFirst)
+{
+    std::vector<std::string> destroyed;
+    TeardownLog ownerLog("owner", destroyed), dialogLog("dialog", destroyed), popupLog("popup", destroyed),
+        otherLog("other", destroyed), keptLog("kept", destroyed), keptPopupLog("kept popup", destroyed);
+    {
+        QtWindowHost host;
+        const WindowId owner = host.createWindow(ownerLog, {});
+        const WindowId dialog = host.createWindow(dialogLog, {WindowKind::Dialog, owner, {0, 0, 30, 20}, u"d"});
+        const WindowId popup = host.createWindow(popupLog, {WindowKind::Popup, dialog, {0, 0, 10, 10}, {}});
+        const WindowId other = host.createWindow(otherLog, {});
+
+        host.destroyWindow(owner);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        EXPECT_EQ(destroyed, (std::vector<std::string>{"popup", "dialog", "owner"}));
+        for (const WindowId gone : {owner, dialog, popup})
+            EXPECT_FALSE(host.isWindow(gone)) << gone;
+        EXPECT_TRUE(host.isWindow(other));
+        host.destroyWindow(other);
+        // Left for the host's end: each widget must be deleted once, the owned one with its owner.
+        const WindowId kept = host.createWindow(keptLog, {});
+        host.createWindow(keptPopupLog, {WindowKind::Popup, kept, {0, 0, 10, 10}, {}});
+    }
+    EXPECT_EQ(destroyed.size(), 4u) << "the host's end runs no handler";
 }
 
 } // namespace

@@ -54,7 +54,8 @@ private:
 
 class TestDialog : public CDlgBase {
 public:
-    TestDialog(Platform& platform, std::vector<std::string>& log) : CDlgBase(platform, kNoWindow, TheUiTexts()), log_(log)
+    TestDialog(Platform& platform, std::vector<std::string>& log, WindowId owner = kNoWindow)
+        : CDlgBase(platform, owner, TheUiTexts()), log_(log)
     {
         windowWidth = 300;
         windowHeight = 200;
@@ -96,6 +97,7 @@ struct DlgBaseTest : ::testing::Test {
     std::vector<std::string> log;
     TestDialog dialog{platform, log};
 
+    ~DlgBaseTest() override { dialog.DestroyWindow(); }
     void open(std::vector<std::pair<int, Rect>> layout)
     {
         dialog.layout = std::move(layout);
@@ -222,9 +224,35 @@ TEST_F(DlgBaseTest, ControlsAreDeletedFirstListFirst)
         TestDialog own{platform, ownLog};
         own.layout = {{1, {0, 0, 1, 1}}, {0, {0, 0, 1, 1}}, {0, {0, 0, 1, 1}}};
         own.CreateModeless();
+        own.DestroyWindow();
         ownLog.clear();
     }
     EXPECT_EQ(ownLog, (std::vector<std::string>{"delete 3000", "delete 3001", "delete 3100"}));
+}
+
+TEST_F(DlgBaseTest, ADialogDeletedBeforeItsWindowIsCaught)
+{
+    std::vector<std::string> failures;
+    host.setFailureHandler([&](const std::string& m) { failures.push_back(m); });
+    WindowId window = kNoWindow;
+    {
+        TestDialog forgotten{platform, log};
+        forgotten.CreateModeless();
+        window = forgotten.Window();
+    }
+    EXPECT_EQ(failures.size(), 1u);
+    EXPECT_FALSE(host.isWindow(window));
+}
+
+TEST_F(DlgBaseTest, AnOwnedDialogsWindowGoesWithItsOwner)
+{
+    open({});
+    TestDialog owned{platform, log, window()};
+    owned.CreateModeless();
+    const WindowId ownedWindow = owned.Window();
+    dialog.DestroyWindow();
+    EXPECT_FALSE(host.isWindow(ownedWindow));
+    EXPECT_EQ(owned.Window(), kNoWindow) << "its own teardown ran";
 }
 
 TEST_F(DlgBaseTest, FrameInsetAndAverageColour)

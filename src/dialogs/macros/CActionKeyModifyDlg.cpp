@@ -36,21 +36,18 @@ bool CActionKeyModifyDlg::OnInitDialog()
 {
     CMacroFieldDlg::OnInitDialog();
     // Whether a capture could start is not reported: without one the dialog still shows and ends.
-    capturing_ = platform().keyboardHook().start(Window());
+    capturing_ = platform().keyboardHook().start(Window(), *this);
     return true;
 }
 
-MessageResult CActionKeyModifyDlg::onMessage(std::uint32_t message, WParam wParam, LParam lParam)
+void CActionKeyModifyDlg::OnHookKey(int virtualKey, LParam)
 {
-    if (message != KeyboardHook::kKeyboardHookMessage)
-        return CMacroFieldDlg::onMessage(message, wParam, lParam);
-    const auto key = std::uint8_t(wParam & 0xFF);
+    const auto key = std::uint8_t(virtualKey & 0xFF);
     if (IsCapturableKeyCode(key)) {
         currentKey_ = key;
         keyName_->SetCaption(std::u16string(KeyName(key)));
         InvalidateRect(keyName_->GetRect());
     }
-    return 0;
 }
 
 bool CActionKeyModifyDlg::preTranslateKeyDown(int virtualKey)

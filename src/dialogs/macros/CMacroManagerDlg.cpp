@@ -218,9 +218,6 @@ void CMacroManagerDlg::Repaint() { host().invalidateAll(Window()); }
 MessageResult CMacroManagerDlg::onMessage(std::uint32_t message, WParam wParam, LParam lParam)
 {
     switch (message) {
-    case KeyboardHook::kKeyboardHookMessage:
-        OnKeyEvent(wParam, lParam);
-        return 0;
     case MacroMessage::InsertMenuClicked:
         if (lParam == ControlEvent::Click)
             OpenInsertMenu();
@@ -687,7 +684,7 @@ void CMacroManagerDlg::RunInsert(int code)
         break;
     }
     if (pausedRecording && recording_)
-        (void)platform().keyboardHook().start(Window());
+        (void)platform().keyboardHook().start(Window(), *this);
     RefreshCurrentMacro();
     if (current_ != nullptr && actions_->RowCount() > actions_->VisibleRowCount())
         ScrollListToEnd(*actions_, *actionBar_);
@@ -792,7 +789,7 @@ void CMacroManagerDlg::StartRecording()
         return;
     }
     // Whether a capture started is not reported: without one nothing is recorded.
-    (void)platform().keyboardHook().start(Window());
+    (void)platform().keyboardHook().start(Window(), *this);
     recording_ = true;
     recorder_.Start(*current_);
     actions_->selectedRow = -1;
@@ -813,11 +810,11 @@ void CMacroManagerDlg::StopRecording()
     Repaint();
 }
 
-void CMacroManagerDlg::OnKeyEvent(WParam wParam, LParam lParam)
+void CMacroManagerDlg::OnHookKey(int virtualKey, LParam event)
 {
     if (!recording_ || current_ == nullptr)
         return;
-    switch (recorder_.OnKeyEvent(*current_, wParam, lParam, recordDelays_->checked != 0)) {
+    switch (recorder_.OnKeyEvent(*current_, WParam(virtualKey), event, recordDelays_->checked != 0)) {
     case MacroRecorder::Outcome::Ignored:
         break;
     case MacroRecorder::Outcome::Recorded:

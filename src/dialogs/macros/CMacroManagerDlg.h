@@ -5,6 +5,7 @@
 #include "dialogs/macros/MacroRecorder.h"
 #include "dialogs/macros/MacroTreePanel.h"
 #include "macros/MacroLibrary.h"
+#include "platform/KeyboardHookSink.h"
 
 #include <filesystem>
 #include <memory>
@@ -27,7 +28,7 @@ struct ProfileSettings;
 // However it closes (its close button, the desktop's close, the open-dialog table closing every
 // dialog, the program quitting), recording stops and the library is written to the library file,
 // once; LibrarySaved() tells the caller whether that worked. Escape and Enter close nothing.
-class CMacroManagerDlg final : public CNoticeDlg {
+class CMacroManagerDlg final : public CNoticeDlg, private KeyboardHookSink {
 public:
     static constexpr Size kDesignSize{528, 365};
 
@@ -111,7 +112,7 @@ private:
     void OnRecordClicked();
     void StartRecording();
     void StopRecording();
-    void OnKeyEvent(WParam wParam, LParam lParam);
+    void OnHookKey(int virtualKey, LParam event) override;
 
     std::filesystem::path configFolder_;
     const ProfileSettings& profile_;

@@ -2,6 +2,7 @@
 
 #include "core/ColorRef.h"
 #include "ui/DialogResult.h"
+#include "ui/WindowMessages.h"
 #include "ui/controls/ControlConstants.h"
 #include "ui/popups/PopupConstants.h"
 
@@ -41,24 +42,25 @@ inline constexpr unsigned KeyEditorKeyName = 2012;
 // Messages of the macro windows.
 namespace MacroMessage {
 // The insert menu's opener reports a click with this message (wParam = its id, lParam = 2).
-inline constexpr std::uint32_t InsertMenuClicked = 1166;
+inline constexpr std::uint32_t InsertMenuClicked = windowmessage::kInsertMenuClicked;
 // The insert menu's choice (lParam = the result block, codes[0] = the insert code).
-inline constexpr std::uint32_t InsertChosen = 1167;
+inline constexpr std::uint32_t InsertChosen = windowmessage::kInsertChosen;
 inline constexpr std::uint32_t InsertMenuClosed = FamilyOf(PopupKind::ActionInsert).closeMessage;
 // The macro tree menu's choice (lParam = the result block, codes[0] = the command code).
-inline constexpr std::uint32_t ListCommandChosen = 1169;
+inline constexpr std::uint32_t ListCommandChosen = windowmessage::kListCommandChosen;
 inline constexpr std::uint32_t ListMenuClosed = FamilyOf(PopupKind::MacroList).closeMessage;
 // Posted by the macro manager to itself, so that what they run (dialogs among it) runs after the
 // menu has gone, never inside a paint or a popup's report. (Warnings about typed characters go the
 // same way, as DialogMessage::DigitsOnlyWarning.)
-inline constexpr std::uint32_t RunPendingInsert = 1171;
-inline constexpr std::uint32_t RunPendingListCommand = 1172;
+inline constexpr std::uint32_t RunPendingInsert = windowmessage::kRunPendingInsert;
+inline constexpr std::uint32_t RunPendingListCommand = windowmessage::kRunPendingListCommand;
 // Sent by the macro chooser to its owner (the main window) when the user confirmed a macro:
 // the owner makes the macro at SelectedMacroLocation() the remembered button's function.
-inline constexpr std::uint32_t MacroChosen = 1066;
+inline constexpr std::uint32_t MacroChosen = windowmessage::kMacroChosen;
 } // namespace MacroMessage
 
-static_assert(MacroMessage::InsertMenuClosed == 1168 && MacroMessage::ListMenuClosed == 1170);
+static_assert(MacroMessage::InsertMenuClosed == windowmessage::kInsertMenuClosed &&
+              MacroMessage::ListMenuClosed == windowmessage::kListMenuClosed);
 
 // Codes of the insert menu.
 namespace InsertCode {

@@ -36,7 +36,7 @@ MacroRecorder::Outcome MacroRecorder::OnKeyEvent(MacroKey& macro, WParam wParam,
 {
     const auto key = std::uint8_t(wParam & 0xFF);
     const bool release = IsRelease(lParam);
-    // Codes below 8 (the mouse buttons, a closing popup's notice) have no HID usage either.
+    // Codes below 8 (the mouse buttons) have no HID usage either.
     if (!IsCapturableKeyCode(key) || (key == lastKey_ && release == IsRelease(lastEvent_)))
         return Outcome::Ignored;
     const MacroAction keyAction = KeyAction(key, release);

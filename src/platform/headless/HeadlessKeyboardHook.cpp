@@ -2,9 +2,10 @@
 
 namespace tarvik {
 
-bool HeadlessKeyboardHook::start(WindowId window)
+bool HeadlessKeyboardHook::start(WindowId window, KeyboardHookSink& sink)
 {
     window_ = window;
+    sink_ = &sink;
     return true;
 }
 
@@ -19,7 +20,7 @@ void HeadlessKeyboardHook::deliver(int virtualKey, bool up)
     LParam info = LParam(host_.now()) & kTimeMask;
     if (up)
         info |= kKeyUpFlag;
-    host_.post(window_, kKeyboardHookMessage, WParam(virtualKey), info);
+    PostKey(host_, window_, *sink_, virtualKey, info);
 }
 
 } // namespace tarvik

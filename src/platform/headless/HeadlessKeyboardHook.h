@@ -4,12 +4,12 @@
 
 namespace tarvik {
 
-// A keyboard hook that tests type into: while started, press() and release() arrive at the window
-// as the hook message, stamped with the host's clock.
+// A keyboard hook that tests type into: while started, press() and release() arrive at the sink
+// through the window's queue, stamped with the host's clock.
 class HeadlessKeyboardHook final : public KeyboardHook {
 public:
     explicit HeadlessKeyboardHook(WindowHost& host) : host_(host) {}
-    bool start(WindowId window) override;
+    bool start(WindowId window, KeyboardHookSink& sink) override;
     void stop() override { window_ = kNoWindow; }
 
     bool started() const { return window_ != kNoWindow; }
@@ -20,6 +20,7 @@ private:
     void deliver(int virtualKey, bool up);
     WindowHost& host_;
     WindowId window_ = kNoWindow;
+    KeyboardHookSink* sink_ = nullptr;
 };
 
 } // namespace tarvik

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
+#include <string>
 #include <utility>
 
 namespace tarvik {
@@ -44,8 +45,22 @@ WindowId HeadlessWindowHost::createWindow(WindowHandler& handler, const WindowOp
     return id;
 }
 
+std::vector<WindowId> HeadlessWindowHost::ownedBy(WindowId owner) const
+{
+    std::vector<WindowId> owned;
+    for (const auto& [id, w] : windows_)
+        if (w.options.owner == owner)
+            owned.push_back(id);
+    return owned;
+}
+
 void HeadlessWindowHost::destroyWindow(WindowId window)
 {
+    if (!find(window))
+        return;
+    for (const WindowId owned : ownedBy(window))
+        destroyWindow(owned);
+    // An owned window's teardown may have taken its owner with it.
     Window* w = find(window);
     if (!w)
         return;
@@ -57,6 +72,17 @@ void HeadlessWindowHost::destroyWindow(WindowId window)
     if (foreground_ == window)
         foreground_ = kNoWindow;
     windows_.erase(window);
+}
+
+void HeadlessWindowHost::HandlerDeleted(const WindowHandler& handler)
+{
+    const auto it = std::find_if(windows_.begin(), windows_.end(),
+                                 [&handler](const auto& entry) { return entry.second.handler == &handler; });
+    if (it == windows_.end())
+        return;
+    const WindowId window = it->first;
+    fail("the handler of window " + std::to_string(window) + " was deleted while the window still exists");
+    destroyWindow(window);
 }
 
 bool HeadlessWindowHost::isWindow(WindowId window) const { return find(window) != nullptr; }
@@ -152,23 +178,28 @@ MessageResult HeadlessWindowHost::send(WindowId window, std::uint32_t message, W
     return w ? w->handler->onMessage(message, wParam, lParam) : 0;
 }
 
-void HeadlessWindowHost::enqueue(const Posted& item)
+void HeadlessWindowHost::enqueue(Posted item)
 {
     {
         const std::lock_guard lock(postMutex_);
-        queue_.push_back(item);
+        queue_.push_back(std::move(item));
     }
     posted_.notify_all();
 }
 
 void HeadlessWindowHost::post(WindowId window, std::uint32_t message, WParam wParam, LParam lParam)
 {
-    enqueue({PostKind::Message, window, message, wParam, lParam});
+    enqueue({PostKind::Message, window, message, wParam, lParam, {}});
 }
 
-void HeadlessWindowHost::postClose(WindowId window) { enqueue({PostKind::Close, window, 0, 0, 0}); }
+void HeadlessWindowHost::PostTask(WindowId window, std::function<void()> task)
+{
+    enqueue({PostKind::Task, window, 0, 0, 0, std::move(task)});
+}
 
-void HeadlessWindowHost::postQuit(int) { enqueue({PostKind::Quit, kNoWindow, 0, 0, 0}); }
+void HeadlessWindowHost::postClose(WindowId window) { enqueue({PostKind::Close, window, 0, 0, 0, {}}); }
+
+void HeadlessWindowHost::postQuit(int) { enqueue({PostKind::Quit, kNoWindow, 0, 0, 0, {}}); }
 
 bool HeadlessWindowHost::handleOnePosted()
 {
@@ -177,7 +208,7 @@ bool HeadlessWindowHost::handleOnePosted()
         const std::lock_guard lock(postMutex_);
         if (queue_.empty())
             return false;
-        item = queue_.front();
+        item = std::move(queue_.front());
         queue_.pop_front();
     }
     if (item.kind == PostKind::Quit) {
@@ -189,6 +220,8 @@ bool HeadlessWindowHost::handleOnePosted()
     } else if (Window* w = find(item.window)) {
         if (item.kind == PostKind::Close)
             w->handler->onClose();
+        else if (item.kind == PostKind::Task)
+            item.task();
         else
             w->handler->onMessage(item.message, item.wParam, item.lParam);
     }

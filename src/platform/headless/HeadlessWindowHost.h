@@ -28,6 +28,8 @@ public:
     // --- WindowHost
     WindowId createWindow(WindowHandler& handler, const WindowOptions& options) override;
     void destroyWindow(WindowId window) override;
+    // Fails (see setFailureHandler) when the handler still drives a window.
+    void HandlerDeleted(const WindowHandler& handler) override;
     bool isWindow(WindowId window) const override;
     WindowHandler* handlerOf(WindowId window) const override;
     void show(WindowId window) override;
@@ -45,6 +47,7 @@ public:
     Point cursorPosition() const override { return cursor_; }
     MessageResult send(WindowId window, std::uint32_t message, WParam wParam, LParam lParam) override;
     void post(WindowId window, std::uint32_t message, WParam wParam, LParam lParam) override;
+    void PostTask(WindowId window, std::function<void()> task) override;
     void postClose(WindowId window) override;
     void postQuit(int exitCode) override;
     void startTimer(WindowId window, int timerId, int periodMs) override;
@@ -144,13 +147,14 @@ private:
         std::int64_t due;
         std::uint64_t order;
     };
-    enum class PostKind { Message, Close, Quit };
+    enum class PostKind { Message, Task, Close, Quit };
     struct Posted {
         PostKind kind;
         WindowId window;
         std::uint32_t message;
         WParam wParam;
         LParam lParam;
+        std::function<void()> task;
     };
     struct ModalRun {
         WindowId window;
@@ -160,9 +164,11 @@ private:
 
     // Changes what the window shows and tells its handler when it came on screen.
     void setShowState(WindowId window, bool visible, bool minimised);
+    // The windows the owner owns directly.
+    std::vector<WindowId> ownedBy(WindowId owner) const;
     Window* find(WindowId window);
     const Window* find(WindowId window) const;
-    void enqueue(const Posted& item);
+    void enqueue(Posted item);
     bool handleOnePosted();
     bool fireNextTimerDueBy(std::int64_t limit);
     void endRunsOf(WindowId window, int result);

@@ -4,9 +4,10 @@
 
 namespace tarvik {
 
-bool FocusedWindowKeyboardHook::start(WindowId window)
+bool FocusedWindowKeyboardHook::start(WindowId window, KeyboardHookSink& sink)
 {
     window_ = window;
+    sink_ = &sink;
     return true;
 }
 
@@ -21,7 +22,7 @@ void FocusedWindowKeyboardHook::keyEvent(int x11Keycode, int virtualKey, bool re
     LParam info = LParam(timestampMs & std::uint64_t(kTimeMask));
     if (release)
         info |= kKeyUpFlag;
-    host_.post(window_, kKeyboardHookMessage, WParam(vk), info);
+    PostKey(host_, window_, *sink_, vk, info);
 }
 
 } // namespace tarvik

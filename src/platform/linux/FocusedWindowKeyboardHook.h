@@ -8,13 +8,13 @@ namespace tarvik {
 
 // The key capture where no global one works (a Wayland session, an X server without XInput 2):
 // the keys typed into the program's own focused window, which the window host feeds in. They go
-// through the same X keycode table as the global capture and reach the started window as the
-// keyboard-hook message.
+// through the same X keycode table as the global capture and reach the sink through the started
+// window's queue.
 class FocusedWindowKeyboardHook final : public KeyboardHook {
 public:
     explicit FocusedWindowKeyboardHook(WindowHost& host) : host_(host) {}
     // Always works.
-    bool start(WindowId window) override;
+    bool start(WindowId window, KeyboardHookSink& sink) override;
     void stop() override { window_ = kNoWindow; }
     bool started() const { return window_ != kNoWindow; }
 
@@ -27,6 +27,7 @@ public:
 private:
     WindowHost& host_;
     WindowId window_ = kNoWindow;
+    KeyboardHookSink* sink_ = nullptr;
 };
 
 } // namespace tarvik

@@ -1,5 +1,6 @@
 #include "platform/qt/QtWindowHost.h"
 
+#include "platform/Log.h"
 #include "platform/qt/QtAccessibleWindow.h"
 #include "platform/qt/QtHostWindow.h"
 #include "platform/qt/QtKeyMap.h"
@@ -13,7 +14,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
+#include <string>
 #include <thread>
+#include <utility>
 
 namespace tarvik {
 
@@ -21,6 +25,7 @@ namespace {
 
 const QEvent::Type kHostMessageEvent = QEvent::Type(QEvent::registerEventType());
 const QEvent::Type kHostQuitEvent = QEvent::Type(QEvent::registerEventType());
+const QEvent::Type kHostTaskEvent = QEvent::Type(QEvent::registerEventType());
 
 struct HostMessageEvent final : QEvent {
     HostMessageEvent(WindowId w, std::uint32_t m, WParam wp, LParam lp, bool close)
@@ -32,6 +37,12 @@ struct HostMessageEvent final : QEvent {
     WParam wParam;
     LParam lParam;
     bool isClose;
+};
+
+struct HostTaskEvent final : QEvent {
+    HostTaskEvent(WindowId w, std::function<void()> t) : QEvent(kHostTaskEvent), window(w), task(std::move(t)) {}
+    WindowId window;
+    std::function<void()> task;
 };
 
 QScreen* primaryScreen() { return QGuiApplication::primaryScreen(); }
@@ -48,7 +59,12 @@ QtWindowHost::QtWindowHost()
 QtWindowHost::~QtWindowHost()
 {
     qApp->removeEventFilter(this);
-    for (auto& [id, window] : windows_)
+    // An owned window's widget is deleted with its owner's.
+    std::vector<QtHostWindow*> topLevel;
+    for (const auto& [id, window] : windows_)
+        if (window->parentWidget() == nullptr)
+            topLevel.push_back(window);
+    for (QtHostWindow* window : topLevel)
         delete window;
 }
 
@@ -67,8 +83,24 @@ WindowId QtWindowHost::createWindow(WindowHandler& handler, const WindowOptions&
     return id;
 }
 
+std::vector<WindowId> QtWindowHost::ownedBy(WindowId owner) const
+{
+    std::vector<WindowId> owned;
+    const QWidget* ownerWidget = find(owner);
+    for (const auto& [id, w] : windows_)
+        if (ownerWidget != nullptr && w->parentWidget() == ownerWidget)
+            owned.push_back(id);
+    return owned;
+}
+
 void QtWindowHost::destroyWindow(WindowId window)
 {
+    if (!find(window))
+        return;
+    // Before the owner's widget goes and takes theirs with it, behind their handlers' backs.
+    for (const WindowId owned : ownedBy(window))
+        destroyWindow(owned);
+    // An owned window's teardown may have taken its owner with it.
     QtHostWindow* w = find(window);
     if (!w)
         return;
@@ -87,6 +119,17 @@ void QtWindowHost::destroyWindow(WindowId window)
     w->hide();
     // The window may be destroyed from inside one of its own event handlers.
     w->deleteLater();
+}
+
+void QtWindowHost::HandlerDeleted(const WindowHandler& handler)
+{
+    const auto it = std::find_if(windows_.begin(), windows_.end(),
+                                 [&handler](const auto& entry) { return &entry.second->handler() == &handler; });
+    if (it == windows_.end())
+        return;
+    const WindowId window = it->first;
+    logError(LogArea::Ui, "window handler deleted before its window", std::to_string(window));
+    destroyWindow(window);
 }
 
 bool QtWindowHost::isWindow(WindowId window) const { return find(window) != nullptr; }
@@ -205,6 +248,11 @@ void QtWindowHost::post(WindowId window, std::uint32_t message, WParam wParam, L
     QCoreApplication::postEvent(this, new HostMessageEvent(window, message, wParam, lParam, false));
 }
 
+void QtWindowHost::PostTask(WindowId window, std::function<void()> task)
+{
+    QCoreApplication::postEvent(this, new HostTaskEvent(window, std::move(task)));
+}
+
 void QtWindowHost::postClose(WindowId window)
 {
     QCoreApplication::postEvent(this, new HostMessageEvent(window, 0, 0, 0, true));
@@ -231,6 +279,12 @@ bool QtWindowHost::event(QEvent* event)
     if (event->type() == kHostMessageEvent) {
         const auto* m = static_cast<HostMessageEvent*>(event);
         dispatch(m->window, m->message, m->wParam, m->lParam, m->isClose);
+        return true;
+    }
+    if (event->type() == kHostTaskEvent) {
+        auto* t = static_cast<HostTaskEvent*>(event);
+        if (isWindow(t->window))
+            t->task();
         return true;
     }
     if (event->type() == kHostQuitEvent) {

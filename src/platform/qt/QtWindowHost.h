@@ -25,6 +25,8 @@ public:
 
     WindowId createWindow(WindowHandler& handler, const WindowOptions& options) override;
     void destroyWindow(WindowId window) override;
+    // Logs the fault (the program goes on, as it did before the check) and destroys the window.
+    void HandlerDeleted(const WindowHandler& handler) override;
     bool isWindow(WindowId window) const override;
     WindowHandler* handlerOf(WindowId window) const override;
     void show(WindowId window) override;
@@ -42,6 +44,7 @@ public:
     Point cursorPosition() const override;
     MessageResult send(WindowId window, std::uint32_t message, WParam wParam, LParam lParam) override;
     void post(WindowId window, std::uint32_t message, WParam wParam, LParam lParam) override;
+    void PostTask(WindowId window, std::function<void()> task) override;
     void postClose(WindowId window) override;
     void postQuit(int exitCode) override;
     void startTimer(WindowId window, int timerId, int periodMs) override;
@@ -82,6 +85,8 @@ private:
     };
 
     QtHostWindow* find(WindowId window) const;
+    // The windows the owner owns directly (their widgets are its children).
+    std::vector<WindowId> ownedBy(WindowId owner) const;
     void dispatch(WindowId window, std::uint32_t message, WParam wParam, LParam lParam, bool isClose);
 
     std::map<WindowId, QtHostWindow*> windows_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ColorRef.h"
+#include "ui/WindowMessages.h"
 
 #include <array>
 #include <cstdint>
@@ -35,17 +36,17 @@ struct PopupFamily {
 };
 
 inline constexpr std::array kPopupFamilies{
-    PopupFamily{PopupKind::Combo, 1029, 162, 22, 1, {0x00, 0x00, 0x00}},
-    PopupFamily{PopupKind::Dpi, 1042, 162, 22, 1, {0x40, 0x01, 0x00}},
-    PopupFamily{PopupKind::Multimedia, 1045, 162, 22, 1, {0x20, 0x00, 0x00}},
-    PopupFamily{PopupKind::ComboProfile, 1126, 230, 25, 0, {0x01, 0x00, 0x00}},
-    PopupFamily{PopupKind::ComboLighting, 1146, 189, 22, 1, {0x01, 0x00, 0x00}},
-    PopupFamily{PopupKind::DpiLock, 1156, 162, 22, 1, {0x50, 0x00, 0x00}},
-    PopupFamily{PopupKind::WindowsManage, 1159, 162, 22, 1, {0x20, 0x00, 0x00}},
-    PopupFamily{PopupKind::Office, 1162, 162, 22, 1, {0x20, 0x00, 0x00}},
-    PopupFamily{PopupKind::ProfileRKey, 1165, 162, 22, 1, {0x02, 0x00, 0x00}},
-    PopupFamily{PopupKind::ActionInsert, 1168, 118, 22, 1, {0x00, 0x00, 0x00}},
-    PopupFamily{PopupKind::MacroList, 1170, 162, 22, 1, {0x02, 0x00, 0x00}},
+    PopupFamily{PopupKind::Combo, windowmessage::kFunctionMenuClosed, 162, 22, 1, {0x00, 0x00, 0x00}},
+    PopupFamily{PopupKind::Dpi, windowmessage::kDpiMenuClosed, 162, 22, 1, {0x40, 0x01, 0x00}},
+    PopupFamily{PopupKind::Multimedia, windowmessage::kMultimediaMenuClosed, 162, 22, 1, {0x20, 0x00, 0x00}},
+    PopupFamily{PopupKind::ComboProfile, windowmessage::kProfileListClosed, 230, 25, 0, {0x01, 0x00, 0x00}},
+    PopupFamily{PopupKind::ComboLighting, windowmessage::kLightingMenuClosed, 189, 22, 1, {0x01, 0x00, 0x00}},
+    PopupFamily{PopupKind::DpiLock, windowmessage::kDpiLockMenuClosed, 162, 22, 1, {0x50, 0x00, 0x00}},
+    PopupFamily{PopupKind::WindowsManage, windowmessage::kWindowsManageMenuClosed, 162, 22, 1, {0x20, 0x00, 0x00}},
+    PopupFamily{PopupKind::Office, windowmessage::kOfficeMenuClosed, 162, 22, 1, {0x20, 0x00, 0x00}},
+    PopupFamily{PopupKind::ProfileRKey, windowmessage::kProfileMenuClosed, 162, 22, 1, {0x02, 0x00, 0x00}},
+    PopupFamily{PopupKind::ActionInsert, windowmessage::kInsertMenuClosed, 118, 22, 1, {0x00, 0x00, 0x00}},
+    PopupFamily{PopupKind::MacroList, windowmessage::kListMenuClosed, 162, 22, 1, {0x02, 0x00, 0x00}},
 };
 
 // The family of a kind; every kind above has one.
@@ -61,20 +62,20 @@ constexpr const PopupFamily& FamilyOf(int kind)
 // Messages a popup sends its owner besides its notify and close messages.
 namespace PopupMessage {
 // Sent (wParam 0, lParam 0) when the popup is asked to close, just before its window goes.
-inline constexpr std::uint32_t Closing = 1025;
+inline constexpr std::uint32_t Closing = windowmessage::kPopupClosing;
 // The function menu: the pointer entered an ordinary row (lParam = its code); the owner closes an
 // open submenu.
-inline constexpr std::uint32_t OrdinaryRowEntered = 1033;
+inline constexpr std::uint32_t OrdinaryRowEntered = windowmessage::kOrdinaryRowEntered;
 // The function menu: the pointer entered a submenu row (lParam = its code).
-inline constexpr std::uint32_t DpiRowEntered = 1040;
-inline constexpr std::uint32_t MultimediaRowEntered = 1043;
-inline constexpr std::uint32_t OfficeRowEntered = 1160;
-inline constexpr std::uint32_t WindowsManageRowEntered = 1157;
-inline constexpr std::uint32_t DpiLockRowEntered = 1154;
+inline constexpr std::uint32_t DpiRowEntered = windowmessage::kDpiRowEntered;
+inline constexpr std::uint32_t MultimediaRowEntered = windowmessage::kMultimediaRowEntered;
+inline constexpr std::uint32_t OfficeRowEntered = windowmessage::kOfficeRowEntered;
+inline constexpr std::uint32_t WindowsManageRowEntered = windowmessage::kWindowsManageRowEntered;
+inline constexpr std::uint32_t DpiLockRowEntered = windowmessage::kDpiLockRowEntered;
 // The function menu's chooser rows (wParam = opener id, lParam 0).
-inline constexpr std::uint32_t RememberForRapidFire = 1062;
-inline constexpr std::uint32_t RememberForMacro = 1065;
-inline constexpr std::uint32_t RememberForKeyCombination = 1035;
+inline constexpr std::uint32_t RememberForRapidFire = windowmessage::kRememberForRapidFire;
+inline constexpr std::uint32_t RememberForMacro = windowmessage::kRememberForMacro;
+inline constexpr std::uint32_t RememberForKeyCombination = windowmessage::kRememberForKeyCombination;
 } // namespace PopupMessage
 
 // The wParam of the profile list's reports.

@@ -13,6 +13,7 @@
 #include "ui/controls/CVScrollBar.h"
 #include "ui/controls/RadioGroups.h"
 #include "ui/controls/SelectionWords.h"
+#include "ui/popups/PopupConstants.h"
 
 #include <fstream>
 
@@ -582,6 +583,8 @@ TEST_F(MacroManagerTest, RecordingWithoutDelaysTakesOnlyKeys)
         Click(w, kRecord);
         platform.keyboardHook().press('A');
         host.advance(100);
+        // Keys come from the capture only: no message to the window is taken for one.
+        host.send(w, PopupMessage::Closing, 'C', 0);
         platform.keyboardHook().release('A');
         host.processPending();
         Click(w, kRecord);

@@ -95,7 +95,7 @@ TEST(MacroRecorder, IgnoresWhatIsNoKeyOfAMacro)
         int key;
     } const cases[] = {
         {"a mouse button", 0x01},
-        {"a closing popup's notice", 0x00},
+        {"no key at all", 0x00},
         {"a mouse action code", 0xE2},
         {"the wheel code", 0xE7},
         {"a key without a HID usage", VirtualKey::Shift},

@@ -71,7 +71,7 @@ ControlFixture::ControlFixture()
     WriteSolidPng(temp.path() / kWideSkin, kWideSkinSize, kNormalSkinColour);
 
     platform = std::make_unique<HeadlessPlatform>(registry, temp.path(), temp.path() / "home");
-    dialog = std::make_unique<RecordingDialog>(*platform);
+    dialog = MakeDialog<RecordingDialog>(*platform);
     dialog->CreateModeless();
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/headless/HeadlessPlatform.h"
 #include "ui/CDlgBase.h"
+#include "ui/DialogPtr.h"
 
 #include "support/TempFolder.h"
 
@@ -67,7 +68,7 @@ struct ControlFixture : ::testing::Test {
     TempFolder temp;
     HeadlessInstanceRegistry registry;
     std::unique_ptr<HeadlessPlatform> platform;
-    std::unique_ptr<RecordingDialog> dialog;
+    DialogPtr<RecordingDialog> dialog;
 
     ControlFixture();
     ~ControlFixture() override;

@@ -83,7 +83,7 @@ PopupFixture::PopupFixture()
     WriteSolidPng(temp.path() / kTitlePicture, {230, 25}, kTitleRow);
 
     platform = std::make_unique<HeadlessPlatform>(registry, temp.path(), temp.path() / "home");
-    dialog = std::make_unique<PopupOwnerDialog>(*platform);
+    dialog = MakeDialog<PopupOwnerDialog>(*platform);
     dialog->CreateModeless();
     dialog->resultMessages = {kNotifyMessage};
 }

@@ -2,6 +2,7 @@
 
 #include "platform/headless/HeadlessPlatform.h"
 #include "ui/CDlgBase.h"
+#include "ui/DialogPtr.h"
 #include "ui/popups/CMenuPopup.h"
 #include "ui/popups/CWndPopup.h"
 
@@ -81,7 +82,7 @@ struct PopupFixture : ::testing::Test {
     TempFolder temp;
     HeadlessInstanceRegistry registry;
     std::unique_ptr<HeadlessPlatform> platform;
-    std::unique_ptr<PopupOwnerDialog> dialog;
+    DialogPtr<PopupOwnerDialog> dialog;
 
     PopupFixture();
     ~PopupFixture() override;
