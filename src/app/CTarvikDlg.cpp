@@ -5,6 +5,7 @@
 #include "app/DeviceEventPoster.h"
 #include "app/MainWindowIds.h"
 #include "app/MainWindowLayout.h"
+#include "app/sensor/SensorSettings.h"
 #include "device/DeviceLink.h"
 #include "device/DeviceStatus.h"
 #include "device/SensorDpiTable.h"
@@ -52,6 +53,7 @@ CTarvikDlg::CTarvikDlg(Platform& platform)
                                              static_cast<DeviceStatusOwner&>(*this)))
     , channel_(std::make_unique<LinkCommandChannel>(*link_, commands_, host()))
     , applyPass_(std::make_unique<ApplyPass>(*channel_, caches_))
+    , sensor_(std::make_unique<SensorSettings>(TheSettings(), *this))
 {
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ButtonMenuPlacement.h"
+#include "app/MainWindowActions.h"
 #include "app/MouseStatusReport.h"
 #include "app/RemoteRequest.h"
 #include "app/StartWindow.h"
@@ -33,12 +34,16 @@ class DeviceEventPoster;
 class DeviceLink;
 class DeviceStatus;
 class MacroKey;
+class SensorSettings;
 struct PopupResult;
 
 // The main window and the controller of the program: it owns the run-time state, the device link
 // and the last-sent caches, turns every control event into a change of the current profile, and
 // schedules writes to the mouse and to disk. Its modal run is the program's main loop.
-class CTarvikDlg final : public CDlgBase, private DeviceLinkOwner, private DeviceStatusOwner {
+class CTarvikDlg final : public CDlgBase,
+                         public MainWindowActions,
+                         private DeviceLinkOwner,
+                         private DeviceStatusOwner {
 public:
     explicit CTarvikDlg(Platform& platform);
     ~CTarvikDlg() override;
@@ -47,14 +52,14 @@ public:
 
     // Asks for the groups to be written to the mouse 20 ms from now; a burst of requests leads to
     // one apply pass.
-    void RequestApply(const ApplyRequests& groups);
+    void RequestApply(const ApplyRequests& groups) override;
     // Writes the configuration and all profiles 10 s from now, or when the window is destroyed,
     // whichever comes first; a later call restarts the wait.
     void ScheduleDeferredSave();
     // Refresh: every control from the current profile and the configuration, then a repaint.
     void RefreshControls() override;
     // Harvest: the page controls' state into the current profile.
-    void Harvest();
+    void Harvest() override;
 
     // The window may be visible; while clear, the hide guard keeps it hidden.
     bool Shown() const { return shown_; }
@@ -62,7 +67,7 @@ public:
     bool Linked() const { return linked_; }
     // The current DPI level counted among the enabled levels.
     int WorkingDpiLevel() const { return workingDpiLevel_; }
-    const ApplyRequests& PendingRequests() const { return requests_; }
+    const ApplyRequests& PendingRequests() const override { return requests_; }
     // Something the window shows has not reached the mouse: it goes out when the mouse can be
     // reached again.
     bool ChangesWaiting() const { return undelivered_.Any() || macrosUndelivered_; }
@@ -131,13 +136,18 @@ private:
     void OnSliderEvent(unsigned id, LParam event);
     void FollowPointerWithSliders(Point p);
     void UpdateSliderLabel(unsigned id);
-    void OnPollingRate(unsigned id);
     void OnLightingCombo(LParam event);
     void OnLightingModeChosen(const PopupResult* result);
     void OnFactoryReset();
     void OnMacroManager();
+    // MainWindowActions
+    void ApplyNow(const ApplyRequests& groups) override;
+    void HoldForApply(const ApplyRequests& groups) override;
+    void SaveSettingsNow() override;
+    void MacroLibraryChanged() override { refreshMacroCopies_ = true; }
+    void ApplyHarvested(const ApplyRequests& groups) override;
     // The attention window with a text: a connection problem's as DescribeNotice gives it.
-    void ShowAttention(int text);
+    void ShowAttention(int text) override;
     // What the attention window shows for a text: the text itself, or for the permission problem the
     // advice worked out from what is installed, with the commands it offers to copy.
     struct NoticeContent {
@@ -181,7 +191,6 @@ private:
     // Asks whether the profile in the slot is to be deleted: true for OK.
     bool ConfirmDeletion(int slot);
     std::optional<std::filesystem::path> AskForProfileFile(int title, bool save);
-    void SaveSettingsNow();
     // Writes the configuration and every profile; a failure is told once per cause and the save
     // stays pending.
     bool SaveSettings();
@@ -302,6 +311,9 @@ private:
     std::unique_ptr<DeviceStatus> status_;
     std::unique_ptr<LinkCommandChannel> channel_;
     std::unique_ptr<ApplyPass> applyPass_;
+
+    // The parts of the window, each a feature the user sees.
+    std::unique_ptr<SensorSettings> sensor_;
 };
 
 } // namespace tarvik

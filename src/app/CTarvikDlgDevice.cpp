@@ -45,6 +45,21 @@ void CTarvikDlg::RequestApply(const ApplyRequests& groups)
     host().startTimer(Window(), AppTimer::ApplyPass, AppTimer::ApplyPassDelayMs);
 }
 
+void CTarvikDlg::ApplyNow(const ApplyRequests& groups)
+{
+    requests_.Add(groups);
+    RunApplyPass();
+}
+
+void CTarvikDlg::HoldForApply(const ApplyRequests& groups) { requests_.Add(groups); }
+
+void CTarvikDlg::ApplyHarvested(const ApplyRequests& groups)
+{
+    Harvest();
+    RequestApply(groups);
+    RefreshControls();
+}
+
 void CTarvikDlg::RunApplyPass()
 {
     // Edits made while a pass runs wait for its end; it starts the next one.

@@ -173,12 +173,10 @@ void CTarvikDlg::OnMacroManager()
     const bool macroButton = std::any_of(profile.buttons.begin(), profile.buttons.end(), [](const ButtonAssignment& b) {
         return b.Value.type == FunctionType::kMacro;
     });
-    if (macroButton) {
-        requests_.keyAssignments = true;
-        RunApplyPass();
-    }
+    if (macroButton)
+        ApplyNow({.keyAssignments = true});
     RefreshControls();
-    refreshMacroCopies_ = true;
+    MacroLibraryChanged();
 }
 
 } // namespace tarvik

@@ -7,6 +7,7 @@
 #include "app/MainWindowIds.h"
 #include "app/MainWindowState.h"
 #include "app/PermissionAdvice.h"
+#include "app/sensor/SensorSettings.h"
 #include "device/DeviceCommands.h"
 #include "device/DeviceLink.h"
 #include "device/DeviceStatus.h"
@@ -34,7 +35,6 @@ namespace {
 
 using namespace MainControl;
 
-constexpr std::array<const char16_t*, 4> kPollingRateValueNames{u"125HZ", u"250HZ", u"500HZ", u"1000HZ"};
 constexpr int kPopupDesignSize = 300;
 // The sliders the pointer drags, with the labels that show their positions.
 constexpr std::array<unsigned, 3> kDraggedSliders{Speed, Brightness, Debounce};
@@ -60,21 +60,13 @@ bool CTarvikDlg::OnPageEvent(unsigned id, LParam event)
         OnColourSlotClick(int(id - FirstColourSlot), event);
     } else if (id == Speed || id == Brightness || id == Debounce) {
         OnSliderEvent(id, event);
-    } else if (Within(id, FirstPollingRate, int(kPollingRateValueNames.size()))) {
+    } else if (sensor_->OnControlEvent(id, event)) {
+    } else if (id == DirectionUp || id == DirectionDown) {
         if (click)
-            OnPollingRate(id);
-    } else if (id == DirectionUp || id == DirectionDown || id == LiftOffLow || id == LiftOffHigh) {
-        if (click) {
-            Harvest();
-            RequestApply({.dpiAndLighting = true});
-            RefreshControls();
-        }
+            ApplyHarvested({.dpiAndLighting = true});
     } else if (id == SleepTime || id == LightingOffWhenIdle || id == MotionWakeup) {
-        if (click) {
-            Harvest();
-            RequestApply({.powerSaving = id != MotionWakeup, .motionWakeup = id == MotionWakeup});
-            RefreshControls();
-        }
+        if (click)
+            ApplyHarvested({.powerSaving = id != MotionWakeup, .motionWakeup = id == MotionWakeup});
     } else if (id == FactoryReset) {
         if (click)
             OnFactoryReset();
@@ -201,16 +193,6 @@ void CTarvikDlg::onLButtonUp(unsigned flags, Point p)
         sliderMoved_ = false;
         host().startTimer(Window(), AppTimer::ApplyPass, AppTimer::ApplyPassDelayMs);
     }
-}
-
-void CTarvikDlg::OnPollingRate(unsigned id)
-{
-    const std::size_t rate = id - FirstPollingRate;
-    ProfileSettings& profile = TheSettings().CurrentProfile();
-    profile.PollingRateValue = {std::uint8_t(rate), 0, 0};
-    profile.PollingRateName = kPollingRateValueNames[rate];
-    RequestApply({.dpiAndLighting = true});
-    RefreshControls();
 }
 
 void CTarvikDlg::OnLightingCombo(LParam event)
