@@ -6,6 +6,7 @@
 #include "app/MainWindowIds.h"
 #include "app/MainWindowLayout.h"
 #include "app/sensor/SensorSettings.h"
+#include "app/sliders/SettingSliders.h"
 #include "device/DeviceLink.h"
 #include "device/DeviceStatus.h"
 #include "device/SensorDpiTable.h"
@@ -54,6 +55,7 @@ CTarvikDlg::CTarvikDlg(Platform& platform)
     , channel_(std::make_unique<LinkCommandChannel>(*link_, commands_, host()))
     , applyPass_(std::make_unique<ApplyPass>(*channel_, caches_))
     , sensor_(std::make_unique<SensorSettings>(TheSettings(), *this))
+    , sliders_(std::make_unique<SettingSliders>(*this, *this))
 {
 }
 

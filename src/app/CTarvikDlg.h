@@ -35,6 +35,7 @@ class DeviceLink;
 class DeviceStatus;
 class MacroKey;
 class SensorSettings;
+class SettingSliders;
 struct PopupResult;
 
 // The main window and the controller of the program: it owns the run-time state, the device link
@@ -133,9 +134,6 @@ private:
     void OnColourSlotEdit(int slot);
     void OnDpiColourEdit(int level);
     void OnDpiValueEdit(int level);
-    void OnSliderEvent(unsigned id, LParam event);
-    void FollowPointerWithSliders(Point p);
-    void UpdateSliderLabel(unsigned id);
     void OnLightingCombo(LParam event);
     void OnLightingModeChosen(const PopupResult* result);
     void OnFactoryReset();
@@ -269,7 +267,6 @@ private:
     int markedButton_ = 0;
     int batteryStep_ = 0;
     bool trayAvailable_ = true;
-    bool sliderMoved_ = false;
     SupportKeySequence supportKeys_;
 
     // The function box whose menu is open (0: none) and where that menu opened.
@@ -314,6 +311,7 @@ private:
 
     // The parts of the window, each a feature the user sees.
     std::unique_ptr<SensorSettings> sensor_;
+    std::unique_ptr<SettingSliders> sliders_;
 };
 
 } // namespace tarvik

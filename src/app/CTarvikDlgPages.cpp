@@ -8,6 +8,7 @@
 #include "app/MainWindowState.h"
 #include "app/PermissionAdvice.h"
 #include "app/sensor/SensorSettings.h"
+#include "app/sliders/SettingSliders.h"
 #include "device/DeviceCommands.h"
 #include "device/DeviceLink.h"
 #include "device/DeviceStatus.h"
@@ -22,8 +23,6 @@
 #include "ui/controls/CColorSelectCheckButton.h"
 #include "ui/controls/CComboButton.h"
 #include "ui/controls/CPowerManageButton.h"
-#include "ui/controls/CSliderControl.h"
-#include "ui/controls/CStaticText.h"
 #include "ui/popups/CComboLightingPopup.h"
 #include "ui/popups/PopupResult.h"
 
@@ -36,8 +35,6 @@ namespace {
 using namespace MainControl;
 
 constexpr int kPopupDesignSize = 300;
-// The sliders the pointer drags, with the labels that show their positions.
-constexpr std::array<unsigned, 3> kDraggedSliders{Speed, Brightness, Debounce};
 
 constexpr bool Within(unsigned id, unsigned first, int count) { return id >= first && id < first + unsigned(count); }
 
@@ -58,9 +55,7 @@ bool CTarvikDlg::OnPageEvent(unsigned id, LParam event)
             OnDpiValueEdit(int(id - FirstDpiBar));
     } else if (Within(id, FirstColourSlot, ColourSlotCount)) {
         OnColourSlotClick(int(id - FirstColourSlot), event);
-    } else if (id == Speed || id == Brightness || id == Debounce) {
-        OnSliderEvent(id, event);
-    } else if (sensor_->OnControlEvent(id, event)) {
+    } else if (sliders_->OnControlEvent(id, event) || sensor_->OnControlEvent(id, event)) {
     } else if (id == DirectionUp || id == DirectionDown) {
         if (click)
             ApplyHarvested({.dpiAndLighting = true});
@@ -131,68 +126,16 @@ void CTarvikDlg::OnColourSlotTimer(int slot)
     RequestApply({.dpiAndLighting = true});
 }
 
-void CTarvikDlg::OnSliderEvent(unsigned id, LParam event)
-{
-    if (event != ControlEvent::Drag && event != ControlEvent::Click)
-        return;
-    UpdateSliderLabel(id);
-    Harvest();
-    if (event == ControlEvent::Drag) {
-        // Nothing goes to the mouse while the thumb is still moving.
-        requests_.dpiAndLighting = true;
-        return;
-    }
-    sliderMoved_ = false;
-    RequestApply({.dpiAndLighting = true});
-}
-
-void CTarvikDlg::UpdateSliderLabel(unsigned id)
-{
-    const auto* slider = FindControlAs<CSliderControl>(id);
-    if (!slider)
-        return;
-    const int position = slider->CurrentIndex();
-    const unsigned label = id == Speed ? SpeedValue : id == Brightness ? BrightnessValue : DebounceValue;
-    const std::u16string text = id == Speed        ? SpeedLabel(position)
-                                : id == Brightness ? BrightnessLabel(position)
-                                                   : DebounceLabel(position);
-    if (auto* control = FindControlAs<CStaticText>(label)) {
-        control->SetCaption(text);
-        InvalidateRect(control->GetRect());
-    }
-}
-
-void CTarvikDlg::FollowPointerWithSliders(Point p)
-{
-    for (const unsigned id : kDraggedSliders) {
-        auto* slider = FindControlAs<CSliderControl>(id);
-        if (slider && slider->visible != 0 && slider->Dragging()) {
-            slider->DragTo(p.x);
-            sliderMoved_ = true;
-        }
-    }
-}
-
 void CTarvikDlg::onMouseMove(unsigned flags, Point p)
 {
-    if ((flags & MouseFlags::LeftButton) != 0) {
-        FollowPointerWithSliders(p);
-    } else if (sliderMoved_ && requests_.dpiAndLighting) {
-        sliderMoved_ = false;
-        host().startTimer(Window(), AppTimer::ApplyPass, AppTimer::ApplyPassDelayMs);
-    }
+    sliders_->OnMouseMove(flags, p);
     CDlgBase::onMouseMove(flags, p);
 }
 
 void CTarvikDlg::onLButtonUp(unsigned flags, Point p)
 {
     CDlgBase::onLButtonUp(flags, p);
-    // A drag that ends away from its slider (even outside the window) sends no release report; what
-    // it changed still goes to the mouse.
-    if (sliderMoved_ && requests_.dpiAndLighting) {
-        sliderMoved_ = false;
-        host().startTimer(Window(), AppTimer::ApplyPass, AppTimer::ApplyPassDelayMs);
-    }
+    sliders_->OnButtonUp();
 }
 
 void CTarvikDlg::OnLightingCombo(LParam event)
