@@ -5,6 +5,7 @@
 #include "app/DeviceEventPoster.h"
 #include "app/MainWindowIds.h"
 #include "app/MainWindowLayout.h"
+#include "app/dpi/DpiLevels.h"
 #include "app/sensor/SensorSettings.h"
 #include "app/sliders/SettingSliders.h"
 #include "device/DeviceLink.h"
@@ -42,7 +43,6 @@ constexpr double kBaseDpi = 96.0;
 // The start mode that waits hidden for the mouse's live link.
 constexpr std::int64_t kStartHiddenMode = 1;
 constexpr char kShippedLanguageFolder[] = "lang";
-constexpr int kInitialDpiLevelOrdinal = 2;
 
 } // namespace
 
@@ -54,6 +54,7 @@ CTarvikDlg::CTarvikDlg(Platform& platform)
                                              static_cast<DeviceStatusOwner&>(*this)))
     , channel_(std::make_unique<LinkCommandChannel>(*link_, commands_, host()))
     , applyPass_(std::make_unique<ApplyPass>(*channel_, caches_))
+    , dpi_(std::make_unique<DpiLevels>(*this, TheSettings(), TheSensorDpiTable(), *this))
     , sensor_(std::make_unique<SensorSettings>(TheSettings(), *this))
     , sliders_(std::make_unique<SettingSliders>(*this, *this))
 {
@@ -149,7 +150,7 @@ Rect CTarvikDlg::WindowPlacement() const
 void CTarvikDlg::ResetRunState()
 {
     OpenDialogs().Clear();
-    workingDpiLevel_ = kInitialDpiLevelOrdinal;
+    dpi_->SetWorkingLevel(DpiLevels::kInitialWorkingLevel);
     requests_ = {};
     deferredSavePending_ = false;
     shown_ = linked_ = autoShown_ = false;
@@ -301,7 +302,7 @@ void CTarvikDlg::onTimer(int timerId)
 
 void CTarvikDlg::ShowOnScreenDisplayNow()
 {
-    const OsdTexts texts = OsdTextsFor(TheSettings().CurrentProfile(), workingDpiLevel_, TheSensorDpiTable());
+    const OsdTexts texts = OsdTextsFor(TheSettings().CurrentProfile(), dpi_->WorkingLevel(), TheSensorDpiTable());
     // Where the desktop places windows itself (Wayland) the display could not sit at the screen's
     // corner: a desktop notification, shown as long as the display would be, says the same.
     if (!host().canPlaceWindows() &&

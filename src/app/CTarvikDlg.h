@@ -33,6 +33,7 @@ class CProgressBarDlg;
 class DeviceEventPoster;
 class DeviceLink;
 class DeviceStatus;
+class DpiLevels;
 class MacroKey;
 class SensorSettings;
 class SettingSliders;
@@ -67,7 +68,7 @@ public:
     // The last status reply said the mouse is linked.
     bool Linked() const { return linked_; }
     // The current DPI level counted among the enabled levels.
-    int WorkingDpiLevel() const { return workingDpiLevel_; }
+    int WorkingDpiLevel() const;
     const ApplyRequests& PendingRequests() const override { return requests_; }
     // Something the window shows has not reached the mouse: it goes out when the mouse can be
     // reached again.
@@ -128,12 +129,9 @@ private:
 
     // --- the settings pages (CTarvikDlgPages.cpp)
     bool OnPageEvent(unsigned id, LParam event);
-    void OnDpiEnable(int level);
     void OnColourSlotClick(int slot, LParam event);
     void OnColourSlotTimer(int slot);
     void OnColourSlotEdit(int slot);
-    void OnDpiColourEdit(int level);
-    void OnDpiValueEdit(int level);
     void OnLightingCombo(LParam event);
     void OnLightingModeChosen(const PopupResult* result);
     void OnFactoryReset();
@@ -249,7 +247,7 @@ private:
     void ShowForLink() override;
     void MinimiseForLostLink() override;
     void SensorTableChanged() override;
-    void SetWorkingDpiLevel(int ordinal) override { workingDpiLevel_ = ordinal; }
+    void SetWorkingDpiLevel(int ordinal) override;
     void ShowOnScreenDisplay() override;
     void Synchronise() override;
     void UpdateBatteryDisplay() override;
@@ -286,7 +284,6 @@ private:
     bool deferredSavePending_ = false;
     bool suppressProgress_ = false;
     bool refreshMacroCopies_ = false;
-    int workingDpiLevel_ = 0;
     ApplyRequests requests_;
     // Groups and macros a pass could not deliver: every later pass sends them again.
     ApplyRequests undelivered_;
@@ -310,6 +307,7 @@ private:
     std::unique_ptr<ApplyPass> applyPass_;
 
     // The parts of the window, each a feature the user sees.
+    std::unique_ptr<DpiLevels> dpi_;
     std::unique_ptr<SensorSettings> sensor_;
     std::unique_ptr<SettingSliders> sliders_;
 };

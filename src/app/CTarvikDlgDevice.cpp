@@ -6,6 +6,7 @@
 #include "app/AppFolders.h"
 #include "app/MainWindowState.h"
 #include "app/MainWindowIds.h"
+#include "app/dpi/DpiLevels.h"
 #include "device/DeviceLink.h"
 #include "device/DeviceStatus.h"
 #include "device/SensorDpiTable.h"
@@ -234,11 +235,15 @@ void CTarvikDlg::MakeStatusQuery() { status_->MakeStatusQuery(); }
 
 void CTarvikDlg::RefreshControls()
 {
-    workingDpiLevel_ = RefreshMainWindow(*this, TheSettings(), TheSensorDpiTable());
+    dpi_->SetWorkingLevel(RefreshMainWindow(*this, TheSettings(), TheSensorDpiTable()));
     host().invalidateAll(Window());
 }
 
-void CTarvikDlg::Harvest() { HarvestMainWindow(*this, TheSettings().CurrentProfile(), workingDpiLevel_); }
+void CTarvikDlg::Harvest() { HarvestMainWindow(*this, TheSettings().CurrentProfile(), dpi_->WorkingLevel()); }
+
+int CTarvikDlg::WorkingDpiLevel() const { return dpi_->WorkingLevel(); }
+
+void CTarvikDlg::SetWorkingDpiLevel(int ordinal) { dpi_->SetWorkingLevel(ordinal); }
 
 void CTarvikDlg::EndForLostMouse()
 {

@@ -5,10 +5,8 @@
 #include "app/AppFolders.h"
 #include "app/MainWindowIds.h"
 #include "buttons/ButtonConstants.h"
-#include "device/SensorDpiTable.h"
 #include "dialogs/CAddProfileDlg.h"
 #include "dialogs/CColorPaletteDlg.h"
-#include "dialogs/CDPIValueSettingDlg.h"
 #include "dialogs/CEditProfileDlg.h"
 #include "dialogs/CFireKeyDlg.h"
 #include "dialogs/CQuickLaunchDlg.h"
@@ -22,7 +20,6 @@
 #include "macros/MacroStores.h"
 #include "settings/SettingsStores.h"
 #include "ui/DialogResult.h"
-#include "ui/controls/CColorSelectButton.h"
 #include "ui/controls/CColorSelectCheckButton.h"
 #include "ui/popups/PopupResult.h"
 
@@ -34,8 +31,6 @@ namespace {
 
 using namespace MainControl;
 
-// A DPI value needs a table to choose from.
-constexpr int kFewestDpiEntries = 2;
 // Posted once the function menu is gone, to open the macro chooser.
 constexpr std::uint32_t kOpenMacroSelect = 1064;
 
@@ -109,34 +104,6 @@ void CTarvikDlg::OnColourSlotEdit(int slot)
         control->colour = colour;
         InvalidateRect(control->GetRect());
     }
-    RequestApply({.dpiAndLighting = true});
-}
-
-void CTarvikDlg::OnDpiColourEdit(int level)
-{
-    ColorRef& colour = DpiLevelColour(TheSettings().CurrentProfile(), level);
-    CColorPaletteDlg palette(platform(), Window(), colour);
-    if (palette.DoModal() != DialogResult::Ok)
-        return;
-    colour = palette.Colour();
-    if (auto* swatch = FindControlAs<CColorSelectButton>(FirstDpiColour + unsigned(level))) {
-        swatch->colour = colour;
-        InvalidateRect(swatch->GetRect());
-    }
-    RequestApply({.dpiAndLighting = true});
-}
-
-void CTarvikDlg::OnDpiValueEdit(int level)
-{
-    const SensorDpiTable& table = TheSensorDpiTable();
-    if (table.EntryCount() < kFewestDpiEntries)
-        return;
-    std::uint16_t& index = TheSettings().CurrentProfile().XYSetting[std::size_t(level)];
-    CDPIValueSettingDlg dialog(platform(), Window(), table, index);
-    if (dialog.DoModal() != DialogResult::Ok)
-        return;
-    index = std::uint16_t(dialog.Index());
-    RefreshControls();
     RequestApply({.dpiAndLighting = true});
 }
 

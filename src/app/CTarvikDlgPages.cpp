@@ -3,7 +3,7 @@
 #include "app/CTarvikDlg.h"
 
 #include "app/ColourSlotRule.h"
-#include "app/DpiLevelRule.h"
+#include "app/dpi/DpiLevels.h"
 #include "app/MainWindowIds.h"
 #include "app/MainWindowState.h"
 #include "app/PermissionAdvice.h"
@@ -19,7 +19,6 @@
 #include "ui/ControlEvents.h"
 #include "ui/DialogResult.h"
 #include "ui/UiScale.h"
-#include "ui/controls/CCheckButton.h"
 #include "ui/controls/CColorSelectCheckButton.h"
 #include "ui/controls/CComboButton.h"
 #include "ui/controls/CPowerManageButton.h"
@@ -44,15 +43,7 @@ constexpr bool Within(unsigned id, unsigned first, int count) { return id >= fir
 bool CTarvikDlg::OnPageEvent(unsigned id, LParam event)
 {
     const bool click = event == ControlEvent::Click;
-    if (Within(id, FirstDpiEnable, kDpiLevelCount)) {
-        if (click)
-            OnDpiEnable(int(id - FirstDpiEnable));
-    } else if (Within(id, FirstDpiColour, kDpiLevelCount)) {
-        if (click)
-            OnDpiColourEdit(int(id - FirstDpiColour));
-    } else if (Within(id, FirstDpiBar, kDpiLevelCount)) {
-        if (click)
-            OnDpiValueEdit(int(id - FirstDpiBar));
+    if (dpi_->OnControlEvent(id, event)) {
     } else if (Within(id, FirstColourSlot, ColourSlotCount)) {
         OnColourSlotClick(int(id - FirstColourSlot), event);
     } else if (sliders_->OnControlEvent(id, event) || sensor_->OnControlEvent(id, event)) {
@@ -72,24 +63,6 @@ bool CTarvikDlg::OnPageEvent(unsigned id, LParam event)
         return false;
     }
     return true;
-}
-
-void CTarvikDlg::OnDpiEnable(int level)
-{
-    ProfileSettings& profile = TheSettings().CurrentProfile();
-    auto* check = FindControlAs<CCheckButton>(FirstDpiEnable + unsigned(level));
-    const bool enabled = check && check->checked != 0;
-    const DpiLevelToggle toggle = ToggleDpiLevel(profile.DPIOffOnFlagValue, workingDpiLevel_, level, enabled);
-    if (toggle.refused) {
-        if (check)
-            check->checked = 1;
-        InvalidateRect(check ? check->GetRect() : Rect{});
-        return;
-    }
-    workingDpiLevel_ = toggle.ordinal;
-    Harvest();
-    RefreshControls();
-    RequestApply({.dpiAndLighting = true});
 }
 
 void CTarvikDlg::OnColourSlotClick(int slot, LParam event)

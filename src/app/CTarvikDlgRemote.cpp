@@ -4,6 +4,7 @@
 #include "app/COSDDialog.h"
 #include "app/MainWindowIds.h"
 #include "app/MouseStatusReport.h"
+#include "app/dpi/DpiLevels.h"
 #include "device/DeviceConstants.h"
 #include "device/DeviceLink.h"
 #include "device/DeviceStatus.h"
@@ -93,7 +94,7 @@ MouseStatusReport CTarvikDlg::StatusReport() const
             report.profilePosition = position + 1;
     const ProfileSettings& profile = *settings.Profiles().Profile(settings.CurrentProfileSlot());
     report.profileName = Utf16ToUtf8(ProfileName(profile));
-    const int level = LevelOfOrdinal(profile.DPIOffOnFlagValue, workingDpiLevel_);
+    const int level = LevelOfOrdinal(profile.DPIOffOnFlagValue, dpi_->WorkingLevel());
     report.dpiLevel = level + 1;
     report.dpi = TheSensorDpiTable().Resolution(profile.XYSetting[std::size_t(level)]);
     const std::uint8_t polling = profile.PollingRateValue[0];
