@@ -6,6 +6,7 @@
 #include "app/MainWindowIds.h"
 #include "app/MainWindowLayout.h"
 #include "app/dpi/DpiLevels.h"
+#include "app/lighting/LightingSettings.h"
 #include "app/sensor/SensorSettings.h"
 #include "app/sliders/SettingSliders.h"
 #include "device/DeviceLink.h"
@@ -55,6 +56,7 @@ CTarvikDlg::CTarvikDlg(Platform& platform)
     , channel_(std::make_unique<LinkCommandChannel>(*link_, commands_, host()))
     , applyPass_(std::make_unique<ApplyPass>(*channel_, caches_))
     , dpi_(std::make_unique<DpiLevels>(*this, TheSettings(), TheSensorDpiTable(), *this))
+    , lighting_(std::make_unique<LightingSettings>(*this, TheSettings(), *this))
     , sensor_(std::make_unique<SensorSettings>(TheSettings(), *this))
     , sliders_(std::make_unique<SettingSliders>(*this, *this))
 {
@@ -194,13 +196,6 @@ MessageResult CTarvikDlg::onMessage(std::uint32_t message, WParam wParam, LParam
         if (wParam == AppMessage::ShowOnScreenDisplay)
             ShowOnScreenDisplayNow();
         return 0;
-    case MainMessage::LightingCombo:
-        if (wParam == MainControl::LightingMode)
-            OnLightingCombo(lParam);
-        return 0;
-    case MainMessage::LightingChosen:
-        OnLightingModeChosen(ResultOf(lParam));
-        return 0;
     case MainMessage::LightingMenuClosed:
     case MainMessage::PollingMenuClosed:
         if (MenuOpenedBy(unsigned(wParam)))
@@ -213,7 +208,7 @@ MessageResult CTarvikDlg::onMessage(std::uint32_t message, WParam wParam, LParam
     default:
         break;
     }
-    if (OnButtonMenuMessage(message, wParam, lParam) || OnProfileMessage(message, wParam, lParam) ||
+    if (lighting_->OnMessage(message, wParam, lParam) || OnButtonMenuMessage(message, wParam, lParam) || OnProfileMessage(message, wParam, lParam) ||
         OnDialogMessage(message, wParam, lParam))
         return 0;
     // Everything else is a control's notification: the message number is its id.
@@ -294,8 +289,7 @@ void CTarvikDlg::onTimer(int timerId)
         ShowAttention(AppText::LeftClickNeeded);
         break;
     default:
-        if (timerId >= AppTimer::FirstColourSlot && timerId < AppTimer::FirstColourSlot + MainControl::ColourSlotCount)
-            OnColourSlotTimer(timerId - AppTimer::FirstColourSlot);
+        (void)lighting_->OnTimer(timerId);
         break;
     }
 }

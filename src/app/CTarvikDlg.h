@@ -34,6 +34,7 @@ class DeviceEventPoster;
 class DeviceLink;
 class DeviceStatus;
 class DpiLevels;
+class LightingSettings;
 class MacroKey;
 class SensorSettings;
 class SettingSliders;
@@ -129,11 +130,6 @@ private:
 
     // --- the settings pages (CTarvikDlgPages.cpp)
     bool OnPageEvent(unsigned id, LParam event);
-    void OnColourSlotClick(int slot, LParam event);
-    void OnColourSlotTimer(int slot);
-    void OnColourSlotEdit(int slot);
-    void OnLightingCombo(LParam event);
-    void OnLightingModeChosen(const PopupResult* result);
     void OnFactoryReset();
     void OnMacroManager();
     // MainWindowActions
@@ -308,6 +304,7 @@ private:
 
     // The parts of the window, each a feature the user sees.
     std::unique_ptr<DpiLevels> dpi_;
+    std::unique_ptr<LightingSettings> lighting_;
     std::unique_ptr<SensorSettings> sensor_;
     std::unique_ptr<SettingSliders> sliders_;
 };

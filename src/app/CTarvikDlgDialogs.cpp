@@ -6,13 +6,11 @@
 #include "app/MainWindowIds.h"
 #include "buttons/ButtonConstants.h"
 #include "dialogs/CAddProfileDlg.h"
-#include "dialogs/CColorPaletteDlg.h"
 #include "dialogs/CEditProfileDlg.h"
 #include "dialogs/CFireKeyDlg.h"
 #include "dialogs/CQuickLaunchDlg.h"
 #include "dialogs/CShortcutDlg.h"
 #include "dialogs/ChooserMessages.h"
-#include "dialogs/PaletteTarget.h"
 #include "dialogs/macros/CMacroManagerDlg.h"
 #include "dialogs/macros/CMacroSelectDlg.h"
 #include "dialogs/macros/MacroButtonAssignment.h"
@@ -20,7 +18,6 @@
 #include "macros/MacroStores.h"
 #include "settings/SettingsStores.h"
 #include "ui/DialogResult.h"
-#include "ui/controls/CColorSelectCheckButton.h"
 #include "ui/popups/PopupResult.h"
 
 #include <algorithm>
@@ -90,21 +87,6 @@ void CTarvikDlg::RememberChooserBox(unsigned box)
 {
     CloseButtonMenus();
     chooserBox_ = box;
-}
-
-void CTarvikDlg::OnColourSlotEdit(int slot)
-{
-    ProfileSettings& profile = TheSettings().CurrentProfile();
-    ColorRef& colour = LightingSlotColour(profile, profile.Lighting1ModeValue[0], slot);
-    CColorPaletteDlg palette(platform(), Window(), colour);
-    if (palette.DoModal() != DialogResult::Ok)
-        return;
-    colour = palette.Colour();
-    if (auto* control = FindControlAs<CColorSelectCheckButton>(FirstColourSlot + unsigned(slot))) {
-        control->colour = colour;
-        InvalidateRect(control->GetRect());
-    }
-    RequestApply({.dpiAndLighting = true});
 }
 
 bool CTarvikDlg::AddProfile()

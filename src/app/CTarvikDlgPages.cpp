@@ -2,11 +2,10 @@
 // saving, and the factory reset.
 #include "app/CTarvikDlg.h"
 
-#include "app/ColourSlotRule.h"
-#include "app/dpi/DpiLevels.h"
 #include "app/MainWindowIds.h"
-#include "app/MainWindowState.h"
 #include "app/PermissionAdvice.h"
+#include "app/dpi/DpiLevels.h"
+#include "app/lighting/LightingSettings.h"
 #include "app/sensor/SensorSettings.h"
 #include "app/sliders/SettingSliders.h"
 #include "device/DeviceCommands.h"
@@ -18,14 +17,6 @@
 #include "settings/SettingsStores.h"
 #include "ui/ControlEvents.h"
 #include "ui/DialogResult.h"
-#include "ui/UiScale.h"
-#include "ui/controls/CColorSelectCheckButton.h"
-#include "ui/controls/CComboButton.h"
-#include "ui/controls/CPowerManageButton.h"
-#include "ui/popups/CComboLightingPopup.h"
-#include "ui/popups/PopupResult.h"
-
-#include <array>
 
 namespace tarvik {
 
@@ -33,24 +24,15 @@ namespace {
 
 using namespace MainControl;
 
-constexpr int kPopupDesignSize = 300;
-
-constexpr bool Within(unsigned id, unsigned first, int count) { return id >= first && id < first + unsigned(count); }
-
-
 } // namespace
 
 bool CTarvikDlg::OnPageEvent(unsigned id, LParam event)
 {
+    if (dpi_->OnControlEvent(id, event) || lighting_->OnControlEvent(id, event) || sliders_->OnControlEvent(id, event) ||
+        sensor_->OnControlEvent(id, event))
+        return true;
     const bool click = event == ControlEvent::Click;
-    if (dpi_->OnControlEvent(id, event)) {
-    } else if (Within(id, FirstColourSlot, ColourSlotCount)) {
-        OnColourSlotClick(int(id - FirstColourSlot), event);
-    } else if (sliders_->OnControlEvent(id, event) || sensor_->OnControlEvent(id, event)) {
-    } else if (id == DirectionUp || id == DirectionDown) {
-        if (click)
-            ApplyHarvested({.dpiAndLighting = true});
-    } else if (id == SleepTime || id == LightingOffWhenIdle || id == MotionWakeup) {
+    if (id == SleepTime || id == LightingOffWhenIdle || id == MotionWakeup) {
         if (click)
             ApplyHarvested({.powerSaving = id != MotionWakeup, .motionWakeup = id == MotionWakeup});
     } else if (id == FactoryReset) {
@@ -65,40 +47,6 @@ bool CTarvikDlg::OnPageEvent(unsigned id, LParam event)
     return true;
 }
 
-void CTarvikDlg::OnColourSlotClick(int slot, LParam event)
-{
-    const int timer = AppTimer::FirstColourSlot + slot;
-    if (event == ControlEvent::Click) {
-        host().startTimer(Window(), timer, AppTimer::ColourSlotDelayMs);
-    } else if (event == ControlEvent::DoubleClick) {
-        // The double click edits the colour; the toggle its first click started is dropped.
-        host().killTimer(Window(), timer);
-        OnColourSlotEdit(slot);
-    }
-}
-
-void CTarvikDlg::OnColourSlotTimer(int slot)
-{
-    host().killTimer(Window(), AppTimer::FirstColourSlot + slot);
-    ProfileSettings& profile = TheSettings().CurrentProfile();
-    const std::size_t mode = profile.Lighting1ModeValue[0];
-    if (mode >= kLightingModeCount)
-        return;
-    auto& selected = profile.Lighting1ColorSelected[mode];
-    const std::size_t k = std::size_t(slot);
-    int refusal = 0;
-    if (selected[k] != 0)
-        refusal = ColourSlotUnselectRefusal(int(mode), selected);
-    selected[k] = selected[k] != 0 && refusal == 0 ? 0 : 1;
-    if (auto* control = FindControlAs<CColorSelectCheckButton>(FirstColourSlot + unsigned(slot))) {
-        control->selected = selected[k];
-        InvalidateRect(control->GetRect());
-    }
-    if (refusal != 0)
-        ShowAttention(refusal);
-    RequestApply({.dpiAndLighting = true});
-}
-
 void CTarvikDlg::onMouseMove(unsigned flags, Point p)
 {
     sliders_->OnMouseMove(flags, p);
@@ -109,34 +57,6 @@ void CTarvikDlg::onLButtonUp(unsigned flags, Point p)
 {
     CDlgBase::onLButtonUp(flags, p);
     sliders_->OnButtonUp();
-}
-
-void CTarvikDlg::OnLightingCombo(LParam event)
-{
-    if (event != ControlEvent::Click)
-        return;
-    auto* combo = FindControlAs<CComboButton>(LightingMode);
-    if (!combo)
-        return;
-    combo->open = 1;
-    ClosePopup(MainPopupSlot::Menu);
-    const Rect r = combo->GetRect();
-    const int size = Scaled(kPopupDesignSize);
-    const Point topLeft = host().clientToScreen(Window(), {r.left, r.bottom});
-    CWndPopup::Open(std::make_unique<CComboLightingPopup>(*this, MenuSkins()), MainPopupSlot::Menu,
-                    Rect::fromXywh(topLeft.x, topLeft.y, size, size), MainMessage::LightingChosen, LightingMode);
-}
-
-void CTarvikDlg::OnLightingModeChosen(const PopupResult* result)
-{
-    if (!result)
-        return;
-    SetLighting1Mode(TheSettings().CurrentProfile(), result->text, result->codes);
-    ClosePopup(MainPopupSlot::Menu);
-    if (auto* combo = FindControlAs<CComboButton>(LightingMode))
-        combo->open = 0;
-    RefreshControls();
-    RequestApply({.dpiAndLighting = true});
 }
 
 int CTarvikDlg::ConnectionProblemText() const
