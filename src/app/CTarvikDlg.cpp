@@ -7,6 +7,7 @@
 #include "app/MainWindowLayout.h"
 #include "app/dpi/DpiLevels.h"
 #include "app/lighting/LightingSettings.h"
+#include "app/power/PowerSaving.h"
 #include "app/sensor/SensorSettings.h"
 #include "app/sliders/SettingSliders.h"
 #include "device/DeviceLink.h"
@@ -58,6 +59,7 @@ CTarvikDlg::CTarvikDlg(Platform& platform)
     , dpi_(std::make_unique<DpiLevels>(*this, TheSettings(), TheSensorDpiTable(), *this))
     , lighting_(std::make_unique<LightingSettings>(*this, TheSettings(), *this))
     , sensor_(std::make_unique<SensorSettings>(TheSettings(), *this))
+    , powerSaving_(std::make_unique<PowerSaving>(*this))
     , sliders_(std::make_unique<SettingSliders>(*this, *this))
 {
 }

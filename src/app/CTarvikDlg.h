@@ -35,6 +35,7 @@ class DeviceLink;
 class DeviceStatus;
 class DpiLevels;
 class LightingSettings;
+class PowerSaving;
 class MacroKey;
 class SensorSettings;
 class SettingSliders;
@@ -306,6 +307,7 @@ private:
     std::unique_ptr<DpiLevels> dpi_;
     std::unique_ptr<LightingSettings> lighting_;
     std::unique_ptr<SensorSettings> sensor_;
+    std::unique_ptr<PowerSaving> powerSaving_;
     std::unique_ptr<SettingSliders> sliders_;
 };
 

@@ -29,13 +29,10 @@ using namespace MainControl;
 bool CTarvikDlg::OnPageEvent(unsigned id, LParam event)
 {
     if (dpi_->OnControlEvent(id, event) || lighting_->OnControlEvent(id, event) || sliders_->OnControlEvent(id, event) ||
-        sensor_->OnControlEvent(id, event))
+        sensor_->OnControlEvent(id, event) || powerSaving_->OnControlEvent(id, event))
         return true;
     const bool click = event == ControlEvent::Click;
-    if (id == SleepTime || id == LightingOffWhenIdle || id == MotionWakeup) {
-        if (click)
-            ApplyHarvested({.powerSaving = id != MotionWakeup, .motionWakeup = id == MotionWakeup});
-    } else if (id == FactoryReset) {
+    if (id == FactoryReset) {
         if (click)
             OnFactoryReset();
     } else if (id == MacroManager) {
