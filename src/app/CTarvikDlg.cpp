@@ -5,6 +5,10 @@
 #include "app/DeviceEventPoster.h"
 #include "app/MainWindowIds.h"
 #include "app/MainWindowLayout.h"
+#include "app/MenuOpener.h"
+#include "app/buttons/ButtonFunctions.h"
+#include "app/buttons/FunctionChoosers.h"
+#include "app/buttons/MacroManagerButton.h"
 #include "app/dpi/DpiLevels.h"
 #include "app/lighting/LightingSettings.h"
 #include "app/power/PowerSaving.h"
@@ -60,6 +64,9 @@ CTarvikDlg::CTarvikDlg(Platform& platform)
     , lighting_(std::make_unique<LightingSettings>(*this, TheSettings(), *this))
     , sensor_(std::make_unique<SensorSettings>(TheSettings(), *this))
     , powerSaving_(std::make_unique<PowerSaving>(*this))
+    , buttons_(std::make_unique<ButtonFunctions>(*this, TheSettings(), *this))
+    , choosers_(std::make_unique<FunctionChoosers>(*this, TheSettings(), *buttons_))
+    , macroManager_(std::make_unique<MacroManagerButton>(*this, TheSettings(), *this))
     , sliders_(std::make_unique<SettingSliders>(*this, *this))
 {
 }
@@ -200,7 +207,7 @@ MessageResult CTarvikDlg::onMessage(std::uint32_t message, WParam wParam, LParam
         return 0;
     case MainMessage::LightingMenuClosed:
     case MainMessage::PollingMenuClosed:
-        if (MenuOpenedBy(unsigned(wParam)))
+        if (MenuOpenedBy(*this, unsigned(wParam)))
             ClosePopup(MainPopupSlot::Menu);
         if (auto* combo = FindControlAs<CComboButton>(unsigned(wParam))) {
             combo->open = 0;
@@ -210,8 +217,8 @@ MessageResult CTarvikDlg::onMessage(std::uint32_t message, WParam wParam, LParam
     default:
         break;
     }
-    if (lighting_->OnMessage(message, wParam, lParam) || OnButtonMenuMessage(message, wParam, lParam) || OnProfileMessage(message, wParam, lParam) ||
-        OnDialogMessage(message, wParam, lParam))
+    if (lighting_->OnMessage(message, wParam, lParam) || buttons_->OnMessage(message, wParam, lParam) ||
+        OnProfileMessage(message, wParam, lParam) || choosers_->OnMessage(message, wParam, lParam))
         return 0;
     // Everything else is a control's notification: the message number is its id.
     const unsigned id = unsigned(message);
@@ -286,12 +293,8 @@ void CTarvikDlg::onTimer(int timerId)
     case AppTimer::ProfileOperation:
         RunProfileOperation();
         break;
-    case AppTimer::LeftClickWarning:
-        host().killTimer(Window(), AppTimer::LeftClickWarning);
-        ShowAttention(AppText::LeftClickNeeded);
-        break;
     default:
-        (void)lighting_->OnTimer(timerId);
+        (void)(lighting_->OnTimer(timerId) || buttons_->OnTimer(timerId));
         break;
     }
 }
@@ -419,7 +422,7 @@ void CTarvikDlg::DrawWindow(Canvas& canvas, const Rect& client)
 {
     PaintMainWindowBackground(*this, canvas, *frame_, averageFrameColour, TheSensorDpiTable().WideRange());
     DrawControls(canvas, client);
-    DrawButtonMarker(*this, canvas, markedButton_);
+    DrawButtonMarker(*this, canvas, buttons_->MarkedButton());
 }
 
 bool CTarvikDlg::RepaintsWindowAfterClick(unsigned id) const
@@ -429,6 +432,8 @@ bool CTarvikDlg::RepaintsWindowAfterClick(unsigned id) const
     return within(FirstProfileTab, FirstProfileTab + unsigned(kProfileSlotCount) - 1) || within(DpiHeader, PollingHeader) ||
            within(BatteryPanelHeader, ProfilePanelHeader);
 }
+
+int CTarvikDlg::MarkedButton() const { return buttons_->MarkedButton(); }
 
 void CTarvikDlg::onClose()
 {
@@ -490,13 +495,6 @@ void CTarvikDlg::onDestroy()
     languageNotice_.reset();
     osd_.reset();
     CDlgBase::onDestroy();
-}
-
-bool CTarvikDlg::MenuOpenedBy(unsigned opener) const
-{
-    // A menu that another one is replacing reports its end late: that must not close the new one.
-    const auto* menu = dynamic_cast<const CWndPopup*>(Popup(MainPopupSlot::Menu));
-    return menu != nullptr && menu->OpenerId() == opener;
 }
 
 } // namespace tarvik

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/ButtonMenuPlacement.h"
 #include "app/MainWindowActions.h"
 #include "app/MouseStatusReport.h"
 #include "app/RemoteRequest.h"
@@ -27,6 +26,7 @@
 
 namespace tarvik {
 
+class ButtonFunctions;
 class CAttentionDlg;
 class COSDDialog;
 class CProgressBarDlg;
@@ -34,9 +34,10 @@ class DeviceEventPoster;
 class DeviceLink;
 class DeviceStatus;
 class DpiLevels;
+class FunctionChoosers;
 class LightingSettings;
+class MacroManagerButton;
 class PowerSaving;
-class MacroKey;
 class SensorSettings;
 class SettingSliders;
 struct PopupResult;
@@ -98,7 +99,7 @@ public:
     // The on-screen display while it shows.
     const COSDDialog* OnScreenDisplay() const { return osd_.get(); }
     // The button (1..8) whose function box the pointer is over; 0 for none.
-    int MarkedButton() const { return markedButton_; }
+    int MarkedButton() const;
 
     bool OnInitDialog() override;
     void InitUI(const Rect& client) override;
@@ -132,7 +133,6 @@ private:
     // --- the settings pages (CTarvikDlgPages.cpp)
     bool OnPageEvent(unsigned id, LParam event);
     void OnFactoryReset();
-    void OnMacroManager();
     // MainWindowActions
     void ApplyNow(const ApplyRequests& groups) override;
     void HoldForApply(const ApplyRequests& groups) override;
@@ -151,26 +151,6 @@ private:
     NoticeContent DescribeNotice(int text) const;
     // The text that says why the mouse cannot be reached now; 0 when it can.
     int ConnectionProblemText() const;
-
-    // --- the button function menus (CTarvikDlgButtons.cpp)
-    bool OnButtonMenuMessage(std::uint32_t message, WParam wParam, LParam lParam);
-    void OnFunctionBoxEvent(unsigned box, LParam event);
-    void OpenFunctionMenu(unsigned box);
-    void OpenSubmenu(unsigned box, std::size_t submenu);
-    void CloseButtonMenus();
-    void OnFunctionChosen(unsigned box, const PopupResult* result);
-    // The common assignment step: the box's caption, the button's function (and macro copy), the
-    // left-click rule and the download.
-    void AssignFunction(unsigned box, const std::u16string& text, const std::array<std::uint8_t, 3>& codes,
-                        const MacroKey* macro);
-    // The rest of that step once the button holds its new function.
-    void FinishAssignment(unsigned box, const std::u16string& caption);
-    void ApplyLeftClickRule(unsigned box);
-
-    // --- the secondary dialogs and the choosers (CTarvikDlgDialogs.cpp)
-    bool OnDialogMessage(std::uint32_t message, WParam wParam, LParam lParam);
-    void RememberChooserBox(unsigned box);
-    void OnMacroChosen();
 
     // --- the profile list and the profile operations (CTarvikDlgProfiles.cpp)
     bool OnProfileMessage(std::uint32_t message, WParam wParam, LParam lParam);
@@ -194,8 +174,6 @@ private:
     void ShowDamagedFilesLeft();
     // Opens a modeless attention notice in `notice`, on top of the other windows.
     void OpenNotice(DialogPtr<CAttentionDlg>& notice, const NoticeContent& content);
-    // Whether the menu slot holds the menu that the control `opener` opened.
-    bool MenuOpenedBy(unsigned opener) const;
 
     // --- status, tray, launch buttons and the support keys (CTarvikDlgStatus.cpp)
     void HideWindow();
@@ -259,16 +237,10 @@ private:
     DialogPtr<CProgressBarDlg> passProgress_;
     std::unique_ptr<COSDDialog> osd_;
     int osdCountdown_ = 0;
-    int markedButton_ = 0;
     int batteryStep_ = 0;
     bool trayAvailable_ = true;
     SupportKeySequence supportKeys_;
 
-    // The function box whose menu is open (0: none) and where that menu opened.
-    unsigned openBox_ = 0;
-    // The function box a chooser was opened for.
-    unsigned chooserBox_ = 0;
-    FunctionMenuPlace menuPlace_;
     // The profile list was open when the pointer last moved over its button.
     bool profileListWasOpen_ = false;
     int pendingProfileOperation_ = 0;
@@ -308,6 +280,9 @@ private:
     std::unique_ptr<LightingSettings> lighting_;
     std::unique_ptr<SensorSettings> sensor_;
     std::unique_ptr<PowerSaving> powerSaving_;
+    std::unique_ptr<ButtonFunctions> buttons_;
+    std::unique_ptr<FunctionChoosers> choosers_;
+    std::unique_ptr<MacroManagerButton> macroManager_;
     std::unique_ptr<SettingSliders> sliders_;
 };
 

@@ -29,18 +29,13 @@ using namespace MainControl;
 bool CTarvikDlg::OnPageEvent(unsigned id, LParam event)
 {
     if (dpi_->OnControlEvent(id, event) || lighting_->OnControlEvent(id, event) || sliders_->OnControlEvent(id, event) ||
-        sensor_->OnControlEvent(id, event) || powerSaving_->OnControlEvent(id, event))
+        sensor_->OnControlEvent(id, event) || powerSaving_->OnControlEvent(id, event) ||
+        macroManager_->OnControlEvent(id, event))
         return true;
-    const bool click = event == ControlEvent::Click;
-    if (id == FactoryReset) {
-        if (click)
-            OnFactoryReset();
-    } else if (id == MacroManager) {
-        if (click)
-            OnMacroManager();
-    } else {
+    if (id != FactoryReset)
         return false;
-    }
+    if (event == ControlEvent::Click)
+        OnFactoryReset();
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "app/CTarvikDlg.h"
 
 #include "app/MainWindowIds.h"
+#include "app/buttons/ButtonFunctions.h"
 #include "dialogs/CAttentionDlg.h"
 #include "settings/SettingsStores.h"
 #include "ui/ControlEvents.h"
@@ -59,7 +60,7 @@ void CTarvikDlg::OpenProfileList()
     const CControlBase* button = FindControl(ProfileList);
     if (!button)
         return;
-    CloseButtonMenus();
+    buttons_->CloseMenus();
     ClosePopup(MainPopupSlot::Menu);
     const Settings& settings = TheSettings();
     ProfileListRows rows{.title = UiText(AppText::ProfilePanel), .profiles = {}, .addProfile = kAddRowText};

@@ -5,6 +5,7 @@
 #include "app/AppIdentity.h"
 #include "app/MainWindowIds.h"
 #include "app/TrayTooltip.h"
+#include "app/buttons/ButtonFunctions.h"
 #include "device/DeviceStatus.h"
 #include "dialogs/CAttentionDlg.h"
 #include "platform/VirtualKeys.h"
@@ -39,7 +40,7 @@ int BatteryModeOf(ChargeState charge)
 void CTarvikDlg::HideWindow()
 {
     // Drop-downs do not stay behind on the desktop.
-    CloseButtonMenus();
+    buttons_->CloseMenus();
     ClosePopup(MainPopupSlot::Menu);
     ClosePopup(MainPopupSlot::ProfileMenu);
     // Without a notification area a hidden window could not be found again: it goes to the task
