@@ -12,6 +12,7 @@
 #include "app/dpi/DpiLevels.h"
 #include "app/lighting/LightingSettings.h"
 #include "app/power/PowerSaving.h"
+#include "app/profiles/ProfilePanel.h"
 #include "app/sensor/SensorSettings.h"
 #include "app/sliders/SettingSliders.h"
 #include "device/DeviceLink.h"
@@ -67,6 +68,7 @@ CTarvikDlg::CTarvikDlg(Platform& platform)
     , buttons_(std::make_unique<ButtonFunctions>(*this, TheSettings(), *this))
     , choosers_(std::make_unique<FunctionChoosers>(*this, TheSettings(), *buttons_))
     , macroManager_(std::make_unique<MacroManagerButton>(*this, TheSettings(), *this))
+    , profiles_(std::make_unique<ProfilePanel>(*this, TheSettings(), *buttons_, *this))
     , sliders_(std::make_unique<SettingSliders>(*this, *this))
 {
 }
@@ -218,7 +220,7 @@ MessageResult CTarvikDlg::onMessage(std::uint32_t message, WParam wParam, LParam
         break;
     }
     if (lighting_->OnMessage(message, wParam, lParam) || buttons_->OnMessage(message, wParam, lParam) ||
-        OnProfileMessage(message, wParam, lParam) || choosers_->OnMessage(message, wParam, lParam))
+        profiles_->OnMessage(message, wParam, lParam) || choosers_->OnMessage(message, wParam, lParam))
         return 0;
     // Everything else is a control's notification: the message number is its id.
     const unsigned id = unsigned(message);
@@ -290,11 +292,8 @@ void CTarvikDlg::onTimer(int timerId)
     case StatusPoll::kTimerId:
         status_->OnStatusTimer();
         break;
-    case AppTimer::ProfileOperation:
-        RunProfileOperation();
-        break;
     default:
-        (void)(lighting_->OnTimer(timerId) || buttons_->OnTimer(timerId));
+        (void)(lighting_->OnTimer(timerId) || buttons_->OnTimer(timerId) || profiles_->OnTimer(timerId));
         break;
     }
 }
@@ -372,6 +371,12 @@ void CTarvikDlg::SavePending()
     // A failed write keeps the old files whole; the settings stay in memory and the save pending,
     // so the next change and the end of the program try again.
     deferredSavePending_ = !SaveSettings();
+}
+
+void CTarvikDlg::SaveSettingsNow()
+{
+    if (!SaveSettings())
+        deferredSavePending_ = true;
 }
 
 bool CTarvikDlg::SaveSettings()

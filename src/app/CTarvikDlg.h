@@ -38,6 +38,7 @@ class FunctionChoosers;
 class LightingSettings;
 class MacroManagerButton;
 class PowerSaving;
+class ProfilePanel;
 class SensorSettings;
 class SettingSliders;
 struct PopupResult;
@@ -152,18 +153,7 @@ private:
     // The text that says why the mouse cannot be reached now; 0 when it can.
     int ConnectionProblemText() const;
 
-    // --- the profile list and the profile operations (CTarvikDlgProfiles.cpp)
-    bool OnProfileMessage(std::uint32_t message, WParam wParam, LParam lParam);
-    void OpenProfileList();
-    void OnProfileListChoice(WParam report, LParam code);
-    void SwitchToProfile(int slot);
-    void ScheduleProfileOperation(int operation, int slot);
-    void RunProfileOperation();
-    bool AddProfile();
-    bool RenameProfile(int slot);
-    // Asks whether the profile in the slot is to be deleted: true for OK.
-    bool ConfirmDeletion(int slot);
-    std::optional<std::filesystem::path> AskForProfileFile(int title, bool save);
+    // --- saving the settings and the notices (CTarvikDlg.cpp)
     // Writes the configuration and every profile; a failure is told once per cause and the save
     // stays pending.
     bool SaveSettings();
@@ -241,10 +231,6 @@ private:
     bool trayAvailable_ = true;
     SupportKeySequence supportKeys_;
 
-    // The profile list was open when the pointer last moved over its button.
-    bool profileListWasOpen_ = false;
-    int pendingProfileOperation_ = 0;
-    int pendingProfileSlot_ = 0;
 
     StartWindow startWindow_ = StartWindow::AsConfigured;
     bool shown_ = false;
@@ -283,6 +269,7 @@ private:
     std::unique_ptr<ButtonFunctions> buttons_;
     std::unique_ptr<FunctionChoosers> choosers_;
     std::unique_ptr<MacroManagerButton> macroManager_;
+    std::unique_ptr<ProfilePanel> profiles_;
     std::unique_ptr<SettingSliders> sliders_;
 };
 

@@ -5,6 +5,7 @@
 #include "app/MainWindowIds.h"
 #include "app/MouseStatusReport.h"
 #include "app/dpi/DpiLevels.h"
+#include "app/profiles/ProfilePanel.h"
 #include "device/DeviceConstants.h"
 #include "device/DeviceLink.h"
 #include "device/DeviceStatus.h"
@@ -60,7 +61,7 @@ RemoteReply CTarvikDlg::OnRemoteRequest(const RemoteRequest& request)
             return {1, "tarvik: there is no profile " + std::to_string(request.profile) + " (the profile list has " +
                            std::to_string(count) + ")\n"};
         ClosePopup(MainPopupSlot::Menu);
-        SwitchToProfile(settings.ProfileShowList(request.profile - 1));
+        profiles_->SwitchTo(settings.ProfileShowList(request.profile - 1));
         return {};
     }
     case RemoteAction::Status: {
