@@ -1,7 +1,6 @@
 #include "app/CTarvikDlg.h"
 
 #include "app/AppFolders.h"
-#include "app/COSDDialog.h"
 #include "app/DeviceEventPoster.h"
 #include "app/MainWindowIds.h"
 #include "app/MainWindowLayout.h"
@@ -11,6 +10,7 @@
 #include "app/buttons/MacroManagerButton.h"
 #include "app/dpi/DpiLevels.h"
 #include "app/lighting/LightingSettings.h"
+#include "app/osd/OsdController.h"
 #include "app/power/PowerSaving.h"
 #include "app/profiles/ProfilePanel.h"
 #include "app/sensor/SensorSettings.h"
@@ -69,6 +69,7 @@ CTarvikDlg::CTarvikDlg(Platform& platform)
     , choosers_(std::make_unique<FunctionChoosers>(*this, TheSettings(), *buttons_))
     , macroManager_(std::make_unique<MacroManagerButton>(*this, TheSettings(), *this))
     , profiles_(std::make_unique<ProfilePanel>(*this, TheSettings(), *buttons_, *this))
+    , osd_(std::make_unique<OsdController>(*this, TheSettings(), TheSensorDpiTable(), *dpi_))
     , sliders_(std::make_unique<SettingSliders>(*this, *this))
 {
 }
@@ -205,7 +206,7 @@ MessageResult CTarvikDlg::onMessage(std::uint32_t message, WParam wParam, LParam
         return 0;
     case AppMessage::OnScreenDisplay:
         if (wParam == AppMessage::ShowOnScreenDisplay)
-            ShowOnScreenDisplayNow();
+            osd_->Show();
         return 0;
     case MainMessage::LightingMenuClosed:
     case MainMessage::PollingMenuClosed:
@@ -286,43 +287,14 @@ void CTarvikDlg::onTimer(int timerId)
     case AppTimer::ConnectionCheck:
         OnConnectionCheck();
         break;
-    case AppTimer::OsdCountdown:
-        OnOsdCountdown();
-        break;
     case StatusPoll::kTimerId:
         status_->OnStatusTimer();
         break;
     default:
-        (void)(lighting_->OnTimer(timerId) || buttons_->OnTimer(timerId) || profiles_->OnTimer(timerId));
+        (void)(lighting_->OnTimer(timerId) || buttons_->OnTimer(timerId) || profiles_->OnTimer(timerId) ||
+               osd_->OnTimer(timerId));
         break;
     }
-}
-
-void CTarvikDlg::ShowOnScreenDisplayNow()
-{
-    const OsdTexts texts = OsdTextsFor(TheSettings().CurrentProfile(), dpi_->WorkingLevel(), TheSensorDpiTable());
-    // Where the desktop places windows itself (Wayland) the display could not sit at the screen's
-    // corner: a desktop notification, shown as long as the display would be, says the same.
-    if (!host().canPlaceWindows() &&
-        platform().shell().showNotification(texts.level, texts.dpi + u" DPI \u00B7 " + texts.polling,
-                                            AppTimer::OsdCountdownTicks * AppTimer::OsdCountdownPeriodMs))
-        return;
-    if (!osd_) {
-        osd_ = std::make_unique<COSDDialog>(platform(), TheUiTexts().Font().face);
-        host().startTimer(Window(), AppTimer::OsdCountdown, AppTimer::OsdCountdownPeriodMs);
-    }
-    osdCountdown_ = AppTimer::OsdCountdownTicks;
-    osd_->SetTexts(texts);
-}
-
-void CTarvikDlg::OnOsdCountdown()
-{
-    if (osdCountdown_ > 0) {
-        --osdCountdown_;
-        return;
-    }
-    host().killTimer(Window(), AppTimer::OsdCountdown);
-    osd_.reset();
 }
 
 // Until the shown flag is set the window stays out of sight, whoever brings it up: it goes again
@@ -438,6 +410,8 @@ bool CTarvikDlg::RepaintsWindowAfterClick(unsigned id) const
            within(BatteryPanelHeader, ProfilePanelHeader);
 }
 
+const COSDDialog* CTarvikDlg::OnScreenDisplay() const { return osd_->Display(); }
+
 int CTarvikDlg::MarkedButton() const { return buttons_->MarkedButton(); }
 
 void CTarvikDlg::onClose()
@@ -498,7 +472,7 @@ void CTarvikDlg::onDestroy()
     saveNotice_.reset();
     damagedNotice_.reset();
     languageNotice_.reset();
-    osd_.reset();
+    osd_->Close();
     CDlgBase::onDestroy();
 }
 

@@ -37,6 +37,7 @@ class DpiLevels;
 class FunctionChoosers;
 class LightingSettings;
 class MacroManagerButton;
+class OsdController;
 class PowerSaving;
 class ProfilePanel;
 class SensorSettings;
@@ -98,7 +99,7 @@ public:
     // What the mouse and the program are doing now, as --status tells it.
     MouseStatusReport StatusReport() const;
     // The on-screen display while it shows.
-    const COSDDialog* OnScreenDisplay() const { return osd_.get(); }
+    const COSDDialog* OnScreenDisplay() const;
     // The button (1..8) whose function box the pointer is over; 0 for none.
     int MarkedButton() const;
 
@@ -126,8 +127,6 @@ private:
     void OnHideGuard();
     void OnConnectionCheck();
     void CloseAllAndEnd();
-    void ShowOnScreenDisplayNow();
-    void OnOsdCountdown();
     bool OnWindowControl(unsigned id);
     void SendPendingBeforeExit();
 
@@ -225,8 +224,6 @@ private:
     DialogPtr<CAttentionDlg> damagedNotice_;
     DialogPtr<CAttentionDlg> languageNotice_;
     DialogPtr<CProgressBarDlg> passProgress_;
-    std::unique_ptr<COSDDialog> osd_;
-    int osdCountdown_ = 0;
     int batteryStep_ = 0;
     bool trayAvailable_ = true;
     SupportKeySequence supportKeys_;
@@ -270,6 +267,7 @@ private:
     std::unique_ptr<FunctionChoosers> choosers_;
     std::unique_ptr<MacroManagerButton> macroManager_;
     std::unique_ptr<ProfilePanel> profiles_;
+    std::unique_ptr<OsdController> osd_;
     std::unique_ptr<SettingSliders> sliders_;
 };
 
