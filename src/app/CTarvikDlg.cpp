@@ -12,6 +12,8 @@
 #include "app/lighting/LightingSettings.h"
 #include "app/osd/OsdController.h"
 #include "app/power/PowerSaving.h"
+#include "app/status/BatteryDisplay.h"
+#include "app/tray/Tray.h"
 #include "app/profiles/ProfilePanel.h"
 #include "app/sensor/SensorSettings.h"
 #include "app/sliders/SettingSliders.h"
@@ -70,6 +72,8 @@ CTarvikDlg::CTarvikDlg(Platform& platform)
     , macroManager_(std::make_unique<MacroManagerButton>(*this, TheSettings(), *this))
     , profiles_(std::make_unique<ProfilePanel>(*this, TheSettings(), *buttons_, *this))
     , osd_(std::make_unique<OsdController>(*this, TheSettings(), TheSensorDpiTable(), *dpi_))
+    , battery_(std::make_unique<BatteryDisplay>(*this, *status_))
+    , tray_(std::make_unique<Tray>(*this, *status_))
     , sliders_(std::make_unique<SettingSliders>(*this, *this))
 {
 }
@@ -100,7 +104,7 @@ bool CTarvikDlg::OnInitDialog()
     windowHeight = Scaled(kMainDesignHeight);
     CDlgBase::OnInitDialog();
     ResetRunState();
-    trayAvailable_ = AddTrayIcon();
+    tray_->Add();
     ApplyStartMode(TheSettings().Config().Decimal(ConfigKey::NeedPassword));
     if (startWindow_ == StartWindow::Shown)
         OnRemoteRequest({RemoteAction::Show});
@@ -116,7 +120,7 @@ bool CTarvikDlg::OnInitDialog()
     if (UnsentMarkerLeft()) {
         ForgetMouseState();
         outageBegun_ = true; // told by the last run; its marker stays until everything went out
-        UpdateTrayTooltip();
+        tray_->UpdateTooltip(ChangesWaiting());
     }
     link_->Enumerate();
     link_->QueryStatusIfReturned();
@@ -189,12 +193,6 @@ MessageResult CTarvikDlg::onMessage(std::uint32_t message, WParam wParam, LParam
     case AppMessage::Activation:
         OnActivation();
         return 0;
-    case AppMessage::TrayCallback:
-        OnTrayCallback(wParam, lParam);
-        return 0;
-    case AppMessage::TrayMenuChoice:
-        OnTrayMenuChoice(int(wParam));
-        return 0;
     case AppMessage::DeviceChange:
         link_->OnDeviceChange(static_cast<HidPresenceChange>(wParam));
         return 0;
@@ -219,6 +217,13 @@ MessageResult CTarvikDlg::onMessage(std::uint32_t message, WParam wParam, LParam
         return 0;
     default:
         break;
+    }
+    if (const std::optional<Tray::Request> request = tray_->OnMessage(message, wParam, lParam)) {
+        if (*request == Tray::Request::Show)
+            OnActivation();
+        else if (*request == Tray::Request::Exit)
+            CloseAllAndEnd();
+        return 0;
     }
     if (lighting_->OnMessage(message, wParam, lParam) || buttons_->OnMessage(message, wParam, lParam) ||
         profiles_->OnMessage(message, wParam, lParam) || choosers_->OnMessage(message, wParam, lParam))
@@ -466,7 +471,7 @@ void CTarvikDlg::onDestroy()
         }
     }
     link_->CloseHandles();
-    platform().tray().remove();
+    tray_->Remove();
     connectionNotice_.reset();
     outageNotice_.reset();
     saveNotice_.reset();

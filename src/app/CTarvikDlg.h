@@ -26,6 +26,7 @@
 
 namespace tarvik {
 
+class BatteryDisplay;
 class ButtonFunctions;
 class CAttentionDlg;
 class COSDDialog;
@@ -42,6 +43,7 @@ class PowerSaving;
 class ProfilePanel;
 class SensorSettings;
 class SettingSliders;
+class Tray;
 struct PopupResult;
 
 // The main window and the controller of the program: it owns the run-time state, the device link
@@ -164,15 +166,10 @@ private:
     // Opens a modeless attention notice in `notice`, on top of the other windows.
     void OpenNotice(DialogPtr<CAttentionDlg>& notice, const NoticeContent& content);
 
-    // --- status, tray, launch buttons and the support keys (CTarvikDlgStatus.cpp)
+    // --- showing, hiding and bringing back the window, its launch buttons and keys (CTarvikDlgWindow.cpp)
     void HideWindow();
     bool OnLaunchButton(unsigned id);
     void OnActivation();
-    // Adds the tray icon with its menu; false when the desktop has no notification area.
-    bool AddTrayIcon();
-    void OnTrayCallback(WParam iconId, LParam event);
-    void OnTrayMenuChoice(int command);
-    void UpdateTrayTooltip();
 
     // --- the device link (CTarvikDlgDevice.cpp)
     void RunApplyPass();
@@ -224,8 +221,6 @@ private:
     DialogPtr<CAttentionDlg> damagedNotice_;
     DialogPtr<CAttentionDlg> languageNotice_;
     DialogPtr<CProgressBarDlg> passProgress_;
-    int batteryStep_ = 0;
-    bool trayAvailable_ = true;
     SupportKeySequence supportKeys_;
 
 
@@ -268,6 +263,8 @@ private:
     std::unique_ptr<MacroManagerButton> macroManager_;
     std::unique_ptr<ProfilePanel> profiles_;
     std::unique_ptr<OsdController> osd_;
+    std::unique_ptr<BatteryDisplay> battery_;
+    std::unique_ptr<Tray> tray_;
     std::unique_ptr<SettingSliders> sliders_;
 };
 

@@ -7,6 +7,7 @@
 #include "app/MainWindowState.h"
 #include "app/MainWindowIds.h"
 #include "app/dpi/DpiLevels.h"
+#include "app/tray/Tray.h"
 #include "device/DeviceLink.h"
 #include "device/DeviceStatus.h"
 #include "device/SensorDpiTable.h"
@@ -140,7 +141,7 @@ void CTarvikDlg::ReportDelivery()
         LeaveUnsentMarker();
         ShowOutageNotice();
     }
-    UpdateTrayTooltip();
+    tray_->UpdateTooltip(ChangesWaiting());
 }
 
 void CTarvikDlg::ShowOutageNotice()
