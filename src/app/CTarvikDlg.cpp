@@ -4,6 +4,7 @@
 #include "app/DeviceEventPoster.h"
 #include "app/MainWindowIds.h"
 #include "app/MainWindowLayout.h"
+#include "app/RemoteRequest.h"
 #include "app/MenuOpener.h"
 #include "app/buttons/ButtonFunctions.h"
 #include "app/buttons/FunctionChoosers.h"
@@ -12,6 +13,7 @@
 #include "app/lighting/LightingSettings.h"
 #include "app/osd/OsdController.h"
 #include "app/power/PowerSaving.h"
+#include "app/remote/RemoteControl.h"
 #include "app/status/BatteryDisplay.h"
 #include "app/tray/Tray.h"
 #include "app/profiles/ProfilePanel.h"
@@ -74,6 +76,8 @@ CTarvikDlg::CTarvikDlg(Platform& platform)
     , osd_(std::make_unique<OsdController>(*this, TheSettings(), TheSensorDpiTable(), *dpi_))
     , battery_(std::make_unique<BatteryDisplay>(*this, *status_))
     , tray_(std::make_unique<Tray>(*this, *status_))
+    , remote_(std::make_unique<RemoteControl>(*this, *profiles_, TheSettings(), *link_, *status_, TheSensorDpiTable(),
+                                              *dpi_))
     , sliders_(std::make_unique<SettingSliders>(*this, *this))
 {
 }
@@ -88,7 +92,7 @@ bool CTarvikDlg::OnInitDialog()
                                            const std::optional<RemoteRequest> request = DecodeRequest(line);
                                            if (!request)
                                                return std::nullopt;
-                                           return EncodeReply(OnRemoteRequest(*request));
+                                           return EncodeReply(remote_->OnRequest(*request));
                                        });
     SetFolders(PrepareAppFolders(platform().paths()));
     SetUiScale(ChooseUiScale(host().fullScreenClientSize()));
@@ -107,7 +111,7 @@ bool CTarvikDlg::OnInitDialog()
     tray_->Add();
     ApplyStartMode(TheSettings().Config().Decimal(ConfigKey::NeedPassword));
     if (startWindow_ == StartWindow::Shown)
-        OnRemoteRequest({RemoteAction::Show});
+        ShowOnRequest();
     else if (startWindow_ == StartWindow::Hidden)
         ApplyStartMode(kStartHiddenMode);
     RefreshControls();

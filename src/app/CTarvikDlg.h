@@ -1,8 +1,7 @@
 #pragma once
 
 #include "app/MainWindowActions.h"
-#include "app/MouseStatusReport.h"
-#include "app/RemoteRequest.h"
+#include "app/remote/RemoteControlOwner.h"
 #include "app/StartWindow.h"
 #include "app/SupportKeySequence.h"
 #include "device/CommandBuilder.h"
@@ -41,6 +40,7 @@ class MacroManagerButton;
 class OsdController;
 class PowerSaving;
 class ProfilePanel;
+class RemoteControl;
 class SensorSettings;
 class SettingSliders;
 class Tray;
@@ -51,6 +51,7 @@ struct PopupResult;
 // schedules writes to the mouse and to disk. Its modal run is the program's main loop.
 class CTarvikDlg final : public CDlgBase,
                          public MainWindowActions,
+                         public RemoteControlOwner,
                          private DeviceLinkOwner,
                          private DeviceStatusOwner {
 public:
@@ -73,7 +74,7 @@ public:
     // The window may be visible; while clear, the hide guard keeps it hidden.
     bool Shown() const { return shown_; }
     // The last status reply said the mouse is linked.
-    bool Linked() const { return linked_; }
+    bool Linked() const override { return linked_; }
     // The current DPI level counted among the enabled levels.
     int WorkingDpiLevel() const;
     const ApplyRequests& PendingRequests() const override { return requests_; }
@@ -96,10 +97,6 @@ public:
     const CAttentionDlg* LanguageNotice() const { return languageNotice_.get(); }
     // How the window starts: as the configuration says, or shown or hidden whatever it says.
     void SetStartWindow(StartWindow startWindow) { startWindow_ = startWindow; }
-    // A request from a later start of the program; the answer goes back to it.
-    RemoteReply OnRemoteRequest(const RemoteRequest& request);
-    // What the mouse and the program are doing now, as --status tells it.
-    MouseStatusReport StatusReport() const;
     // The on-screen display while it shows.
     const COSDDialog* OnScreenDisplay() const;
     // The button (1..8) whose function box the pointer is over; 0 for none.
@@ -128,7 +125,10 @@ private:
     void ApplyStartMode(std::int64_t needPassword);
     void OnHideGuard();
     void OnConnectionCheck();
-    void CloseAllAndEnd();
+    // RemoteControlOwner
+    void ShowOnRequest() override;
+    void CloseAllAndEnd() override;
+    void ShowLanguageNotice() override;
     bool OnWindowControl(unsigned id);
     void SendPendingBeforeExit();
 
@@ -167,7 +167,7 @@ private:
     void OpenNotice(DialogPtr<CAttentionDlg>& notice, const NoticeContent& content);
 
     // --- showing, hiding and bringing back the window, its launch buttons and keys (CTarvikDlgWindow.cpp)
-    void HideWindow();
+    void HideWindow() override;
     bool OnLaunchButton(unsigned id);
     void OnActivation();
 
@@ -265,6 +265,7 @@ private:
     std::unique_ptr<OsdController> osd_;
     std::unique_ptr<BatteryDisplay> battery_;
     std::unique_ptr<Tray> tray_;
+    std::unique_ptr<RemoteControl> remote_;
     std::unique_ptr<SettingSliders> sliders_;
 };
 

@@ -39,6 +39,19 @@ void CTarvikDlg::UpdateBatteryDisplay() { battery_->Update(); }
 
 void CTarvikDlg::BatteryReported() { tray_->UpdateTooltip(ChangesWaiting()); }
 
+void CTarvikDlg::ShowOnRequest()
+{
+    autoShown_ = false;
+    shown_ = true;
+    host().bringToForeground(Window());
+    host().restore(Window());
+}
+
+void CTarvikDlg::ShowLanguageNotice()
+{
+    OpenNotice(languageNotice_, {UiText(AppText::LanguageAtNextStart), CAttentionDlg::kMessageLines, {}});
+}
+
 void CTarvikDlg::OnActivation()
 {
     if (shown_ && linked_) {

@@ -105,8 +105,7 @@ void ProfilePanel::OnListChoice(WParam report, LParam code)
         const bool full = settings_.ProfileShowCount() >= kProfileSlotCount;
         ScheduleOperation(full ? ProfileOperation::NoRoom : ProfileOperation::Add, 0);
     } else if (report == ProfileListReport::Click && onProfile) {
-        window_.ClosePopup(MainPopupSlot::Menu);
-        SwitchTo(settings_.ProfileShowList(int(code - kFirstProfileCode)));
+        Choose(settings_.ProfileShowList(int(code - kFirstProfileCode)));
     } else if (report == ProfileListReport::RightClick && onProfile) {
         const int slot = settings_.ProfileShowList(int(code - kFirstProfileCode));
         const Point at = window_.host().cursorPosition();
@@ -117,8 +116,9 @@ void ProfilePanel::OnListChoice(WParam report, LParam code)
     }
 }
 
-void ProfilePanel::SwitchTo(int slot)
+void ProfilePanel::Choose(int slot)
 {
+    window_.ClosePopup(MainPopupSlot::Menu);
     if (!settings_.SetCurrentProfileSlot(slot))
         return;
     settings_.Config().SetDecimal(ConfigKey::CurrentProfile, slot);

@@ -24,8 +24,8 @@ public:
     bool OnMessage(std::uint32_t message, WParam wParam, LParam lParam);
     // The timer that starts a chosen operation once its menu is gone; false for any other timer.
     bool OnTimer(int timerId);
-    // Makes the profile in the slot the current one, shown and sent to the mouse.
-    void SwitchTo(int slot);
+    // Closes the list and makes the profile in the slot the current one, shown and sent to the mouse.
+    void Choose(int slot);
 
 private:
     void OpenList();
