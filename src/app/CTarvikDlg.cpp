@@ -1,10 +1,24 @@
 #include "app/CTarvikDlg.h"
 
 #include "app/AppFolders.h"
-#include "app/COSDDialog.h"
 #include "app/DeviceEventPoster.h"
 #include "app/MainWindowIds.h"
 #include "app/MainWindowLayout.h"
+#include "app/RemoteRequest.h"
+#include "app/MenuOpener.h"
+#include "app/buttons/ButtonFunctions.h"
+#include "app/buttons/FunctionChoosers.h"
+#include "app/buttons/MacroManagerButton.h"
+#include "app/dpi/DpiLevels.h"
+#include "app/lighting/LightingSettings.h"
+#include "app/osd/OsdController.h"
+#include "app/power/PowerSaving.h"
+#include "app/remote/RemoteControl.h"
+#include "app/status/BatteryDisplay.h"
+#include "app/tray/Tray.h"
+#include "app/profiles/ProfilePanel.h"
+#include "app/sensor/SensorSettings.h"
+#include "app/sliders/SettingSliders.h"
 #include "device/DeviceLink.h"
 #include "device/DeviceStatus.h"
 #include "device/SensorDpiTable.h"
@@ -40,7 +54,6 @@ constexpr double kBaseDpi = 96.0;
 // The start mode that waits hidden for the mouse's live link.
 constexpr std::int64_t kStartHiddenMode = 1;
 constexpr char kShippedLanguageFolder[] = "lang";
-constexpr int kInitialDpiLevelOrdinal = 2;
 
 } // namespace
 
@@ -53,6 +66,20 @@ CTarvikDlg::CTarvikDlg(Platform& platform)
                                              static_cast<DeviceStatusOwner&>(*this)))
     , channel_(std::make_unique<LinkCommandChannel>(*link_, commands_, host()))
     , applyPass_(std::make_unique<ApplyPass>(*channel_, caches_))
+    , dpi_(std::make_unique<DpiLevels>(*this, TheSettings(), TheSensorDpiTable(), *this))
+    , lighting_(std::make_unique<LightingSettings>(*this, TheSettings(), *this))
+    , sensor_(std::make_unique<SensorSettings>(TheSettings(), *this))
+    , powerSaving_(std::make_unique<PowerSaving>(*this))
+    , buttons_(std::make_unique<ButtonFunctions>(*this, TheSettings(), *this))
+    , choosers_(std::make_unique<FunctionChoosers>(*this, TheSettings(), *buttons_))
+    , macroManager_(std::make_unique<MacroManagerButton>(*this, TheSettings(), *this))
+    , profiles_(std::make_unique<ProfilePanel>(*this, TheSettings(), *buttons_, *this))
+    , osd_(std::make_unique<OsdController>(*this, TheSettings(), TheSensorDpiTable(), *dpi_))
+    , battery_(std::make_unique<BatteryDisplay>(*this, *status_))
+    , tray_(std::make_unique<Tray>(*this, *status_))
+    , remote_(std::make_unique<RemoteControl>(*this, *profiles_, TheSettings(), *link_, *status_, TheSensorDpiTable(),
+                                              *dpi_))
+    , sliders_(std::make_unique<SettingSliders>(*this, *this))
 {
 }
 
@@ -66,7 +93,7 @@ bool CTarvikDlg::OnInitDialog()
                                            const std::optional<RemoteRequest> request = DecodeRequest(line);
                                            if (!request)
                                                return std::nullopt;
-                                           return EncodeReply(OnRemoteRequest(*request));
+                                           return EncodeReply(remote_->OnRequest(*request));
                                        });
     SetFolders(PrepareAppFolders(platform().paths()));
     SetUiScale(ChooseUiScale(host().fullScreenClientSize()));
@@ -82,10 +109,10 @@ bool CTarvikDlg::OnInitDialog()
     windowHeight = Scaled(kMainDesignHeight);
     CDlgBase::OnInitDialog();
     ResetRunState();
-    trayAvailable_ = AddTrayIcon();
+    tray_->Add();
     ApplyStartMode(TheSettings().Config().Decimal(ConfigKey::NeedPassword));
     if (startWindow_ == StartWindow::Shown)
-        OnRemoteRequest({RemoteAction::Show});
+        ShowOnRequest();
     else if (startWindow_ == StartWindow::Hidden)
         ApplyStartMode(kStartHiddenMode);
     RefreshControls();
@@ -98,7 +125,7 @@ bool CTarvikDlg::OnInitDialog()
     if (UnsentMarkerLeft()) {
         ForgetMouseState();
         outageBegun_ = true; // told by the last run; its marker stays until everything went out
-        UpdateTrayTooltip();
+        tray_->UpdateTooltip(ChangesWaiting());
     }
     link_->Enumerate();
     link_->QueryStatusIfReturned();
@@ -143,7 +170,7 @@ Rect CTarvikDlg::WindowPlacement() const
 void CTarvikDlg::ResetRunState()
 {
     OpenDialogs().Clear();
-    workingDpiLevel_ = kInitialDpiLevelOrdinal;
+    dpi_->SetWorkingLevel(DpiLevels::kInitialWorkingLevel);
     requests_ = {};
     deferredSavePending_ = false;
     shown_ = linked_ = autoShown_ = false;
@@ -168,12 +195,6 @@ MessageResult CTarvikDlg::onMessage(std::uint32_t message, WParam wParam, LParam
     case AppMessage::Activation:
         OnActivation();
         return 0;
-    case AppMessage::TrayCallback:
-        OnTrayCallback(wParam, lParam);
-        return 0;
-    case AppMessage::TrayMenuChoice:
-        OnTrayMenuChoice(int(wParam));
-        return 0;
     case AppMessage::DeviceChange:
         link_->OnDeviceChange(static_cast<HidPresenceChange>(wParam));
         return 0;
@@ -185,18 +206,11 @@ MessageResult CTarvikDlg::onMessage(std::uint32_t message, WParam wParam, LParam
         return 0;
     case AppMessage::OnScreenDisplay:
         if (wParam == AppMessage::ShowOnScreenDisplay)
-            ShowOnScreenDisplayNow();
-        return 0;
-    case MainMessage::LightingCombo:
-        if (wParam == MainControl::LightingMode)
-            OnLightingCombo(lParam);
-        return 0;
-    case MainMessage::LightingChosen:
-        OnLightingModeChosen(ResultOf(lParam));
+            osd_->Show();
         return 0;
     case MainMessage::LightingMenuClosed:
     case MainMessage::PollingMenuClosed:
-        if (MenuOpenedBy(unsigned(wParam)))
+        if (MenuOpenedBy(*this, unsigned(wParam)))
             ClosePopup(MainPopupSlot::Menu);
         if (auto* combo = FindControlAs<CComboButton>(unsigned(wParam))) {
             combo->open = 0;
@@ -206,8 +220,15 @@ MessageResult CTarvikDlg::onMessage(std::uint32_t message, WParam wParam, LParam
     default:
         break;
     }
-    if (OnButtonMenuMessage(message, wParam, lParam) || OnProfileMessage(message, wParam, lParam) ||
-        OnDialogMessage(message, wParam, lParam))
+    if (const std::optional<Tray::Request> request = tray_->OnMessage(message, wParam, lParam)) {
+        if (*request == Tray::Request::Show)
+            OnActivation();
+        else if (*request == Tray::Request::Exit)
+            CloseAllAndEnd();
+        return 0;
+    }
+    if (lighting_->OnMessage(message, wParam, lParam) || buttons_->OnMessage(message, wParam, lParam) ||
+        profiles_->OnMessage(message, wParam, lParam) || choosers_->OnMessage(message, wParam, lParam))
         return 0;
     // Everything else is a control's notification: the message number is its id.
     const unsigned id = unsigned(message);
@@ -273,51 +294,14 @@ void CTarvikDlg::onTimer(int timerId)
     case AppTimer::ConnectionCheck:
         OnConnectionCheck();
         break;
-    case AppTimer::OsdCountdown:
-        OnOsdCountdown();
-        break;
     case StatusPoll::kTimerId:
         status_->OnStatusTimer();
         break;
-    case AppTimer::ProfileOperation:
-        RunProfileOperation();
-        break;
-    case AppTimer::LeftClickWarning:
-        host().killTimer(Window(), AppTimer::LeftClickWarning);
-        ShowAttention(AppText::LeftClickNeeded);
-        break;
     default:
-        if (timerId >= AppTimer::FirstColourSlot && timerId < AppTimer::FirstColourSlot + MainControl::ColourSlotCount)
-            OnColourSlotTimer(timerId - AppTimer::FirstColourSlot);
+        (void)(lighting_->OnTimer(timerId) || buttons_->OnTimer(timerId) || profiles_->OnTimer(timerId) ||
+               osd_->OnTimer(timerId));
         break;
     }
-}
-
-void CTarvikDlg::ShowOnScreenDisplayNow()
-{
-    const OsdTexts texts = OsdTextsFor(TheSettings().CurrentProfile(), workingDpiLevel_, TheSensorDpiTable());
-    // Where the desktop places windows itself (Wayland) the display could not sit at the screen's
-    // corner: a desktop notification, shown as long as the display would be, says the same.
-    if (!host().canPlaceWindows() &&
-        platform().shell().showNotification(texts.level, texts.dpi + u" DPI \u00B7 " + texts.polling,
-                                            AppTimer::OsdCountdownTicks * AppTimer::OsdCountdownPeriodMs))
-        return;
-    if (!osd_) {
-        osd_ = std::make_unique<COSDDialog>(platform(), TheUiTexts().Font().face);
-        host().startTimer(Window(), AppTimer::OsdCountdown, AppTimer::OsdCountdownPeriodMs);
-    }
-    osdCountdown_ = AppTimer::OsdCountdownTicks;
-    osd_->SetTexts(texts);
-}
-
-void CTarvikDlg::OnOsdCountdown()
-{
-    if (osdCountdown_ > 0) {
-        --osdCountdown_;
-        return;
-    }
-    host().killTimer(Window(), AppTimer::OsdCountdown);
-    osd_.reset();
 }
 
 // Until the shown flag is set the window stays out of sight, whoever brings it up: it goes again
@@ -368,6 +352,12 @@ void CTarvikDlg::SavePending()
     deferredSavePending_ = !SaveSettings();
 }
 
+void CTarvikDlg::SaveSettingsNow()
+{
+    if (!SaveSettings())
+        deferredSavePending_ = true;
+}
+
 bool CTarvikDlg::SaveSettings()
 {
     if (WriteSettingsFiles()) {
@@ -416,7 +406,7 @@ void CTarvikDlg::DrawWindow(Canvas& canvas, const Rect& client)
 {
     PaintMainWindowBackground(*this, canvas, *frame_, averageFrameColour, TheSensorDpiTable().WideRange());
     DrawControls(canvas, client);
-    DrawButtonMarker(*this, canvas, markedButton_);
+    DrawButtonMarker(*this, canvas, buttons_->MarkedButton());
 }
 
 bool CTarvikDlg::RepaintsWindowAfterClick(unsigned id) const
@@ -426,6 +416,10 @@ bool CTarvikDlg::RepaintsWindowAfterClick(unsigned id) const
     return within(FirstProfileTab, FirstProfileTab + unsigned(kProfileSlotCount) - 1) || within(DpiHeader, PollingHeader) ||
            within(BatteryPanelHeader, ProfilePanelHeader);
 }
+
+const COSDDialog* CTarvikDlg::OnScreenDisplay() const { return osd_->Display(); }
+
+int CTarvikDlg::MarkedButton() const { return buttons_->MarkedButton(); }
 
 void CTarvikDlg::onClose()
 {
@@ -479,21 +473,14 @@ void CTarvikDlg::onDestroy()
         }
     }
     link_->CloseHandles();
-    platform().tray().remove();
+    tray_->Remove();
     connectionNotice_.reset();
     outageNotice_.reset();
     saveNotice_.reset();
     damagedNotice_.reset();
     languageNotice_.reset();
-    osd_.reset();
+    osd_->Close();
     CDlgBase::onDestroy();
-}
-
-bool CTarvikDlg::MenuOpenedBy(unsigned opener) const
-{
-    // A menu that another one is replacing reports its end late: that must not close the new one.
-    const auto* menu = dynamic_cast<const CWndPopup*>(Popup(MainPopupSlot::Menu));
-    return menu != nullptr && menu->OpenerId() == opener;
 }
 
 } // namespace tarvik

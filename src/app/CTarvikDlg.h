@@ -1,9 +1,8 @@
 #pragma once
 
-#include "app/ButtonMenuPlacement.h"
-#include "app/MouseStatusReport.h"
-#include "app/RemoteRequest.h"
+#include "app/MainWindowActions.h"
 #include "app/ReportedSettingsWriter.h"
+#include "app/remote/RemoteControlOwner.h"
 #include "app/StartWindow.h"
 #include "app/SupportKeySequence.h"
 #include "device/CommandBuilder.h"
@@ -27,19 +26,35 @@
 
 namespace tarvik {
 
+class BatteryDisplay;
+class ButtonFunctions;
 class CAttentionDlg;
 class COSDDialog;
 class CProgressBarDlg;
 class DeviceEventPoster;
 class DeviceLink;
 class DeviceStatus;
-class MacroKey;
+class DpiLevels;
+class FunctionChoosers;
+class LightingSettings;
+class MacroManagerButton;
+class OsdController;
+class PowerSaving;
+class ProfilePanel;
+class RemoteControl;
+class SensorSettings;
+class SettingSliders;
+class Tray;
 struct PopupResult;
 
 // The main window and the controller of the program: it owns the run-time state, the device link
 // and the last-sent caches, turns every control event into a change of the current profile, and
 // schedules writes to the mouse and to disk. Its modal run is the program's main loop.
-class CTarvikDlg final : public CDlgBase, private DeviceLinkOwner, private DeviceStatusOwner {
+class CTarvikDlg final : public CDlgBase,
+                         public MainWindowActions,
+                         public RemoteControlOwner,
+                         private DeviceLinkOwner,
+                         private DeviceStatusOwner {
 public:
     explicit CTarvikDlg(Platform& platform);
     ~CTarvikDlg() override;
@@ -48,22 +63,22 @@ public:
 
     // Asks for the groups to be written to the mouse 20 ms from now; a burst of requests leads to
     // one apply pass.
-    void RequestApply(const ApplyRequests& groups);
+    void RequestApply(const ApplyRequests& groups) override;
     // Writes the configuration and all profiles 10 s from now, or when the window is destroyed,
     // whichever comes first; a later call restarts the wait.
     void ScheduleDeferredSave();
     // Refresh: every control from the current profile and the configuration, then a repaint.
     void RefreshControls() override;
     // Harvest: the page controls' state into the current profile.
-    void Harvest();
+    void Harvest() override;
 
     // The window may be visible; while clear, the hide guard keeps it hidden.
     bool Shown() const { return shown_; }
     // The last status reply said the mouse is linked.
-    bool Linked() const { return linked_; }
+    bool Linked() const override { return linked_; }
     // The current DPI level counted among the enabled levels.
-    int WorkingDpiLevel() const { return workingDpiLevel_; }
-    const ApplyRequests& PendingRequests() const { return requests_; }
+    int WorkingDpiLevel() const;
+    const ApplyRequests& PendingRequests() const override { return requests_; }
     // Something the window shows has not reached the mouse: it goes out when the mouse can be
     // reached again.
     bool ChangesWaiting() const { return undelivered_.Any() || macrosUndelivered_; }
@@ -83,14 +98,10 @@ public:
     const CAttentionDlg* LanguageNotice() const { return languageNotice_.get(); }
     // How the window starts: as the configuration says, or shown or hidden whatever it says.
     void SetStartWindow(StartWindow startWindow) { startWindow_ = startWindow; }
-    // A request from a later start of the program; the answer goes back to it.
-    RemoteReply OnRemoteRequest(const RemoteRequest& request);
-    // What the mouse and the program are doing now, as --status tells it.
-    MouseStatusReport StatusReport() const;
     // The on-screen display while it shows.
-    const COSDDialog* OnScreenDisplay() const { return osd_.get(); }
+    const COSDDialog* OnScreenDisplay() const;
     // The button (1..8) whose function box the pointer is over; 0 for none.
-    int MarkedButton() const { return markedButton_; }
+    int MarkedButton() const;
 
     bool OnInitDialog() override;
     void CreateControls(const Rect& client) override;
@@ -115,30 +126,24 @@ private:
     void ApplyStartMode(std::int64_t needPassword);
     void OnHideGuard();
     void OnConnectionCheck();
-    void CloseAllAndEnd();
-    void ShowOnScreenDisplayNow();
-    void OnOsdCountdown();
+    // RemoteControlOwner
+    void ShowOnRequest() override;
+    void CloseAllAndEnd() override;
+    void ShowLanguageNotice() override;
     bool OnWindowControl(unsigned id);
     void SendPendingBeforeExit();
 
     // --- the settings pages (CTarvikDlgPages.cpp)
     bool OnPageEvent(unsigned id, LParam event);
-    void OnDpiEnable(int level);
-    void OnColourSlotClick(int slot, LParam event);
-    void OnColourSlotTimer(int slot);
-    void OnColourSlotEdit(int slot);
-    void OnDpiColourEdit(int level);
-    void OnDpiValueEdit(int level);
-    void OnSliderEvent(unsigned id, LParam event);
-    void FollowPointerWithSliders(Point p);
-    void UpdateSliderLabel(unsigned id);
-    void OnPollingRate(unsigned id);
-    void OnLightingCombo(LParam event);
-    void OnLightingModeChosen(const PopupResult* result);
     void OnFactoryReset();
-    void OnMacroManager();
+    // MainWindowActions
+    void ApplyNow(const ApplyRequests& groups) override;
+    void HoldForApply(const ApplyRequests& groups) override;
+    void SaveSettingsNow() override;
+    void MacroLibraryChanged() override { refreshMacroCopies_ = true; }
+    void ApplyHarvested(const ApplyRequests& groups) override;
     // The attention window with a text: a connection problem's as DescribeNotice gives it.
-    void ShowAttention(int text);
+    void ShowAttention(int text) override;
     // What the attention window shows for a text: the text itself, or for the permission problem the
     // advice worked out from what is installed, with the commands it offers to copy.
     struct NoticeContent {
@@ -150,39 +155,7 @@ private:
     // The text that says why the mouse cannot be reached now; 0 when it can.
     int ConnectionProblemText() const;
 
-    // --- the button function menus (CTarvikDlgButtons.cpp)
-    bool OnButtonMenuMessage(std::uint32_t message, WParam wParam, LParam lParam);
-    void OnFunctionBoxEvent(unsigned box, LParam event);
-    void OpenFunctionMenu(unsigned box);
-    void OpenSubmenu(unsigned box, std::size_t submenu);
-    void CloseButtonMenus();
-    void OnFunctionChosen(unsigned box, const PopupResult* result);
-    // The common assignment step: the box's caption, the button's function (and macro copy), the
-    // left-click rule and the download.
-    void AssignFunction(unsigned box, const std::u16string& text, const std::array<std::uint8_t, 3>& codes,
-                        const MacroKey* macro);
-    // The rest of that step once the button holds its new function.
-    void FinishAssignment(unsigned box, const std::u16string& caption);
-    void ApplyLeftClickRule(unsigned box);
-
-    // --- the secondary dialogs and the choosers (CTarvikDlgDialogs.cpp)
-    bool OnDialogMessage(std::uint32_t message, WParam wParam, LParam lParam);
-    void RememberChooserBox(unsigned box);
-    void OnMacroChosen();
-
-    // --- the profile list and the profile operations (CTarvikDlgProfiles.cpp)
-    bool OnProfileMessage(std::uint32_t message, WParam wParam, LParam lParam);
-    void OpenProfileList();
-    void OnProfileListChoice(WParam report, LParam code);
-    void SwitchToProfile(int slot);
-    void ScheduleProfileOperation(int operation, int slot);
-    void RunProfileOperation();
-    bool AddProfile();
-    bool RenameProfile(int slot);
-    // Asks whether the profile in the slot is to be deleted: true for OK.
-    bool ConfirmDeletion(int slot);
-    std::optional<std::filesystem::path> AskForProfileFile(int title, bool save);
-    void SaveSettingsNow();
+    // --- saving the settings and the notices (CTarvikDlg.cpp)
     // Writes the configuration and every profile; a failure is told once per cause and the save
     // stays pending.
     bool SaveSettings();
@@ -193,18 +166,11 @@ private:
     void ShowDamagedFilesLeft();
     // Opens a modeless attention notice in `notice`, on top of the other windows.
     void OpenNotice(DialogPtr<CAttentionDlg>& notice, const NoticeContent& content);
-    // Whether the menu slot holds the menu that the control `opener` opened.
-    bool MenuOpenedBy(unsigned opener) const;
 
-    // --- status, tray, launch buttons and the support keys (CTarvikDlgStatus.cpp)
-    void HideWindow();
+    // --- showing, hiding and bringing back the window, its launch buttons and keys (CTarvikDlgWindow.cpp)
+    void HideWindow() override;
     bool OnLaunchButton(unsigned id);
     void OnActivation();
-    // Adds the tray icon with its menu; false when the desktop has no notification area.
-    bool AddTrayIcon();
-    void OnTrayCallback(WParam iconId, LParam event);
-    void OnTrayMenuChoice(int command);
-    void UpdateTrayTooltip();
 
     // --- the device link (CTarvikDlgDevice.cpp)
     void RunApplyPass();
@@ -243,7 +209,7 @@ private:
     void ShowForLink() override;
     void MinimiseForLostLink() override;
     void SensorTableChanged() override;
-    void SetWorkingDpiLevel(int ordinal) override { workingDpiLevel_ = ordinal; }
+    void SetWorkingDpiLevel(int ordinal) override;
     void ShowOnScreenDisplay() override;
     void Synchronise() override;
     void UpdateBatteryDisplay() override;
@@ -256,23 +222,8 @@ private:
     DialogPtr<CAttentionDlg> damagedNotice_;
     DialogPtr<CAttentionDlg> languageNotice_;
     DialogPtr<CProgressBarDlg> passProgress_;
-    std::unique_ptr<COSDDialog> osd_;
-    int osdCountdown_ = 0;
-    int markedButton_ = 0;
-    int batteryStep_ = 0;
-    bool trayAvailable_ = true;
-    bool sliderMoved_ = false;
     SupportKeySequence supportKeys_;
 
-    // The function box whose menu is open (0: none) and where that menu opened.
-    unsigned openBox_ = 0;
-    // The function box a chooser was opened for.
-    unsigned chooserBox_ = 0;
-    FunctionMenuPlace menuPlace_;
-    // The profile list was open when the pointer last moved over its button.
-    bool profileListWasOpen_ = false;
-    int pendingProfileOperation_ = 0;
-    int pendingProfileSlot_ = 0;
 
     StartWindow startWindow_ = StartWindow::AsConfigured;
     bool shown_ = false;
@@ -281,7 +232,6 @@ private:
     bool deferredSavePending_ = false;
     bool suppressProgress_ = false;
     bool refreshMacroCopies_ = false;
-    int workingDpiLevel_ = 0;
     ApplyRequests requests_;
     // Groups and macros a pass could not deliver: every later pass sends them again.
     ApplyRequests undelivered_;
@@ -304,6 +254,21 @@ private:
     std::unique_ptr<DeviceStatus> status_;
     std::unique_ptr<LinkCommandChannel> channel_;
     std::unique_ptr<ApplyPass> applyPass_;
+
+    // The parts of the window, each a feature the user sees.
+    std::unique_ptr<DpiLevels> dpi_;
+    std::unique_ptr<LightingSettings> lighting_;
+    std::unique_ptr<SensorSettings> sensor_;
+    std::unique_ptr<PowerSaving> powerSaving_;
+    std::unique_ptr<ButtonFunctions> buttons_;
+    std::unique_ptr<FunctionChoosers> choosers_;
+    std::unique_ptr<MacroManagerButton> macroManager_;
+    std::unique_ptr<ProfilePanel> profiles_;
+    std::unique_ptr<OsdController> osd_;
+    std::unique_ptr<BatteryDisplay> battery_;
+    std::unique_ptr<Tray> tray_;
+    std::unique_ptr<RemoteControl> remote_;
+    std::unique_ptr<SettingSliders> sliders_;
 };
 
 } // namespace tarvik

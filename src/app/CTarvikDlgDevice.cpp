@@ -6,6 +6,8 @@
 #include "app/AppFolders.h"
 #include "app/MainWindowState.h"
 #include "app/MainWindowIds.h"
+#include "app/dpi/DpiLevels.h"
+#include "app/tray/Tray.h"
 #include "device/DeviceLink.h"
 #include "device/DeviceStatus.h"
 #include "device/SensorDpiTable.h"
@@ -43,6 +45,21 @@ void CTarvikDlg::RequestApply(const ApplyRequests& groups)
 {
     requests_.Add(groups);
     host().startTimer(Window(), AppTimer::ApplyPass, AppTimer::ApplyPassDelayMs);
+}
+
+void CTarvikDlg::ApplyNow(const ApplyRequests& groups)
+{
+    requests_.Add(groups);
+    RunApplyPass();
+}
+
+void CTarvikDlg::HoldForApply(const ApplyRequests& groups) { requests_.Add(groups); }
+
+void CTarvikDlg::ApplyHarvested(const ApplyRequests& groups)
+{
+    Harvest();
+    RequestApply(groups);
+    RefreshControls();
 }
 
 void CTarvikDlg::RunApplyPass()
@@ -124,7 +141,7 @@ void CTarvikDlg::ReportDelivery()
         LeaveUnsentMarker();
         ShowOutageNotice();
     }
-    UpdateTrayTooltip();
+    tray_->UpdateTooltip(ChangesWaiting());
 }
 
 void CTarvikDlg::ShowOutageNotice()
@@ -219,11 +236,15 @@ void CTarvikDlg::MakeStatusQuery() { status_->MakeStatusQuery(); }
 
 void CTarvikDlg::RefreshControls()
 {
-    workingDpiLevel_ = RefreshMainWindow(*this, TheSettings(), TheSensorDpiTable());
+    dpi_->SetWorkingLevel(RefreshMainWindow(*this, TheSettings(), TheSensorDpiTable()));
     host().invalidateAll(Window());
 }
 
-void CTarvikDlg::Harvest() { HarvestMainWindow(*this, TheSettings().CurrentProfile(), workingDpiLevel_); }
+void CTarvikDlg::Harvest() { HarvestMainWindow(*this, TheSettings().CurrentProfile(), dpi_->WorkingLevel()); }
+
+int CTarvikDlg::WorkingDpiLevel() const { return dpi_->WorkingLevel(); }
+
+void CTarvikDlg::SetWorkingDpiLevel(int ordinal) { dpi_->SetWorkingLevel(ordinal); }
 
 void CTarvikDlg::EndForLostMouse()
 {

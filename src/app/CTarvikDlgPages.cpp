@@ -2,11 +2,14 @@
 // saving, and the factory reset.
 #include "app/CTarvikDlg.h"
 
-#include "app/ColourSlotRule.h"
-#include "app/DpiLevelRule.h"
 #include "app/MainWindowIds.h"
-#include "app/MainWindowState.h"
 #include "app/PermissionAdvice.h"
+#include "app/dpi/DpiLevels.h"
+#include "app/buttons/MacroManagerButton.h"
+#include "app/lighting/LightingSettings.h"
+#include "app/power/PowerSaving.h"
+#include "app/sensor/SensorSettings.h"
+#include "app/sliders/SettingSliders.h"
 #include "device/DeviceCommands.h"
 #include "device/DeviceLink.h"
 #include "device/DeviceStatus.h"
@@ -16,17 +19,6 @@
 #include "settings/SettingsStores.h"
 #include "ui/ControlEvents.h"
 #include "ui/DialogResult.h"
-#include "ui/UiScale.h"
-#include "ui/controls/CCheckButton.h"
-#include "ui/controls/CColorSelectCheckButton.h"
-#include "ui/controls/CComboButton.h"
-#include "ui/controls/CPowerManageButton.h"
-#include "ui/controls/CSliderControl.h"
-#include "ui/controls/CStaticText.h"
-#include "ui/popups/CComboLightingPopup.h"
-#include "ui/popups/PopupResult.h"
-
-#include <array>
 
 namespace tarvik {
 
@@ -34,211 +26,31 @@ namespace {
 
 using namespace MainControl;
 
-constexpr std::array<const char16_t*, 4> kPollingRateValueNames{u"125HZ", u"250HZ", u"500HZ", u"1000HZ"};
-constexpr int kPopupDesignSize = 300;
-// The sliders the pointer drags, with the labels that show their positions.
-constexpr std::array<unsigned, 3> kDraggedSliders{Speed, Brightness, Debounce};
-
-constexpr bool Within(unsigned id, unsigned first, int count) { return id >= first && id < first + unsigned(count); }
-
-
 } // namespace
 
 bool CTarvikDlg::OnPageEvent(unsigned id, LParam event)
 {
-    const bool click = event == ControlEvent::Click;
-    if (Within(id, FirstDpiEnable, kDpiLevelCount)) {
-        if (click)
-            OnDpiEnable(int(id - FirstDpiEnable));
-    } else if (Within(id, FirstDpiColour, kDpiLevelCount)) {
-        if (click)
-            OnDpiColourEdit(int(id - FirstDpiColour));
-    } else if (Within(id, FirstDpiBar, kDpiLevelCount)) {
-        if (click)
-            OnDpiValueEdit(int(id - FirstDpiBar));
-    } else if (Within(id, FirstColourSlot, ColourSlotCount)) {
-        OnColourSlotClick(int(id - FirstColourSlot), event);
-    } else if (id == Speed || id == Brightness || id == Debounce) {
-        OnSliderEvent(id, event);
-    } else if (Within(id, FirstPollingRate, int(kPollingRateValueNames.size()))) {
-        if (click)
-            OnPollingRate(id);
-    } else if (id == DirectionUp || id == DirectionDown || id == LiftOffLow || id == LiftOffHigh) {
-        if (click) {
-            Harvest();
-            RequestApply({.dpiAndLighting = true});
-            RefreshControls();
-        }
-    } else if (id == SleepTime || id == LightingOffWhenIdle || id == MotionWakeup) {
-        if (click) {
-            Harvest();
-            RequestApply({.powerSaving = id != MotionWakeup, .motionWakeup = id == MotionWakeup});
-            RefreshControls();
-        }
-    } else if (id == FactoryReset) {
-        if (click)
-            OnFactoryReset();
-    } else if (id == MacroManager) {
-        if (click)
-            OnMacroManager();
-    } else {
+    if (dpi_->OnControlEvent(id, event) || lighting_->OnControlEvent(id, event) || sliders_->OnControlEvent(id, event) ||
+        sensor_->OnControlEvent(id, event) || powerSaving_->OnControlEvent(id, event) ||
+        macroManager_->OnControlEvent(id, event))
+        return true;
+    if (id != FactoryReset)
         return false;
-    }
+    if (event == ControlEvent::Click)
+        OnFactoryReset();
     return true;
-}
-
-void CTarvikDlg::OnDpiEnable(int level)
-{
-    ProfileSettings& profile = TheSettings().CurrentProfile();
-    auto* check = FindControlAs<CCheckButton>(FirstDpiEnable + unsigned(level));
-    const bool enabled = check && check->checked != 0;
-    const DpiLevelToggle toggle = ToggleDpiLevel(profile.DPIOffOnFlagValue, workingDpiLevel_, level, enabled);
-    if (toggle.refused) {
-        if (check)
-            check->checked = 1;
-        InvalidateRect(check ? check->GetRect() : Rect{});
-        return;
-    }
-    workingDpiLevel_ = toggle.ordinal;
-    Harvest();
-    RefreshControls();
-    RequestApply({.dpiAndLighting = true});
-}
-
-void CTarvikDlg::OnColourSlotClick(int slot, LParam event)
-{
-    const int timer = AppTimer::FirstColourSlot + slot;
-    if (event == ControlEvent::Click) {
-        host().startTimer(Window(), timer, AppTimer::ColourSlotDelayMs);
-    } else if (event == ControlEvent::DoubleClick) {
-        // The double click edits the colour; the toggle its first click started is dropped.
-        host().killTimer(Window(), timer);
-        OnColourSlotEdit(slot);
-    }
-}
-
-void CTarvikDlg::OnColourSlotTimer(int slot)
-{
-    host().killTimer(Window(), AppTimer::FirstColourSlot + slot);
-    ProfileSettings& profile = TheSettings().CurrentProfile();
-    const std::size_t mode = profile.Lighting1ModeValue[0];
-    if (mode >= kLightingModeCount)
-        return;
-    auto& selected = profile.Lighting1ColorSelected[mode];
-    const std::size_t k = std::size_t(slot);
-    int refusal = 0;
-    if (selected[k] != 0)
-        refusal = ColourSlotUnselectRefusal(int(mode), selected);
-    selected[k] = selected[k] != 0 && refusal == 0 ? 0 : 1;
-    if (auto* control = FindControlAs<CColorSelectCheckButton>(FirstColourSlot + unsigned(slot))) {
-        control->selected = selected[k];
-        InvalidateRect(control->GetRect());
-    }
-    if (refusal != 0)
-        ShowAttention(refusal);
-    RequestApply({.dpiAndLighting = true});
-}
-
-void CTarvikDlg::OnSliderEvent(unsigned id, LParam event)
-{
-    if (event != ControlEvent::Drag && event != ControlEvent::Click)
-        return;
-    UpdateSliderLabel(id);
-    Harvest();
-    if (event == ControlEvent::Drag) {
-        // Nothing goes to the mouse while the thumb is still moving.
-        requests_.dpiAndLighting = true;
-        return;
-    }
-    sliderMoved_ = false;
-    RequestApply({.dpiAndLighting = true});
-}
-
-void CTarvikDlg::UpdateSliderLabel(unsigned id)
-{
-    const auto* slider = FindControlAs<CSliderControl>(id);
-    if (!slider)
-        return;
-    const int position = slider->CurrentIndex();
-    const unsigned label = id == Speed ? SpeedValue : id == Brightness ? BrightnessValue : DebounceValue;
-    const std::u16string text = id == Speed        ? SpeedLabel(position)
-                                : id == Brightness ? BrightnessLabel(position)
-                                                   : DebounceLabel(position);
-    if (auto* control = FindControlAs<CStaticText>(label)) {
-        control->SetCaption(text);
-        InvalidateRect(control->GetRect());
-    }
-}
-
-void CTarvikDlg::FollowPointerWithSliders(Point p)
-{
-    for (const unsigned id : kDraggedSliders) {
-        auto* slider = FindControlAs<CSliderControl>(id);
-        if (slider && slider->visible != 0 && slider->Dragging()) {
-            slider->DragTo(p.x);
-            sliderMoved_ = true;
-        }
-    }
 }
 
 void CTarvikDlg::onMouseMove(unsigned flags, Point p)
 {
-    if ((flags & MouseFlags::LeftButton) != 0) {
-        FollowPointerWithSliders(p);
-    } else if (sliderMoved_ && requests_.dpiAndLighting) {
-        sliderMoved_ = false;
-        host().startTimer(Window(), AppTimer::ApplyPass, AppTimer::ApplyPassDelayMs);
-    }
+    sliders_->OnMouseMove(flags, p);
     CDlgBase::onMouseMove(flags, p);
 }
 
 void CTarvikDlg::onLButtonUp(unsigned flags, Point p)
 {
     CDlgBase::onLButtonUp(flags, p);
-    // A drag that ends away from its slider (even outside the window) sends no release report; what
-    // it changed still goes to the mouse.
-    if (sliderMoved_ && requests_.dpiAndLighting) {
-        sliderMoved_ = false;
-        host().startTimer(Window(), AppTimer::ApplyPass, AppTimer::ApplyPassDelayMs);
-    }
-}
-
-void CTarvikDlg::OnPollingRate(unsigned id)
-{
-    const std::size_t rate = id - FirstPollingRate;
-    ProfileSettings& profile = TheSettings().CurrentProfile();
-    profile.PollingRateValue = {std::uint8_t(rate), 0, 0};
-    profile.PollingRateName = kPollingRateValueNames[rate];
-    RequestApply({.dpiAndLighting = true});
-    RefreshControls();
-}
-
-void CTarvikDlg::OnLightingCombo(LParam event)
-{
-    if (event != ControlEvent::Click)
-        return;
-    auto* combo = FindControlAs<CComboButton>(LightingMode);
-    if (!combo)
-        return;
-    combo->open = 1;
-    ClosePopup(MainPopupSlot::Menu);
-    const Rect r = combo->GetRect();
-    const int size = Scaled(kPopupDesignSize);
-    const Point topLeft = host().clientToScreen(Window(), {r.left, r.bottom});
-    CWndPopup::Open(std::make_unique<CComboLightingPopup>(*this, MenuSkins()), MainPopupSlot::Menu,
-                    Rect::fromXywh(topLeft.x, topLeft.y, size, size), MainMessage::LightingChosen, LightingMode);
-}
-
-void CTarvikDlg::OnLightingModeChosen(const PopupResult* result)
-{
-    if (!result)
-        return;
-    SetLighting1Mode(TheSettings().CurrentProfile(), result->text, result->codes);
-    ClosePopup(MainPopupSlot::Menu);
-    if (auto* combo = FindControlAs<CComboButton>(LightingMode))
-        combo->open = 0;
-    RefreshControls();
-    RequestApply({.dpiAndLighting = true});
+    sliders_->OnButtonUp();
 }
 
 int CTarvikDlg::ConnectionProblemText() const

@@ -1,12 +1,13 @@
-// The function menus of the eight mouse buttons: opening them and their submenus beside the
-// function boxes, and what a choice does to the current profile.
-#include "app/CTarvikDlg.h"
+#include "app/buttons/ButtonFunctions.h"
 
-#include "app/ButtonMenuPlacement.h"
+#include "app/MainWindowActions.h"
 #include "app/MainWindowIds.h"
 #include "app/MainWindowLayout.h"
+#include "app/MenuOpener.h"
 #include "buttons/ButtonConstants.h"
+#include "settings/Settings.h"
 #include "settings/SettingsStores.h"
+#include "ui/CDlgBase.h"
 #include "ui/ControlEvents.h"
 #include "ui/UiScale.h"
 #include "ui/controls/CComboButton.h"
@@ -19,8 +20,6 @@
 #include "ui/popups/PopupResult.h"
 
 #include <algorithm>
-#include <array>
-#include <functional>
 
 namespace tarvik {
 
@@ -80,137 +79,154 @@ bool HoldsLeftClick(const ButtonAssignment& button)
 
 } // namespace
 
-bool CTarvikDlg::OnButtonMenuMessage(std::uint32_t message, WParam wParam, LParam lParam)
+ButtonFunctions::ButtonFunctions(CDlgBase& window, Settings& settings, MainWindowActions& actions)
+    : window_(window)
+    , settings_(settings)
+    , actions_(actions)
+{
+}
+
+bool ButtonFunctions::OnMessage(std::uint32_t message, WParam wParam, LParam lParam)
 {
     if (message == MainMessage::FunctionBox) {
-        OnFunctionBoxEvent(unsigned(wParam), lParam);
+        OnBoxEvent(unsigned(wParam), lParam);
     } else if (message == MainMessage::FunctionChosen) {
         OnFunctionChosen(unsigned(wParam), ResultOf(lParam));
     } else if (message == MainMessage::FunctionMenuClosed) {
         // Opening a submenu takes the activation from the function menu: that is no reason to close;
         // nor is the late report of a function menu that another menu has replaced.
-        if (!Popup(MainPopupSlot::Submenu) && MenuOpenedBy(unsigned(wParam)))
-            CloseButtonMenus();
+        if (!window_.Popup(MainPopupSlot::Submenu) && MenuOpenedBy(window_, unsigned(wParam)))
+            CloseMenus();
     } else if (message == PopupMessage::OrdinaryRowEntered) {
-        ClosePopup(MainPopupSlot::Submenu);
+        window_.ClosePopup(MainPopupSlot::Submenu);
     } else if (const SubmenuKind* entered = FindSubmenu(&SubmenuKind::entered, message)) {
         OpenSubmenu(unsigned(wParam), std::size_t(entered - kSubmenus.data()));
     } else if (FindSubmenu(&SubmenuKind::chosen, message)) {
         OnFunctionChosen(unsigned(wParam), ResultOf(lParam));
     } else if (FindSubmenu(&SubmenuKind::closed, message)) {
         // A late report from a submenu already being closed, or replaced by another, changes nothing.
-        const auto* submenu = dynamic_cast<const CWndPopup*>(Popup(MainPopupSlot::Submenu));
+        const auto* submenu = dynamic_cast<const CWndPopup*>(window_.Popup(MainPopupSlot::Submenu));
         if (submenu != nullptr && submenu->Kind() == int(lParam))
-            CloseButtonMenus();
+            CloseMenus();
     } else {
         return false;
     }
     return true;
 }
 
-void CTarvikDlg::OnFunctionBoxEvent(unsigned box, LParam event)
+bool ButtonFunctions::OnTimer(int timerId)
+{
+    if (timerId != AppTimer::LeftClickWarning)
+        return false;
+    window_.host().killTimer(window_.Window(), AppTimer::LeftClickWarning);
+    actions_.ShowAttention(AppText::LeftClickNeeded);
+    return true;
+}
+
+void ButtonFunctions::OnBoxEvent(unsigned box, LParam event)
 {
     if (event == ControlEvent::Click && IsFunctionBox(box)) {
-        OpenFunctionMenu(box);
+        OpenMenu(box);
         return;
     }
     if (event != ControlEvent::PointerEntered && event != ControlEvent::PointerLeft)
         return;
     const bool entered = event == ControlEvent::PointerEntered && box >= FirstFunctionBox && box <= LastFunctionBox;
     markedButton_ = entered ? int(box - FirstFunctionBox) + 1 : 0;
-    InvalidateRect(ScaledRect(kMousePictureLeft, kMousePictureTop, kMousePictureRight, kMousePictureBottom));
+    window_.InvalidateRect(ScaledRect(kMousePictureLeft, kMousePictureTop, kMousePictureRight, kMousePictureBottom));
 }
 
-void CTarvikDlg::OpenFunctionMenu(unsigned box)
+void ButtonFunctions::OpenMenu(unsigned box)
 {
-    auto* combo = FindControlAs<CComboButton>(box);
+    auto* combo = window_.FindControlAs<CComboButton>(box);
     if (!combo)
         return;
-    CloseButtonMenus();
+    CloseMenus();
     combo->open = 1;
     openBox_ = box;
-    InvalidateRect(combo->GetRect());
-    menuPlace_ = PlaceFunctionMenu(combo->GetRect(), host().clientToScreen(Window(), {0, 0}),
-                                   host().screenRect(Window()));
+    window_.InvalidateRect(combo->GetRect());
+    menuPlace_ = PlaceFunctionMenu(combo->GetRect(), window_.host().clientToScreen(window_.Window(), {0, 0}),
+                                   window_.host().screenRect(window_.Window()));
     const int size = Scaled(kMenuDesignSize);
-    CWndPopup::Open(std::make_unique<CComboPopup>(*this, MenuSkins()), MainPopupSlot::Menu,
+    CWndPopup::Open(std::make_unique<CComboPopup>(window_, MenuSkins()), MainPopupSlot::Menu,
                     Rect::fromXywh(menuPlace_.topLeft.x, menuPlace_.topLeft.y, size, size),
                     MainMessage::FunctionChosen, box);
 }
 
-void CTarvikDlg::OpenSubmenu(unsigned box, std::size_t submenu)
+void ButtonFunctions::OpenSubmenu(unsigned box, std::size_t submenu)
 {
     const SubmenuKind& menu = kSubmenus[submenu];
-    const auto* open = dynamic_cast<const CWndPopup*>(Popup(MainPopupSlot::Submenu));
+    const auto* open = dynamic_cast<const CWndPopup*>(window_.Popup(MainPopupSlot::Submenu));
     if (open && open->Kind() == menu.kind)
         return;
-    const CControlBase* combo = FindControl(box);
-    if (!combo || !Popup(MainPopupSlot::Menu))
+    const CControlBase* combo = window_.FindControl(box);
+    if (!combo || !window_.Popup(MainPopupSlot::Menu))
         return;
-    ClosePopup(MainPopupSlot::Submenu);
-    const Point at = PlaceSubmenu(combo->GetRect(), host().clientToScreen(Window(), {0, 0}),
-                                  host().screenRect(Window()), menuPlace_, menu.offset, menu.movedOffset);
+    window_.ClosePopup(MainPopupSlot::Submenu);
+    const Point at = PlaceSubmenu(combo->GetRect(), window_.host().clientToScreen(window_.Window(), {0, 0}),
+                                  window_.host().screenRect(window_.Window()), menuPlace_, menu.offset,
+                                  menu.movedOffset);
     const int size = Scaled(kMenuDesignSize);
-    CWndPopup::Open(menu.make(*this), MainPopupSlot::Submenu, Rect::fromXywh(at.x, at.y, size, size), menu.chosen,
+    CWndPopup::Open(menu.make(window_), MainPopupSlot::Submenu, Rect::fromXywh(at.x, at.y, size, size), menu.chosen,
                     box);
 }
 
-void CTarvikDlg::CloseButtonMenus()
+void ButtonFunctions::CloseMenus()
 {
-    ClosePopup(MainPopupSlot::Submenu);
+    window_.ClosePopup(MainPopupSlot::Submenu);
     if (openBox_ != 0) {
-        ClosePopup(MainPopupSlot::Menu);
-        if (auto* combo = FindControlAs<CComboButton>(openBox_)) {
+        window_.ClosePopup(MainPopupSlot::Menu);
+        if (auto* combo = window_.FindControlAs<CComboButton>(openBox_)) {
             combo->open = 0;
-            InvalidateRect(combo->GetRect());
+            window_.InvalidateRect(combo->GetRect());
         }
     }
     openBox_ = 0;
 }
 
-void CTarvikDlg::OnFunctionChosen(unsigned box, const PopupResult* result)
+void ButtonFunctions::OnFunctionChosen(unsigned box, const PopupResult* result)
 {
     // The function menu also reports a bare press on its mouse-button rows.
     if (result)
         AssignFunction(box, result->text, result->codes, nullptr);
 }
 
-void CTarvikDlg::AssignFunction(unsigned box, const std::u16string& text, const std::array<std::uint8_t, 3>& codes,
-                                const MacroKey* macro)
+void ButtonFunctions::AssignFunction(unsigned box, const std::u16string& text,
+                                     const std::array<std::uint8_t, 3>& codes, const MacroKey* macro)
 {
     if (!IsFunctionBox(box))
         return;
-    (void)SetButtonAssignment(TheSettings().CurrentProfile(), box - FirstFunctionBox, text,
+    (void)SetButtonAssignment(settings_.CurrentProfile(), box - FirstFunctionBox, text,
                               {codes[0], codes[1], codes[2]}, macro);
     FinishAssignment(box, text);
 }
 
-void CTarvikDlg::FinishAssignment(unsigned box, const std::u16string& caption)
+void ButtonFunctions::FinishAssignment(unsigned box, const std::u16string& caption)
 {
-    if (CControlBase* combo = FindControl(box)) {
+    if (CControlBase* combo = window_.FindControl(box)) {
         combo->SetText(caption);
-        InvalidateRect(combo->GetRect());
+        window_.InvalidateRect(combo->GetRect());
     }
-    requests_.keyAssignments = true;
-    CloseButtonMenus();
+    actions_.HoldForApply({.keyAssignments = true});
+    CloseMenus();
     ApplyLeftClickRule(box);
 }
 
-void CTarvikDlg::ApplyLeftClickRule(unsigned box)
+void ButtonFunctions::ApplyLeftClickRule(unsigned box)
 {
-    ProfileSettings& profile = TheSettings().CurrentProfile();
+    ProfileSettings& profile = settings_.CurrentProfile();
     if (std::any_of(profile.buttons.begin(), profile.buttons.end(), HoldsLeftClick)) {
-        host().startTimer(Window(), AppTimer::ApplyPass, AppTimer::ApplyPassDelayMs);
+        actions_.RequestApply({});
         return;
     }
     // The mouse would be left without a left click: the button just changed takes it back.
     const std::u16string leftClick = UiText(AppText::LeftClick);
-    if (CControlBase* combo = FindControl(box)) {
+    if (CControlBase* combo = window_.FindControl(box)) {
         combo->SetText(leftClick);
-        InvalidateRect(combo->GetRect());
+        window_.InvalidateRect(combo->GetRect());
     }
     (void)SetButtonAssignment(profile, box - FirstFunctionBox, leftClick, kLeftClick, nullptr);
-    host().startTimer(Window(), AppTimer::LeftClickWarning, AppTimer::LeftClickWarningDelayMs);
+    window_.host().startTimer(window_.Window(), AppTimer::LeftClickWarning, AppTimer::LeftClickWarningDelayMs);
 }
 
 } // namespace tarvik

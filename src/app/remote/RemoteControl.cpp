@@ -1,15 +1,14 @@
-// Requests from later starts of the program (its command line), answered by the running copy.
-#include "app/CTarvikDlg.h"
+#include "app/remote/RemoteControl.h"
 
 #include "app/COSDDialog.h"
-#include "app/MainWindowIds.h"
-#include "app/MouseStatusReport.h"
+#include "app/dpi/DpiLevels.h"
+#include "app/profiles/ProfilePanel.h"
+#include "app/remote/RemoteControlOwner.h"
 #include "device/DeviceConstants.h"
 #include "device/DeviceLink.h"
 #include "device/DeviceStatus.h"
 #include "device/SensorDpiTable.h"
-#include "dialogs/CAttentionDlg.h"
-#include "settings/SettingsStores.h"
+#include "settings/Settings.h"
 #include "textfile/TextCodec.h"
 
 #include <cstdio>
@@ -37,29 +36,37 @@ std::string ChargeText(ChargeState charge)
 
 } // namespace
 
-RemoteReply CTarvikDlg::OnRemoteRequest(const RemoteRequest& request)
+RemoteControl::RemoteControl(RemoteControlOwner& owner, ProfilePanel& profiles, Settings& settings,
+                             const DeviceLink& link, const DeviceStatus& status, const SensorDpiTable& table,
+                             const DpiLevels& dpi)
+    : owner_(owner)
+    , profiles_(profiles)
+    , settings_(settings)
+    , link_(link)
+    , status_(status)
+    , table_(table)
+    , dpi_(dpi)
+{
+}
+
+RemoteReply RemoteControl::OnRequest(const RemoteRequest& request)
 {
     switch (request.action) {
     case RemoteAction::Show:
-        autoShown_ = false;
-        shown_ = true;
-        host().bringToForeground(Window());
-        host().restore(Window());
+        owner_.ShowOnRequest();
         return {};
     case RemoteAction::Hide:
-        HideWindow();
+        owner_.HideWindow();
         return {};
     case RemoteAction::Quit:
-        CloseAllAndEnd();
+        owner_.CloseAllAndEnd();
         return {};
     case RemoteAction::Profile: {
-        const Settings& settings = TheSettings();
-        const int count = settings.ProfileShowCount();
+        const int count = settings_.ProfileShowCount();
         if (request.profile < 1 || request.profile > count)
             return {1, "tarvik: there is no profile " + std::to_string(request.profile) + " (the profile list has " +
                            std::to_string(count) + ")\n"};
-        ClosePopup(MainPopupSlot::Menu);
-        SwitchToProfile(settings.ProfileShowList(request.profile - 1));
+        profiles_.Choose(settings_.ProfileShowList(request.profile - 1));
         return {};
     }
     case RemoteAction::Status: {
@@ -68,34 +75,33 @@ RemoteReply CTarvikDlg::OnRemoteRequest(const RemoteRequest& request)
     }
     case RemoteAction::Language:
         // The texts are in every control already: the new language comes with the next start.
-        OpenNotice(languageNotice_, {UiText(AppText::LanguageAtNextStart), CAttentionDlg::kMessageLines, {}});
+        owner_.ShowLanguageNotice();
         return {0, "tarvik: the running Tarvik keeps its language until it starts again\n"};
     }
     return {1, "tarvik: request not understood\n"};
 }
 
-MouseStatusReport CTarvikDlg::StatusReport() const
+MouseStatusReport RemoteControl::StatusReport() const
 {
-    const Settings& settings = TheSettings();
     MouseStatusReport report;
-    if (link_->HasFeatureHandle(DeviceIdentity::Cable))
+    if (link_.HasFeatureHandle(DeviceIdentity::Cable))
         report.connections.emplace_back("cable");
-    if (link_->HasFeatureHandle(DeviceIdentity::Receiver))
+    if (link_.HasFeatureHandle(DeviceIdentity::Receiver))
         report.connections.emplace_back("receiver");
-    report.linked = linked_;
-    if (status_->BatteryKnown()) {
-        report.batteryPercent = status_->BatteryPercentShown();
-        report.charge = ChargeText(status_->Charge());
+    report.linked = owner_.Linked();
+    if (status_.BatteryKnown()) {
+        report.batteryPercent = status_.BatteryPercentShown();
+        report.charge = ChargeText(status_.Charge());
     }
-    report.sensor = SensorCodeText(settings.SensorCode());
-    for (int position = 0; position < settings.ProfileShowCount(); ++position)
-        if (settings.ProfileShowList(position) == settings.CurrentProfileSlot())
+    report.sensor = SensorCodeText(settings_.SensorCode());
+    for (int position = 0; position < settings_.ProfileShowCount(); ++position)
+        if (settings_.ProfileShowList(position) == settings_.CurrentProfileSlot())
             report.profilePosition = position + 1;
-    const ProfileSettings& profile = *settings.Profiles().Profile(settings.CurrentProfileSlot());
+    const ProfileSettings& profile = *settings_.Profiles().Profile(settings_.CurrentProfileSlot());
     report.profileName = Utf16ToUtf8(ProfileName(profile));
-    const int level = LevelOfOrdinal(profile.DPIOffOnFlagValue, workingDpiLevel_);
+    const int level = LevelOfOrdinal(profile.DPIOffOnFlagValue, dpi_.WorkingLevel());
     report.dpiLevel = level + 1;
-    report.dpi = TheSensorDpiTable().Resolution(profile.XYSetting[std::size_t(level)]);
+    report.dpi = table_.Resolution(profile.XYSetting[std::size_t(level)]);
     const std::uint8_t polling = profile.PollingRateValue[0];
     report.pollingRateHz = polling < kPollingRatesHz.size() ? kPollingRatesHz[polling] : kPollingRatesHz.back();
     return report;

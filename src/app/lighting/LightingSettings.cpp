@@ -1,0 +1,147 @@
+#include "app/lighting/LightingSettings.h"
+
+#include "app/ColourSlotRule.h"
+#include "app/ControlIdRange.h"
+#include "app/MainWindowActions.h"
+#include "app/MainWindowIds.h"
+#include "dialogs/CColorPaletteDlg.h"
+#include "dialogs/PaletteTarget.h"
+#include "settings/Settings.h"
+#include "ui/CDlgBase.h"
+#include "ui/ControlEvents.h"
+#include "ui/DialogResult.h"
+#include "ui/UiScale.h"
+#include "ui/controls/CColorSelectCheckButton.h"
+#include "ui/controls/CComboButton.h"
+#include "ui/popups/CComboLightingPopup.h"
+#include "ui/popups/PopupResult.h"
+
+namespace tarvik {
+
+namespace {
+
+using namespace MainControl;
+
+constexpr int kPopupDesignSize = 300;
+
+} // namespace
+
+LightingSettings::LightingSettings(CDlgBase& window, Settings& settings, MainWindowActions& actions)
+    : window_(window)
+    , settings_(settings)
+    , actions_(actions)
+{
+}
+
+bool LightingSettings::OnControlEvent(unsigned id, LParam event)
+{
+    if (IdInRange(id, FirstColourSlot, ColourSlotCount)) {
+        OnColourSlotClick(int(id - FirstColourSlot), event);
+    } else if (id == DirectionUp || id == DirectionDown) {
+        if (event == ControlEvent::Click)
+            actions_.ApplyHarvested({.dpiAndLighting = true});
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool LightingSettings::OnMessage(std::uint32_t message, WParam wParam, LParam lParam)
+{
+    if (message == MainMessage::LightingCombo) {
+        if (wParam == LightingMode)
+            OnModeCombo(lParam);
+    } else if (message == MainMessage::LightingChosen) {
+        OnModeChosen(ResultOf(lParam));
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool LightingSettings::OnTimer(int timerId)
+{
+    if (!IdInRange(unsigned(timerId), unsigned(AppTimer::FirstColourSlot), ColourSlotCount))
+        return false;
+    OnColourSlotTimer(timerId - AppTimer::FirstColourSlot);
+    return true;
+}
+
+void LightingSettings::OnModeCombo(LParam event)
+{
+    if (event != ControlEvent::Click)
+        return;
+    auto* combo = window_.FindControlAs<CComboButton>(LightingMode);
+    if (!combo)
+        return;
+    combo->open = 1;
+    window_.ClosePopup(MainPopupSlot::Menu);
+    const Rect r = combo->GetRect();
+    const int size = Scaled(kPopupDesignSize);
+    const Point topLeft = window_.host().clientToScreen(window_.Window(), {r.left, r.bottom});
+    CWndPopup::Open(std::make_unique<CComboLightingPopup>(window_, MenuSkins()), MainPopupSlot::Menu,
+                    Rect::fromXywh(topLeft.x, topLeft.y, size, size), MainMessage::LightingChosen, LightingMode);
+}
+
+void LightingSettings::OnModeChosen(const PopupResult* result)
+{
+    if (!result)
+        return;
+    SetLighting1Mode(settings_.CurrentProfile(), result->text, result->codes);
+    window_.ClosePopup(MainPopupSlot::Menu);
+    if (auto* combo = window_.FindControlAs<CComboButton>(LightingMode))
+        combo->open = 0;
+    actions_.RefreshControls();
+    actions_.RequestApply({.dpiAndLighting = true});
+}
+
+void LightingSettings::OnColourSlotClick(int slot, LParam event)
+{
+    const int timer = AppTimer::FirstColourSlot + slot;
+    if (event == ControlEvent::Click) {
+        window_.host().startTimer(window_.Window(), timer, AppTimer::ColourSlotDelayMs);
+    } else if (event == ControlEvent::DoubleClick) {
+        // The double click edits the colour; the toggle its first click started is dropped.
+        window_.host().killTimer(window_.Window(), timer);
+        OnColourSlotEdit(slot);
+    }
+}
+
+void LightingSettings::OnColourSlotTimer(int slot)
+{
+    window_.host().killTimer(window_.Window(), AppTimer::FirstColourSlot + slot);
+    ProfileSettings& profile = settings_.CurrentProfile();
+    const std::size_t mode = profile.Lighting1ModeValue[0];
+    if (mode >= kLightingModeCount)
+        return;
+    auto& selected = profile.Lighting1ColorSelected[mode];
+    const std::size_t k = std::size_t(slot);
+    int refusal = 0;
+    if (selected[k] != 0)
+        refusal = ColourSlotUnselectRefusal(int(mode), selected);
+    selected[k] = selected[k] != 0 && refusal == 0 ? 0 : 1;
+    if (auto* control = window_.FindControlAs<CColorSelectCheckButton>(FirstColourSlot + unsigned(slot))) {
+        control->selected = selected[k];
+        window_.InvalidateRect(control->GetRect());
+    }
+    if (refusal != 0)
+        actions_.ShowAttention(refusal);
+    actions_.RequestApply({.dpiAndLighting = true});
+}
+
+void LightingSettings::OnColourSlotEdit(int slot)
+{
+    ProfileSettings& profile = settings_.CurrentProfile();
+    ColorRef& colour = LightingSlotColour(profile, profile.Lighting1ModeValue[0], slot);
+    CColorPaletteDlg palette(window_.platform(), window_.Window(), colour);
+    if (palette.DoModal() != DialogResult::Ok)
+        return;
+    colour = palette.Colour();
+    if (auto* control = window_.FindControlAs<CColorSelectCheckButton>(FirstColourSlot + unsigned(slot))) {
+        control->colour = colour;
+        window_.InvalidateRect(control->GetRect());
+    }
+    actions_.RequestApply({.dpiAndLighting = true});
+}
+
+} // namespace tarvik
