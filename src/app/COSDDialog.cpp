@@ -13,7 +13,7 @@ namespace tarvik {
 namespace {
 
 constexpr ColorRef kBackground = rgb(0xA4, 0x49, 0xA4);
-constexpr ColorRef kTextColour = 0xFFFFFF;
+constexpr ColorRef kTextColor = 0xFFFFFF;
 constexpr int kMaxOrdinal = 7;
 constexpr int kLevelCount = 8;
 
@@ -115,7 +115,7 @@ void COSDDialog::onPaint(Canvas& canvas, const Rect&)
     canvas.fillRect(client, kBackground);
     constexpr unsigned kAt = TextFormat::Left | TextFormat::SingleLine | TextFormat::NoClip;
     const auto drawAt = [&](const std::u16string& text, int x, int y, const FontSpec& font) {
-        canvas.drawText(text, {Scaled(x), Scaled(y), client.right, client.bottom}, font, kTextColour, kAt);
+        canvas.drawText(text, {Scaled(x), Scaled(y), client.right, client.bottom}, font, kTextColor, kAt);
     };
     drawAt(texts_.level, kLevelPlace.x, kLevelPlace.y, boldFont(face_));
     const DpiPlaces& places = face_ == kChineseFontFace ? kDpiPlacesChinese : kDpiPlacesLatin;

@@ -404,7 +404,7 @@ void CTarvikDlg::ShowDamagedFilesLeft()
 
 void CTarvikDlg::DrawWindow(Canvas& canvas, const Rect& client)
 {
-    PaintMainWindowBackground(*this, canvas, *frame_, averageFrameColour, TheSensorDpiTable().WideRange());
+    PaintMainWindowBackground(*this, canvas, *frame_, averageFrameColor, TheSensorDpiTable().WideRange());
     DrawControls(canvas, client);
     DrawButtonMarker(*this, canvas, buttons_->MarkedButton());
 }

@@ -59,19 +59,19 @@ inline constexpr unsigned DebounceHeader = 3012;
 
 // DPI section: column k belongs to level k.
 inline constexpr unsigned FirstDpiEnable = 3260;
-inline constexpr unsigned FirstDpiColour = 3270;
+inline constexpr unsigned FirstDpiColor = 3270;
 inline constexpr unsigned FirstDpiSlider = 3280; // created disabled
 inline constexpr unsigned FirstDpiLabel = 3290;
 inline constexpr unsigned FirstDpiBar = 3300;
 
 // Lighting section.
 inline constexpr unsigned LightingMode = 3120;
-inline constexpr unsigned ColourSlotsText = 3161;
+inline constexpr unsigned ColorSlotsText = 3161;
 inline constexpr unsigned BrightnessText = 3162;
 inline constexpr unsigned SpeedText = 3163;
 inline constexpr unsigned DirectionText = 3164;
-inline constexpr unsigned FirstColourSlot = 3180; // slots 0..7 are 3180..3187
-inline constexpr int ColourSlotCount = 8;
+inline constexpr unsigned FirstColorSlot = 3180; // slots 0..7 are 3180..3187
+inline constexpr int ColorSlotCount = 8;
 inline constexpr unsigned SpeedTrack = 3190;
 inline constexpr unsigned BrightnessTrack = 3191;
 inline constexpr unsigned Speed = 3200;
@@ -183,8 +183,8 @@ inline constexpr int NoRoom = 5;
 
 // Timers of the main window.
 namespace AppTimer {
-inline constexpr int FirstColourSlot = 1; // slot k toggles on timer k + 1
-inline constexpr int ColourSlotDelayMs = 150;
+inline constexpr int FirstColorSlot = 1; // slot k toggles on timer k + 1
+inline constexpr int ColorSlotDelayMs = 150;
 inline constexpr int LeftClickWarning = 20;
 inline constexpr int LeftClickWarningDelayMs = 100;
 inline constexpr int ApplyPass = 30;
@@ -244,7 +244,7 @@ inline constexpr int BatteryCharged = 276;
 inline constexpr int ButtonWithoutFunction = 34;
 inline constexpr int LightingBrightness = 120;
 inline constexpr int LightingSpeed = 121;
-inline constexpr int LightingColours = 122;
+inline constexpr int LightingColors = 122;
 inline constexpr int LightingDirection = 123;
 inline constexpr int PointerSpeed = 130; // 130..135: the pointer settings' labels
 inline constexpr int ImportProfileTitle = 142;
@@ -254,8 +254,8 @@ inline constexpr int WritingToMouse = 146;
 inline constexpr int AttentionCaption = 150;
 inline constexpr int LeftClickNeeded = 151;
 inline constexpr int CurrentProfileNotDeleted = 152;
-inline constexpr int ColourSlotNeeded = 153;
-inline constexpr int TwoColourSlotsNeeded = 154;
+inline constexpr int ColorSlotNeeded = 153;
+inline constexpr int TwoColorSlotsNeeded = 154;
 inline constexpr int NoMouseFound = 155;
 inline constexpr int MouseNotLinked = 156;
 inline constexpr int ProfileNotImported = 157;

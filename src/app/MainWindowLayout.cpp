@@ -71,17 +71,17 @@ std::filesystem::path SkinFile(const char* picture, int copy)
 }
 
 // Fills the part of `all` that lies outside `box`: an opaque picture will cover the box.
-void FillAround(Canvas& canvas, const Rect& all, const Rect& box, ColorRef colour)
+void FillAround(Canvas& canvas, const Rect& all, const Rect& box, ColorRef color)
 {
     const Rect inside = box.intersected(all);
     if (inside.isEmpty()) {
-        canvas.fillRect(all, colour);
+        canvas.fillRect(all, color);
         return;
     }
-    canvas.fillRect({all.left, all.top, all.right, inside.top}, colour);
-    canvas.fillRect({all.left, inside.bottom, all.right, all.bottom}, colour);
-    canvas.fillRect({all.left, inside.top, inside.left, inside.bottom}, colour);
-    canvas.fillRect({inside.right, inside.top, all.right, inside.bottom}, colour);
+    canvas.fillRect({all.left, all.top, all.right, inside.top}, color);
+    canvas.fillRect({all.left, inside.bottom, all.right, all.bottom}, color);
+    canvas.fillRect({all.left, inside.top, inside.left, inside.bottom}, color);
+    canvas.fillRect({inside.right, inside.top, all.right, inside.bottom}, color);
 }
 
 // Design (x, y, w, h) at the scale, each part truncated on its own.
@@ -117,7 +117,7 @@ std::unique_ptr<CControlBase> MakeControl(CDlgBase& dialog, const ControlRow& ro
         return c;
     }
     case ControlKind::StaticText:
-        return std::make_unique<CStaticText>(dialog, copy.id, r, kNormalTextColour, row.format, caption);
+        return std::make_unique<CStaticText>(dialog, copy.id, r, kNormalTextColor, row.format, caption);
     case ControlKind::Battery: {
         auto c = std::make_unique<CBattery>(dialog, r);
         c->SetFullImage(image(0, 0));
@@ -140,7 +140,7 @@ std::unique_ptr<CControlBase> MakeControl(CDlgBase& dialog, const ControlRow& ro
         if (row.kind == ControlKind::Header) {
             c->SetHoverImage(image(0, k));
             c->SetCheckedImage(image(1, k));
-            c->checkedColour = kHoverTextColour;
+            c->checkedColor = kHoverTextColor;
             c->textLeftInset = Scaled(kHeaderTextInset);
         } else {
             c->SetHoverImage(image(1, k));
@@ -201,7 +201,7 @@ std::unique_ptr<CControlBase> MakeControl(CDlgBase& dialog, const ControlRow& ro
         c->SetPos(row.position);
         return c;
     }
-    case ControlKind::ColourSlot: {
+    case ControlKind::ColorSlot: {
         auto c = std::make_unique<CColorSelectCheckButton>(dialog, copy.id, r);
         c->SetNormalImage(image(0, k));
         c->SetSelectedImage(image(1, k));
@@ -288,15 +288,15 @@ int SectionHeaderTop(const CDlgBase& dialog, unsigned header, bool wideRange)
     return -1;
 }
 
-void PaintMainWindowBackground(CDlgBase& dialog, Canvas& canvas, const Image& frame, ColorRef frameColour,
+void PaintMainWindowBackground(CDlgBase& dialog, Canvas& canvas, const Image& frame, ColorRef frameColor,
                                bool wideRange)
 {
     const Rect all{0, 0, canvas.size().width, canvas.size().height};
     const Rect frameBox = ScaledBox({0, 0, kMainDesignWidth, kMainDesignHeight});
     if (frame.isNull() || !frame.opaque())
-        canvas.fillRect(all, frameColour);
+        canvas.fillRect(all, frameColor);
     else
-        FillAround(canvas, all, frameBox, frameColour);
+        FillAround(canvas, all, frameBox, frameColor);
     canvas.drawImage(frame, frameBox, {0, 0, frame.width(), frame.height()});
     const std::unique_ptr<Image> panel = dialog.platform().graphics().loadBitmapFile(dialog.SkinPath(kPanelPicture));
     for (const Rect& area : kLeftPanels)

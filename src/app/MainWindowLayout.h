@@ -38,7 +38,7 @@ int SectionHeaderTop(const CDlgBase& dialog, unsigned header, bool wideRange);
 
 // The paint's part before the controls: the frame colour, the frame picture, the panel
 // backgrounds; also moves every section header and body to its place for the headers' flags.
-void PaintMainWindowBackground(CDlgBase& dialog, Canvas& canvas, const Image& frame, ColorRef frameColour,
+void PaintMainWindowBackground(CDlgBase& dialog, Canvas& canvas, const Image& frame, ColorRef frameColor,
                                bool wideRange);
 
 // The accordion after a header click (the header has toggled itself): closes the sections the

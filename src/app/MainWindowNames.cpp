@@ -39,12 +39,12 @@ std::u16string AccessibleNameOf(unsigned id)
         return Numbered(AppText::DpiLevel, *level);
     if (const auto level = PositionIn(id, FirstDpiLabel, kDpiLevelCount))
         return Numbered(AppText::DpiValue, *level);
-    if (const auto level = PositionIn(id, FirstDpiColour, kDpiLevelCount))
-        return Numbered(AppText::DpiLevel, *level) + u" " + UiText(AppText::LightingColours);
+    if (const auto level = PositionIn(id, FirstDpiColor, kDpiLevelCount))
+        return Numbered(AppText::DpiLevel, *level) + u" " + UiText(AppText::LightingColors);
     if (const auto rate = PositionIn(id, FirstPollingRate, kPollingRateCount))
         return UiText(AppText::FirstPollingRate + *rate);
-    if (const auto slot = PositionIn(id, FirstColourSlot, ColourSlotCount))
-        return Numbered(AppText::LightingColours, *slot);
+    if (const auto slot = PositionIn(id, FirstColorSlot, ColorSlotCount))
+        return Numbered(AppText::LightingColors, *slot);
     switch (id) {
     case DirectionUp: return UiText(AppText::LightingDirection) + u" " + UiText(AppText::Up);
     case DirectionDown: return UiText(AppText::LightingDirection) + u" " + UiText(AppText::Down);

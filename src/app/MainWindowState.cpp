@@ -97,8 +97,8 @@ void RefreshDpi(const CDlgBase& dialog, const ProfileSettings& profile, const Se
             bar->SetTickCount(table.EntryCount());
             bar->currentIndex = index;
         }
-        if (auto* swatch = dialog.FindControlAs<CColorSelectButton>(FirstDpiColour + k))
-            swatch->colour = profile.DPILevelIndication[k];
+        if (auto* swatch = dialog.FindControlAs<CColorSelectButton>(FirstDpiColor + k))
+            swatch->color = profile.DPILevelIndication[k];
     }
 }
 
@@ -111,9 +111,9 @@ void RefreshLighting(CDlgBase& dialog, const ProfileSettings& profile)
     SetCaption(dialog, SpeedValue, SpeedLabel(profile.Lighting1Speed[mode]));
     SetSlider(dialog, Brightness, profile.Lighting1Brightness[mode]);
     SetCaption(dialog, BrightnessValue, BrightnessLabel(profile.Lighting1Brightness[mode]));
-    for (unsigned k = 0; k < unsigned(ColourSlotCount); ++k) {
-        if (auto* slot = dialog.FindControlAs<CColorSelectCheckButton>(FirstColourSlot + k)) {
-            slot->colour = profile.Lighting1FixedColor[mode][k];
+    for (unsigned k = 0; k < unsigned(ColorSlotCount); ++k) {
+        if (auto* slot = dialog.FindControlAs<CColorSelectCheckButton>(FirstColorSlot + k)) {
+            slot->color = profile.Lighting1FixedColor[mode][k];
             slot->selected = profile.Lighting1ColorSelected[mode][k] ? 1 : 0;
         }
     }

@@ -26,7 +26,7 @@ enum class ControlKind {
     DpiBar,      // background, fill
     DpiLabel,    // normal, hover, selected
     Slider,      // thumb
-    ColourSlot,  // normal, selected
+    ColorSlot,  // normal, selected
     Radio,       // normal, hover, checked
 };
 

@@ -47,7 +47,7 @@ inline constexpr std::uint8_t kReplyFill = 0xFF;
 namespace Command {
 inline constexpr std::uint8_t kKeyAssignment = 0x04;
 inline constexpr std::uint8_t kDpiLevels = 0x05;
-inline constexpr std::uint8_t kDpiColours = 0x06;
+inline constexpr std::uint8_t kDpiColors = 0x06;
 inline constexpr std::uint8_t kPollingRate = 0x07;
 inline constexpr std::uint8_t kLighting = 0x08;
 inline constexpr std::uint8_t kLiftOff = 0x09;

@@ -15,7 +15,7 @@ namespace tarvik {
 
 namespace {
 
-constexpr ColorRef kTitleColour = rgb(82, 146, 254);
+constexpr ColorRef kTitleColor = rgb(82, 146, 254);
 // Rows of the frame picture below the warning sign and above the button area's edge: the ones a
 // taller notice stretches.
 constexpr int kStretchedFrameTop = 50;
@@ -61,10 +61,10 @@ void CAttentionDlg::CreateControls(const Rect&)
         AddButton(DialogControlId::Copy, Lowered(kCopyRect, extraHeight_), DialogSkin::ButtonNormal, DialogSkin::ButtonHover,
                   copyLabel_);
     AddControl(0, std::make_unique<CStaticText>(*this, DialogControlId::Title, ScaledRect(21, 11, 175, 31),
-                                                kTitleColour, TextFormat::Left, u""));
+                                                kTitleColor, TextFormat::Left, u""));
     // The band between the title strip and the buttons, so that a message of two lines shows whole.
     AddControl(0, std::make_unique<CStaticText>(*this, DialogControlId::Message, ScaledRect(8, 34, 311, 66 + extraHeight_),
-                                                kNormalTextColour,
+                                                kNormalTextColor,
                                                 copyText_.empty() ? kMessageFormat : kCommandsMessageFormat, message_));
 }
 

@@ -16,7 +16,7 @@ namespace {
 
 constexpr char16_t kComponentFace[] = u"Tahoma";
 constexpr int kComponentDesignHeight = 16;
-constexpr ColorRef kColourMask = 0xFFFFFF;
+constexpr ColorRef kColorMask = 0xFFFFFF;
 constexpr Rect kPreview{245, 212, 303, 270};
 constexpr std::array kPickAreas{Rect{18, 26, 222, 270}, Rect{244, 26, 473, 190}};
 
@@ -34,8 +34,8 @@ constexpr std::array kComponents{
 
 } // namespace
 
-CColorPaletteDlg::CColorPaletteDlg(Platform& platform, WindowId owner, ColorRef colour)
-    : CNoticeDlg(platform, owner, kDesignSize, {}, true), current_(colour & kColourMask), chosen_(colour)
+CColorPaletteDlg::CColorPaletteDlg(Platform& platform, WindowId owner, ColorRef color)
+    : CNoticeDlg(platform, owner, kDesignSize, {}, true), current_(color & kColorMask), chosen_(color)
 {
 }
 
@@ -55,7 +55,7 @@ void CColorPaletteDlg::CreateControls(const Rect&)
     AddButton(DialogControlId::Ok, {391, 234, 460, 254}, DialogSkin::ButtonNormal, DialogSkin::ButtonHover,
               UiText(DialogText::Ok));
     for (const Component& c : kComponents) {
-        auto* label = AddControl(0, std::make_unique<CStaticText>(*this, c.id, ScaledRect(c.rect), kNormalTextColour,
+        auto* label = AddControl(0, std::make_unique<CStaticText>(*this, c.id, ScaledRect(c.rect), kNormalTextColor,
                                                                   TextFormat::Center, DecimalText(c.of(current_))));
         label->SetFont(Scaled(kComponentDesignHeight), kComponentFace);
     }
@@ -63,7 +63,7 @@ void CColorPaletteDlg::CreateControls(const Rect&)
 
 void CColorPaletteDlg::DrawWindow(Canvas& target, const Rect& client)
 {
-    target.fillRect(client, averageFrameColour);
+    target.fillRect(client, averageFrameColor);
     if (canvas) {
         const Size size = canvas->size();
         const int width = std::min(size.width, client.width());
@@ -88,7 +88,7 @@ void CColorPaletteDlg::onLButtonDown(unsigned flags, Point p)
         const Rect client = host().clientRect(Window());
         const std::unique_ptr<Canvas> drawn = platform().graphics().createCanvas(client.size());
         DrawWindow(*drawn, client);
-        const ColorRef picked = drawn->pixel(p) & kColourMask;
+        const ColorRef picked = drawn->pixel(p) & kColorMask;
         if (picked != kGround) {
             current_ = picked;
             ShowComponents();

@@ -16,13 +16,13 @@ public:
     // The ground between the swatches: a press on it changes nothing.
     static constexpr ColorRef kGround = 0x0F0F0F;
 
-    CColorPaletteDlg(Platform& platform, WindowId owner, ColorRef colour);
+    CColorPaletteDlg(Platform& platform, WindowId owner, ColorRef color);
     ~CColorPaletteDlg() override;
 
     // The colour taken by OK; the starting colour until then.
-    ColorRef Colour() const { return chosen_; }
+    ColorRef Color() const { return chosen_; }
     // The colour the dialog shows now.
-    ColorRef CurrentColour() const { return current_; }
+    ColorRef CurrentColor() const { return current_; }
 
     bool OnInitDialog() override;
     void DrawWindow(Canvas& canvas, const Rect& client) override;

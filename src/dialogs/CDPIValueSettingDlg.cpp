@@ -22,7 +22,7 @@ namespace tarvik {
 
 namespace {
 
-constexpr ColorRef kTitleColour = 0xFFFFFF;
+constexpr ColorRef kTitleColor = 0xFFFFFF;
 constexpr int kTitleDesignHeight = 18;
 constexpr Rect kFieldRect{165, 35, 265, 57};
 constexpr int kSliderLeftExtent = 6;
@@ -69,7 +69,7 @@ bool CDPIValueSettingDlg::OnInitDialog()
 void CDPIValueSettingDlg::CreateControls(const Rect&)
 {
     auto* title = AddControl(0, std::make_unique<CStaticText>(*this, DpiValueControlId::Label,
-                                                              ScaledRect(20, 3, 230, 27), kTitleColour,
+                                                              ScaledRect(20, 3, 230, 27), kTitleColor,
                                                               TextFormat::Left, UiText(DialogText::DpiValueTitle)));
     title->SetFont(Scaled(kTitleDesignHeight), Texts().Font().face);
     AddButtonRow(kWideNoticeButtons);
@@ -78,11 +78,11 @@ void CDPIValueSettingDlg::CreateControls(const Rect&)
               UiText(DialogText::Cancel))
         ->enabled = 0;
     AddControl(0, std::make_unique<CStaticText>(*this, DpiValueControlId::Label, ScaledRect(0, 68, 60, 86),
-                                                kNormalTextColour, TextFormat::Right, ResolutionText(0)));
+                                                kNormalTextColor, TextFormat::Right, ResolutionText(0)));
     AddControl(0, std::make_unique<CStaticText>(*this, DpiValueControlId::Label, ScaledRect(365, 68, 425, 86),
-                                                kNormalTextColour, TextFormat::Left, ResolutionText(Count() - 1)));
+                                                kNormalTextColor, TextFormat::Left, ResolutionText(Count() - 1)));
     AddControl(0, std::make_unique<CStaticText>(*this, DpiValueControlId::Chosen, ScaledRect(0, 90, 429, 108),
-                                                kNormalTextColour, TextFormat::Center, ResolutionText(shown_), 1, 0));
+                                                kNormalTextColor, TextFormat::Center, ResolutionText(shown_), 1, 0));
     auto track = std::make_unique<CStaticImage>(*this, DpiValueControlId::Track, ScaledRect(69, 72, 359, 75));
     track->SetImage(DialogSkin::SliderTrack);
     AddControl(0, std::move(track));

@@ -17,7 +17,7 @@ namespace tarvik {
 
 namespace {
 
-constexpr ColorRef kTitleColour = 0xFFFFFF;
+constexpr ColorRef kTitleColor = 0xFFFFFF;
 constexpr Rect kFieldRects[] = {{70, 50, 168, 72}, {250, 50, 348, 72}};
 constexpr char16_t kFieldStart[][3] = {u"50", u"0"};
 constexpr int kRangeText[] = {DialogText::FirstValueRange, DialogText::SecondValueRange};
@@ -59,16 +59,16 @@ bool CFireKeyDlg::OnInitDialog()
 void CFireKeyDlg::CreateControls(const Rect&)
 {
     AddControl(0, std::make_unique<CStaticText>(*this, DialogControlId::Title, ScaledRect(20, 3, 230, 27),
-                                                kTitleColour, TextFormat::Left, UiText(DialogText::RapidFireTitle)));
+                                                kTitleColor, TextFormat::Left, UiText(DialogText::RapidFireTitle)));
     AddButtonRow(kWideNoticeButtons);
     AddControl(0, std::make_unique<CStaticText>(*this, DialogControlId::Label, ScaledRect(70, 30, 280, 48),
-                                                kNormalTextColour, TextFormat::Left,
+                                                kNormalTextColor, TextFormat::Left,
                                                 UiText(DialogText::FirstValueLabel)));
     AddControl(0, std::make_unique<CStaticText>(*this, DialogControlId::Label, ScaledRect(250, 30, 419, 48),
-                                                kNormalTextColour, TextFormat::Left,
+                                                kNormalTextColor, TextFormat::Left,
                                                 UiText(DialogText::SecondValueLabel)));
     AddControl(0, std::make_unique<CStaticText>(*this, DialogControlId::Label, ScaledRect(70, 75, 420, 111),
-                                                kNormalTextColour, TextFormat::Left | TextFormat::WordBreak,
+                                                kNormalTextColor, TextFormat::Left | TextFormat::WordBreak,
                                                 UiText(DialogText::RapidFireHint)));
 }
 

@@ -18,7 +18,7 @@ void CFirmwareResetDlg::CreateControls(const Rect&)
 {
     AddButtonRow(kWideQuestionButtons);
     AddControl(0, std::make_unique<CStaticText>(
-                      *this, DialogControlId::Question, ScaledRect(0, 60, 429, 108), kNormalTextColour,
+                      *this, DialogControlId::Question, ScaledRect(0, 60, 429, 108), kNormalTextColor,
                       TextFormat::Center | TextFormat::VCenter | TextFormat::WordBreak | TextFormat::EditControl,
                       UiText(DialogText::FactoryResetQuestion)));
 }

@@ -32,7 +32,7 @@ void CNoticeDlg::DrawWindow(Canvas& canvas, const Rect& client)
 
 void CNoticeDlg::DrawFrame(Canvas& canvas, const Rect& client)
 {
-    canvas.fillRect(client, averageFrameColour);
+    canvas.fillRect(client, averageFrameColor);
     // The frame is read at every paint; a missing one leaves the plain background.
     const auto frame = platform().graphics().loadBitmapFile(SkinPath(frameFile_));
     if (stretchExtra_ == 0) {

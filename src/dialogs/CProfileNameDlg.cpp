@@ -36,7 +36,7 @@ void CProfileNameDlg::CreateControls(const Rect&)
 {
     AddButtonRow(kWideQuestionButtons);
     auto prompt = std::make_unique<CStaticText>(*this, DialogControlId::Title, ScaledRect(look_.promptRect),
-                                                kNormalTextColour, TextFormat::Left, UiText(look_.prompt));
+                                                kNormalTextColor, TextFormat::Left, UiText(look_.prompt));
     // The add dialog's prompt reaches under the close button; as the later control it would take
     // the button's presses.
     prompt->mouse = 0;

@@ -12,7 +12,7 @@ namespace tarvik {
 
 namespace {
 
-constexpr ColorRef kTitleColour = 0xBEBEBE;
+constexpr ColorRef kTitleColor = 0xBEBEBE;
 constexpr int kTitleDesignHeight = 18;
 constexpr Rect kTitleRect{10, 3, 419, 23};
 // The bar fills in steps of 2 % every 10 ms, then the dialog waits 20 ms and closes.
@@ -53,7 +53,7 @@ void CProgressBarDlg::CreateControls(const Rect&)
 {
     // The title strip runs the width of the window: a title that says what is written fits whole.
     auto* title = AddControl(0, std::make_unique<CStaticText>(*this, DialogControlId::Title, ScaledRect(kTitleRect),
-                                                              kTitleColour, TextFormat::Left, title_));
+                                                              kTitleColor, TextFormat::Left, title_));
     title->SetFont(Scaled(kTitleDesignHeight), TheUiTexts().Font().face);
 }
 

@@ -15,7 +15,7 @@ namespace tarvik {
 
 namespace {
 
-constexpr ColorRef kPathColour = 0xFFFFFF;
+constexpr ColorRef kPathColor = 0xFFFFFF;
 constexpr char16_t kProgramFilter[] = u"Programs (*);;All files (*)";
 
 // A button drawn from a picture strip, with the UI text a screen reader calls it.
@@ -58,13 +58,13 @@ void CQuickLaunchDlg::CreateControls(const Rect&)
         button->SetAccessibleName(Texts().Text(b.name));
         AddControl(0, std::move(button));
     }
-    AddControl(0, std::make_unique<CStaticText>(*this, QuickLaunchControlId::Path, Rect{26, 87, 256, 105}, kPathColour,
+    AddControl(0, std::make_unique<CStaticText>(*this, QuickLaunchControlId::Path, Rect{26, 87, 256, 105}, kPathColor,
                                                 TextFormat::Left, path_));
 }
 
 void CQuickLaunchDlg::DrawWindow(Canvas& canvas, const Rect& client)
 {
-    canvas.fillRect(client, averageFrameColour);
+    canvas.fillRect(client, averageFrameColor);
     if (frame_)
         canvas.drawImage(*frame_, {0, 0, kSize.width, kSize.height}, {0, 0, frame_->width(), frame_->height()});
     DrawControls(canvas, client);

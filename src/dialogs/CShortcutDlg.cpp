@@ -17,7 +17,7 @@ namespace tarvik {
 
 namespace {
 
-constexpr ColorRef kTitleColour = 0xFFFFFF;
+constexpr ColorRef kTitleColor = 0xFFFFFF;
 constexpr char16_t kKeyNameFace[] = u"Tahoma";
 
 struct ModifierBox {
@@ -67,11 +67,11 @@ bool CShortcutDlg::OnInitDialog()
 void CShortcutDlg::CreateControls(const Rect&)
 {
     AddControl(0, std::make_unique<CStaticText>(*this, ShortcutControlId::Title, ScaledRect(20, 3, 230, 27),
-                                                kTitleColour, TextFormat::Left,
+                                                kTitleColor, TextFormat::Left,
                                                 UiText(DialogText::KeyCombinationTitle)));
     AddButtonRow(kWideQuestionButtons);
     auto* keyName = AddControl(0, std::make_unique<CStaticText>(*this, ShortcutControlId::KeyName,
-                                                                ScaledRect(25, 35, 183, 57), kNormalTextColour,
+                                                                ScaledRect(25, 35, 183, 57), kNormalTextColor,
                                                                 TextFormat::Left, u""));
     keyName->SetFont(keyName->Font().height, kKeyNameFace);
     for (const int index : kBoxCreationOrder) {
@@ -83,7 +83,7 @@ void CShortcutDlg::CreateControls(const Rect&)
         box->SetAccessibleName(std::u16string(m.name));
         AddControl(0, std::move(box));
         AddControl(0, std::make_unique<CStaticText>(*this, DialogControlId::Label, ScaledRect(m.label),
-                                                    kNormalTextColour, TextFormat::Left, m.name));
+                                                    kNormalTextColor, TextFormat::Left, m.name));
     }
 }
 

@@ -11,14 +11,14 @@ std::size_t Within(int index, std::size_t count)
 
 } // namespace
 
-ColorRef& DpiLevelColour(ProfileSettings& profile, int level)
+ColorRef& DpiLevelColor(ProfileSettings& profile, int level)
 {
     return profile.DPILevelIndication[Within(level, kDpiLevelCount)];
 }
 
-ColorRef& LightingSlotColour(ProfileSettings& profile, int mode, int slot)
+ColorRef& LightingSlotColor(ProfileSettings& profile, int mode, int slot)
 {
-    return profile.Lighting1FixedColor[Within(mode, kLightingModeCount)][Within(slot, kColourSlotCount)];
+    return profile.Lighting1FixedColor[Within(mode, kLightingModeCount)][Within(slot, kColorSlotCount)];
 }
 
 } // namespace tarvik

@@ -7,9 +7,9 @@ namespace tarvik {
 // The profile colours the colour palette edits.
 
 // The indication colour of a DPI level; a level outside 0..7 means level 0.
-[[nodiscard]] ColorRef& DpiLevelColour(ProfileSettings& profile, int level);
+[[nodiscard]] ColorRef& DpiLevelColor(ProfileSettings& profile, int level);
 
 // A fixed colour slot of a lighting mode; a mode or slot outside 0..9 means 0.
-[[nodiscard]] ColorRef& LightingSlotColour(ProfileSettings& profile, int mode, int slot);
+[[nodiscard]] ColorRef& LightingSlotColor(ProfileSettings& profile, int mode, int slot);
 
 } // namespace tarvik

@@ -10,7 +10,7 @@
 namespace tarvik {
 
 // A native single-line edit field placed on a window: black text on white, as the dialogs ask of
-// every field they own, unless setColours says otherwise. It is destroyed with its owner object.
+// every field they own, unless setColors says otherwise. It is destroyed with its owner object.
 class EditField {
 public:
     // Told each printable character the user types, before the field takes it; it cannot refuse
@@ -33,7 +33,7 @@ public:
     // Whether the field has the keyboard focus (given by setFocus or by a click into it).
     [[nodiscard]] virtual bool hasFocus() const = 0;
     virtual void selectAll() = 0;
-    virtual void setColours(ColorRef text, ColorRef background) = 0;
+    virtual void setColors(ColorRef text, ColorRef background) = 0;
     virtual void setCharacterHandler(CharacterHandler handler) = 0;
     // Runs each time the user changed the text (typing, pasting, deleting), after the change; never
     // for setText.

@@ -60,13 +60,13 @@ constexpr std::uint8_t kBreathingModeBrightness = 3;
 constexpr std::size_t kDirectionalMode = 1;
 
 // Modes whose colour slots are in use by default: slots 0..n-1 hold these colours.
-struct ModeColours {
+struct ModeColors {
     std::size_t mode;
     std::size_t count;
-    std::array<std::uint32_t, kColourSlotCount> rrggbb;
+    std::array<std::uint32_t, kColorSlotCount> rrggbb;
 };
 
-constexpr ModeColours kModeColourDefaults[] = {
+constexpr ModeColors kModeColorDefaults[] = {
     {2, 7, {0xFF0000, 0x00FF00, 0x0000FF, 0x00FFFF, 0xFFFF00, 0xFF00FF, 0xFFFFFF}},
     {3, 1, {0xFF00FF}},
     {6, 8, {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFF00, 0x00FFFF, 0xFA00FA, 0xFFFFFF, 0xFA46FF}},
@@ -118,7 +118,7 @@ void ResetLighting(ProfileSettings& profile, const UiTextTable& texts)
     profile.Lighting1Brightness[kBreathingMode] = kBreathingModeBrightness;
     profile.Lighting1ColorSelected = {};
     profile.Lighting1FixedColor = {};
-    for (const ModeColours& mode : kModeColourDefaults) {
+    for (const ModeColors& mode : kModeColorDefaults) {
         for (std::size_t slot = 0; slot < mode.count; ++slot) {
             profile.Lighting1ColorSelected[mode.mode][slot] = 1;
             profile.Lighting1FixedColor[mode.mode][slot] = FromRgbHex(mode.rrggbb[slot]);

@@ -13,7 +13,7 @@ namespace {
 constexpr std::size_t kActionTextLength = kMacroActionSlots * 8;
 constexpr std::size_t kByteDigits = 2;
 constexpr std::size_t kPerModeStride = 3;   // "XX|"
-constexpr std::size_t kColourStride = 7;    // "RRGGBB|"
+constexpr std::size_t kColorStride = 7;    // "RRGGBB|"
 constexpr char16_t kValueSeparator = u'|';
 constexpr char16_t kModeSeparator = u';';
 
@@ -43,7 +43,7 @@ public:
         text += u'=';
     }
     void Hex(std::uint32_t value, int digits) { AppendHex(text, value, digits); }
-    void Colour(ColorRef colour) { AppendColour(text, colour); }
+    void Color(ColorRef color) { AppendColor(text, color); }
     void Bytes(const ThreeBytes& bytes)
     {
         for (std::uint8_t byte : bytes)
@@ -91,7 +91,7 @@ void WriteDpiGroup(ProfileText& out, const ProfileSettings& profile)
     out.End();
     for (std::size_t level = 0; level < kDpiLevelCount; ++level) {
         out.Key(u"\tDPILevelIndication", static_cast<std::int64_t>(level), u"Valuer");
-        out.Colour(profile.DPILevelIndication[level]);
+        out.Color(profile.DPILevelIndication[level]);
         out.End();
     }
     out.Key(u"\tAngleSnapValue");
@@ -116,7 +116,7 @@ void WriteLighting(ProfileText& out, const ProfileSettings& profile)
     out.ModeRowsLine(u"\tLighting1ColorSelected", profile.Lighting1ColorSelected,
                      [&](std::uint8_t flag) { out.Hex(flag, 2); });
     out.ModeRowsLine(u"\tLighting1FixedColor", profile.Lighting1FixedColor,
-                     [&](ColorRef colour) { out.Colour(colour); });
+                     [&](ColorRef color) { out.Color(color); });
     out.PerModeLine(u"\tLighting1Direction", profile.Lighting1Direction);
 
     out.Line(u"Lighting2Name", profile.Lighting2Name);
@@ -133,7 +133,7 @@ void WriteLighting(ProfileText& out, const ProfileSettings& profile)
     out.Hex(profile.Lighting2Brightness, 2);
     out.End();
     out.Key(u"\tLighting2FixedColor");
-    out.Colour(profile.Lighting2FixedColor);
+    out.Color(profile.Lighting2FixedColor);
     out.End();
 }
 
@@ -204,7 +204,7 @@ public:
     {
         return {Byte(offset), Byte(offset + 2), Byte(offset + 4)};
     }
-    [[nodiscard]] ColorRef ColourAt(std::size_t offset = 0) const
+    [[nodiscard]] ColorRef ColorAt(std::size_t offset = 0) const
     {
         const ThreeBytes bytes = Bytes(offset);
         return rgb(bytes[0], bytes[1], bytes[2]);
@@ -234,11 +234,11 @@ private:
     return true;
 }
 
-[[nodiscard]] bool ReadColour(ProfileLines& lines, ColorRef& out)
+[[nodiscard]] bool ReadColor(ProfileLines& lines, ColorRef& out)
 {
     if (!lines.Next())
         return false;
-    out = lines.ColourAt();
+    out = lines.ColorAt();
     return true;
 }
 
@@ -281,8 +281,8 @@ private:
     }
     if (!ReadByte(lines, profile.CurrentDPILevelValue))
         return false;
-    for (ColorRef& colour : profile.DPILevelIndication)
-        if (!ReadColour(lines, colour))
+    for (ColorRef& color : profile.DPILevelIndication)
+        if (!ReadColor(lines, color))
             return false;
     return ReadByte(lines, profile.AngleSnapValue) && ReadByte(lines, profile.LiftDetectionValue);
 }
@@ -297,19 +297,19 @@ private:
     if (!lines.Next())
         return false;
     for (std::size_t mode = 0; mode < kLightingModeCount; ++mode)
-        for (std::size_t slot = 0; slot < kColourSlotCount; ++slot)
-            profile.Lighting1ColorSelected[mode][slot] = lines.Byte(kPerModeStride * (mode * kColourSlotCount + slot));
+        for (std::size_t slot = 0; slot < kColorSlotCount; ++slot)
+            profile.Lighting1ColorSelected[mode][slot] = lines.Byte(kPerModeStride * (mode * kColorSlotCount + slot));
 
     if (!lines.Next())
         return false;
     for (std::size_t mode = 0; mode < kLightingModeCount; ++mode)
-        for (std::size_t slot = 0; slot < kColourSlotCount; ++slot)
-            profile.Lighting1FixedColor[mode][slot] = lines.ColourAt(kColourStride * (mode * kColourSlotCount + slot));
+        for (std::size_t slot = 0; slot < kColorSlotCount; ++slot)
+            profile.Lighting1FixedColor[mode][slot] = lines.ColorAt(kColorStride * (mode * kColorSlotCount + slot));
 
     return ReadPerMode(lines, profile.Lighting1Direction) && ReadName(lines, profile.Lighting2Name)
         && ReadBytes(lines, profile.Lighting2ModeValue) && ReadByte(lines, profile.Lighting2OffOn)
         && ReadByte(lines, profile.Lighting2Speed) && ReadByte(lines, profile.Lighting2Brightness)
-        && ReadColour(lines, profile.Lighting2FixedColor);
+        && ReadColor(lines, profile.Lighting2FixedColor);
 }
 
 [[nodiscard]] bool ReadButton(ProfileLines& lines, ButtonAssignment& button)

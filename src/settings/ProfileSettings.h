@@ -63,8 +63,8 @@ struct ProfileSettings {
     ThreeBytes Lighting1ModeValue{}; // byte 0: the current mode 0..9
     PerMode Lighting1Speed{};
     PerMode Lighting1Brightness{};
-    std::array<std::array<std::uint8_t, kColourSlotCount>, kLightingModeCount> Lighting1ColorSelected{};
-    std::array<std::array<ColorRef, kColourSlotCount>, kLightingModeCount> Lighting1FixedColor{};
+    std::array<std::array<std::uint8_t, kColorSlotCount>, kLightingModeCount> Lighting1ColorSelected{};
+    std::array<std::array<ColorRef, kColorSlotCount>, kLightingModeCount> Lighting1FixedColor{};
     PerMode Lighting1Direction{};
 
     // Lighting zone 2: saved and loaded, nothing else reads it.

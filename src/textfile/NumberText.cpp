@@ -41,11 +41,11 @@ void AppendHexBytes(std::u16string& out, std::span<const std::uint8_t> bytes)
     }
 }
 
-void AppendColour(std::u16string& out, ColorRef colour)
+void AppendColor(std::u16string& out, ColorRef color)
 {
-    AppendHex(out, redOf(colour), 2);
-    AppendHex(out, greenOf(colour), 2);
-    AppendHex(out, blueOf(colour), 2);
+    AppendHex(out, redOf(color), 2);
+    AppendHex(out, greenOf(color), 2);
+    AppendHex(out, blueOf(color), 2);
 }
 
 void AppendDecimal(std::u16string& out, std::int64_t value)

@@ -15,7 +15,7 @@ void AppendHex(std::u16string& out, std::uint32_t value, int digits);
 // Each byte as AppendHex(out, byte, 2) writes it.
 void AppendHexBytes(std::u16string& out, std::span<const std::uint8_t> bytes);
 // A colour value as "%.2X%.2X%.2X" of red, green, blue.
-void AppendColour(std::u16string& out, ColorRef colour);
+void AppendColor(std::u16string& out, ColorRef color);
 // "%d" / "%u".
 void AppendDecimal(std::u16string& out, std::int64_t value);
 [[nodiscard]] std::u16string DecimalText(std::int64_t value);

@@ -21,13 +21,13 @@ constexpr Rect kNoRect{-1, -1, -1, -1};
 constexpr Point kNoPoint{-1, -1};
 // The keyboard focus mark: a frame in the selection colour of the lists, this far outside the
 // control (design pixels).
-constexpr ColorRef kFocusMarkColour = kListSelectionColour;
+constexpr ColorRef kFocusMarkColor = kListSelectionColor;
 constexpr int kFocusMarkWidth = 2;
 constexpr int kFocusMarkGap = 1;
 constexpr int kEditKey = VirtualKey::F1 + 1; // F2
 constexpr int kF10 = VirtualKey::F1 + 9;
 
-ColorRef averageColour(const Image& image)
+ColorRef averageColor(const Image& image)
 {
     std::uint64_t red = 0;
     std::uint64_t green = 0;
@@ -171,7 +171,7 @@ void CDlgBase::SetFrameImage(const Image& frame)
                      : 0;
     if (frame.isNull())
         return;
-    averageFrameColour = averageColour(frame);
+    averageFrameColor = averageColor(frame);
     canvas = platform_.graphics().createCanvas({frameWidth, frameHeight});
     const Rect scaled{0, 0, int(float(frameWidth - frameInset) * UiScale()),
                       int(float(frameHeight - frameInset) * UiScale())};
@@ -250,7 +250,7 @@ void CDlgBase::DrawControls(Canvas& target, const Rect& paint)
                           {outer.right - width, outer.top, outer.right, outer.bottom}};
     for (const Rect& side : sides)
         if (side.intersects(area))
-            target.fillRect(side.intersected(area), kFocusMarkColour);
+            target.fillRect(side.intersected(area), kFocusMarkColor);
 }
 
 Rect CDlgBase::FocusMarkRect(const CControlBase& control) const

@@ -27,7 +27,7 @@ public:
     static constexpr int kPopupSlotCount = 11;
     static constexpr int kDefaultWindowWidth = 2254;
     static constexpr int kDefaultWindowHeight = 1480;
-    static constexpr ColorRef kDefaultAverageFrameColour = 0xEFE2BA;
+    static constexpr ColorRef kDefaultAverageFrameColor = 0xEFE2BA;
 
     // owner: the window the dialog is centred over and modal to; none for a top-level dialog.
     // texts: the language the dialog speaks (its controls take their font from it); it must
@@ -165,7 +165,7 @@ public:
 protected:
     int windowWidth = kDefaultWindowWidth;
     int windowHeight = kDefaultWindowHeight;
-    ColorRef averageFrameColour = kDefaultAverageFrameColour;
+    ColorRef averageFrameColor = kDefaultAverageFrameColor;
     int frameWidth = 100;
     int frameHeight = 100;
     int frameInset = 0;

@@ -188,13 +188,13 @@ TEST_F(DeviceAppTest, AnEditReachesTheMouse20msLaterAndTheDisk10sAfterThat)
         host.advance(10);
         dialog.RequestApply({.dpiAndLighting = true}); // a burst: one pass after the last
         host.advance(AppTimer::ApplyPassDelayMs - 1);
-        EXPECT_EQ(countOf(Command::kDpiColours), 0u);
+        EXPECT_EQ(countOf(Command::kDpiColors), 0u);
         host.advance(1);
-        ASSERT_EQ(countOf(Command::kDpiColours), 1u);
-        EXPECT_EQ(commandsReceived(), std::vector<std::uint8_t>{Command::kDpiColours});
-        const auto colours = mouse.setting(Command::kDpiColours);
-        ASSERT_TRUE(colours.has_value());
-        EXPECT_EQ((*colours)[3], 0x12);
+        ASSERT_EQ(countOf(Command::kDpiColors), 1u);
+        EXPECT_EQ(commandsReceived(), std::vector<std::uint8_t>{Command::kDpiColors});
+        const auto colors = mouse.setting(Command::kDpiColors);
+        ASSERT_TRUE(colors.has_value());
+        EXPECT_EQ((*colors)[3], 0x12);
 
         const auto slotFile = TheSettings().ProfilePath(TheSettings().CurrentProfileSlot());
         ProfileSettings onDisk;
@@ -248,7 +248,7 @@ TEST_F(DeviceAppTest, UnpluggingTheCableLeavesTheReceiverInCharge)
         TheSettings().CurrentProfile().DPILevelIndication[0] = rgb(1, 2, 3);
         dialog.RequestApply({.dpiAndLighting = true}); // joins the pass the re-enumeration asked for: no progress bar
         host.advance(AppTimer::ApplyPassDelayMs);
-        ASSERT_EQ(countOf(Command::kDpiColours), 1u);
+        ASSERT_EQ(countOf(Command::kDpiColors), 1u);
         EXPECT_EQ(mouse.frames().back().via, DeviceIdentity::Receiver);
     });
 }
@@ -316,11 +316,11 @@ TEST_F(DeviceAppTest, AnotherSensorShowsItsDpiDefaultsAtOnceOnItsOwnRange)
         for (unsigned k = 0; k < unsigned(kDpiLevelCount); ++k) {
             SCOPED_TRACE(k);
             const auto* label = dialog.FindControlAs<CDPIRadioButton>(MainControl::FirstDpiLabel + k);
-            const auto* swatch = dialog.FindControlAs<CColorSelectButton>(MainControl::FirstDpiColour + k);
+            const auto* swatch = dialog.FindControlAs<CColorSelectButton>(MainControl::FirstDpiColor + k);
             const auto* enable = dialog.FindControlAs<CCheckButton>(MainControl::FirstDpiEnable + k);
             ASSERT_TRUE(label && swatch && enable);
             EXPECT_EQ(label->value, otherTable.Value(defaults.XYSetting[k]));
-            EXPECT_EQ(swatch->colour, defaults.DPILevelIndication[k]);
+            EXPECT_EQ(swatch->color, defaults.DPILevelIndication[k]);
             EXPECT_EQ(enable->checked, int((defaults.DPIOffOnFlagValue >> k) & 1u));
         }
         barsAfterChange = DpiBarPictures(host, dialog);

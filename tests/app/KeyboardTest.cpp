@@ -97,7 +97,7 @@ TEST_F(KeyboardTest, TheFocusMarkAppearsOnlyOnceTheKeyboardIsUsed)
         const QImage after = host->snapshot(dialog.Window());
         const Rect r = dialog.FocusedControl()->GetRect();
         const QColor mark = after.pixelColor(r.left - 2, (r.top + r.bottom) / 2);
-        EXPECT_EQ(mark, QColor(redOf(kListSelectionColour), greenOf(kListSelectionColour), blueOf(kListSelectionColour)));
+        EXPECT_EQ(mark, QColor(redOf(kListSelectionColor), greenOf(kListSelectionColor), blueOf(kListSelectionColor)));
         EXPECT_NE(before.pixelColor(r.left - 2, (r.top + r.bottom) / 2), mark);
     });
 }
@@ -180,14 +180,14 @@ TEST_F(KeyboardTest, F2AndTheContextMenuKeyDoWhatADoubleAndARightClickDo)
         SetLighting1Mode(profile, u"Mode 2", {2, 0, 0});
         dialog.RefreshControls();
         host->snapshot(dialog.Window());
-        focus(dialog, FirstColourSlot);
+        focus(dialog, FirstColorSlot);
         bool paletteOpened = false;
         host->expectModal([&](WindowId window) {
             paletteOpened = dynamic_cast<const CColorPaletteDlg*>(host->handlerOf(window)) != nullptr;
             host->endModal(window, DialogResult::Cancel);
         });
         EXPECT_TRUE(host->keyDown(dialog.Window(), VirtualKey::F1 + 1));
-        host->advance(AppTimer::ColourSlotDelayMs + AppTimer::ApplyPassDelayMs);
+        host->advance(AppTimer::ColorSlotDelayMs + AppTimer::ApplyPassDelayMs);
         EXPECT_TRUE(paletteOpened);
 
         focus(dialog, ProfileList);

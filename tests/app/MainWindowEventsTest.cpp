@@ -120,7 +120,7 @@ TEST_F(MainWindowEventsTest, TheLastEnabledDpiLevelCannotBeDisabled)
     });
 }
 
-TEST_F(MainWindowEventsTest, AColourSlotTogglesAfterItsDelayAndKeepsTheModesMinimum)
+TEST_F(MainWindowEventsTest, AColorSlotTogglesAfterItsDelayAndKeepsTheModesMinimum)
 {
     play([&](CTarvikDlg& dialog) {
         ProfileSettings& profile = TheSettings().CurrentProfile();
@@ -128,19 +128,19 @@ TEST_F(MainWindowEventsTest, AColourSlotTogglesAfterItsDelayAndKeepsTheModesMini
         profile.Lighting1ColorSelected[6] = {1, 1, 1, 0, 0, 0, 0, 0, 0, 0};
         dialog.RefreshControls();
 
-        clickControl(dialog, FirstColourSlot);
-        host->advance(AppTimer::ColourSlotDelayMs - 1);
+        clickControl(dialog, FirstColorSlot);
+        host->advance(AppTimer::ColorSlotDelayMs - 1);
         EXPECT_EQ(profile.Lighting1ColorSelected[6][0], 1) << "a click waits for a possible double click";
         host->advance(1 + AppTimer::ApplyPassDelayMs);
         EXPECT_EQ(profile.Lighting1ColorSelected[6][0], 0);
         EXPECT_EQ(framesOf(Command::kLighting).size(), 1u);
 
         // Two left: a third unselect is refused with its text and the slot stays selected.
-        expectAttention(AppText::TwoColourSlotsNeeded);
-        clickControl(dialog, FirstColourSlot + 1);
-        host->advance(AppTimer::ColourSlotDelayMs + AppTimer::ApplyPassDelayMs);
+        expectAttention(AppText::TwoColorSlotsNeeded);
+        clickControl(dialog, FirstColorSlot + 1);
+        host->advance(AppTimer::ColorSlotDelayMs + AppTimer::ApplyPassDelayMs);
         EXPECT_EQ(profile.Lighting1ColorSelected[6][1], 1);
-        const auto* slot = dynamic_cast<const CColorSelectCheckButton*>(dialog.FindControl(FirstColourSlot + 1));
+        const auto* slot = dynamic_cast<const CColorSelectCheckButton*>(dialog.FindControl(FirstColorSlot + 1));
         ASSERT_NE(slot, nullptr);
         EXPECT_EQ(slot->selected, 1);
     });
@@ -407,7 +407,7 @@ TEST_F(MainWindowEventsTest, UnpluggingTheMouseInTheMiddleOfAPassEndsTheProgramW
     EXPECT_EQ(TheSettings().CurrentProfile().PollingRateValue[0], 0) << "the edits were saved on the way out";
 }
 
-TEST_F(MainWindowEventsTest, ADoubleClickOnAColourSlotEditsItsColourAndKeepsTheSelection)
+TEST_F(MainWindowEventsTest, ADoubleClickOnAColorSlotEditsItsColorAndKeepsTheSelection)
 {
     play([&](CTarvikDlg& dialog) {
         ProfileSettings& profile = TheSettings().CurrentProfile();
@@ -415,7 +415,7 @@ TEST_F(MainWindowEventsTest, ADoubleClickOnAColourSlotEditsItsColourAndKeepsTheS
         profile.Lighting1ColorSelected[2] = {1, 1, 0, 0, 0, 0, 0, 0, 0, 0};
         dialog.RefreshControls();
         host->snapshot(dialog.Window());
-        const Rect r = dialog.FindControl(FirstColourSlot)->GetRect();
+        const Rect r = dialog.FindControl(FirstColorSlot)->GetRect();
         const Point middle{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
         bool paletteOpened = false;
         host->expectModal([&](WindowId window) {
@@ -426,7 +426,7 @@ TEST_F(MainWindowEventsTest, ADoubleClickOnAColourSlotEditsItsColourAndKeepsTheS
         // click; its release goes to the colour dialog that the double click opened.
         host->click(dialog.Window(), middle);
         dialog.onLButtonDblClk(MouseFlags::LeftButton, middle);
-        host->advance(AppTimer::ColourSlotDelayMs + AppTimer::ApplyPassDelayMs);
+        host->advance(AppTimer::ColorSlotDelayMs + AppTimer::ApplyPassDelayMs);
         EXPECT_TRUE(paletteOpened);
         EXPECT_EQ(profile.Lighting1ColorSelected[2][0], 1) << "the double click's first click toggles nothing";
         EXPECT_TRUE(mouse->frames().empty());

@@ -1,5 +1,5 @@
 #include "app/ButtonMenuPlacement.h"
-#include "app/ColourSlotRule.h"
+#include "app/ColorSlotRule.h"
 #include "app/DpiLevelRule.h"
 #include "app/MainWindowIds.h"
 #include "app/SupportKeySequence.h"
@@ -41,7 +41,7 @@ TEST(DpiLevelRuleTest, TheCurrentLevelStaysCurrentWhileItIsEnabled)
     }
 }
 
-TEST(ColourSlotRuleTest, ModesKeepTheirMinimumOfSelectedSlots)
+TEST(ColorSlotRuleTest, ModesKeepTheirMinimumOfSelectedSlots)
 {
     using Slots = std::array<std::uint8_t, 8>;
     struct Case {
@@ -50,17 +50,17 @@ TEST(ColourSlotRuleTest, ModesKeepTheirMinimumOfSelectedSlots)
         Slots selected;
         int refusal;
     } const cases[] = {
-        {"mode 3 never unselects", 3, {1, 1, 1, 1, 1, 1, 1, 1}, AppText::ColourSlotNeeded},
-        {"mode 2 keeps one of the first seven", 2, {1, 0, 0, 0, 0, 0, 0, 1}, AppText::ColourSlotNeeded},
+        {"mode 3 never unselects", 3, {1, 1, 1, 1, 1, 1, 1, 1}, AppText::ColorSlotNeeded},
+        {"mode 2 keeps one of the first seven", 2, {1, 0, 0, 0, 0, 0, 0, 1}, AppText::ColorSlotNeeded},
         {"mode 2 with two selected may drop one", 2, {1, 1, 0, 0, 0, 0, 0, 0}, 0},
-        {"mode 6 keeps two", 6, {0, 1, 0, 0, 0, 0, 0, 1}, AppText::TwoColourSlotsNeeded},
+        {"mode 6 keeps two", 6, {0, 1, 0, 0, 0, 0, 0, 1}, AppText::TwoColorSlotsNeeded},
         {"mode 6 with three may drop one", 6, {1, 1, 1, 0, 0, 0, 0, 0}, 0},
-        {"mode 7 keeps one of the first two", 7, {0, 1, 1, 1, 1, 1, 1, 1}, AppText::ColourSlotNeeded},
+        {"mode 7 keeps one of the first two", 7, {0, 1, 1, 1, 1, 1, 1, 1}, AppText::ColorSlotNeeded},
         {"mode 7 with both may drop one", 7, {1, 1, 0, 0, 0, 0, 0, 0}, 0},
         {"other modes have no minimum", 1, {1, 0, 0, 0, 0, 0, 0, 0}, 0},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ColourSlotUnselectRefusal(c.mode, c.selected), c.refusal) << c.name;
+        EXPECT_EQ(ColorSlotUnselectRefusal(c.mode, c.selected), c.refusal) << c.name;
 }
 
 TEST(SupportKeySequenceTest, TheWordTypedTwiceCompletesIt)

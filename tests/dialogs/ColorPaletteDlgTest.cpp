@@ -31,7 +31,7 @@ struct ColorPaletteDlgTest : DialogFixture {
     static Point device(Point design) { return {Scaled(design.x), Scaled(design.y)}; }
 };
 
-TEST_F(ColorPaletteDlgTest, APressOnEitherAreaPicksTheColourShownThere)
+TEST_F(ColorPaletteDlgTest, APressOnEitherAreaPicksTheColorShownThere)
 {
     ASSERT_FALSE(palette->isNull());
     struct Case {
@@ -57,7 +57,7 @@ TEST_F(ColorPaletteDlgTest, APressOnEitherAreaPicksTheColourShownThere)
         CColorPaletteDlg dialog(platform, kNoWindow, kStart);
         const int result = play(dialog, [&](WindowId w) {
             host.click(w, device(c.design));
-            EXPECT_EQ(dialog.CurrentColour(), expected) << c.name;
+            EXPECT_EQ(dialog.CurrentColor(), expected) << c.name;
             EXPECT_EQ(caption(dialog, PaletteControlId::Red), DecimalText(redOf(expected))) << c.name;
             EXPECT_EQ(caption(dialog, PaletteControlId::Green), DecimalText(greenOf(expected))) << c.name;
             EXPECT_EQ(caption(dialog, PaletteControlId::Blue), DecimalText(blueOf(expected))) << c.name;
@@ -68,11 +68,11 @@ TEST_F(ColorPaletteDlgTest, APressOnEitherAreaPicksTheColourShownThere)
             clickAt(w, kOk);
         });
         EXPECT_EQ(result, DialogResult::Ok) << c.name;
-        EXPECT_EQ(dialog.Colour(), expected) << c.name;
+        EXPECT_EQ(dialog.Color(), expected) << c.name;
     }
 }
 
-TEST_F(ColorPaletteDlgTest, TheStartingColourShowsAndOnlyOkOrEnterKeepsAPick)
+TEST_F(ColorPaletteDlgTest, TheStartingColorShowsAndOnlyOkOrEnterKeepsAPick)
 {
     const ColorRef swatch = paletteAt({254, 36});
     struct Case {
@@ -101,7 +101,7 @@ TEST_F(ColorPaletteDlgTest, TheStartingColourShowsAndOnlyOkOrEnterKeepsAPick)
             c.end(*this, w);
         });
         EXPECT_EQ(result, c.result) << c.name;
-        EXPECT_EQ(dialog.Colour(), c.kept) << c.name;
+        EXPECT_EQ(dialog.Color(), c.kept) << c.name;
     }
 }
 

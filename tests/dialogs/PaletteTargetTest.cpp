@@ -15,9 +15,9 @@ TEST(PaletteTarget, ALevelOutsideTheEightIsLevelZero)
         ColorRef expected;
     } const cases[] = {{0, 0x100}, {3, 0x103}, {7, 0x107}, {8, 0x100}, {9, 0x100}, {-1, 0x100}, {1000, 0x100}};
     for (const Case& c : cases)
-        EXPECT_EQ(DpiLevelColour(profile, c.level), c.expected) << c.level;
+        EXPECT_EQ(DpiLevelColor(profile, c.level), c.expected) << c.level;
 
-    DpiLevelColour(profile, 9) = 0xABCDEF;
+    DpiLevelColor(profile, 9) = 0xABCDEF;
     EXPECT_EQ(profile.DPILevelIndication[0], 0xABCDEFu);
     EXPECT_EQ(profile.DPILevelIndication[8 % kDpiLevelCount + 1], 0x101u);
 }
@@ -25,11 +25,11 @@ TEST(PaletteTarget, ALevelOutsideTheEightIsLevelZero)
 TEST(PaletteTarget, LightingSlotsAreFoundByModeAndSlot)
 {
     ProfileSettings profile;
-    LightingSlotColour(profile, 4, 7) = 0x123456;
+    LightingSlotColor(profile, 4, 7) = 0x123456;
     EXPECT_EQ(profile.Lighting1FixedColor[4][7], 0x123456u);
-    LightingSlotColour(profile, 10, -2) = 0x654321;
+    LightingSlotColor(profile, 10, -2) = 0x654321;
     EXPECT_EQ(profile.Lighting1FixedColor[0][0], 0x654321u);
-    EXPECT_EQ(LightingSlotColour(profile, 4, 7), 0x123456u);
+    EXPECT_EQ(LightingSlotColor(profile, 4, 7), 0x123456u);
 }
 
 } // namespace

@@ -17,10 +17,10 @@ bool save(const QImage& image, const std::filesystem::path& path)
     return image.save(QString::fromStdString(path.string()), "PNG");
 }
 
-QImage filled(QSize size, QRgb colour)
+QImage filled(QSize size, QRgb color)
 {
     QImage image(size, QImage::Format_ARGB32);
-    image.fill(colour);
+    image.fill(color);
     return image;
 }
 

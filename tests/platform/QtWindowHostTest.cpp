@@ -50,12 +50,12 @@ TEST(QtWindowHost, AnIconResourceThatDoesNotExistLeavesTheIconAlone)
 // reaches the window is the host's choice.
 class FlatPainter final : public WindowHandler {
 public:
-    ColorRef colour = 0;
+    ColorRef color = 0;
     std::vector<Rect> dirty;
     void onPaint(Canvas& canvas, const Rect& d) override
     {
         dirty.push_back(d);
-        canvas.fillRect({0, 0, canvas.size().width, canvas.size().height}, colour);
+        canvas.fillRect({0, 0, canvas.size().width, canvas.size().height}, color);
     }
 };
 
@@ -78,9 +78,9 @@ TEST(QtWindowHost, APaintChangesOnlyTheDirtyPartOfWhatTheWindowShows)
     host.show(window);
     QWidget* widget = host.widget(window);
     ASSERT_TRUE(exposed(*widget));
-    painter.colour = kRed;
+    painter.color = kRed;
     widget->repaint();
-    painter.colour = kBlue;
+    painter.color = kBlue;
     painter.dirty.clear();
     widget->repaint(QRect(10, 5, 20, 10));
     ASSERT_EQ(painter.dirty.size(), 1u);
@@ -100,7 +100,7 @@ TEST(QtWindowHost, AGrabOfAWindowShowsWhatItsHandlerPaints)
 {
     QtWindowHost host;
     FlatPainter painter;
-    painter.colour = kBlue;
+    painter.color = kBlue;
     const WindowId window = host.createWindow(painter, {WindowKind::Dialog, kNoWindow, {0, 0, 30, 20}, u"grab"});
     host.show(window);
     const QImage grabbed = host.widget(window)->grab().toImage();

@@ -133,7 +133,7 @@ QImage translucentRamp()
     return picture;
 }
 
-QImage colouredGround(QSize size)
+QImage coloredGround(QSize size)
 {
     QImage ground(size, QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < size.height(); ++y)
@@ -144,7 +144,7 @@ QImage colouredGround(QSize size)
 
 TEST(RasterCanvas, EveryStretchedPixelTakesTheSourcePixelUnderItsCentre)
 {
-    const QImage picture = colouredGround({7, 5});
+    const QImage picture = coloredGround({7, 5});
     const Rect source{1, 1, 6, 5}; // 5 × 4
     for (const Size size : {Size{5, 4}, Size{10, 8}, Size{15, 12}, Size{7, 9}, Size{3, 2}, Size{11, 3}}) {
         SCOPED_TRACE(::testing::Message() << size.width << "x" << size.height);
@@ -166,7 +166,7 @@ TEST(RasterCanvas, EveryStretchedPixelTakesTheSourcePixelUnderItsCentre)
 TEST(RasterCanvas, BlendsTranslucentPicturesExactlyAsAPainterDoes)
 {
     const QImage picture = translucentRamp();
-    const QImage ground = colouredGround(picture.size());
+    const QImage ground = coloredGround(picture.size());
     QImage reference = ground.copy();
     QPainter(&reference).drawImage(0, 0, picture);
 

@@ -59,7 +59,7 @@ ProfileSettings ProfileWithEveryFieldChanged()
         profile.Lighting1Speed[mode] = static_cast<std::uint8_t>(0x10 + mode);
         profile.Lighting1Brightness[mode] = static_cast<std::uint8_t>(0x20 + mode);
         profile.Lighting1Direction[mode] = static_cast<std::uint8_t>(0x30 + mode);
-        for (std::size_t slot = 0; slot < kColourSlotCount; ++slot) {
+        for (std::size_t slot = 0; slot < kColorSlotCount; ++slot) {
             profile.Lighting1ColorSelected[mode][slot] = static_cast<std::uint8_t>(mode * 10 + slot);
             profile.Lighting1FixedColor[mode][slot] = 0x00ABCDEFu - static_cast<ColorRef>(mode * 4099 + slot * 31);
         }

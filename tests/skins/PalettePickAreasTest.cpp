@@ -40,7 +40,7 @@ protected:
     const QImage palette = ReadPicture(QStringLiteral(":/bitmap/287.pixels"));
 };
 
-TEST_F(PalettePickAreas, SwatchesAreSolidChoosableColours)
+TEST_F(PalettePickAreas, SwatchesAreSolidChoosableColors)
 {
     for (int row = 0; row < kRows; ++row) {
         for (int column = 0; column < kColumns; ++column) {
@@ -56,15 +56,15 @@ TEST_F(PalettePickAreas, SwatchesAreSolidChoosableColours)
     }
 }
 
-TEST_F(PalettePickAreas, SwatchesOfferFortyEightDifferentColours)
+TEST_F(PalettePickAreas, SwatchesOfferFortyEightDifferentColors)
 {
-    std::set<QRgb> colours;
+    std::set<QRgb> colors;
     for (int row = 0; row < kRows; ++row) {
         for (int column = 0; column < kColumns; ++column) {
-            colours.insert(rgb(palette, swatch(column, row).center().x(), swatch(column, row).center().y()));
+            colors.insert(rgb(palette, swatch(column, row).center().x(), swatch(column, row).center().y()));
         }
     }
-    EXPECT_EQ(colours.size(), static_cast<size_t>(kColumns * kRows));
+    EXPECT_EQ(colors.size(), static_cast<size_t>(kColumns * kRows));
 }
 
 TEST_F(PalettePickAreas, GapsBetweenSwatchesAreExactlyTheIgnoredGround)
@@ -92,10 +92,10 @@ TEST_F(PalettePickAreas, HueRunsLeftToRightAcrossTheTopRow)
 {
     int previousHue = -1;
     for (int x = kAreaA.left(); x <= kAreaA.right(); ++x) {
-        const QColor colour = QColor::fromRgb(palette.pixel(x, kAreaA.top()));
-        EXPECT_GT(colour.hsvSaturation(), 240) << "at x " << x;
-        EXPECT_GE(colour.hsvHue(), previousHue) << "at x " << x;
-        previousHue = colour.hsvHue();
+        const QColor color = QColor::fromRgb(palette.pixel(x, kAreaA.top()));
+        EXPECT_GT(color.hsvSaturation(), 240) << "at x " << x;
+        EXPECT_GE(color.hsvHue(), previousHue) << "at x " << x;
+        previousHue = color.hsvHue();
     }
     EXPECT_LT(QColor::fromRgb(palette.pixel(kAreaA.left(), kAreaA.top())).hsvHue(), 10);
     EXPECT_GT(previousHue, 340);

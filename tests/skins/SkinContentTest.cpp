@@ -87,9 +87,9 @@ QPoint insideWedge(int wedge)
     return (QPointF(kFanCentre) + (rimMiddle - QPointF(kFanCentre)) * 0.45).toPoint();
 }
 
-int brightness(QRgb colour)
+int brightness(QRgb color)
 {
-    return qRed(colour) * 30 + qGreen(colour) * 59 + qBlue(colour) * 11;
+    return qRed(color) * 30 + qGreen(color) * 59 + qBlue(color) * 11;
 }
 
 TEST(SkinContent, SleepFanLightsTheWedgeOfItsOwnValue)

@@ -77,14 +77,14 @@ public:
     bool RepaintsWindowAfterClick(unsigned id) const override { return id == 3001; }
     void DrawWindow(Canvas& canvas, const Rect& client) override
     {
-        canvas.fillRect(client, averageFrameColour);
+        canvas.fillRect(client, averageFrameColor);
         DrawControls(canvas, client);
     }
     ProbeControl* control(unsigned id) { return static_cast<ProbeControl*>(FindControl(id)); }
     using CDlgBase::frameHeight;
     using CDlgBase::frameInset;
     using CDlgBase::frameWidth;
-    using CDlgBase::averageFrameColour;
+    using CDlgBase::averageFrameColor;
 
 private:
     std::vector<std::string>& log_;
@@ -255,7 +255,7 @@ TEST_F(DlgBaseTest, AnOwnedDialogsWindowGoesWithItsOwner)
     EXPECT_EQ(owned.Window(), kNoWindow) << "its own teardown ran";
 }
 
-TEST_F(DlgBaseTest, FrameInsetAndAverageColour)
+TEST_F(DlgBaseTest, FrameInsetAndAverageColor)
 {
     open({});
     QImage small(50, 40, QImage::Format_RGB32);
@@ -265,14 +265,14 @@ TEST_F(DlgBaseTest, FrameInsetAndAverageColour)
     dialog.frameHeight = 40;
     dialog.SetFrameImage(QtImage(small));
     EXPECT_EQ(dialog.frameInset, 40); // smaller than the window: min(height, min(width, 100))
-    EXPECT_EQ(dialog.averageFrameColour, rgb(10, 20, 30)); // 200 / 2000 pixels rounds down to 0
+    EXPECT_EQ(dialog.averageFrameColor, rgb(10, 20, 30)); // 200 / 2000 pixels rounds down to 0
     QImage large(400, 300, QImage::Format_RGB32);
     large.fill(qRgb(1, 2, 3));
     dialog.frameWidth = 400;
     dialog.frameHeight = 300;
     dialog.SetFrameImage(QtImage(large));
     EXPECT_EQ(dialog.frameInset, 0);
-    EXPECT_EQ(dialog.averageFrameColour, rgb(1, 2, 3));
+    EXPECT_EQ(dialog.averageFrameColor, rgb(1, 2, 3));
 }
 
 // A dialog that leaves the showing to the base and only says which controls it has.

@@ -35,7 +35,7 @@ constexpr qreal kSymbolicGap = 1.0; // the width of the cut-out seams, one pixel
 // The body's axis on the middle of a pixel column, so that the seam along it is one sharp column at
 // 16 x 16 rather than two grey ones.
 constexpr qreal kSymbolicAxis = 7.5;
-constexpr QRgb kSymbolicColour = 0xFF2E3436; // the icon themes' usual ink; desktops recolour it
+constexpr QRgb kSymbolicColor = 0xFF2E3436; // the icon themes' usual ink; desktops recolour it
 
 // The seams drawn as lines of `width`, as far as they lie on the body.
 QPainterPath seamsOnBody(qreal width)
@@ -107,7 +107,7 @@ QByteArray symbolicIconSvg()
 
     const QPainterPath cut = seamsOnBody(kSymbolicGap / scale).united(mouse_shape::wheelSlot());
     SvgWriter svg(kSymbolicSize, kSymbolicSize);
-    svg.path(toIcon.map(mouse_shape::body().subtracted(cut)), SvgPaint::solid(kSymbolicColour));
+    svg.path(toIcon.map(mouse_shape::body().subtracted(cut)), SvgPaint::solid(kSymbolicColor));
     return svg.finish();
 }
 

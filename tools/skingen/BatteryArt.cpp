@@ -27,14 +27,14 @@ constexpr QRect kNub{QPoint{10, 0}, QPoint{19, 3}};
 
 enum class Fill { Empty, Level, Charging };
 
-QRgb cellColour(int cellFromBottom, Fill fill)
+QRgb cellColor(int cellFromBottom, Fill fill)
 {
     if (fill == Fill::Charging) {
         return theme::kAccent;
     }
-    constexpr std::array<QRgb, kCells> kLevelColours{theme::kDanger, theme::kWarning, theme::kWarning,
+    constexpr std::array<QRgb, kCells> kLevelColors{theme::kDanger, theme::kWarning, theme::kWarning,
                                                      theme::kGood, theme::kGood};
-    return kLevelColours[static_cast<size_t>(cellFromBottom)];
+    return kLevelColors[static_cast<size_t>(cellFromBottom)];
 }
 
 void paintShell(SkinCanvas& canvas, bool withCavity)
@@ -59,10 +59,10 @@ void paintCells(SkinCanvas& canvas, Fill fill)
             canvas.outline(area, theme::kWell);
             continue;
         }
-        const QRgb colour = cellColour(cell, fill);
-        canvas.gradientAcross(area, mix(colour, 0xFFFFFFFF, 0.35), mix(colour, 0xFF000000, 0.35));
-        canvas.vline(area.left() + 2, area.top(), area.bottom(), mix(colour, 0xFFFFFFFF, 0.6));
-        canvas.hline(area.left(), area.right(), area.top(), mix(colour, 0xFFFFFFFF, 0.25));
+        const QRgb color = cellColor(cell, fill);
+        canvas.gradientAcross(area, mix(color, 0xFFFFFFFF, 0.35), mix(color, 0xFF000000, 0.35));
+        canvas.vline(area.left() + 2, area.top(), area.bottom(), mix(color, 0xFFFFFFFF, 0.6));
+        canvas.hline(area.left(), area.right(), area.top(), mix(color, 0xFFFFFFFF, 0.25));
     }
 }
 
@@ -94,11 +94,11 @@ QImage chargeMark()
     return canvas.image();
 }
 
-QImage legendDot(QRgb colour)
+QImage legendDot(QRgb color)
 {
     SkinCanvas canvas(geometry::kLegendDot);
-    canvas.chamferFill(canvas.rect(), 2, mix(colour, 0xFF000000, 0.45), mix(colour, 0xFF000000, 0.45));
-    canvas.chamferFill(canvas.rect().adjusted(1, 1, -1, -1), 1, mix(colour, 0xFFFFFFFF, 0.3), colour);
+    canvas.chamferFill(canvas.rect(), 2, mix(color, 0xFF000000, 0.45), mix(color, 0xFF000000, 0.45));
+    canvas.chamferFill(canvas.rect().adjusted(1, 1, -1, -1), 1, mix(color, 0xFFFFFFFF, 0.3), color);
     return canvas.image();
 }
 

@@ -6,7 +6,7 @@ namespace tarvik::skingen {
 
 namespace {
 
-struct FaceColours {
+struct FaceColors {
     QRgb rim;
     QRgb top;
     QRgb bottom;
@@ -14,7 +14,7 @@ struct FaceColours {
     QRgb glow;   // last row inside the rim
 };
 
-FaceColours faceColours(Look look)
+FaceColors faceColors(Look look)
 {
     switch (look) {
     case Look::Normal:
@@ -34,13 +34,13 @@ FaceColours faceColours(Look look)
 
 void paintControlFace(SkinCanvas& canvas, const QRect& area, Look look, int cut)
 {
-    const FaceColours colours = faceColours(look);
-    canvas.chamferFill(area, cut, colours.rim, colours.rim);
+    const FaceColors colors = faceColors(look);
+    canvas.chamferFill(area, cut, colors.rim, colors.rim);
     const QRect inner = area.adjusted(1, 1, -1, -1);
     const int innerCut = cut > 1 ? cut - 1 : 0;
-    canvas.chamferFill(inner, innerCut, colours.top, colours.bottom);
-    canvas.hline(inner.left() + innerCut, inner.right() - innerCut, inner.top(), colours.shine);
-    canvas.hline(inner.left() + innerCut, inner.right() - innerCut, inner.bottom(), colours.glow);
+    canvas.chamferFill(inner, innerCut, colors.top, colors.bottom);
+    canvas.hline(inner.left() + innerCut, inner.right() - innerCut, inner.top(), colors.shine);
+    canvas.hline(inner.left() + innerCut, inner.right() - innerCut, inner.bottom(), colors.glow);
 }
 
 void paintWell(SkinCanvas& canvas, const QRect& area, int cut)

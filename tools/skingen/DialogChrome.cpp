@@ -15,15 +15,15 @@ constexpr int kBracket = 9; // arm length of the corner brackets
 void paintCornerBrackets(SkinCanvas& canvas)
 {
     const QRect area = canvas.rect();
-    const QRgb colour = theme::kAccent;
-    canvas.hline(0, kBracket, 0, colour);
-    canvas.vline(0, 0, kBracket, colour);
-    canvas.hline(area.right() - kBracket, area.right(), 0, colour);
-    canvas.vline(area.right(), 0, kBracket, colour);
-    canvas.hline(0, kBracket, area.bottom(), colour);
-    canvas.vline(0, area.bottom() - kBracket, area.bottom(), colour);
-    canvas.hline(area.right() - kBracket, area.right(), area.bottom(), colour);
-    canvas.vline(area.right(), area.bottom() - kBracket, area.bottom(), colour);
+    const QRgb color = theme::kAccent;
+    canvas.hline(0, kBracket, 0, color);
+    canvas.vline(0, 0, kBracket, color);
+    canvas.hline(area.right() - kBracket, area.right(), 0, color);
+    canvas.vline(area.right(), 0, kBracket, color);
+    canvas.hline(0, kBracket, area.bottom(), color);
+    canvas.vline(0, area.bottom() - kBracket, area.bottom(), color);
+    canvas.hline(area.right() - kBracket, area.right(), area.bottom(), color);
+    canvas.vline(area.right(), area.bottom() - kBracket, area.bottom(), color);
 }
 
 } // namespace
@@ -58,10 +58,10 @@ void paintMark(SkinCanvas& canvas, QPoint at, int height)
     const int thickness = std::max(2, height / 4);
     for (int chevron = 0; chevron < 2; ++chevron) {
         const int left = at.x() + chevron * (thickness + 2);
-        const QRgb colour = chevron == 0 ? theme::kAccentDeep : theme::kAccent;
+        const QRgb color = chevron == 0 ? theme::kAccentDeep : theme::kAccent;
         for (int row = 0; row < height; ++row) {
             const int reach = row <= half ? row : height - 1 - row;
-            canvas.hline(left + reach, left + reach + thickness - 1, at.y() + row, colour);
+            canvas.hline(left + reach, left + reach + thickness - 1, at.y() + row, color);
         }
     }
 }

@@ -50,7 +50,7 @@ QImage folder(bool open)
 QImage keyArrow(bool down)
 {
     SkinCanvas canvas(kListIcon);
-    const QRgb colour = down ? theme::kGood : theme::kWarning;
+    const QRgb color = down ? theme::kGood : theme::kWarning;
     QPainterPath arrow;
     if (down) {
         arrow.addPolygon(QPolygonF({{5.5, 1.5}, {10.5, 1.5}, {10.5, 7.5}, {14.5, 7.5}, {8, 14.5}, {1.5, 7.5}, {5.5, 7.5}}));
@@ -59,7 +59,7 @@ QImage keyArrow(bool down)
     }
     arrow.closeSubpath();
     canvas.strokePath(arrow, kOutline, 2.0);
-    canvas.fillPath(arrow, colour);
+    canvas.fillPath(arrow, color);
     return canvas.image();
 }
 

@@ -19,20 +19,20 @@ constexpr int kDisabledNumber = 9;
 constexpr qreal kStripStart = 215.0; // the lighting strips fade in from here ...
 constexpr qreal kStripFull = 290.0;  // ... to full strength here
 
-QColor colour(QRgb value)
+QColor color(QRgb value)
 {
     return QColor::fromRgba(value);
 }
 
 void paintKey(QPainter& painter, const QPainterPath& key)
 {
-    painter.setPen(QPen(colour(theme::kEdgeDark), 2.0));
+    painter.setPen(QPen(color(theme::kEdgeDark), 2.0));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(key);
     QLinearGradient face(key.boundingRect().topLeft(), key.boundingRect().bottomLeft());
-    face.setColorAt(0.0, colour(0xFF2C3340));
-    face.setColorAt(1.0, colour(0xFF171B22));
-    painter.setPen(QPen(colour(theme::kEdgeLight), 1.0));
+    face.setColorAt(0.0, color(0xFF2C3340));
+    face.setColorAt(1.0, color(0xFF171B22));
+    painter.setPen(QPen(color(theme::kEdgeLight), 1.0));
     painter.setBrush(face);
     painter.drawPath(key);
 }
@@ -46,30 +46,30 @@ QImage mousePicture()
 
     // Accent glow around the shell, as from the mouse's own lighting.
     for (int halo = 4; halo >= 1; --halo) {
-        painter.setPen(QPen(colour(withAlpha(theme::kAccent, 22 * (5 - halo))), halo * 2.0));
+        painter.setPen(QPen(color(withAlpha(theme::kAccent, 22 * (5 - halo))), halo * 2.0));
         painter.setBrush(Qt::NoBrush);
         painter.drawPath(body);
     }
 
     // The shell: darker at the flanks, lighter along the spine.
     QLinearGradient shell(0, 0, geometry::kMouse.width(), 0);
-    shell.setColorAt(0.0, colour(0xFF0B0E13));
-    shell.setColorAt(0.5, colour(0xFF1C212B));
-    shell.setColorAt(1.0, colour(0xFF0B0E13));
+    shell.setColorAt(0.0, color(0xFF0B0E13));
+    shell.setColorAt(0.5, color(0xFF1C212B));
+    shell.setColorAt(1.0, color(0xFF0B0E13));
     painter.setPen(Qt::NoPen);
     painter.setBrush(shell);
     painter.drawPath(body);
 
     // The button deck is a separate, slightly lighter plate with a sheen near the front.
     QLinearGradient deck(0, 0, geometry::kMouse.width(), 0);
-    deck.setColorAt(0.0, colour(0xFF11151B));
-    deck.setColorAt(0.5, colour(0xFF262C37));
-    deck.setColorAt(1.0, colour(0xFF11151B));
+    deck.setColorAt(0.0, color(0xFF11151B));
+    deck.setColorAt(0.5, color(0xFF262C37));
+    deck.setColorAt(1.0, color(0xFF11151B));
     painter.setBrush(deck);
     painter.drawPath(mouse_shape::buttonDeck());
     QRadialGradient sheen(QPointF(107.5, 40), 90);
-    sheen.setColorAt(0.0, colour(withAlpha(0xFFFFFFFF, 26)));
-    sheen.setColorAt(1.0, colour(withAlpha(0xFFFFFFFF, 0)));
+    sheen.setColorAt(0.0, color(withAlpha(0xFFFFFFFF, 26)));
+    sheen.setColorAt(1.0, color(withAlpha(0xFFFFFFFF, 0)));
     painter.setBrush(sheen);
     painter.drawPath(mouse_shape::buttonDeck());
 
@@ -77,32 +77,32 @@ QImage mousePicture()
     painter.save();
     painter.setClipPath(body);
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(colour(theme::kEdgeDark), 2.5));
+    painter.setPen(QPen(color(theme::kEdgeDark), 2.5));
     painter.drawPath(mouse_shape::seams());
-    painter.setPen(QPen(colour(withAlpha(theme::kEdgeLight, 150)), 1.0));
+    painter.setPen(QPen(color(withAlpha(theme::kEdgeLight, 150)), 1.0));
     painter.drawPath(mouse_shape::seams().translated(0, 1.5));
     painter.restore();
 
     // The outline of the shell.
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(colour(theme::kEdgeLight), 1.2));
+    painter.setPen(QPen(color(theme::kEdgeLight), 1.2));
     painter.drawPath(body);
 
     // Creases on the palm rest: a dark cut with a lit edge beside it.
     painter.save();
     painter.setClipPath(body);
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(colour(theme::kEdgeDark), 1.5));
+    painter.setPen(QPen(color(theme::kEdgeDark), 1.5));
     painter.drawPath(mouse_shape::panelLines());
-    painter.setPen(QPen(colour(withAlpha(theme::kEdgeLight, 110)), 1.0));
+    painter.setPen(QPen(color(withAlpha(theme::kEdgeLight, 110)), 1.0));
     painter.drawPath(mouse_shape::panelLines().translated(1.2, 0));
 
     // Lighting strips along the rear flanks, glowing inward from the rim and fading in toward
     // the front.
     const auto strip = [](int alpha) {
         QLinearGradient fade(0, kStripStart, 0, kStripFull);
-        fade.setColorAt(0.0, colour(withAlpha(theme::kAccent, 0)));
-        fade.setColorAt(1.0, colour(withAlpha(theme::kAccentBright, alpha)));
+        fade.setColorAt(0.0, color(withAlpha(theme::kAccent, 0)));
+        fade.setColorAt(1.0, color(withAlpha(theme::kAccentBright, alpha)));
         return QBrush(fade);
     };
     for (int glow = 5; glow >= 1; --glow) {
@@ -113,41 +113,41 @@ QImage mousePicture()
     painter.drawPath(body);
     painter.restore();
     painter.setPen(Qt::NoPen);
-    painter.setBrush(colour(withAlpha(theme::kAccent, 60)));
+    painter.setBrush(color(withAlpha(theme::kAccent, 60)));
     painter.drawPath(mouse_shape::emblem().translated(0, 1));
     QLinearGradient emblemShade(0, 282, 0, 330);
-    emblemShade.setColorAt(0.0, colour(theme::kAccentBright));
-    emblemShade.setColorAt(1.0, colour(theme::kAccentDeep));
+    emblemShade.setColorAt(0.0, color(theme::kAccentBright));
+    emblemShade.setColorAt(1.0, color(theme::kAccentDeep));
     painter.setBrush(emblemShade);
     painter.drawPath(mouse_shape::emblem());
 
     // Wheel in its slot, with ridges and lit edges.
     painter.setPen(Qt::NoPen);
-    painter.setBrush(colour(theme::kEdgeDark));
+    painter.setBrush(color(theme::kEdgeDark));
     painter.drawPath(mouse_shape::wheelSlot());
     const QPainterPath wheel = mouse_shape::wheel();
     const QRectF tyreBox = wheel.boundingRect();
     QLinearGradient tyre(tyreBox.left(), 0, tyreBox.right(), 0);
-    tyre.setColorAt(0.0, colour(0xFF15191F));
-    tyre.setColorAt(0.5, colour(0xFF3A4250));
-    tyre.setColorAt(1.0, colour(0xFF15191F));
+    tyre.setColorAt(0.0, color(0xFF15191F));
+    tyre.setColorAt(0.5, color(0xFF3A4250));
+    tyre.setColorAt(1.0, color(0xFF15191F));
     painter.setBrush(tyre);
     painter.drawPath(wheel);
     painter.save();
     painter.setClipPath(wheel);
-    painter.setPen(QPen(colour(0xFF0E1116), 1.0));
+    painter.setPen(QPen(color(0xFF0E1116), 1.0));
     for (qreal y = tyreBox.top() + 3; y < tyreBox.bottom(); y += 4) {
         painter.drawLine(QPointF(tyreBox.left(), y), QPointF(tyreBox.right(), y));
     }
     painter.restore();
-    painter.setPen(QPen(colour(theme::kAccent), 1.0));
+    painter.setPen(QPen(color(theme::kAccent), 1.0));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(mouse_shape::wheelSlot());
 
     // The smaller keys.
     paintKey(painter, mouse_shape::dpiButton());
     painter.setPen(Qt::NoPen);
-    painter.setBrush(colour(theme::kAccentBright));
+    painter.setBrush(color(theme::kAccentBright));
     // The DPI key's indicator light.
     const QRectF dpiKey = mouse_shape::dpiButton().boundingRect();
     painter.drawRoundedRect(QRectF(dpiKey.center().x() - 5, dpiKey.bottom() - 4.5, 10, 2), 1, 1);

@@ -38,8 +38,8 @@ void paintHueField(SkinCanvas& canvas)
         const double fade = double(y - field.top()) / (field.height() - 1);
         for (int x = field.left(); x <= field.right(); ++x) {
             const double hue = double(x - field.left()) / field.width();
-            const QColor colour = QColor::fromHslF(float(hue), float(1.0 - fade), kFieldLightness / 255.0f);
-            canvas.pixel(x, y, colour.rgba());
+            const QColor color = QColor::fromHslF(float(hue), float(1.0 - fade), kFieldLightness / 255.0f);
+            canvas.pixel(x, y, color.rgba());
         }
     }
     canvas.outline(field.adjusted(-1, -1, 1, 1), theme::kEdgeLight);

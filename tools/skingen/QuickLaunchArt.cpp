@@ -57,17 +57,17 @@ QImage background()
     return canvas.image();
 }
 
-QRgb captionColour(Look look)
+QRgb captionColor(Look look)
 {
-    constexpr std::array<QRgb, 3> kColours{theme::kTextGrey, theme::kTextWhite, theme::kTextYellow};
-    return kColours[static_cast<size_t>(look)];
+    constexpr std::array<QRgb, 3> kColors{theme::kTextGrey, theme::kTextWhite, theme::kTextYellow};
+    return kColors[static_cast<size_t>(look)];
 }
 
 QImage captionCell(QSize size, Look look, const QString& caption)
 {
     SkinCanvas canvas(size);
     paintControlFace(canvas, canvas.rect(), look == Look::Normal ? Look::Normal : Look::Hover, 3);
-    canvas.text(canvas.rect(), caption, skinFont(12, false), captionColour(look));
+    canvas.text(canvas.rect(), caption, skinFont(12, false), captionColor(look));
     return canvas.image();
 }
 
@@ -75,7 +75,7 @@ QImage browseCell(Look look)
 {
     SkinCanvas canvas(kBrowseCell);
     paintControlFace(canvas, canvas.rect(), look == Look::Normal ? Look::Normal : Look::Hover, 2);
-    const QRgb dots = captionColour(look);
+    const QRgb dots = captionColor(look);
     for (int dot = 0; dot < 3; ++dot) {
         canvas.fill(QRect(6 + dot * 4, 10, 2, 2), dots);
     }

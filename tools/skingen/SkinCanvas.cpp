@@ -23,9 +23,9 @@ QRgb mix(QRgb a, QRgb b, double t)
                  channelMix(qBlue(a), qBlue(b), t), channelMix(qAlpha(a), qAlpha(b), t));
 }
 
-QRgb withAlpha(QRgb colour, int alpha)
+QRgb withAlpha(QRgb color, int alpha)
 {
-    return qRgba(qRed(colour), qGreen(colour), qBlue(colour), alpha);
+    return qRgba(qRed(color), qGreen(color), qBlue(color), alpha);
 }
 
 QFont skinFont(int pixelSize, bool bold)
@@ -43,38 +43,38 @@ SkinCanvas::SkinCanvas(QSize size, QRgb ground) : image_(size, QImage::Format_AR
     image_.fill(ground);
 }
 
-void SkinCanvas::fill(const QRect& area, QRgb colour)
+void SkinCanvas::fill(const QRect& area, QRgb color)
 {
     const QRect clipped = area.intersected(image_.rect());
     for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(image_.scanLine(y));
-        std::fill(row + clipped.left(), row + clipped.right() + 1, colour);
+        std::fill(row + clipped.left(), row + clipped.right() + 1, color);
     }
 }
 
-void SkinCanvas::pixel(int x, int y, QRgb colour)
+void SkinCanvas::pixel(int x, int y, QRgb color)
 {
     if (image_.rect().contains(x, y)) {
-        image_.setPixel(x, y, colour);
+        image_.setPixel(x, y, color);
     }
 }
 
-void SkinCanvas::hline(int x0, int x1, int y, QRgb colour)
+void SkinCanvas::hline(int x0, int x1, int y, QRgb color)
 {
-    fill(QRect(QPoint(std::min(x0, x1), y), QPoint(std::max(x0, x1), y)), colour);
+    fill(QRect(QPoint(std::min(x0, x1), y), QPoint(std::max(x0, x1), y)), color);
 }
 
-void SkinCanvas::vline(int x, int y0, int y1, QRgb colour)
+void SkinCanvas::vline(int x, int y0, int y1, QRgb color)
 {
-    fill(QRect(QPoint(x, std::min(y0, y1)), QPoint(x, std::max(y0, y1))), colour);
+    fill(QRect(QPoint(x, std::min(y0, y1)), QPoint(x, std::max(y0, y1))), color);
 }
 
-void SkinCanvas::outline(const QRect& area, QRgb colour)
+void SkinCanvas::outline(const QRect& area, QRgb color)
 {
-    hline(area.left(), area.right(), area.top(), colour);
-    hline(area.left(), area.right(), area.bottom(), colour);
-    vline(area.left(), area.top(), area.bottom(), colour);
-    vline(area.right(), area.top(), area.bottom(), colour);
+    hline(area.left(), area.right(), area.top(), color);
+    hline(area.left(), area.right(), area.bottom(), color);
+    vline(area.left(), area.top(), area.bottom(), color);
+    vline(area.right(), area.top(), area.bottom(), color);
 }
 
 void SkinCanvas::gradient(const QRect& area, QRgb top, QRgb bottom)
@@ -104,23 +104,23 @@ void SkinCanvas::chamferFill(const QRect& area, int cut, QRgb top, QRgb bottom)
     }
 }
 
-void SkinCanvas::chamferOutline(const QRect& area, int cut, QRgb colour)
+void SkinCanvas::chamferOutline(const QRect& area, int cut, QRgb color)
 {
-    hline(area.left() + cut, area.right() - cut, area.top(), colour);
-    hline(area.left() + cut, area.right() - cut, area.bottom(), colour);
-    vline(area.left(), area.top() + cut, area.bottom() - cut, colour);
-    vline(area.right(), area.top() + cut, area.bottom() - cut, colour);
+    hline(area.left() + cut, area.right() - cut, area.top(), color);
+    hline(area.left() + cut, area.right() - cut, area.bottom(), color);
+    vline(area.left(), area.top() + cut, area.bottom() - cut, color);
+    vline(area.right(), area.top() + cut, area.bottom() - cut, color);
     for (int i = 1; i < cut; ++i) {
-        pixel(area.left() + cut - i, area.top() + i, colour);
-        pixel(area.right() - cut + i, area.top() + i, colour);
-        pixel(area.left() + cut - i, area.bottom() - i, colour);
-        pixel(area.right() - cut + i, area.bottom() - i, colour);
+        pixel(area.left() + cut - i, area.top() + i, color);
+        pixel(area.right() - cut + i, area.top() + i, color);
+        pixel(area.left() + cut - i, area.bottom() - i, color);
+        pixel(area.right() - cut + i, area.bottom() - i, color);
     }
 }
 
-void SkinCanvas::fillPath(const QPainterPath& path, QRgb colour)
+void SkinCanvas::fillPath(const QPainterPath& path, QRgb color)
 {
-    fillPath(path, QBrush(QColor::fromRgba(colour)));
+    fillPath(path, QBrush(QColor::fromRgba(color)));
 }
 
 void SkinCanvas::fillPath(const QPainterPath& path, const QBrush& brush)
@@ -130,46 +130,46 @@ void SkinCanvas::fillPath(const QPainterPath& path, const QBrush& brush)
     painter.fillPath(path, brush);
 }
 
-void SkinCanvas::strokePath(const QPainterPath& path, QRgb colour, qreal width)
+void SkinCanvas::strokePath(const QPainterPath& path, QRgb color, qreal width)
 {
     QPainter painter(&image_);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor::fromRgba(colour), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(QPen(QColor::fromRgba(color), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(path);
 }
 
-void SkinCanvas::ring(QPointF centre, qreal outer, qreal inner, QRgb colour)
+void SkinCanvas::ring(QPointF centre, qreal outer, qreal inner, QRgb color)
 {
     QPainterPath path;
     path.addEllipse(centre, outer, outer);
     path.addEllipse(centre, inner, inner);
     path.setFillRule(Qt::OddEvenFill);
-    fillPath(path, colour);
+    fillPath(path, color);
 }
 
-void SkinCanvas::disc(QPointF centre, qreal radius, QRgb colour)
+void SkinCanvas::disc(QPointF centre, qreal radius, QRgb color)
 {
     QPainterPath path;
     path.addEllipse(centre, radius, radius);
-    fillPath(path, colour);
+    fillPath(path, color);
 }
 
-void SkinCanvas::text(const QRect& area, const QString& text, const QFont& font, QRgb colour,
+void SkinCanvas::text(const QRect& area, const QString& text, const QFont& font, QRgb color,
                       int flags)
 {
     QPainter painter(&image_);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setFont(font);
-    painter.setPen(QColor::fromRgba(colour));
+    painter.setPen(QColor::fromRgba(color));
     painter.drawText(area, flags, text);
 }
 
-void SkinCanvas::shadowText(const QRect& area, const QString& label, const QFont& font, QRgb colour,
+void SkinCanvas::shadowText(const QRect& area, const QString& label, const QFont& font, QRgb color,
                             QRgb shadow)
 {
     text(area.translated(1, 1), label, font, shadow);
-    text(area, label, font, colour);
+    text(area, label, font, color);
 }
 
 void SkinCanvas::place(const QImage& picture, QPoint at)

@@ -21,11 +21,11 @@ public:
     [[nodiscard]] QImage& image() { return image_; }
     [[nodiscard]] QRect rect() const { return image_.rect(); }
 
-    void fill(const QRect& area, QRgb colour);
-    void pixel(int x, int y, QRgb colour);
-    void hline(int x0, int x1, int y, QRgb colour);
-    void vline(int x, int y0, int y1, QRgb colour);
-    void outline(const QRect& area, QRgb colour);
+    void fill(const QRect& area, QRgb color);
+    void pixel(int x, int y, QRgb color);
+    void hline(int x0, int x1, int y, QRgb color);
+    void vline(int x, int y0, int y1, QRgb color);
+    void outline(const QRect& area, QRgb color);
     // Vertical gradient, one colour per row.
     void gradient(const QRect& area, QRgb top, QRgb bottom);
     // Horizontal gradient, one colour per column.
@@ -33,19 +33,19 @@ public:
 
     // A box whose corners are cut at 45 degrees by `cut` pixels: the shape of every button here.
     void chamferFill(const QRect& area, int cut, QRgb top, QRgb bottom);
-    void chamferOutline(const QRect& area, int cut, QRgb colour);
+    void chamferOutline(const QRect& area, int cut, QRgb color);
 
     // Antialiased shapes.
-    void fillPath(const QPainterPath& path, QRgb colour);
+    void fillPath(const QPainterPath& path, QRgb color);
     void fillPath(const QPainterPath& path, const QBrush& brush);
-    void strokePath(const QPainterPath& path, QRgb colour, qreal width);
-    void ring(QPointF centre, qreal outer, qreal inner, QRgb colour);
-    void disc(QPointF centre, qreal radius, QRgb colour);
+    void strokePath(const QPainterPath& path, QRgb color, qreal width);
+    void ring(QPointF centre, qreal outer, qreal inner, QRgb color);
+    void disc(QPointF centre, qreal radius, QRgb color);
 
-    void text(const QRect& area, const QString& text, const QFont& font, QRgb colour,
+    void text(const QRect& area, const QString& text, const QFont& font, QRgb color,
               int flags = 0x0084 /* Qt::AlignCenter */);
     // Text with a dark copy one pixel below and to the right, for labels on busy pictures.
-    void shadowText(const QRect& area, const QString& text, const QFont& font, QRgb colour,
+    void shadowText(const QRect& area, const QString& text, const QFont& font, QRgb color,
                     QRgb shadow);
 
     // Draws another picture with its top-left corner at `at`.
@@ -58,7 +58,7 @@ private:
 // Mixes two colours: t = 0 gives a, t = 1 gives b (alpha mixed too).
 [[nodiscard]] QRgb mix(QRgb a, QRgb b, double t);
 // The same colour with another alpha.
-[[nodiscard]] QRgb withAlpha(QRgb colour, int alpha);
+[[nodiscard]] QRgb withAlpha(QRgb color, int alpha);
 
 // The family of text baked into pictures. The generator draws with the files it is given of it,
 // never with whatever the machine happens to offer under that name.

@@ -41,8 +41,8 @@ constexpr QSize kCheck{15, 15};
 constexpr QSize kDpiCheck{11, 11};
 constexpr QSize kRadio{15, 15};
 constexpr QSize kDirection{29, 18};
-constexpr QSize kColourSlot{21, 20};
-constexpr int kColourSlotRing = 3;       // the swatch covers the slot shrunk by this on every side
+constexpr QSize kColorSlot{21, 20};
+constexpr int kColorSlotRing = 3;       // the swatch covers the slot shrunk by this on every side
 constexpr QSize kDpiValue{26, 11};
 constexpr QSize kPollingButton{72, 72};
 constexpr QSize kSliderBar{145, 3};

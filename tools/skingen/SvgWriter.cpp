@@ -23,7 +23,7 @@ QString point(QPointF at)
     return number(at.x()) + QLatin1Char(' ') + number(at.y());
 }
 
-QString colour(QRgb rgb)
+QString color(QRgb rgb)
 {
     return QColor(rgb).name(QColor::HexRgb);
 }
@@ -70,7 +70,7 @@ void SvgWriter::gradientStops(const QGradientStops& stops)
     for (const QGradientStop& stop : stops) {
         xml_.writeEmptyElement(QStringLiteral("stop"));
         xml_.writeAttribute(QStringLiteral("offset"), number(stop.first));
-        xml_.writeAttribute(QStringLiteral("stop-color"), colour(stop.second.rgba()));
+        xml_.writeAttribute(QStringLiteral("stop-color"), color(stop.second.rgba()));
         if (stop.second.alpha() != 255)
             xml_.writeAttribute(QStringLiteral("stop-opacity"), opacity(stop.second.rgba()));
     }
@@ -123,12 +123,12 @@ void SvgWriter::paintAttributes(const SvgPaint& paint)
     } else if (qAlpha(paint.fill) == 0) {
         xml_.writeAttribute(QStringLiteral("fill"), QStringLiteral("none"));
     } else {
-        xml_.writeAttribute(QStringLiteral("fill"), colour(paint.fill));
+        xml_.writeAttribute(QStringLiteral("fill"), color(paint.fill));
         if (qAlpha(paint.fill) != 255)
             xml_.writeAttribute(QStringLiteral("fill-opacity"), opacity(paint.fill));
     }
     if (paint.strokeWidth > 0) {
-        xml_.writeAttribute(QStringLiteral("stroke"), colour(paint.stroke));
+        xml_.writeAttribute(QStringLiteral("stroke"), color(paint.stroke));
         xml_.writeAttribute(QStringLiteral("stroke-width"), number(paint.strokeWidth));
         // A QPen's default join, so the pictures and the document agree at the corners.
         xml_.writeAttribute(QStringLiteral("stroke-linejoin"), QStringLiteral("bevel"));

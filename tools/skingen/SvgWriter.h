@@ -17,10 +17,10 @@ struct SvgPaint {
     QRgb stroke = 0;
     qreal strokeWidth = 0; // no outline at 0
 
-    [[nodiscard]] static SvgPaint solid(QRgb colour)
+    [[nodiscard]] static SvgPaint solid(QRgb color)
     {
         SvgPaint paint;
-        paint.fill = colour;
+        paint.fill = color;
         return paint;
     }
     [[nodiscard]] static SvgPaint gradient(const QString& id)
@@ -29,10 +29,10 @@ struct SvgPaint {
         paint.fillGradient = id;
         return paint;
     }
-    [[nodiscard]] SvgPaint outlined(QRgb colour, qreal width) const
+    [[nodiscard]] SvgPaint outlined(QRgb color, qreal width) const
     {
         SvgPaint paint = *this;
-        paint.stroke = colour;
+        paint.stroke = color;
         paint.strokeWidth = width;
         return paint;
     }

@@ -65,9 +65,9 @@ QImage direction(bool up, Look look)
 }
 
 // The frame around a lighting colour slot; the program fills the middle with the colour.
-QImage colourSlot(bool selected)
+QImage colorSlot(bool selected)
 {
-    SkinCanvas canvas(geometry::kColourSlot);
+    SkinCanvas canvas(geometry::kColorSlot);
     const QRect area = canvas.rect();
     if (selected) {
         canvas.fill(area, theme::kAccentBright);
@@ -78,7 +78,7 @@ QImage colourSlot(bool selected)
         canvas.outline(area, theme::kEdgeLight);
         canvas.outline(area.adjusted(2, 2, -2, -2), theme::kEdgeDark);
     }
-    const int ring = geometry::kColourSlotRing;
+    const int ring = geometry::kColorSlotRing;
     canvas.fill(area.adjusted(ring, ring, -ring, -ring), theme::kWell);
     return canvas.image();
 }
@@ -112,8 +112,8 @@ void addTogglePictures(PictureSet& set)
     set.add(QStringLiteral("down_nr"), PictureKind::Png, direction(false, Look::Normal));
     set.add(QStringLiteral("down_ov"), PictureKind::Png, direction(false, Look::Hover));
     set.add(QStringLiteral("down_check"), PictureKind::Png, direction(false, Look::Active));
-    set.add(QStringLiteral("color_select_nr"), PictureKind::Png, colourSlot(false));
-    set.add(QStringLiteral("color_select_check"), PictureKind::Png, colourSlot(true));
+    set.add(QStringLiteral("color_select_nr"), PictureKind::Png, colorSlot(false));
+    set.add(QStringLiteral("color_select_check"), PictureKind::Png, colorSlot(true));
     set.add(QStringLiteral("dpi_value"), PictureKind::Png, dpiValue());
 }
 

@@ -40,9 +40,9 @@ bool DpiLevels::OnControlEvent(unsigned id, LParam event)
     if (IdInRange(id, FirstDpiEnable, kDpiLevelCount)) {
         if (click)
             OnEnable(int(id - FirstDpiEnable));
-    } else if (IdInRange(id, FirstDpiColour, kDpiLevelCount)) {
+    } else if (IdInRange(id, FirstDpiColor, kDpiLevelCount)) {
         if (click)
-            OnColourEdit(int(id - FirstDpiColour));
+            OnColorEdit(int(id - FirstDpiColor));
     } else if (IdInRange(id, FirstDpiBar, kDpiLevelCount)) {
         if (click)
             OnValueEdit(int(id - FirstDpiBar));
@@ -70,15 +70,15 @@ void DpiLevels::OnEnable(int level)
     actions_.RequestApply({.dpiAndLighting = true});
 }
 
-void DpiLevels::OnColourEdit(int level)
+void DpiLevels::OnColorEdit(int level)
 {
-    ColorRef& colour = DpiLevelColour(settings_.CurrentProfile(), level);
-    CColorPaletteDlg palette(window_.platform(), window_.Window(), colour);
+    ColorRef& color = DpiLevelColor(settings_.CurrentProfile(), level);
+    CColorPaletteDlg palette(window_.platform(), window_.Window(), color);
     if (palette.DoModal() != DialogResult::Ok)
         return;
-    colour = palette.Colour();
-    if (auto* swatch = window_.FindControlAs<CColorSelectButton>(FirstDpiColour + unsigned(level))) {
-        swatch->colour = colour;
+    color = palette.Color();
+    if (auto* swatch = window_.FindControlAs<CColorSelectButton>(FirstDpiColor + unsigned(level))) {
+        swatch->color = color;
         window_.InvalidateRect(swatch->GetRect());
     }
     actions_.RequestApply({.dpiAndLighting = true});

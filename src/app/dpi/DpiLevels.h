@@ -28,7 +28,7 @@ public:
 
 private:
     void OnEnable(int level);
-    void OnColourEdit(int level);
+    void OnColorEdit(int level);
     void OnValueEdit(int level);
 
     CDlgBase& window_;

@@ -1,6 +1,6 @@
 #include "app/lighting/LightingSettings.h"
 
-#include "app/ColourSlotRule.h"
+#include "app/ColorSlotRule.h"
 #include "app/ControlIdRange.h"
 #include "app/MainWindowActions.h"
 #include "app/MainWindowIds.h"
@@ -35,8 +35,8 @@ LightingSettings::LightingSettings(CDlgBase& window, Settings& settings, MainWin
 
 bool LightingSettings::OnControlEvent(unsigned id, LParam event)
 {
-    if (IdInRange(id, FirstColourSlot, ColourSlotCount)) {
-        OnColourSlotClick(int(id - FirstColourSlot), event);
+    if (IdInRange(id, FirstColorSlot, ColorSlotCount)) {
+        OnColorSlotClick(int(id - FirstColorSlot), event);
     } else if (id == DirectionUp || id == DirectionDown) {
         if (event == ControlEvent::Click)
             actions_.ApplyHarvested({.dpiAndLighting = true});
@@ -61,9 +61,9 @@ bool LightingSettings::OnMessage(std::uint32_t message, WParam wParam, LParam lP
 
 bool LightingSettings::OnTimer(int timerId)
 {
-    if (!IdInRange(unsigned(timerId), unsigned(AppTimer::FirstColourSlot), ColourSlotCount))
+    if (!IdInRange(unsigned(timerId), unsigned(AppTimer::FirstColorSlot), ColorSlotCount))
         return false;
-    OnColourSlotTimer(timerId - AppTimer::FirstColourSlot);
+    OnColorSlotTimer(timerId - AppTimer::FirstColorSlot);
     return true;
 }
 
@@ -95,21 +95,21 @@ void LightingSettings::OnModeChosen(const PopupResult* result)
     actions_.RequestApply({.dpiAndLighting = true});
 }
 
-void LightingSettings::OnColourSlotClick(int slot, LParam event)
+void LightingSettings::OnColorSlotClick(int slot, LParam event)
 {
-    const int timer = AppTimer::FirstColourSlot + slot;
+    const int timer = AppTimer::FirstColorSlot + slot;
     if (event == ControlEvent::Click) {
-        window_.host().startTimer(window_.Window(), timer, AppTimer::ColourSlotDelayMs);
+        window_.host().startTimer(window_.Window(), timer, AppTimer::ColorSlotDelayMs);
     } else if (event == ControlEvent::DoubleClick) {
         // The double click edits the colour; the toggle its first click started is dropped.
         window_.host().killTimer(window_.Window(), timer);
-        OnColourSlotEdit(slot);
+        OnColorSlotEdit(slot);
     }
 }
 
-void LightingSettings::OnColourSlotTimer(int slot)
+void LightingSettings::OnColorSlotTimer(int slot)
 {
-    window_.host().killTimer(window_.Window(), AppTimer::FirstColourSlot + slot);
+    window_.host().killTimer(window_.Window(), AppTimer::FirstColorSlot + slot);
     ProfileSettings& profile = settings_.CurrentProfile();
     const std::size_t mode = profile.Lighting1ModeValue[0];
     if (mode >= kLightingModeCount)
@@ -118,9 +118,9 @@ void LightingSettings::OnColourSlotTimer(int slot)
     const std::size_t k = std::size_t(slot);
     int refusal = 0;
     if (selected[k] != 0)
-        refusal = ColourSlotUnselectRefusal(int(mode), selected);
+        refusal = ColorSlotUnselectRefusal(int(mode), selected);
     selected[k] = selected[k] != 0 && refusal == 0 ? 0 : 1;
-    if (auto* control = window_.FindControlAs<CColorSelectCheckButton>(FirstColourSlot + unsigned(slot))) {
+    if (auto* control = window_.FindControlAs<CColorSelectCheckButton>(FirstColorSlot + unsigned(slot))) {
         control->selected = selected[k];
         window_.InvalidateRect(control->GetRect());
     }
@@ -129,16 +129,16 @@ void LightingSettings::OnColourSlotTimer(int slot)
     actions_.RequestApply({.dpiAndLighting = true});
 }
 
-void LightingSettings::OnColourSlotEdit(int slot)
+void LightingSettings::OnColorSlotEdit(int slot)
 {
     ProfileSettings& profile = settings_.CurrentProfile();
-    ColorRef& colour = LightingSlotColour(profile, profile.Lighting1ModeValue[0], slot);
-    CColorPaletteDlg palette(window_.platform(), window_.Window(), colour);
+    ColorRef& color = LightingSlotColor(profile, profile.Lighting1ModeValue[0], slot);
+    CColorPaletteDlg palette(window_.platform(), window_.Window(), color);
     if (palette.DoModal() != DialogResult::Ok)
         return;
-    colour = palette.Colour();
-    if (auto* control = window_.FindControlAs<CColorSelectCheckButton>(FirstColourSlot + unsigned(slot))) {
-        control->colour = colour;
+    color = palette.Color();
+    if (auto* control = window_.FindControlAs<CColorSelectCheckButton>(FirstColorSlot + unsigned(slot))) {
+        control->color = color;
         window_.InvalidateRect(control->GetRect());
     }
     actions_.RequestApply({.dpiAndLighting = true});

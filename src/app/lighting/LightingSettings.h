@@ -28,9 +28,9 @@ public:
 private:
     void OnModeCombo(LParam event);
     void OnModeChosen(const PopupResult* result);
-    void OnColourSlotClick(int slot, LParam event);
-    void OnColourSlotTimer(int slot);
-    void OnColourSlotEdit(int slot);
+    void OnColorSlotClick(int slot, LParam event);
+    void OnColorSlotTimer(int slot);
+    void OnColorSlotEdit(int slot);
 
     CDlgBase& window_;
     Settings& settings_;

@@ -13,7 +13,7 @@ namespace tarvik {
 inline constexpr std::size_t kButtonPayloadSize = 24;   // 8 buttons × 3 bytes, device order
 inline constexpr std::size_t kDpiCompareSize = 17;      // count/level, mask, 8 × 2 code bytes, spare
 inline constexpr std::size_t kDpiFrameLength = 18;
-inline constexpr std::size_t kDpiColourPayloadSize = 24;
+inline constexpr std::size_t kDpiColorPayloadSize = 24;
 inline constexpr std::size_t kDpiLevelsSent = 6;        // levels 7 and 8 never reach the mouse
 inline constexpr std::size_t kLightingAreaSize = 25;    // length byte L, then up to 24 bytes
 inline constexpr std::size_t kLightingSlotsSent = 7;
@@ -26,7 +26,7 @@ inline constexpr std::size_t Length = 0;
 inline constexpr std::size_t Mode = 1;
 inline constexpr std::size_t SpeedAndBrightness = 2;
 inline constexpr std::size_t Data = 3;
-inline constexpr std::size_t ColourSize = 3; // red, green, blue
+inline constexpr std::size_t ColorSize = 3; // red, green, blue
 inline constexpr int BrightnessShift = 4;
 inline constexpr std::uint8_t SpeedMask = 0x0F;
 // Sent for a mode number no mode has: brightness and speed both at their first step.

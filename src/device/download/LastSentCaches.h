@@ -11,7 +11,7 @@ namespace tarvik {
 struct LastSentCaches {
     ButtonPayload buttons{};
     DpiPayload dpi{};
-    DpiColourPayload dpiColours{};
+    DpiColorPayload dpiColors{};
     std::uint8_t polling = 0;
     std::uint8_t lift = 0;
     std::uint8_t debounce = 0;
@@ -31,7 +31,7 @@ struct LastSentCaches {
         };
         invert(buttons);
         invert(dpi);
-        invert(dpiColours);
+        invert(dpiColors);
         polling = std::uint8_t(~polling);
         lift = std::uint8_t(~lift);
         debounce = std::uint8_t(~debounce);

@@ -74,9 +74,9 @@ void SettingsDownloader::PlanDpiAndLighting(const ProfileSettings& profile, std:
         std::copy(dpi.begin(), dpi.end(), body.begin());
         plan.Add(settingsFrame(Command::kDpiLevels, group, std::move(body), &LastSentCaches::dpi, dpi));
     }
-    const DpiColourPayload colours = BuildDpiColourPayload(profile);
-    if (colours != caches_.dpiColours)
-        plan.Add(settingsFrame(Command::kDpiColours, group, bytesOf(colours), &LastSentCaches::dpiColours, colours));
+    const DpiColorPayload colors = BuildDpiColorPayload(profile);
+    if (colors != caches_.dpiColors)
+        plan.Add(settingsFrame(Command::kDpiColors, group, bytesOf(colors), &LastSentCaches::dpiColors, colors));
     const std::uint8_t polling = BuildPollingPayload(profile);
     if (polling != caches_.polling)
         plan.Add(settingsFrame(Command::kPollingRate, group, {polling}, &LastSentCaches::polling, polling));
@@ -123,7 +123,7 @@ void SettingsDownloader::Synchronise(const ProfileSettings& profile, std::span<c
 {
     caches.buttons = BuildButtonPayload(profile);
     caches.dpi = BuildDpiPayload(profile, dpiCodes);
-    caches.dpiColours = BuildDpiColourPayload(profile);
+    caches.dpiColors = BuildDpiColorPayload(profile);
     caches.polling = BuildPollingPayload(profile);
     caches.lift = BuildLiftPayload(profile);
     caches.debounce = BuildDebouncePayload(profile);

@@ -7,7 +7,7 @@ namespace tarvik {
 
 namespace {
 
-enum class LightingData { None, Direction, SelectedColours, FirstColour, FixedSlots };
+enum class LightingData { None, Direction, SelectedColors, FirstColor, FixedSlots };
 
 struct LightingModeLayout {
     LightingData data;
@@ -18,8 +18,8 @@ struct LightingModeLayout {
 constexpr std::array<LightingModeLayout, kLightingModeCount> kLightingModes{{
     {LightingData::None, 0},            // 0
     {LightingData::Direction, 0},       // 1
-    {LightingData::SelectedColours, 0}, // 2
-    {LightingData::FirstColour, 0},     // 3
+    {LightingData::SelectedColors, 0}, // 2
+    {LightingData::FirstColor, 0},     // 3
     {LightingData::None, 0},            // 4
     {LightingData::None, 0},            // 5
     {LightingData::FixedSlots, 7},      // 6
@@ -32,11 +32,11 @@ constexpr std::size_t kLightingHeaderBytes = LightingArea::Data - 1; // mode, sp
 
 std::uint8_t lowByte(std::int64_t value) { return std::uint8_t(value & 0xFF); }
 
-void putColour(LightingPayload& area, std::size_t at, ColorRef colour)
+void putColor(LightingPayload& area, std::size_t at, ColorRef color)
 {
-    area[at] = redOf(colour);
-    area[at + 1] = greenOf(colour);
-    area[at + 2] = blueOf(colour);
+    area[at] = redOf(color);
+    area[at + 1] = greenOf(color);
+    area[at + 2] = blueOf(color);
 }
 
 } // namespace
@@ -77,14 +77,14 @@ DpiPayload BuildDpiPayload(const ProfileSettings& profile, std::span<const std::
     return payload;
 }
 
-DpiColourPayload BuildDpiColourPayload(const ProfileSettings& profile)
+DpiColorPayload BuildDpiColorPayload(const ProfileSettings& profile)
 {
-    DpiColourPayload payload{};
+    DpiColorPayload payload{};
     for (std::size_t level = 0; level < kDpiLevelCount; ++level) {
-        const ColorRef colour = profile.DPILevelIndication[level];
-        payload[3 * level] = redOf(colour);
-        payload[3 * level + 1] = greenOf(colour);
-        payload[3 * level + 2] = blueOf(colour);
+        const ColorRef color = profile.DPILevelIndication[level];
+        payload[3 * level] = redOf(color);
+        payload[3 * level + 1] = greenOf(color);
+        payload[3 * level + 2] = blueOf(color);
     }
     return payload;
 }
@@ -122,7 +122,7 @@ LightingPayload BuildLightingPayload(const ProfileSettings& profile)
                                                           ((speed + 1) & LightingArea::SpeedMask));
 
     const auto& selected = profile.Lighting1ColorSelected[mode];
-    const auto& colours = profile.Lighting1FixedColor[mode];
+    const auto& colors = profile.Lighting1FixedColor[mode];
     const LightingModeLayout layout = kLightingModes[mode];
     std::size_t end = LightingArea::Data; // next free byte
     switch (layout.data) {
@@ -131,28 +131,28 @@ LightingPayload BuildLightingPayload(const ProfileSettings& profile)
     case LightingData::Direction:
         area[end++] = profile.Lighting1Direction[mode];
         break;
-    case LightingData::SelectedColours: {
+    case LightingData::SelectedColors: {
         const std::size_t countAt = end++;
         std::uint8_t count = 0;
         for (std::size_t slot = 0; slot < kLightingSlotsSent; ++slot) {
-            if (selected[slot] && colours[slot] != 0) {
-                putColour(area, end, colours[slot]);
-                end += LightingArea::ColourSize;
+            if (selected[slot] && colors[slot] != 0) {
+                putColor(area, end, colors[slot]);
+                end += LightingArea::ColorSize;
                 ++count;
             }
         }
         area[countAt] = count;
         break;
     }
-    case LightingData::FirstColour:
-        putColour(area, end, colours[0]);
-        end += LightingArea::ColourSize;
+    case LightingData::FirstColor:
+        putColor(area, end, colors[0]);
+        end += LightingArea::ColorSize;
         break;
     case LightingData::FixedSlots:
         for (std::size_t slot = 0; slot < layout.fixedSlots; ++slot) {
             if (selected[slot])
-                putColour(area, end, colours[slot]);
-            end += LightingArea::ColourSize;
+                putColor(area, end, colors[slot]);
+            end += LightingArea::ColorSize;
         }
         break;
     }

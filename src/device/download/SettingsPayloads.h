@@ -14,7 +14,7 @@ namespace tarvik {
 
 using ButtonPayload = std::array<std::uint8_t, kButtonPayloadSize>;
 using DpiPayload = std::array<std::uint8_t, kDpiCompareSize>;
-using DpiColourPayload = std::array<std::uint8_t, kDpiColourPayloadSize>;
+using DpiColorPayload = std::array<std::uint8_t, kDpiColorPayloadSize>;
 using LightingPayload = std::array<std::uint8_t, kLightingAreaSize>;
 using PowerPayload = std::array<std::uint8_t, kPowerPayloadSize>;
 
@@ -25,7 +25,7 @@ using PowerPayload = std::array<std::uint8_t, kPowerPayloadSize>;
 // deviceCodes: the sensor's DPI table, the device code of each index. Levels whose index lies
 // outside it send code 0.
 [[nodiscard]] DpiPayload BuildDpiPayload(const ProfileSettings& profile, std::span<const std::uint16_t> deviceCodes);
-[[nodiscard]] DpiColourPayload BuildDpiColourPayload(const ProfileSettings& profile);
+[[nodiscard]] DpiColorPayload BuildDpiColorPayload(const ProfileSettings& profile);
 [[nodiscard]] std::uint8_t BuildPollingPayload(const ProfileSettings& profile);
 [[nodiscard]] std::uint8_t BuildLiftPayload(const ProfileSettings& profile);
 [[nodiscard]] std::uint8_t BuildDebouncePayload(const ProfileSettings& profile);

@@ -18,7 +18,7 @@ struct CommandShape {
 constexpr std::array<CommandShape, 12> kCommandShapes = {{
     {Command::kKeyAssignment, 4, 4},
     {Command::kDpiLevels, 18, 18},
-    {Command::kDpiColours, 24, 24},
+    {Command::kDpiColors, 24, 24},
     {Command::kPollingRate, 1, 1},
     {Command::kLighting, 2, 24},
     {Command::kLiftOff, 2, 2},

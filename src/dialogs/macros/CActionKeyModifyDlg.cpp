@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kKeyNameDesignHeight = 22;
 constexpr char16_t kKeyNameFace[] = u"Tahoma";
-constexpr ColorRef kKeyNameColour = 0xFFFFFF;
+constexpr ColorRef kKeyNameColor = 0xFFFFFF;
 
 } // namespace
 
@@ -27,7 +27,7 @@ CActionKeyModifyDlg::CActionKeyModifyDlg(Platform& platform, WindowId owner, Mac
 void CActionKeyModifyDlg::CreateValueField()
 {
     keyName_ = AddControl(0, std::make_unique<CStaticText>(*this, MacroControlId::KeyEditorKeyName, ValueFieldRect(),
-                                                           kKeyNameColour, TextFormat::Center,
+                                                           kKeyNameColor, TextFormat::Center,
                                                            std::u16string(KeyName(currentKey_))));
     keyName_->SetFont(Scaled(kKeyNameDesignHeight), kKeyNameFace);
 }

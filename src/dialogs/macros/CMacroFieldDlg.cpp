@@ -10,7 +10,7 @@ namespace tarvik {
 
 namespace {
 
-constexpr ColorRef kTitleColour = 0xFFFFFF;
+constexpr ColorRef kTitleColor = 0xFFFFFF;
 // Right of the frame's warning sign, level with it, and left of the close button.
 constexpr Rect kTitleRect{28, 8, 295, 28};
 constexpr DialogButtonRow kButtons{{300, 4, 315, 19}, {170, 70, 235, 93}, Rect{240, 70, 305, 93}};
@@ -32,7 +32,7 @@ void CMacroFieldDlg::CreateControls(const Rect&)
 {
     AddControl(0, std::make_unique<CStaticText>(*this, titleId_,
                                                 ScaledRect(kTitleRect),
-                                                kTitleColour, TextFormat::Left, Texts().Text(titleText_)));
+                                                kTitleColor, TextFormat::Left, Texts().Text(titleText_)));
     AddButtonRow(kButtons);
     CreateValueField();
 }

@@ -133,7 +133,7 @@ void CMacroManagerDlg::CreateControls(const Rect&)
 void CMacroManagerDlg::CreateLabels()
 {
     for (const Label& label : kLabels)
-        AddControl(0, std::make_unique<CStaticText>(*this, label.id, ScaledRect(label.rect), kNormalTextColour,
+        AddControl(0, std::make_unique<CStaticText>(*this, label.id, ScaledRect(label.rect), kNormalTextColor,
                                                     TextFormat::Left, Texts().Text(label.text)));
 }
 
@@ -195,7 +195,7 @@ void CMacroManagerDlg::CreateRepeatCountField()
     repeatCount_ = CreateEditField(ScaledRect(kRepeatCount));
     repeatCount_->setFont(EditFieldFont(Texts().Font()));
     repeatCount_->setCentred(true);
-    repeatCount_->setColours(kRepeatCountTextColour, kRepeatCountBackground);
+    repeatCount_->setColors(kRepeatCountTextColor, kRepeatCountBackground);
     repeatCount_->setOnEdited([this] { OnRepeatCountEdited(); });
     // The notice opens after the key, from the queue, not inside the field's key handling.
     repeatCount_->setCharacterHandler([this](char16_t c) {
@@ -209,7 +209,7 @@ void CMacroManagerDlg::DrawWindow(Canvas& canvas, const Rect& client)
 {
     DrawFrame(canvas, client);
     tree_.Draw(canvas);
-    canvas.fillRect(ScaledRect(kActionPanel), kMacroPanelColour);
+    canvas.fillRect(ScaledRect(kActionPanel), kMacroPanelColor);
     DrawControls(canvas, client);
 }
 

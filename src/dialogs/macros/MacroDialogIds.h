@@ -150,8 +150,8 @@ inline constexpr char ComboHover[] = "skins/combo3_ov.png";
 } // namespace MacroSkin
 
 // Colours of the macro windows.
-inline constexpr ColorRef kMacroPanelColour = rgb(148, 148, 148);
-inline constexpr ColorRef kRepeatCountTextColour = rgb(180, 180, 180);
+inline constexpr ColorRef kMacroPanelColor = rgb(148, 148, 148);
+inline constexpr ColorRef kRepeatCountTextColor = rgb(180, 180, 180);
 inline constexpr ColorRef kRepeatCountBackground = rgb(20, 20, 20);
 
 // Longest macro or folder name the name fields take.

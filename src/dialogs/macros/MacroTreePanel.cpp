@@ -34,7 +34,7 @@ void MacroTreePanel::Create()
                               dialog_, MacroControlId::TreeCaption,
                               ScaledRect(panel_.left, captionBottom - kCaptionHeight, panel_.left + kCaptionWidth,
                                          captionBottom),
-                              kNormalTextColour, TextFormat::Left, caption));
+                              kNormalTextColor, TextFormat::Left, caption));
     list_ = dialog_.AddControl(0, std::make_unique<CEditShowList>(
                                       dialog_, ScaledRect(panel_.left + kListInset, panel_.top + kListInset,
                                                           panel_.right - kListInset, panel_.bottom - kListInset)));
@@ -50,7 +50,7 @@ void MacroTreePanel::Create()
     SyncScrollBar(*list_, *bar_);
 }
 
-void MacroTreePanel::Draw(Canvas& canvas) const { canvas.fillRect(ScaledRect(panel_), kMacroPanelColour); }
+void MacroTreePanel::Draw(Canvas& canvas) const { canvas.fillRect(ScaledRect(panel_), kMacroPanelColor); }
 
 bool MacroTreePanel::ScrollByBar(LParam event, WParam part) { return ScrollListByBar(*list_, *bar_, event, part); }
 

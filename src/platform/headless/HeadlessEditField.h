@@ -46,10 +46,10 @@ public:
     void clearFocus() override { focused_ = false; }
     bool hasFocus() const override { return focused_; }
     void selectAll() override {}
-    void setColours(ColorRef text, ColorRef background) override
+    void setColors(ColorRef text, ColorRef background) override
     {
-        textColour_ = text;
-        backgroundColour_ = background;
+        textColor_ = text;
+        backgroundColor_ = background;
     }
     void setCharacterHandler(CharacterHandler handler) override { onCharacter_ = std::move(handler); }
     void setOnEdited(std::function<void()> onEdited) override { onEdited_ = std::move(onEdited); }
@@ -66,8 +66,8 @@ public:
     bool centred() const { return centred_; }
     bool focused() const { return focused_; }
     int maxLength() const { return maxLength_; }
-    ColorRef textColour() const { return textColour_; }
-    ColorRef backgroundColour() const { return backgroundColour_; }
+    ColorRef textColor() const { return textColor_; }
+    ColorRef backgroundColor() const { return backgroundColor_; }
 
 private:
     HeadlessEditFieldRegistry& registry_;
@@ -77,8 +77,8 @@ private:
     Rect rect_;
     bool centred_ = false;
     bool focused_ = false;
-    ColorRef textColour_ = 0x000000;
-    ColorRef backgroundColour_ = 0xFFFFFF;
+    ColorRef textColor_ = 0x000000;
+    ColorRef backgroundColor_ = 0xFFFFFF;
     CharacterHandler onCharacter_;
     std::function<void()> onEdited_;
 };

@@ -106,7 +106,7 @@ bool QtEditField::hasFocus() const
     return edit_ && edit_->hasFocus();
 }
 
-void QtEditField::setColours(ColorRef text, ColorRef background)
+void QtEditField::setColors(ColorRef text, ColorRef background)
 {
     if (!edit_)
         return;

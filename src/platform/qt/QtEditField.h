@@ -23,7 +23,7 @@ public:
     void clearFocus() override;
     bool hasFocus() const override;
     void selectAll() override;
-    void setColours(ColorRef text, ColorRef background) override;
+    void setColors(ColorRef text, ColorRef background) override;
     void setCharacterHandler(CharacterHandler handler) override;
     void setOnEdited(std::function<void()> onEdited) override;
 

@@ -6,7 +6,7 @@
 namespace tarvik {
 namespace {
 
-constexpr std::array<ColorRef, 3> kLookTextColours{kNormalTextColour, kHoverTextColour, kPressedTextColour};
+constexpr std::array<ColorRef, 3> kLookTextColors{kNormalTextColor, kHoverTextColor, kPressedTextColor};
 
 } // namespace
 
@@ -121,9 +121,9 @@ Rect CButtonBase::StripCell(const Image& strip, int cell)
     return Rect::fromXywh(cell * cellWidth, 0, cellWidth, strip.height());
 }
 
-ColorRef CButtonBase::TextColourOfLook(int look)
+ColorRef CButtonBase::TextColorOfLook(int look)
 {
-    return kLookTextColours.at(std::size_t(look));
+    return kLookTextColors.at(std::size_t(look));
 }
 
 

@@ -75,7 +75,7 @@ protected:
     // Cell `cell` of a strip of three equal cells side by side, in picture pixels.
     static Rect StripCell(const Image& strip, int cell);
     // Text colour of a look: grey, white, yellow.
-    static ColorRef TextColourOfLook(int look);
+    static ColorRef TextColorOfLook(int look);
 
 private:
     static std::size_t Index(Slot slot) { return std::size_t(slot); }

@@ -30,9 +30,9 @@ void CCheckButton::Draw(Canvas& canvas, const Rect&)
     const int look = Look();
     const bool checkedLook = look == ButtonState::Pressed;
     const std::u16string& replacement = checkedLook ? checkedText_ : uncheckedText_;
-    const ColorRef colour = checkedLook ? checkedColour : look == ButtonState::Hover ? hoverColour : normalColour;
+    const ColorRef color = checkedLook ? checkedColor : look == ButtonState::Hover ? hoverColor : normalColor;
     DrawImage(canvas, SlotOfLook(look));
-    DrawCaption(canvas, replacement.empty() ? text_ : replacement, colour);
+    DrawCaption(canvas, replacement.empty() ? text_ : replacement, color);
 }
 
 void CCheckButton::OnClick()

@@ -27,9 +27,9 @@ public:
     void Draw(Canvas& canvas, const Rect& paint) override;
 
     int checked = 0;
-    ColorRef normalColour = kNormalTextColour;
-    ColorRef hoverColour = kHoverTextColour;
-    ColorRef checkedColour = kPressedTextColour;
+    ColorRef normalColor = kNormalTextColor;
+    ColorRef hoverColor = kHoverTextColor;
+    ColorRef checkedColor = kPressedTextColor;
 
 private:
     void OnClick() override;

@@ -13,7 +13,7 @@ public:
 
     void Draw(Canvas& canvas, const Rect& paint) override;
 
-    ColorRef colour = kDefaultSwatchColour;
+    ColorRef color = kDefaultSwatchColor;
 
 private:
     Rect swatch_;

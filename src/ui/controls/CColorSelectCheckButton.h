@@ -23,7 +23,7 @@ public:
     void Draw(Canvas& canvas, const Rect& paint) override;
     bool OnLButtonDblClk(unsigned flags, Point p) override;
 
-    ColorRef colour = kDefaultSwatchColour;
+    ColorRef color = kDefaultSwatchColor;
     int selected = 0;
 };
 

@@ -18,7 +18,7 @@ void CComboButton::Draw(Canvas& canvas, const Rect&)
     if (HasImage(Slot::Normal))
         DrawImage(canvas, lit ? Slot::Hover : Slot::Normal);
     DrawCaption(canvas, showDisable != 0 ? std::u16string(kComboDisabledText) : text_,
-                lit ? kHoverTextColour : kNormalTextColour);
+                lit ? kHoverTextColor : kNormalTextColor);
 }
 
 bool CComboButton::OnMouseMove(unsigned flags, Point p)

@@ -28,7 +28,7 @@ public:
 
     // The label shows value × 50.
     int value = 0;
-    ColorRef labelColour = kNormalTextColour;
+    ColorRef labelColor = kNormalTextColor;
     // The level the mouse works at now: its label is drawn in the selection colour and a screen
     // reader hears it as selected.
     bool active = false;

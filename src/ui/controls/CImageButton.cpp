@@ -30,7 +30,7 @@ void CImageButton::Draw(Canvas& canvas, const Rect&)
         return;
     // Pressed keeps the hover picture; only the caption turns yellow.
     DrawImage(canvas, State() == ButtonState::Normal ? Slot::Normal : Slot::Hover);
-    DrawCaption(canvas, text_, TextColourOfLook(State()));
+    DrawCaption(canvas, text_, TextColorOfLook(State()));
 }
 
 bool CImageButton::OnMouseMove(unsigned flags, Point p)

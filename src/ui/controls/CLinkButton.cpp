@@ -12,7 +12,7 @@ CLinkButton::CLinkButton(CDlgBase& parent, const Rect& rect, std::u16string text
 
 void CLinkButton::Draw(Canvas& canvas, const Rect&)
 {
-    DrawCaption(canvas, text_, TextColourOfLook(State()));
+    DrawCaption(canvas, text_, TextColorOfLook(State()));
 }
 
 bool CLinkButton::OnMouseMove(unsigned flags, Point p)

@@ -37,7 +37,7 @@ void CRowList::EnsureVisible()
 
 void CRowList::Draw(Canvas& canvas, const Rect&)
 {
-    canvas.fillRect(rect_, kListBackgroundColour);
+    canvas.fillRect(rect_, kListBackgroundColor);
     const int visible = VisibleRowCount();
     const int count = RowCount();
     for (int r = 0; r < visible && firstVisibleRow + r < count; ++r) {
@@ -46,7 +46,7 @@ void CRowList::Draw(Canvas& canvas, const Rect&)
                                   rect_.top + int(float(r + 1) * RowHeight())}
                                  .intersected(rect_);
         if (row == selectedRow)
-            canvas.fillRect(rowRect, kListSelectionColour);
+            canvas.fillRect(rowRect, kListSelectionColor);
         DrawRow(canvas, row, rowRect);
     }
 }
@@ -64,7 +64,7 @@ int CRowList::DrawRowPicture(Canvas& canvas, const Image* picture, const Rect& r
 
 void CRowList::DrawRowText(Canvas& canvas, const std::u16string& text, const Rect& rowRect, int x) const
 {
-    canvas.drawText(text, Rect{x, rowRect.top, rowRect.right, rowRect.bottom}, Font(), kListTextColour,
+    canvas.drawText(text, Rect{x, rowRect.top, rowRect.right, rowRect.bottom}, Font(), kListTextColor,
                     TextFormat::Left | TextFormat::SingleLine | TextFormat::VCenter | TextFormat::WordEllipsis);
 }
 

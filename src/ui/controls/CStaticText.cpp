@@ -2,10 +2,10 @@
 
 namespace tarvik {
 
-CStaticText::CStaticText(CDlgBase& parent, unsigned id, const Rect& rect, ColorRef colour, unsigned textFormat,
+CStaticText::CStaticText(CDlgBase& parent, unsigned id, const Rect& rect, ColorRef color, unsigned textFormat,
                          std::u16string text, int visible, int enabled, int locked)
     : CControlBase(parent, id, rect, text, visible, enabled, locked),
-      colour(colour),
+      color(color),
       textFormat_(textFormat),
       caption_(std::move(text))
 {
@@ -13,7 +13,7 @@ CStaticText::CStaticText(CDlgBase& parent, unsigned id, const Rect& rect, ColorR
 
 void CStaticText::Draw(Canvas& canvas, const Rect&)
 {
-    canvas.drawText(caption_, rect_, Font(), colour, textFormat_ | TextFormat::VCenter | TextFormat::WordEllipsis);
+    canvas.drawText(caption_, rect_, Font(), color, textFormat_ | TextFormat::VCenter | TextFormat::WordEllipsis);
 }
 
 } // namespace tarvik

@@ -10,7 +10,7 @@ namespace tarvik {
 class CStaticText final : public CControlBase {
 public:
     // The text is also the first display text.
-    CStaticText(CDlgBase& parent, unsigned id, const Rect& rect, ColorRef colour, unsigned textFormat,
+    CStaticText(CDlgBase& parent, unsigned id, const Rect& rect, ColorRef color, unsigned textFormat,
                 std::u16string text, int visible = 1, int enabled = 1, int locked = 1);
 
     // Replaces the display text without repainting: the caller invalidates.
@@ -21,7 +21,7 @@ public:
 
     void Draw(Canvas& canvas, const Rect& paint) override;
 
-    ColorRef colour;
+    ColorRef color;
 
 private:
     unsigned textFormat_;

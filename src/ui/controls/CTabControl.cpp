@@ -32,7 +32,7 @@ int CTabControl::Look() const
 void CTabControl::Draw(Canvas& canvas, const Rect&)
 {
     DrawImage(canvas, Slot(Look()));
-    DrawCaption(canvas, text_, kNormalTextColour);
+    DrawCaption(canvas, text_, kNormalTextColor);
 }
 
 bool CTabControl::OnRButtonUp(unsigned, Point p)

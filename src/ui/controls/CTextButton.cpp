@@ -8,10 +8,10 @@ CTextButton::CTextButton(CDlgBase& parent, unsigned id, const Rect& rect, std::u
 {
 }
 
-void CTextButton::DrawCaption(Canvas& canvas, const std::u16string& text, ColorRef colour) const
+void CTextButton::DrawCaption(Canvas& canvas, const std::u16string& text, ColorRef color) const
 {
     const Rect area{rect_.left + textLeftInset, rect_.top, rect_.right - textRightInset, rect_.bottom};
-    canvas.drawText(text, area, Font(), colour,
+    canvas.drawText(text, area, Font(), color,
                     textFormat_ | TextFormat::SingleLine | TextFormat::VCenter | TextFormat::WordEllipsis);
 }
 

@@ -18,7 +18,7 @@ protected:
 
     // The text on one line, vertically centred, cut at a word with an ellipsis when too long, with
     // the creator's horizontal format, inside the insets, in the control's font.
-    void DrawCaption(Canvas& canvas, const std::u16string& text, ColorRef colour) const;
+    void DrawCaption(Canvas& canvas, const std::u16string& text, ColorRef color) const;
 
 private:
     unsigned textFormat_;

@@ -138,16 +138,16 @@ void CVScrollBar::DrawArrow(Canvas& canvas, Slot slot, int top, bool over) const
 
 void CVScrollBar::Draw(Canvas& canvas, const Rect&)
 {
-    canvas.fillRect(rect_, kScrollBarColour);
+    canvas.fillRect(rect_, kScrollBarColor);
     const float scale = UiScale();
     DrawArrow(canvas, kUpArrowSlot, rect_.top, hover_.upArrow);
     const int downTop = int(float(rect_.bottom) - float(ImageSize().height) * scale + scale);
     DrawArrow(canvas, kDownArrowSlot, downTop, hover_.downArrow);
 
     const int inset = int(scale);
-    canvas.fillRect(thumb_, hover_.thumb ? kScrollThumbHoverEdgeColour : kScrollThumbEdgeColour);
+    canvas.fillRect(thumb_, hover_.thumb ? kScrollThumbHoverEdgeColor : kScrollThumbEdgeColor);
     canvas.fillRect({thumb_.left + inset, thumb_.top + inset, thumb_.right - inset, thumb_.bottom - inset},
-                    hover_.thumb ? kScrollThumbHoverInsideColour : kScrollThumbInsideColour);
+                    hover_.thumb ? kScrollThumbHoverInsideColor : kScrollThumbInsideColor);
 }
 
 

@@ -8,12 +8,12 @@
 namespace tarvik {
 
 // Text colours shared by every text-bearing control, indexed by the control's look.
-inline constexpr ColorRef kNormalTextColour = 0xB4B4B4;  // grey 180
-inline constexpr ColorRef kHoverTextColour = 0xFFFFFF;   // white
-inline constexpr ColorRef kPressedTextColour = 0x00FFFF; // yellow: red 255, green 255, blue 0
+inline constexpr ColorRef kNormalTextColor = 0xB4B4B4;  // grey 180
+inline constexpr ColorRef kHoverTextColor = 0xFFFFFF;   // white
+inline constexpr ColorRef kPressedTextColor = 0x00FFFF; // yellow: red 255, green 255, blue 0
 
 // A colour swatch before anyone sets its colour.
-inline constexpr ColorRef kDefaultSwatchColour = 0x00FF00;
+inline constexpr ColorRef kDefaultSwatchColor = 0x00FF00;
 
 // The mouse state of a button-like control; most looks are indexed the same way.
 namespace ButtonState {
@@ -62,9 +62,9 @@ inline constexpr char16_t kComboDisabledText[] = u"Disable";
 
 // --- Lists (the macro tree and a macro's actions)
 inline constexpr int kListRowDesignHeight = 20;
-inline constexpr ColorRef kListBackgroundColour = rgb(75, 75, 75);
-inline constexpr ColorRef kListTextColour = 0xFFFFFF;
-inline constexpr ColorRef kListSelectionColour = rgb(53, 160, 222);
+inline constexpr ColorRef kListBackgroundColor = rgb(75, 75, 75);
+inline constexpr ColorRef kListTextColor = 0xFFFFFF;
+inline constexpr ColorRef kListSelectionColor = rgb(53, 160, 222);
 // Each tree stage is indented by the folder picture's width plus this, design pixels; the same gap
 // separates a row's picture from its text.
 inline constexpr int kListDesignGap = 3;
@@ -73,11 +73,11 @@ inline constexpr int kListDesignGap = 3;
 // Three-cell arrow strips compiled into the program.
 inline constexpr int kScrollUpArrowResource = 188;
 inline constexpr int kScrollDownArrowResource = 187;
-inline constexpr ColorRef kScrollBarColour = 0x101010;
-inline constexpr ColorRef kScrollThumbHoverEdgeColour = rgb(53, 160, 222);
-inline constexpr ColorRef kScrollThumbEdgeColour = 0x1F1F1F;
-inline constexpr ColorRef kScrollThumbHoverInsideColour = 0x1F1F1F;
-inline constexpr ColorRef kScrollThumbInsideColour = 0x323232;
+inline constexpr ColorRef kScrollBarColor = 0x101010;
+inline constexpr ColorRef kScrollThumbHoverEdgeColor = rgb(53, 160, 222);
+inline constexpr ColorRef kScrollThumbEdgeColor = 0x1F1F1F;
+inline constexpr ColorRef kScrollThumbHoverInsideColor = 0x1F1F1F;
+inline constexpr ColorRef kScrollThumbInsideColor = 0x323232;
 // The part a press hit, reported in wParam of event 1.
 namespace ScrollPart {
 inline constexpr int Thumb = 0;

@@ -40,22 +40,22 @@ void CComboProfilePopup::DrawItems(Canvas& canvas, const Rect&)
         const PopupItem& item = items_[std::size_t(i)];
         const bool hovered = i == hovered_;
         if (item.separator != 0) {
-            canvas.fillRect(item.row, kSeparatorColour);
+            canvas.fillRect(item.row, kSeparatorColor);
         } else if (i == kTitleRow) {
             canvas.drawImage(*title_, item.row, kTitleImageArea);
-            DrawRowText(canvas, item.text, IndentedTextArea(item.row), kNormalTextColour, TextFormat::Left);
+            DrawRowText(canvas, item.text, IndentedTextArea(item.row), kNormalTextColor, TextFormat::Left);
         } else if (i == kAddRow) {
             canvas.fillRect(item.row, kProfileActionRowFill);
-            DrawRowText(canvas, item.text, IndentedTextArea(item.row), hovered ? kHoverTextColour : kNormalTextColour,
+            DrawRowText(canvas, item.text, IndentedTextArea(item.row), hovered ? kHoverTextColor : kNormalTextColor,
                         TextFormat::Left);
         } else if (item.text.empty()) {
             canvas.fillRect(item.row, kProfileRowFill);
         } else if (i == rows_.currentRow) {
             canvas.fillRect(item.row, kProfileCurrentRowFill);
-            DrawRowText(canvas, item.text, CentredTextArea(item.row), kNormalTextColour, TextFormat::Center);
+            DrawRowText(canvas, item.text, CentredTextArea(item.row), kNormalTextColor, TextFormat::Center);
         } else {
             canvas.fillRect(item.row, hovered ? kProfileHoverRowFill : kProfileRowFill);
-            DrawRowText(canvas, item.text, CentredTextArea(item.row), hovered ? kHoverTextColour : kNormalTextColour,
+            DrawRowText(canvas, item.text, CentredTextArea(item.row), hovered ? kHoverTextColor : kNormalTextColor,
                         TextFormat::Center);
         }
     }

@@ -47,7 +47,7 @@ void CMenuPopup::DrawItems(Canvas& canvas, const Rect&)
     for (std::size_t i = 0; i < items_.size(); ++i) {
         const PopupItem& item = items_[i];
         if (item.separator != 0) {
-            canvas.fillRect(item.row, kSeparatorColour);
+            canvas.fillRect(item.row, kSeparatorColor);
             continue;
         }
         const bool hovered = int(i) == hovered_;
@@ -56,7 +56,7 @@ void CMenuPopup::DrawItems(Canvas& canvas, const Rect&)
         canvas.drawImage(picture, item.row, kRowImageArea);
         const Rect textArea{item.row.left + kRowTextMargin, item.row.top, item.row.right - kRowTextMargin,
                             item.row.bottom};
-        DrawRowText(canvas, item.text, textArea, hovered ? kHoverTextColour : kNormalTextColour,
+        DrawRowText(canvas, item.text, textArea, hovered ? kHoverTextColor : kNormalTextColor,
                     TextFormat::Center);
     }
 }

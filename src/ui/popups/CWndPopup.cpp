@@ -151,10 +151,10 @@ std::unique_ptr<Image> CWndPopup::LoadSkin(const std::filesystem::path& relative
     return owner_.platform().graphics().loadImageFile(owner_.SkinPath(relativeName));
 }
 
-void CWndPopup::DrawRowText(Canvas& canvas, const std::u16string& text, const Rect& area, ColorRef colour,
+void CWndPopup::DrawRowText(Canvas& canvas, const std::u16string& text, const Rect& area, ColorRef color,
                             unsigned alignment) const
 {
-    canvas.drawText(text, area, font_, colour,
+    canvas.drawText(text, area, font_, color,
                     alignment | TextFormat::SingleLine | TextFormat::VCenter | TextFormat::WordEllipsis);
 }
 

@@ -113,7 +113,7 @@ protected:
     std::unique_ptr<Image> LoadSkin(const std::filesystem::path& relativeName) const;
     const FontSpec& Font() const { return font_; }
     // Draws a row's text in the popup's font, single line, vertically centred, word ellipsis.
-    void DrawRowText(Canvas& canvas, const std::u16string& text, const Rect& area, ColorRef colour,
+    void DrawRowText(Canvas& canvas, const std::u16string& text, const Rect& area, ColorRef color,
                      unsigned alignment) const;
 
     const PopupFamily& family_;

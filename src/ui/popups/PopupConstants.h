@@ -98,7 +98,7 @@ inline constexpr int kRowTextMargin = 2;
 
 // Colours.
 inline constexpr ColorRef kPopupBackground = 0x000000;
-inline constexpr ColorRef kSeparatorColour = rgb(53, 160, 222);
+inline constexpr ColorRef kSeparatorColor = rgb(53, 160, 222);
 
 // The part of a row picture that is stretched over a row, picture pixels.
 inline constexpr int kRowImageWidth = 190;

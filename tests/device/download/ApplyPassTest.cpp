@@ -130,7 +130,7 @@ TEST_F(ApplyPassTest, GroupsGoOutInOrderThenTheMacros)
     const auto outcome = pass.Run(profile, context, requests, true, refresh);
     EXPECT_TRUE(outcome.ran);
     EXPECT_TRUE(pass.Plan().AnySent());
-    EXPECT_EQ(codesSent(), (std::vector<std::uint8_t>{Command::kKeyAssignment, Command::kDpiColours, Command::kPowerSaving,
+    EXPECT_EQ(codesSent(), (std::vector<std::uint8_t>{Command::kKeyAssignment, Command::kDpiColors, Command::kPowerSaving,
                                                       Command::kMotionWakeup, Command::kMacroData}));
     EXPECT_EQ(channel.frames[0].body, (std::vector<std::uint8_t>{2, 0x90, 0x21, 5}));
     EXPECT_FALSE(requests.keyAssignments || requests.dpiAndLighting || requests.powerSaving || requests.motionWakeup);
@@ -184,7 +184,7 @@ TEST_F(ApplyPassTest, ARetrySendsExactlyTheMissingFrames)
     profile.PollingRateValue[0] = 0;
     SetGeneralNumber(profile, GeneralField::PowerDownTime, 9);
     SetGeneralNumber(profile, GeneralField::MotionWakeup, 0);
-    const std::vector<std::uint8_t> all{Command::kKeyAssignment, Command::kDpiColours, Command::kPollingRate,
+    const std::vector<std::uint8_t> all{Command::kKeyAssignment, Command::kDpiColors, Command::kPollingRate,
                                         Command::kPowerSaving, Command::kMotionWakeup, Command::kMacroData};
     for (std::size_t failing = 0; failing < all.size(); ++failing) {
         LastSentCaches before = caches;
@@ -218,7 +218,7 @@ TEST_F(ApplyPassTest, UnknownCachesSendTheWholeProfile)
     const std::vector<std::uint8_t> codes = codesSent();
     EXPECT_EQ(std::count(codes.begin(), codes.end(), Command::kKeyAssignment), 8);
     EXPECT_EQ(std::vector<std::uint8_t>(codes.begin() + 8, codes.end()),
-              (std::vector<std::uint8_t>{Command::kDpiLevels, Command::kDpiColours, Command::kPollingRate,
+              (std::vector<std::uint8_t>{Command::kDpiLevels, Command::kDpiColors, Command::kPollingRate,
                                          Command::kLiftOff, Command::kDebounce, Command::kLighting,
                                          Command::kPowerSaving, Command::kMotionWakeup, Command::kMacroData}));
 }
@@ -233,7 +233,7 @@ TEST_F(ApplyPassTest, APassGoesOutOneFrameAtATime)
     EXPECT_TRUE(pass.Running());
     EXPECT_TRUE(channel.frames.empty());
     EXPECT_TRUE(pass.SendNext());
-    EXPECT_EQ(codesSent(), std::vector<std::uint8_t>{Command::kDpiColours});
+    EXPECT_EQ(codesSent(), std::vector<std::uint8_t>{Command::kDpiColors});
     EXPECT_TRUE(pass.SendNext());
     EXPECT_EQ(channel.frames.size(), 2u);
     EXPECT_FALSE(pass.SendNext());

@@ -81,8 +81,8 @@ struct MouseStateTest : ::testing::Test {
         const auto setting = [&](std::uint8_t code) { return mouse.setting(code).value_or(std::vector<std::uint8_t>{}); };
         const DpiPayload dpi = BuildDpiPayload(profile, kCodes);
         EXPECT_EQ(bytes(setting(Command::kDpiLevels).begin(), dpi.size()), bytes(dpi.begin(), dpi.size()));
-        const DpiColourPayload colours = BuildDpiColourPayload(profile);
-        EXPECT_EQ(setting(Command::kDpiColours), bytes(colours.begin(), colours.size()));
+        const DpiColorPayload colors = BuildDpiColorPayload(profile);
+        EXPECT_EQ(setting(Command::kDpiColors), bytes(colors.begin(), colors.size()));
         EXPECT_EQ(setting(Command::kPollingRate), std::vector<std::uint8_t>{BuildPollingPayload(profile)});
         EXPECT_EQ(setting(Command::kLiftOff), (std::vector<std::uint8_t>{BuildLiftPayload(profile), 0}));
         EXPECT_EQ(setting(Command::kDebounce), std::vector<std::uint8_t>{BuildDebouncePayload(profile)});

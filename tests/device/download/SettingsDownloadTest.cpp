@@ -75,17 +75,17 @@ TEST_F(SettingsDownloadTest, NothingChangedSendsNothing)
     EXPECT_TRUE(channel.frames.empty());
 }
 
-TEST_F(SettingsDownloadTest, OneDpiColourChangeSendsOneColourFrameWithAllColours)
+TEST_F(SettingsDownloadTest, OneDpiColorChangeSendsOneColorFrameWithAllColors)
 {
     profile.DPILevelIndication[1] = rgb(0x12, 0x34, 0x56);
     sendDpiAndLighting(profile);
-    ASSERT_EQ(codesSent(), std::vector<std::uint8_t>{Command::kDpiColours});
+    ASSERT_EQ(codesSent(), std::vector<std::uint8_t>{Command::kDpiColors});
     const auto& frame = channel.frames[0];
     EXPECT_EQ(frame.lengthByte, 24);
     EXPECT_EQ(frame.packetField, 1);
     EXPECT_EQ((std::vector<std::uint8_t>(frame.body.begin() + 3, frame.body.begin() + 6)),
               (std::vector<std::uint8_t>{0x12, 0x34, 0x56}));
-    const DpiColourPayload expected = BuildDpiColourPayload(profile);
+    const DpiColorPayload expected = BuildDpiColorPayload(profile);
     EXPECT_EQ(frame.body, std::vector<std::uint8_t>(expected.begin(), expected.end()));
 }
 
@@ -131,7 +131,7 @@ TEST_F(SettingsDownloadTest, AFrameThatFailedIsSentAgainByTheNextPass)
     } const cases[] = {
         {"button", [](ProfileSettings& p) { p.buttons[1].Value = {1, 0xF2, 0}; }, Command::kKeyAssignment,
          {.keyAssignments = true}},
-        {"DPI colours", [](ProfileSettings& p) { p.DPILevelIndication[2] = rgb(1, 2, 3); }, Command::kDpiColours,
+        {"DPI colours", [](ProfileSettings& p) { p.DPILevelIndication[2] = rgb(1, 2, 3); }, Command::kDpiColors,
          {.dpiAndLighting = true}},
         {"polling", [](ProfileSettings& p) { p.PollingRateValue[0] = 1; }, Command::kPollingRate,
          {.dpiAndLighting = true}},
@@ -179,7 +179,7 @@ TEST_F(SettingsDownloadTest, GroupFramesGoOutInTheirFixedOrderEachPaced)
     SetGeneralNumber(profile, GeneralField::KeyDebounce, 20);
     profile.Lighting1ModeValue[0] = 4;
     sendDpiAndLighting(profile);
-    ASSERT_EQ(codesSent(), (std::vector<std::uint8_t>{Command::kDpiLevels, Command::kDpiColours, Command::kPollingRate,
+    ASSERT_EQ(codesSent(), (std::vector<std::uint8_t>{Command::kDpiLevels, Command::kDpiColors, Command::kPollingRate,
                                                       Command::kLiftOff, Command::kDebounce, Command::kLighting}));
     for (std::size_t i = 0; i < channel.frames.size(); ++i)
         EXPECT_EQ(channel.frames[i].at, int(i) * Pacing::kAfterCommandMs);

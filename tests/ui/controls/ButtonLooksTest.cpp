@@ -34,10 +34,10 @@ struct LooksFixture : ControlFixture {
             press(Centre(r));
     }
     // Whether the canvas shows, in the colour, a caption as wide as the text (full blocks).
-    ::testing::AssertionResult showsBlocks(const Canvas& canvas, const Rect& r, ColorRef colour, int blocks,
+    ::testing::AssertionResult showsBlocks(const Canvas& canvas, const Rect& r, ColorRef color, int blocks,
                                            const FontSpec& font)
     {
-        const int columns = ColumnsOfColour(canvas, r, colour);
+        const int columns = ColumnsOfColor(canvas, r, color);
         const int expected = canvas.measureText(Blocks(blocks), font).width;
         if (std::abs(columns - expected) <= 2)
             return ::testing::AssertionSuccess();
@@ -58,11 +58,11 @@ std::ostream& operator<<(std::ostream& out, const CheckLookCase& c) { return out
 std::string CaseName(const ::testing::TestParamInfo<CheckLookCase>& info) { return info.param.name; }
 
 const CheckLookCase kCheckLooks[] = {
-    {"UncheckedNormal", 0, Pointer::Away, kNormalSkinColour, kNormalTextColour, 3},
-    {"UncheckedHover", 0, Pointer::Over, kHoverSkinColour, kHoverTextColour, 3},
-    {"UncheckedPressed", 0, Pointer::Pressed, kDownSkinColour, kPressedTextColour, 2},
-    {"CheckedNormal", 1, Pointer::Away, kDownSkinColour, kPressedTextColour, 2},
-    {"CheckedHover", 1, Pointer::Over, kDownSkinColour, kPressedTextColour, 2},
+    {"UncheckedNormal", 0, Pointer::Away, kNormalSkinColor, kNormalTextColor, 3},
+    {"UncheckedHover", 0, Pointer::Over, kHoverSkinColor, kHoverTextColor, 3},
+    {"UncheckedPressed", 0, Pointer::Pressed, kDownSkinColor, kPressedTextColor, 2},
+    {"CheckedNormal", 1, Pointer::Away, kDownSkinColor, kPressedTextColor, 2},
+    {"CheckedHover", 1, Pointer::Over, kDownSkinColor, kPressedTextColor, 2},
 };
 
 struct CheckButtonLooks : LooksFixture, ::testing::WithParamInterface<CheckLookCase> {
@@ -76,7 +76,7 @@ struct CheckButtonLooks : LooksFixture, ::testing::WithParamInterface<CheckLookC
     }
 };
 
-TEST_P(CheckButtonLooks, PictureColourAndTextFollowTheLook)
+TEST_P(CheckButtonLooks, PictureColorAndTextFollowTheLook)
 {
     const CheckLookCase& c = GetParam();
     CCheckButton& button = make();
@@ -119,15 +119,15 @@ TEST_F(LooksFixture, AHeaderCanDrawItsCheckedCaptionWhite)
     auto& header = add<CCheckButton>(3001u, kRect, Blocks(1), TextFormat::Left);
     (void)header.SetNormalImage(kNormalSkin);
     (void)header.SetCheckedImage(kDownSkin);
-    header.checkedColour = kHoverTextColour;
+    header.checkedColor = kHoverTextColor;
     header.checked = 1;
-    EXPECT_TRUE(showsBlocks(*drawn(header), kRect, kHoverTextColour, 1, header.Font()));
+    EXPECT_TRUE(showsBlocks(*drawn(header), kRect, kHoverTextColor, 1, header.Font()));
 }
 
 TEST_F(LooksFixture, ACheckButtonWithoutPicturesDrawsNothing)
 {
     auto& button = add<CCheckButton>(3001u, kRect, Blocks(1), TextFormat::Left);
-    EXPECT_TRUE(AllOfColour(*drawn(button), kRect, kBackground));
+    EXPECT_TRUE(AllOfColor(*drawn(button), kRect, kBackground));
 }
 
 struct ImageLookCase {
@@ -154,10 +154,10 @@ TEST_P(ImageButtonLooks, PressedKeepsTheHoverPictureWithAYellowCaption)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryState, ImageButtonLooks,
-                         ::testing::Values(ImageLookCase{"Normal", Pointer::Away, kNormalSkinColour, kNormalTextColour},
-                                           ImageLookCase{"Hover", Pointer::Over, kHoverSkinColour, kHoverTextColour},
-                                           ImageLookCase{"Pressed", Pointer::Pressed, kHoverSkinColour,
-                                                         kPressedTextColour}),
+                         ::testing::Values(ImageLookCase{"Normal", Pointer::Away, kNormalSkinColor, kNormalTextColor},
+                                           ImageLookCase{"Hover", Pointer::Over, kHoverSkinColor, kHoverTextColor},
+                                           ImageLookCase{"Pressed", Pointer::Pressed, kHoverSkinColor,
+                                                         kPressedTextColor}),
                          ImageCaseName);
 
 TEST_F(LooksFixture, TheCaptionKeepsClearOfTheInsets)
@@ -166,9 +166,9 @@ TEST_F(LooksFixture, TheCaptionKeepsClearOfTheInsets)
     (void)button.SetNormalImage(kNormalSkin);
     button.textLeftInset = 10;
     const auto canvas = drawn(button);
-    EXPECT_EQ(ColumnsOfColour(*canvas, Rect{kRect.left, kRect.top, kRect.left + 10, kRect.bottom}, kNormalTextColour),
+    EXPECT_EQ(ColumnsOfColor(*canvas, Rect{kRect.left, kRect.top, kRect.left + 10, kRect.bottom}, kNormalTextColor),
               0);
-    EXPECT_GT(ColumnsOfColour(*canvas, kRect, kNormalTextColour), 0);
+    EXPECT_GT(ColumnsOfColor(*canvas, kRect, kNormalTextColor), 0);
 }
 
 TEST_F(LooksFixture, AMissingPictureDrawsNothingButTheCaptionAndTheButtonStillReports)
@@ -178,7 +178,7 @@ TEST_F(LooksFixture, AMissingPictureDrawsNothingButTheCaptionAndTheButtonStillRe
     EXPECT_FALSE(button.SetHoverImage(kMissingSkin));
     const auto canvas = drawn(button);
     EXPECT_EQ(canvas->pixel(Corner(kRect)), kBackground);
-    EXPECT_TRUE(showsBlocks(*canvas, kRect, kNormalTextColour, 1, button.Font()));
+    EXPECT_TRUE(showsBlocks(*canvas, kRect, kNormalTextColor, 1, button.Font()));
     click(Centre(kRect));
     EXPECT_EQ(takeNotifications().back(), (Notification{2001, 2001, ControlEvent::Click}));
 }
@@ -186,7 +186,7 @@ TEST_F(LooksFixture, AMissingPictureDrawsNothingButTheCaptionAndTheButtonStillRe
 TEST_F(LooksFixture, AButtonWithoutAnyPictureDrawsNothing)
 {
     auto& button = add<CImageButton>(2001u, kRect, Blocks(1), TextFormat::Center);
-    EXPECT_TRUE(AllOfColour(*drawn(button), kRect, kBackground));
+    EXPECT_TRUE(AllOfColor(*drawn(button), kRect, kBackground));
 }
 
 TEST_F(LooksFixture, TheImageSizeIsThatOfTheLastPictureThatLoaded)
@@ -229,7 +229,7 @@ TEST_F(LooksFixture, AMissingStripResourceLeavesThePictures)
     auto& button = add<CImageButton>(2001u, kRect, u"", TextFormat::Center);
     (void)button.SetNormalImage(kNormalSkin);
     EXPECT_FALSE(button.LoadStripFromResource(9999));
-    EXPECT_EQ(drawn(button)->pixel(Corner(kRect)), kNormalSkinColour);
+    EXPECT_EQ(drawn(button)->pixel(Corner(kRect)), kNormalSkinColor);
 }
 
 TEST_F(LooksFixture, ReleasedPicturesAreNotDrawn)
@@ -239,10 +239,10 @@ TEST_F(LooksFixture, ReleasedPicturesAreNotDrawn)
     auto& combo = add<CComboButton>(1028u, 2013u, kRect.translated(0, 40), Blocks(1), TextFormat::Center);
     (void)combo.SetNormalImage(kNormalSkin);
     dialog->ReleaseAllImages();
-    EXPECT_TRUE(AllOfColour(*drawn(button), kRect, kBackground));
+    EXPECT_TRUE(AllOfColor(*drawn(button), kRect, kBackground));
     const auto canvas = drawn(combo);
     EXPECT_EQ(canvas->pixel(Corner(combo.GetRect())), kBackground);
-    EXPECT_TRUE(showsBlocks(*canvas, combo.GetRect(), kNormalTextColour, 1, combo.Font()));
+    EXPECT_TRUE(showsBlocks(*canvas, combo.GetRect(), kNormalTextColor, 1, combo.Font()));
 }
 
 struct ComboLooks : LooksFixture {
@@ -257,15 +257,15 @@ struct ComboLooks : LooksFixture {
 TEST_F(ComboLooks, NormalGreyHoverOrOpenWhite)
 {
     auto canvas = drawn(combo);
-    EXPECT_EQ(canvas->pixel(Corner(kRect)), kNormalSkinColour);
-    EXPECT_TRUE(showsBlocks(*canvas, kRect, kNormalTextColour, 2, combo.Font()));
+    EXPECT_EQ(canvas->pixel(Corner(kRect)), kNormalSkinColor);
+    EXPECT_TRUE(showsBlocks(*canvas, kRect, kNormalTextColor, 2, combo.Font()));
     combo.open = 1;
     canvas = drawn(combo);
-    EXPECT_EQ(canvas->pixel(Corner(kRect)), kHoverSkinColour);
-    EXPECT_TRUE(showsBlocks(*canvas, kRect, kHoverTextColour, 2, combo.Font()));
+    EXPECT_EQ(canvas->pixel(Corner(kRect)), kHoverSkinColor);
+    EXPECT_TRUE(showsBlocks(*canvas, kRect, kHoverTextColor, 2, combo.Font()));
     combo.open = 0;
     moveTo(Centre(kRect));
-    EXPECT_EQ(drawn(combo)->pixel(Corner(kRect)), kHoverSkinColour);
+    EXPECT_EQ(drawn(combo)->pixel(Corner(kRect)), kHoverSkinColor);
 }
 
 TEST_F(ComboLooks, ShowDisableReplacesTheCaption)
@@ -275,32 +275,32 @@ TEST_F(ComboLooks, ShowDisableReplacesTheCaption)
     combo.showDisable = 1;
     const auto shown = drawn(combo);
     const auto expected = drawn(reference);
-    EXPECT_FALSE(AllOfColour(*shown, kRect, kNormalSkinColour));
+    EXPECT_FALSE(AllOfColor(*shown, kRect, kNormalSkinColor));
     for (int y = kRect.top; y < kRect.bottom; ++y)
         for (int x = kRect.left; x < kRect.right; ++x)
             ASSERT_EQ(shown->pixel({x, y}), expected->pixel({x, y})) << x << "," << y;
 }
 
-TEST_F(LooksFixture, ALinkColoursItsCaptionByState)
+TEST_F(LooksFixture, ALinkColorsItsCaptionByState)
 {
     auto& link = add<CLinkButton>(kRect, Blocks(2), TextFormat::Center);
     EXPECT_EQ(link.Id(), ControlId::LinkButton);
-    for (auto [pointer, colour] : {std::pair{Pointer::Away, kNormalTextColour}, std::pair{Pointer::Over, kHoverTextColour},
-                                   std::pair{Pointer::Pressed, kPressedTextColour}}) {
+    for (auto [pointer, color] : {std::pair{Pointer::Away, kNormalTextColor}, std::pair{Pointer::Over, kHoverTextColor},
+                                   std::pair{Pointer::Pressed, kPressedTextColor}}) {
         put(pointer, kRect);
-        EXPECT_TRUE(showsBlocks(*drawn(link), kRect, colour, 2, link.Font()));
+        EXPECT_TRUE(showsBlocks(*drawn(link), kRect, color, 2, link.Font()));
         release(kAway);
     }
 }
 
-TEST_F(LooksFixture, AColourSwatchFillsOnlyItsSwatch)
+TEST_F(LooksFixture, AColorSwatchFillsOnlyItsSwatch)
 {
     const Rect swatch{30, 25, 60, 35};
     auto& button = add<CColorSelectButton>(3270u, kRect, swatch);
-    EXPECT_EQ(button.colour, kDefaultSwatchColour);
-    button.colour = rgb(10, 20, 30);
+    EXPECT_EQ(button.color, kDefaultSwatchColor);
+    button.color = rgb(10, 20, 30);
     const auto canvas = drawn(button);
-    EXPECT_TRUE(AllOfColour(*canvas, swatch, rgb(10, 20, 30)));
+    EXPECT_TRUE(AllOfColor(*canvas, swatch, rgb(10, 20, 30)));
     EXPECT_EQ(canvas->pixel(Corner(kRect)), kBackground);
 }
 
@@ -310,31 +310,31 @@ struct FrameCase {
 };
 std::ostream& operator<<(std::ostream& out, const FrameCase& c) { return out << "scale " << c.scale; }
 
-struct ColourFrameLooks : LooksFixture, ::testing::WithParamInterface<FrameCase> {};
+struct ColorFrameLooks : LooksFixture, ::testing::WithParamInterface<FrameCase> {};
 
-TEST_P(ColourFrameLooks, TheSwatchSitsInsideTheFramePictureOfTheSelection)
+TEST_P(ColorFrameLooks, TheSwatchSitsInsideTheFramePictureOfTheSelection)
 {
     SetUiScale(GetParam().scale);
     const int inset = GetParam().inset;
     auto& slot = add<CColorSelectCheckButton>(3180u, kRect);
     (void)slot.SetNormalImage(kNormalSkin);
     (void)slot.SetSelectedImage(kDownSkin);
-    slot.colour = rgb(1, 2, 3);
+    slot.color = rgb(1, 2, 3);
     const Rect swatch{kRect.left + inset, kRect.top + inset, kRect.right - inset, kRect.bottom - inset};
     EXPECT_EQ(slot.Swatch(), swatch);
     for (int selected : {0, 1}) {
         slot.selected = selected;
         const auto canvas = drawn(slot);
-        EXPECT_TRUE(AllOfColour(*canvas, swatch, rgb(1, 2, 3)));
-        EXPECT_TRUE(AllOfColour(*canvas, Rect{kRect.left, kRect.top, kRect.right, swatch.top},
-                                selected ? kDownSkinColour : kNormalSkinColour));
+        EXPECT_TRUE(AllOfColor(*canvas, swatch, rgb(1, 2, 3)));
+        EXPECT_TRUE(AllOfColor(*canvas, Rect{kRect.left, kRect.top, kRect.right, swatch.top},
+                                selected ? kDownSkinColor : kNormalSkinColor));
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Scales, ColourFrameLooks,
+INSTANTIATE_TEST_SUITE_P(Scales, ColorFrameLooks,
                          ::testing::Values(FrameCase{1.0f, 3}, FrameCase{1.5f, 4}, FrameCase{2.0f, 6}));
 
-TEST_F(LooksFixture, ADoubleClickOnAColourSlotReportsEvent10)
+TEST_F(LooksFixture, ADoubleClickOnAColorSlotReportsEvent10)
 {
     auto& slot = add<CColorSelectCheckButton>(3181u, kRect);
     host().doubleClick(window(), Centre(kRect));
@@ -357,7 +357,7 @@ TEST_F(LooksFixture, APictureIsStretchedToTheRectangle)
 {
     auto& picture = add<CStaticImage>(3400u, kRect);
     EXPECT_TRUE(picture.SetImage(kWideSkin));
-    EXPECT_TRUE(AllOfColour(*drawn(picture), kRect, kNormalSkinColour));
+    EXPECT_TRUE(AllOfColor(*drawn(picture), kRect, kNormalSkinColor));
 }
 
 } // namespace

@@ -162,7 +162,7 @@ TEST_F(StaticControls, AreLockedAndNeverReport)
 {
     auto& image = add<CStaticImage>(3400u, kRect);
     (void)image.SetImage(kNormalSkin);
-    auto& label = add<CStaticText>(3402u, Rect{20, 50, 100, 70}, kNormalTextColour, TextFormat::Left, u"Label");
+    auto& label = add<CStaticText>(3402u, Rect{20, 50, 100, 70}, kNormalTextColor, TextFormat::Left, u"Label");
     EXPECT_NE(image.locked, 0);
     EXPECT_NE(label.locked, 0);
     for (Point p : {kInside, Point{40, 60}}) {

@@ -23,10 +23,10 @@ void ResetSelectionWords()
 
 } // namespace
 
-void WriteSolidPng(const std::filesystem::path& path, Size size, ColorRef colour)
+void WriteSolidPng(const std::filesystem::path& path, Size size, ColorRef color)
 {
     QImage image(size.width, size.height, QImage::Format_ARGB32);
-    image.fill(QColor(redOf(colour), greenOf(colour), blueOf(colour)));
+    image.fill(QColor(redOf(color), greenOf(color), blueOf(color)));
     ASSERT_TRUE(image.save(QString::fromStdString(path.string()), "PNG")) << path;
 }
 
@@ -64,11 +64,11 @@ ControlFixture::ControlFixture()
 
     const auto skins = temp.path() / "skins";
     std::filesystem::create_directories(skins);
-    WriteSolidPng(temp.path() / kNormalSkin, kSkinSize, kNormalSkinColour);
-    WriteSolidPng(temp.path() / kHoverSkin, kSkinSize, kHoverSkinColour);
-    WriteSolidPng(temp.path() / kDownSkin, kSkinSize, kDownSkinColour);
-    WriteSolidPng(temp.path() / kDownHoverSkin, kSkinSize, kDownHoverSkinColour);
-    WriteSolidPng(temp.path() / kWideSkin, kWideSkinSize, kNormalSkinColour);
+    WriteSolidPng(temp.path() / kNormalSkin, kSkinSize, kNormalSkinColor);
+    WriteSolidPng(temp.path() / kHoverSkin, kSkinSize, kHoverSkinColor);
+    WriteSolidPng(temp.path() / kDownSkin, kSkinSize, kDownSkinColor);
+    WriteSolidPng(temp.path() / kDownHoverSkin, kSkinSize, kDownHoverSkinColor);
+    WriteSolidPng(temp.path() / kWideSkin, kWideSkinSize, kNormalSkinColor);
 
     platform = std::make_unique<HeadlessPlatform>(registry, temp.path(), temp.path() / "home");
     dialog = MakeDialog<RecordingDialog>(*platform);
@@ -92,12 +92,12 @@ std::unique_ptr<Canvas> ControlFixture::drawn(CControlBase& control)
     return canvas;
 }
 
-int ColumnsOfColour(const Canvas& canvas, const Rect& r, ColorRef colour)
+int ColumnsOfColor(const Canvas& canvas, const Rect& r, ColorRef color)
 {
     int columns = 0;
     for (int x = r.left; x < r.right; ++x) {
         for (int y = r.top; y < r.bottom; ++y) {
-            if (canvas.pixel({x, y}) == colour) {
+            if (canvas.pixel({x, y}) == color) {
                 ++columns;
                 break;
             }
@@ -106,11 +106,11 @@ int ColumnsOfColour(const Canvas& canvas, const Rect& r, ColorRef colour)
     return columns;
 }
 
-bool AllOfColour(const Canvas& canvas, const Rect& r, ColorRef colour)
+bool AllOfColor(const Canvas& canvas, const Rect& r, ColorRef color)
 {
     for (int y = r.top; y < r.bottom; ++y)
         for (int x = r.left; x < r.right; ++x)
-            if (canvas.pixel({x, y}) != colour)
+            if (canvas.pixel({x, y}) != color)
                 return false;
     return true;
 }

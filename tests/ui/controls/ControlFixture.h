@@ -41,10 +41,10 @@ public:
 };
 
 // Solid test skins, one colour per look, so a drawn look can be told by one pixel.
-inline constexpr ColorRef kNormalSkinColour = 0x0000C8;     // red 200
-inline constexpr ColorRef kHoverSkinColour = 0x00A000;      // green 160
-inline constexpr ColorRef kDownSkinColour = 0xC80000;       // blue 200
-inline constexpr ColorRef kDownHoverSkinColour = 0xA000A0;  // magenta
+inline constexpr ColorRef kNormalSkinColor = 0x0000C8;     // red 200
+inline constexpr ColorRef kHoverSkinColor = 0x00A000;      // green 160
+inline constexpr ColorRef kDownSkinColor = 0xC80000;       // blue 200
+inline constexpr ColorRef kDownHoverSkinColor = 0xA000A0;  // magenta
 inline constexpr ColorRef kBackground = 0x000000;
 inline constexpr char kNormalSkin[] = "skins/test_nr.png";
 inline constexpr char kHoverSkin[] = "skins/test_ov.png";
@@ -57,7 +57,7 @@ inline constexpr char kWideSkin[] = "skins/test_wide.png";
 inline constexpr Size kWideSkinSize{24, 6};
 
 // Writes a picture of one opaque colour.
-void WriteSolidPng(const std::filesystem::path& path, Size size, ColorRef colour);
+void WriteSolidPng(const std::filesystem::path& path, Size size, ColorRef color);
 
 // A full block: captions made of it leave pixels of exactly the text colour.
 inline constexpr char16_t kBlock[] = u"\u2588";
@@ -94,9 +94,9 @@ struct ControlFixture : ::testing::Test {
 };
 
 // Number of columns of the rectangle holding at least one pixel of exactly the colour.
-int ColumnsOfColour(const Canvas& canvas, const Rect& r, ColorRef colour);
+int ColumnsOfColor(const Canvas& canvas, const Rect& r, ColorRef color);
 // Whether every pixel of the rectangle has the colour.
-bool AllOfColour(const Canvas& canvas, const Rect& r, ColorRef colour);
+bool AllOfColor(const Canvas& canvas, const Rect& r, ColorRef color);
 // A point one pixel inside the top-left corner: on the picture, clear of a vertically centred caption.
 Point Corner(const Rect& r);
 Point Centre(const Rect& r);

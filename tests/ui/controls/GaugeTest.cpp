@@ -52,12 +52,12 @@ struct BatteryFixture : ControlFixture {
     }
 
     // The first row of the gauge's middle column that shows `colour`; the bottom when none does.
-    int FirstRowOf(CBattery& battery, ColorRef colour)
+    int FirstRowOf(CBattery& battery, ColorRef color)
     {
         const auto canvas = drawn(battery);
         const Rect r = battery.GetRect();
         for (int y = r.top; y < r.bottom; ++y)
-            if (canvas->pixel({(r.left + r.right) / 2, y}) == colour)
+            if (canvas->pixel({(r.left + r.right) / 2, y}) == color)
                 return y;
         return r.bottom;
     }
@@ -128,14 +128,14 @@ TEST_F(BatteryFixture, FullShowsTheWholePictureAndTheMark)
     battery.level = 0;
     const auto canvas = drawn(battery);
     EXPECT_EQ(canvas->pixel({30, kGauge.top}), kMark);
-    EXPECT_TRUE(AllOfColour(*canvas, Rect{kGauge.left, kGauge.top + 1, kGauge.right, kGauge.bottom}, kFull));
+    EXPECT_TRUE(AllOfColor(*canvas, Rect{kGauge.left, kGauge.top + 1, kGauge.right, kGauge.bottom}, kFull));
 }
 
 TEST_F(BatteryFixture, UnknownModeDrawsNothing)
 {
     auto& battery = addBattery(kGauge);
     battery.mode = 3;
-    EXPECT_TRUE(AllOfColour(*drawn(battery), kGauge, kBackground));
+    EXPECT_TRUE(AllOfColor(*drawn(battery), kGauge, kBackground));
 }
 
 // The fan at design size 140 × 84.
@@ -201,12 +201,12 @@ TEST_F(FanFixture, DrawsThePictureOfItsValue)
     ASSERT_TRUE(fan.SetValueImage(10, kHoverSkin));
     EXPECT_FALSE(fan.SetValueImage(2, kDownSkin)) << "2 minutes is not offered";
     fan.value = 4;
-    EXPECT_TRUE(AllOfColour(*drawn(fan), kFan, kNormalSkinColour));
+    EXPECT_TRUE(AllOfColor(*drawn(fan), kFan, kNormalSkinColor));
     fan.value = 10;
-    EXPECT_TRUE(AllOfColour(*drawn(fan), kFan, kHoverSkinColour));
+    EXPECT_TRUE(AllOfColor(*drawn(fan), kFan, kHoverSkinColor));
     for (int value : {6, 1, 0, 11}) {
         fan.value = value;
-        EXPECT_TRUE(AllOfColour(*drawn(fan), kFan, kBackground)) << "no picture for " << value;
+        EXPECT_TRUE(AllOfColor(*drawn(fan), kFan, kBackground)) << "no picture for " << value;
     }
 }
 

@@ -155,11 +155,11 @@ TEST_F(TreeListFixture, DrawsFoldersByTheirOpenFlagAndTheSelectedRow)
     list.selectedRow = 4;
     const auto canvas = drawn(list);
     const auto pictureAt = [&](int x, int viewRow) { return canvas->pixel({x, kList.top + 20 * viewRow + 8}); };
-    EXPECT_EQ(pictureAt(kList.left + 1, 0), kNormalSkinColour) << "open folder";
-    EXPECT_EQ(pictureAt(kList.left + 1, 3), kListBackgroundColour) << "a stage-1 row is indented";
-    EXPECT_EQ(pictureAt(kList.left + 11 + 1, 3), kDownSkinColour) << "closed stage-1 folder";
-    EXPECT_EQ(canvas->pixel({kList.right - 1, RowY(4)}), kListSelectionColour);
-    EXPECT_EQ(canvas->pixel({kList.right - 1, RowY(2)}), kListBackgroundColour);
+    EXPECT_EQ(pictureAt(kList.left + 1, 0), kNormalSkinColor) << "open folder";
+    EXPECT_EQ(pictureAt(kList.left + 1, 3), kListBackgroundColor) << "a stage-1 row is indented";
+    EXPECT_EQ(pictureAt(kList.left + 11 + 1, 3), kDownSkinColor) << "closed stage-1 folder";
+    EXPECT_EQ(canvas->pixel({kList.right - 1, RowY(4)}), kListSelectionColor);
+    EXPECT_EQ(canvas->pixel({kList.right - 1, RowY(2)}), kListBackgroundColor);
 }
 
 TEST(MacroActionText, NamesEachKindOfStep)
@@ -233,10 +233,10 @@ TEST_F(ActionListFixture, EachRowShowsThePictureOfItsKind)
     list.firstVisibleRow = 0;
     const auto canvas = drawn(list);
     const auto pictureAt = [&](int viewRow) { return canvas->pixel({kList.left + 1, kList.top + 20 * viewRow + 8}); };
-    EXPECT_EQ(pictureAt(0), kDownSkinColour) << "press";
-    EXPECT_EQ(pictureAt(1), kNormalSkinColour) << "delay";
-    EXPECT_EQ(pictureAt(2), kHoverSkinColour) << "release";
-    EXPECT_EQ(pictureAt(3), kListBackgroundColour) << "past the last action";
+    EXPECT_EQ(pictureAt(0), kDownSkinColor) << "press";
+    EXPECT_EQ(pictureAt(1), kNormalSkinColor) << "delay";
+    EXPECT_EQ(pictureAt(2), kHoverSkinColor) << "release";
+    EXPECT_EQ(pictureAt(3), kListBackgroundColor) << "past the last action";
 }
 
 TEST_F(ActionListFixture, EnsureVisibleScrollsTheSelectionIntoViewAndNeverAboveTheTop)

@@ -130,9 +130,9 @@ TEST_F(ScrollBarFixture, DrawnThumbFollowsThePointerWhileDragging)
     bar.SetScrollInfo(0, 10, 100);
     drag({kX, 40}, {{kX, 62}});
     const auto canvas = drawn(bar);
-    EXPECT_EQ(canvas->pixel({kX, 60}), kScrollThumbHoverEdgeColour);
-    EXPECT_EQ(canvas->pixel({kX, 64}), kScrollThumbHoverInsideColour);
-    EXPECT_EQ(canvas->pixel({kX, 40}), kScrollBarColour) << "nothing is left where the press was";
+    EXPECT_EQ(canvas->pixel({kX, 60}), kScrollThumbHoverEdgeColor);
+    EXPECT_EQ(canvas->pixel({kX, 64}), kScrollThumbHoverInsideColor);
+    EXPECT_EQ(canvas->pixel({kX, 40}), kScrollBarColor) << "nothing is left where the press was";
 }
 
 TEST_F(ScrollBarFixture, RangeZeroKeepsTheThumbOnTheWholeTrackAndReportsNoDrag)
@@ -163,14 +163,14 @@ TEST_F(ScrollBarFixture, ThumbLooksHoveredOnlyUnderThePointer)
     bar.SetScrollInfo(40, 10, 100);
     moveTo({kX, 50});
     auto canvas = drawn(bar);
-    EXPECT_EQ(canvas->pixel({kX, 50}), kScrollBarColour);
-    EXPECT_EQ(canvas->pixel({kX, 78}), kScrollThumbEdgeColour);
-    EXPECT_EQ(canvas->pixel({kX, 82}), kScrollThumbInsideColour);
+    EXPECT_EQ(canvas->pixel({kX, 50}), kScrollBarColor);
+    EXPECT_EQ(canvas->pixel({kX, 78}), kScrollThumbEdgeColor);
+    EXPECT_EQ(canvas->pixel({kX, 82}), kScrollThumbInsideColor);
 
     moveTo({kX, 82});
     canvas = drawn(bar);
-    EXPECT_EQ(canvas->pixel({kX, 78}), kScrollThumbHoverEdgeColour);
-    EXPECT_EQ(canvas->pixel({kX, 82}), kScrollThumbHoverInsideColour);
+    EXPECT_EQ(canvas->pixel({kX, 78}), kScrollThumbHoverEdgeColor);
+    EXPECT_EQ(canvas->pixel({kX, 82}), kScrollThumbHoverInsideColor);
 }
 
 TEST_F(ScrollBarFixture, ArrowShowsTheCellOfItsLook)

@@ -71,10 +71,10 @@ TEST_F(RadioLooks, OnlyTheSelectedMemberDrawsChecked)
     RadioSelectionMask() = 0x10000;
     click(Centre(r250.GetRect()));
     moveTo({300, 250});
-    EXPECT_EQ(drawn(r125)->pixel(Corner(r125.GetRect())), kNormalSkinColour);
-    EXPECT_EQ(drawn(r250)->pixel(Corner(r250.GetRect())), kDownSkinColour);
+    EXPECT_EQ(drawn(r125)->pixel(Corner(r125.GetRect())), kNormalSkinColor);
+    EXPECT_EQ(drawn(r250)->pixel(Corner(r250.GetRect())), kDownSkinColor);
     moveTo(Centre(r125.GetRect()));
-    EXPECT_EQ(drawn(r125)->pixel(Corner(r125.GetRect())), kHoverSkinColour);
+    EXPECT_EQ(drawn(r125)->pixel(Corner(r125.GetRect())), kHoverSkinColor);
 }
 
 // Selector k of eight in a row; clicking one selects it and every lower level.
@@ -110,7 +110,7 @@ TEST_P(DpiLevels, ClickSetsTheLowestBitsUpToItsLevelAndKeepsTheHigherBytes)
     for (int k = 0; k < 8; ++k) {
         CDPIRadioButton& s = *selectors[std::size_t(k)];
         EXPECT_EQ(drawn(s)->pixel({s.GetRect().left + 1, s.GetRect().bottom - 2}),
-                  k <= level ? kDownSkinColour : kNormalSkinColour)
+                  k <= level ? kDownSkinColor : kNormalSkinColor)
             << "selector " << k;
     }
 }
@@ -128,7 +128,7 @@ TEST_F(DpiLevels, TheLabelShowsFiftyTimesTheValueInTheTopBand)
     int last = r.left - 1;
     for (int y = r.top; y < band; ++y) {
         for (int x = r.left; x < r.right; ++x) {
-            if (canvas->pixel({x, y}) != kNormalSkinColour) {
+            if (canvas->pixel({x, y}) != kNormalSkinColor) {
                 first = std::min(first, x);
                 last = std::max(last, x);
             }
@@ -136,7 +136,7 @@ TEST_F(DpiLevels, TheLabelShowsFiftyTimesTheValueInTheTopBand)
     }
     const int labelWidth = canvas->measureText(u"150", s.Font()).width;
     EXPECT_NEAR(last - first + 1, labelWidth, 3);
-    EXPECT_TRUE(AllOfColour(*canvas, Rect{r.left, band, r.right, r.bottom}, kNormalSkinColour));
+    EXPECT_TRUE(AllOfColor(*canvas, Rect{r.left, band, r.right, r.bottom}, kNormalSkinColor));
 }
 
 struct TabCase {
@@ -193,16 +193,16 @@ TEST_F(TabLooks, TheSelectedTabDrawsSelectedAndSelectedHover)
     auto& other = tab(2051, kRect.translated(0, 40));
     SelectedProfileTab() = 3;
     EXPECT_EQ(selected.Look(), 2);
-    EXPECT_EQ(drawn(selected)->pixel(Corner(selected.GetRect())), kDownSkinColour);
+    EXPECT_EQ(drawn(selected)->pixel(Corner(selected.GetRect())), kDownSkinColor);
     moveTo(Centre(selected.GetRect()));
     EXPECT_EQ(selected.Look(), 3);
-    EXPECT_EQ(drawn(selected)->pixel(Corner(selected.GetRect())), kDownHoverSkinColour);
+    EXPECT_EQ(drawn(selected)->pixel(Corner(selected.GetRect())), kDownHoverSkinColor);
     press(Centre(selected.GetRect()));
     EXPECT_EQ(selected.Look(), 2);
     release(Centre(selected.GetRect()));
-    EXPECT_EQ(drawn(other)->pixel(Corner(other.GetRect())), kNormalSkinColour);
+    EXPECT_EQ(drawn(other)->pixel(Corner(other.GetRect())), kNormalSkinColor);
     moveTo(Centre(other.GetRect()));
-    EXPECT_EQ(drawn(other)->pixel(Corner(other.GetRect())), kHoverSkinColour);
+    EXPECT_EQ(drawn(other)->pixel(Corner(other.GetRect())), kHoverSkinColor);
 }
 
 TEST_F(TabLooks, ARightClickInsideReportsItsIdAndKeepsTheState)

@@ -147,8 +147,8 @@ TEST_F(SliderFixture, DragToFollowsThePointerOutsideTheSliderAndClampsAtTheEnds)
     // Drawn while dragging: clamped so the whole thumb stays inside the rectangle.
     const auto canvas = drawn(slider);
     const int thumbLeft = kRect.right - kSkinSize.width;
-    EXPECT_EQ(canvas->pixel({thumbLeft, kRect.top}), kNormalSkinColour);
-    EXPECT_EQ(canvas->pixel({kRect.right - 1, kRect.top}), kNormalSkinColour);
+    EXPECT_EQ(canvas->pixel({thumbLeft, kRect.top}), kNormalSkinColor);
+    EXPECT_EQ(canvas->pixel({kRect.right - 1, kRect.top}), kNormalSkinColor);
     EXPECT_EQ(canvas->pixel({thumbLeft - 1, kRect.top}), kBackground);
 
     EXPECT_EQ(slider.DragTo(-5000), 1);
@@ -161,8 +161,8 @@ TEST_F(SliderFixture, DrawsTheThumbAtItsTickWhenNotDragging)
     slider.SetPos(1);
     const auto canvas = drawn(slider);
     const int left = 64 - kLeftExtent;
-    EXPECT_EQ(canvas->pixel({left, kRect.top}), kNormalSkinColour);
-    EXPECT_EQ(canvas->pixel({left + kSkinSize.width - 1, kRect.top + kSkinSize.height - 1}), kNormalSkinColour);
+    EXPECT_EQ(canvas->pixel({left, kRect.top}), kNormalSkinColor);
+    EXPECT_EQ(canvas->pixel({left + kSkinSize.width - 1, kRect.top + kSkinSize.height - 1}), kNormalSkinColor);
     EXPECT_EQ(canvas->pixel({left - 1, kRect.top}), kBackground);
     EXPECT_EQ(canvas->pixel({left + kSkinSize.width, kRect.top}), kBackground);
 }
@@ -173,7 +173,7 @@ TEST_F(SliderFixture, ThumbGrowsWithTheUiScale)
     slider.SetPos(0);
     const auto canvas = drawn(slider);
     const int left = 26 - kLeftExtent;
-    EXPECT_EQ(canvas->pixel({left + 2 * kSkinSize.width - 1, kRect.top + 2 * kSkinSize.height - 1}), kNormalSkinColour);
+    EXPECT_EQ(canvas->pixel({left + 2 * kSkinSize.width - 1, kRect.top + 2 * kSkinSize.height - 1}), kNormalSkinColor);
     EXPECT_EQ(canvas->pixel({left + 2 * kSkinSize.width, kRect.top}), kBackground);
 }
 
@@ -191,7 +191,7 @@ TEST_F(SliderFixture, SliderWithoutTicksDrawsNothingAndStaysAtZero)
     (void)empty.SetThumbImage(kNormalSkin);
     click({80, 105});
     EXPECT_EQ(empty.CurrentIndex(), 0);
-    EXPECT_TRUE(AllOfColour(*drawn(empty), empty.GetRect(), kBackground));
+    EXPECT_TRUE(AllOfColor(*drawn(empty), empty.GetRect(), kBackground));
 }
 
 } // namespace

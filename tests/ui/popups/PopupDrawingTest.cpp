@@ -18,11 +18,11 @@ Point RowCorner(const CWndPopup& popup, int index)
     return {r.left + 2, r.top + 2};
 }
 
-bool HasColour(const QImage& image, const Rect& r, ColorRef colour)
+bool HasColor(const QImage& image, const Rect& r, ColorRef color)
 {
     for (int y = r.top; y < r.bottom; ++y)
         for (int x = r.left; x < r.right; ++x)
-            if (PixelAt(image, {x, y}) == colour)
+            if (PixelAt(image, {x, y}) == color)
                 return true;
     return false;
 }
@@ -59,9 +59,9 @@ TEST_F(PopupDrawing, RowTextIsWhiteWhenHoveredAndGreyOtherwise)
     auto& popup = open<SeparatedPopup>(0, TestRowImages());
     moveTo(popup, RowCentre(popup, 2));
     const QImage image = host().snapshot(popup.Window());
-    EXPECT_TRUE(HasColour(image, popup.Items()[0].row, kNormalTextColour));
-    EXPECT_FALSE(HasColour(image, popup.Items()[0].row, kHoverTextColour));
-    EXPECT_TRUE(HasColour(image, popup.Items()[2].row, kHoverTextColour));
+    EXPECT_TRUE(HasColor(image, popup.Items()[0].row, kNormalTextColor));
+    EXPECT_FALSE(HasColor(image, popup.Items()[0].row, kHoverTextColor));
+    EXPECT_TRUE(HasColor(image, popup.Items()[2].row, kHoverTextColor));
 }
 
 TEST_F(PopupDrawing, SeparatorsAreBlueLinesInABlackFrame)
@@ -69,7 +69,7 @@ TEST_F(PopupDrawing, SeparatorsAreBlueLinesInABlackFrame)
     auto& popup = open<SeparatedPopup>(0, TestRowImages());
     const QImage image = host().snapshot(popup.Window());
     const Rect line = popup.Items()[1].row;
-    EXPECT_EQ(PixelAt(image, {line.left, line.top}), kSeparatorColour);
+    EXPECT_EQ(PixelAt(image, {line.left, line.top}), kSeparatorColor);
     EXPECT_EQ(PixelAt(image, {line.left, line.top - 1}), 0x000000u);
     EXPECT_EQ(PixelAt(image, {0, 0}), 0x000000u);
     EXPECT_EQ(PixelAt(image, {image.width() - 1, image.height() - 1}), 0x000000u);
@@ -82,10 +82,10 @@ TEST_F(PopupDrawing, AMissingRowPictureLeavesTheRowBlackButKeepsItsText)
     auto& popup = open<CDPIPopup>(0, images);
     const QImage image = host().snapshot(popup.Window());
     EXPECT_EQ(PixelAt(image, RowCorner(popup, 0)), 0x000000u);
-    EXPECT_TRUE(HasColour(image, popup.Items()[0].row, kNormalTextColour));
+    EXPECT_TRUE(HasColor(image, popup.Items()[0].row, kNormalTextColor));
 }
 
-TEST_F(PopupDrawing, TheProfileListFillsEachKindOfRowInItsOwnColour)
+TEST_F(PopupDrawing, TheProfileListFillsEachKindOfRowInItsOwnColor)
 {
     // Captions of full blocks leave pixels of exactly the text colour.
     auto& list = open<CComboProfilePopup>(
@@ -98,8 +98,8 @@ TEST_F(PopupDrawing, TheProfileListFillsEachKindOfRowInItsOwnColour)
     EXPECT_EQ(PixelAt(image, RowCorner(list, 3)), kProfileHoverRowFill);
     EXPECT_EQ(PixelAt(image, RowCorner(list, 4)), kProfileRowFill);
     EXPECT_EQ(PixelAt(image, RowCorner(list, 6)), kProfileActionRowFill);
-    EXPECT_TRUE(HasColour(image, list.Items()[3].row, kHoverTextColour));
-    EXPECT_FALSE(HasColour(image, list.Items()[6].row, kHoverTextColour));
+    EXPECT_TRUE(HasColor(image, list.Items()[3].row, kHoverTextColor));
+    EXPECT_FALSE(HasColor(image, list.Items()[6].row, kHoverTextColor));
 }
 
 } // namespace

@@ -13,10 +13,10 @@ namespace {
 
 constexpr int kUiTextCount = 500;
 
-void WriteSolidPng(const std::filesystem::path& path, Size size, ColorRef colour)
+void WriteSolidPng(const std::filesystem::path& path, Size size, ColorRef color)
 {
     QImage image(size.width, size.height, QImage::Format_ARGB32);
-    image.fill(QColor(redOf(colour), greenOf(colour), blueOf(colour)));
+    image.fill(QColor(redOf(color), greenOf(color), blueOf(color)));
     ASSERT_TRUE(image.save(QString::fromStdString(path.string()), "PNG")) << path;
 }
 

@@ -1,4 +1,4 @@
-#include "app/ColourSlotRule.h"
+#include "app/ColorSlotRule.h"
 
 #include "app/MainWindowIds.h"
 
@@ -19,15 +19,15 @@ struct Minimum {
 
 constexpr int kEveryUnselect = 8; // more than a row can hold: always refused
 constexpr Minimum kMinimums[] = {
-    {3, 8, kEveryUnselect, AppText::ColourSlotNeeded},
-    {2, 7, 1, AppText::ColourSlotNeeded},
-    {6, 8, 2, AppText::TwoColourSlotsNeeded},
-    {7, 2, 1, AppText::ColourSlotNeeded},
+    {3, 8, kEveryUnselect, AppText::ColorSlotNeeded},
+    {2, 7, 1, AppText::ColorSlotNeeded},
+    {6, 8, 2, AppText::TwoColorSlotsNeeded},
+    {7, 2, 1, AppText::ColorSlotNeeded},
 };
 
 } // namespace
 
-int ColourSlotUnselectRefusal(int mode, std::span<const std::uint8_t> selected)
+int ColorSlotUnselectRefusal(int mode, std::span<const std::uint8_t> selected)
 {
     const auto rule = std::find_if(std::begin(kMinimums), std::end(kMinimums),
                                    [mode](const Minimum& m) { return m.mode == mode; });
