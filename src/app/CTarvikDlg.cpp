@@ -213,7 +213,7 @@ MessageResult CTarvikDlg::onMessage(std::uint32_t message, WParam wParam, LParam
         if (MenuOpenedBy(*this, unsigned(wParam)))
             ClosePopup(MainPopupSlot::Menu);
         if (auto* combo = FindControlAs<CComboButton>(unsigned(wParam))) {
-            combo->open = 0;
+            combo->SetOpen(false);
             InvalidateRect(combo->GetRect());
         }
         return 0;

@@ -66,7 +66,7 @@ CCheckButton* Header(CDlgBase& dialog, unsigned id) { return dynamic_cast<CCheck
 bool IsChecked(CDlgBase& dialog, unsigned id)
 {
     const CCheckButton* header = Header(dialog, id);
-    return header && header->checked != 0;
+    return header && header->IsChecked();
 }
 
 } // namespace
@@ -84,7 +84,7 @@ void ApplySectionClick(CDlgBase& dialog, unsigned header)
             for (auto s = after + 1; s != kSections.end(); ++s)
                 if (s->header != header)
                     if (CCheckButton* other = Header(dialog, s->header))
-                        other->checked = 0;
+                        other->SetChecked(false);
         }
     }
     ShowSectionBodies(dialog);

@@ -98,7 +98,7 @@ Rect Offset(const Rect& r, Point origin)
 bool Checked(const CDlgBase& dialog, unsigned header)
 {
     const auto* check = dynamic_cast<const CCheckButton*>(dialog.FindControl(header));
-    return check && check->checked != 0;
+    return check && check->IsChecked();
 }
 
 std::unique_ptr<CControlBase> MakeControl(CDlgBase& dialog, const ControlRow& row, int k, const RowCopy& copy,
@@ -146,7 +146,7 @@ std::unique_ptr<CControlBase> MakeControl(CDlgBase& dialog, const ControlRow& ro
             c->SetHoverImage(image(1, k));
             c->SetCheckedImage(image(2, k));
         }
-        c->checked = (row.flags & RowFlag::Checked) ? 1 : 0;
+        c->SetChecked((row.flags & RowFlag::Checked) != 0);
         return c;
     }
     case ControlKind::ImageButton: {

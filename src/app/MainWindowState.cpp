@@ -38,13 +38,13 @@ constexpr int kLiftOffHighValue = 2;
 void SetChecked(const CDlgBase& dialog, unsigned id, bool checked)
 {
     if (auto* check = dialog.FindControlAs<CCheckButton>(id))
-        check->checked = checked ? 1 : 0;
+        check->SetChecked(checked);
 }
 
 bool IsChecked(const CDlgBase& dialog, unsigned id)
 {
     const auto* check = dialog.FindControlAs<CCheckButton>(id);
-    return check && check->checked != 0;
+    return check && check->IsChecked();
 }
 
 void SetSlider(const CDlgBase& dialog, unsigned id, std::int64_t position)

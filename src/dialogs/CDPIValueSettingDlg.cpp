@@ -76,7 +76,7 @@ void CDPIValueSettingDlg::CreateControls(const Rect&)
     // Never shown: the dialog ends only by OK and the close button.
     AddButton(DialogControlId::Cancel, {240, 70, 309, 90}, DialogSkin::ButtonNormal, DialogSkin::ButtonHover,
               UiText(DialogText::Cancel))
-        ->enabled = 0;
+        ->SetEnabled(false);
     AddControl(0, std::make_unique<CStaticText>(*this, DpiValueControlId::Label, ScaledRect(0, 68, 60, 86),
                                                 kNormalTextColor, TextFormat::Right, ResolutionText(0)));
     AddControl(0, std::make_unique<CStaticText>(*this, DpiValueControlId::Label, ScaledRect(365, 68, 425, 86),

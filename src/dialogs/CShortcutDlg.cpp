@@ -103,7 +103,7 @@ void CShortcutDlg::OnHookKey(int virtualKey, LParam)
 bool CShortcutDlg::Checked(unsigned id) const
 {
     const auto* box = dynamic_cast<const CCheckButton*>(FindControl(id));
-    return box && box->checked != 0;
+    return box && box->IsChecked();
 }
 
 void CShortcutDlg::OnOK()

@@ -7,11 +7,11 @@ namespace tarvik {
 
 CControlBase::CControlBase(CDlgBase& parent, unsigned id, const Rect& rect, std::u16string text, int visible,
                            int enabled, int locked)
-    : visible(visible)
-    , enabled(enabled)
-    , locked(locked)
+    : locked(locked)
     , rect_(rect)
     , text_(std::move(text))
+    , visible_(visible != 0)
+    , enabled_(enabled != 0)
     , parent_(parent)
     , id_(id)
     , font_(ControlFont(parent.Texts().Font()))
@@ -36,9 +36,21 @@ void CControlBase::SetText(const std::u16string& text)
 
 std::u16string CControlBase::GetText() const { return text_; }
 
-void CControlBase::SetVisible(int value) { visible = value; }
+void CControlBase::SetVisible(bool visible)
+{
+    if (visible == visible_)
+        return;
+    visible_ = visible;
+    InvalidateSelf();
+}
 
-void CControlBase::SetEnabled(int value) { enabled = value; }
+void CControlBase::SetEnabled(bool enabled)
+{
+    if (enabled == enabled_)
+        return;
+    enabled_ = enabled;
+    InvalidateSelf();
+}
 
 bool CControlBase::OnMouseMove(unsigned, Point) { return false; }
 bool CControlBase::OnLButtonDown(unsigned, Point) { return false; }

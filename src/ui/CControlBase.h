@@ -36,8 +36,13 @@ public:
     // A different caption is stored and its rectangle repainted; an equal one changes nothing.
     virtual void SetText(const std::u16string& text);
     virtual std::u16string GetText() const;
-    virtual void SetVisible(int visible);
-    virtual void SetEnabled(int enabled);
+    // A change repaints the control's rectangle; setting the state it already has does nothing.
+    void SetVisible(bool visible);
+    void SetEnabled(bool enabled);
+    [[nodiscard]] bool IsVisible() const { return visible_; }
+    [[nodiscard]] bool IsEnabled() const { return enabled_; }
+    // Drawn and mouse-eligible only while both visible and enabled.
+    [[nodiscard]] bool IsShown() const { return visible_ && enabled_; }
     // Mouse calls routed by the dialog; each returns whether the control's look changed.
     virtual bool OnMouseMove(unsigned flags, Point p);
     virtual bool OnLButtonDown(unsigned flags, Point p);
@@ -77,9 +82,6 @@ public:
     const FontSpec& Font() const { return font_; }
 
     unsigned Id() const { return id_; }
-    // Drawn and mouse-eligible only when (visible & enabled) != 0.
-    int visible;
-    int enabled;
     // Paints, but ignores presses, releases and hover.
     int locked;
     // The dialog routes mouse calls only while this is non-zero.
@@ -100,6 +102,8 @@ protected:
     std::u16string text_;
 
 private:
+    bool visible_;
+    bool enabled_;
     CDlgBase& parent_;
     unsigned id_;
     FontSpec font_;

@@ -207,7 +207,7 @@ void CDlgBase::InvalidateRect(const Rect& r) const { host().invalidate(window_, 
 
 bool CDlgBase::Eligible(const CControlBase& control) const
 {
-    return (control.visible & control.enabled) != 0 && control.mouse != 0;
+    return control.IsShown() && control.mouse != 0;
 }
 
 MessageResult CDlgBase::onMessage(std::uint32_t message, WParam, LParam lParam)
@@ -235,7 +235,7 @@ void CDlgBase::DrawControls(Canvas& target, const Rect& paint)
     const Rect area = paintRect_ ? paint.intersected(*paintRect_) : paint;
     for (const auto& list : lists_) {
         for (const auto& control : list) {
-            if ((control->visible & control->enabled) != 0 && control->GetRect().intersects(area))
+            if (control->IsShown() && control->GetRect().intersects(area))
                 control->Draw(target, area);
         }
     }
@@ -279,8 +279,7 @@ std::vector<CControlBase*> CDlgBase::ReadingOrder() const
     std::vector<CControlBase*> order;
     for (const auto& list : lists_)
         for (const auto& control : list)
-            if ((control->visible & control->enabled) != 0
-                && (TakesFocusNow(*control) || !control->AccessibleName().empty()))
+            if (control->IsShown() && (TakesFocusNow(*control) || !control->AccessibleName().empty()))
                 order.push_back(control.get());
     std::stable_sort(order.begin(), order.end(), [this](const CControlBase* a, const CControlBase* b) {
         return ReadsBefore(a->GetRect(), b->GetRect());

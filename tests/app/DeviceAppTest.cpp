@@ -277,7 +277,7 @@ std::vector<QImage> DpiBarPictures(HeadlessWindowHost& host, const CTarvikDlg& d
     std::vector<QImage> bars;
     for (unsigned k = 0; k < unsigned(kDpiLevelCount); ++k) {
         const CControlBase* bar = dialog.FindControl(MainControl::FirstDpiBar + k);
-        EXPECT_TRUE(bar && bar->visible);
+        EXPECT_TRUE(bar && bar->IsVisible());
         if (!bar)
             return {};
         const Rect r = bar->GetRect();
@@ -321,7 +321,7 @@ TEST_F(DeviceAppTest, AnotherSensorShowsItsDpiDefaultsAtOnceOnItsOwnRange)
             ASSERT_TRUE(label && swatch && enable);
             EXPECT_EQ(label->value, otherTable.Value(defaults.XYSetting[k]));
             EXPECT_EQ(swatch->color, defaults.DPILevelIndication[k]);
-            EXPECT_EQ(enable->checked, int((defaults.DPIOffOnFlagValue >> k) & 1u));
+            EXPECT_EQ(enable->IsChecked(), ((defaults.DPIOffOnFlagValue >> k) & 1u) != 0);
         }
         barsAfterChange = DpiBarPictures(host, dialog);
     });

@@ -114,7 +114,7 @@ TEST_F(MainWindowEventsTest, TheLastEnabledDpiLevelCannotBeDisabled)
         EXPECT_EQ(profile.DPIOffOnFlagValue, 0x01);
         const auto* check = dynamic_cast<const CCheckButton*>(dialog.FindControl(FirstDpiEnable));
         ASSERT_NE(check, nullptr);
-        EXPECT_EQ(check->checked, 1) << "its check goes back on";
+        EXPECT_TRUE(check->IsChecked()) << "its check goes back on";
         host->advance(AppTimer::ApplyPassDelayMs);
         EXPECT_EQ(framesOf(Command::kDpiLevels).size(), 1u);
     });
@@ -232,7 +232,7 @@ TEST_F(MainWindowEventsTest, TheBatteryShowsItsPercentAndClimbsInQuartersWhileCh
 
         mouse->setChargeByte(1);
         host->advance(21 * AppTimer::StatusPollPeriodMs);
-        EXPECT_EQ(text->visible, 0) << "no percentage while charging";
+        EXPECT_FALSE(text->IsVisible()) << "no percentage while charging";
         std::vector<int> steps;
         for (int i = 0; i < 5; ++i) {
             host->advance(AppTimer::StatusPollPeriodMs);

@@ -53,7 +53,7 @@ struct MainWindowFixture : AppFixture {
     void openSection(CTarvikDlg& dialog, unsigned header)
     {
         const auto* check = dynamic_cast<const CCheckButton*>(dialog.FindControl(header));
-        if (check && check->checked == 0)
+        if (check && !check->IsChecked())
             clickControl(dialog, header);
     }
 

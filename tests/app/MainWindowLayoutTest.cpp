@@ -119,7 +119,7 @@ TEST_F(MainWindowLayoutTest, EveryControlStandsInItsListAtItsScaledPlace)
                 EXPECT_TRUE(c.hasClass(control));
                 const Rect expected = ScaledRect(c.design.left, c.design.top, c.design.right, c.design.bottom);
                 EXPECT_EQ(control->GetRect(), expected);
-                EXPECT_EQ(control->enabled != 0, c.enabled);
+                EXPECT_EQ(control->IsEnabled(), c.enabled);
             }
         });
     }
@@ -154,11 +154,11 @@ TEST_F(MainWindowLayoutTest, SectionHeadersFollowTheSensorsWideRangeFlag)
         runShown(1.0f, c.sensor, [&](CTarvikDlg& dialog, HeadlessWindowHost&) {
             for (const auto& [header, top] : c.tops)
                 EXPECT_EQ(TopOf(dialog, header), top) << header;
-            EXPECT_EQ(dialog.FindControl(LiftOffHeader)->enabled != 0, c.liftOffEnabled);
+            EXPECT_EQ(dialog.FindControl(LiftOffHeader)->IsEnabled(), c.liftOffEnabled);
             for (int list : {MainList::Dpi, MainList::Lighting})
-                EXPECT_EQ(dialog.List(list).front()->visible, 1) << list;
+                EXPECT_TRUE(dialog.List(list).front()->IsVisible()) << list;
             for (int list : {MainList::Pointer, MainList::Polling, MainList::LiftOff, MainList::Debounce})
-                EXPECT_EQ(dialog.List(list).front()->visible, 0) << list;
+                EXPECT_FALSE(dialog.List(list).front()->IsVisible()) << list;
         });
     }
 }
@@ -170,14 +170,14 @@ TEST_F(MainWindowLayoutTest, OpeningPollingRateClosesLightingAndMovesTheSections
         ClickControl(dialog, host, PollingHeader);
         EXPECT_EQ(TopOf(dialog, PollingHeader), 293);
         EXPECT_EQ(InList(dialog, MainList::Polling, 3030)->GetRect().top, 318 + 20);
-        EXPECT_EQ(InList(dialog, MainList::Polling, 3030)->visible, 1);
-        EXPECT_EQ(InList(dialog, MainList::Lighting, 3120)->visible, 0);
+        EXPECT_TRUE(InList(dialog, MainList::Polling, 3030)->IsVisible());
+        EXPECT_FALSE(InList(dialog, MainList::Lighting, 3120)->IsVisible());
         EXPECT_EQ(TopOf(dialog, DebounceHeader), 293 + 30 + 180);
 
         // Closing it again hides only its own body.
         ClickControl(dialog, host, PollingHeader);
-        EXPECT_EQ(InList(dialog, MainList::Polling, 3030)->visible, 0);
-        EXPECT_EQ(InList(dialog, MainList::Dpi, 3260)->visible, 1);
+        EXPECT_FALSE(InList(dialog, MainList::Polling, 3030)->IsVisible());
+        EXPECT_TRUE(InList(dialog, MainList::Dpi, 3260)->IsVisible());
         EXPECT_EQ(TopOf(dialog, PollingHeader), 293);
         EXPECT_EQ(TopOf(dialog, DebounceHeader), 323);
     });
@@ -190,8 +190,8 @@ TEST_F(MainWindowLayoutTest, TheLiftOffSectionOpensWithAWideRangeSensor)
         ClickControl(dialog, host, LiftOffHeader); // DPI is its first open partner: lighting closes
         EXPECT_EQ(TopOf(dialog, LiftOffHeader), 323);
         EXPECT_EQ(InList(dialog, MainList::LiftOff, 3510)->GetRect().top, 323 + 25 + 27);
-        EXPECT_EQ(InList(dialog, MainList::LiftOff, 3510)->visible, 1);
-        EXPECT_EQ(InList(dialog, MainList::Lighting, 3120)->visible, 0);
+        EXPECT_TRUE(InList(dialog, MainList::LiftOff, 3510)->IsVisible());
+        EXPECT_FALSE(InList(dialog, MainList::Lighting, 3120)->IsVisible());
         EXPECT_EQ(TopOf(dialog, DebounceHeader), 323 + 30 + 85);
     });
 }
@@ -211,7 +211,7 @@ TEST_F(MainWindowLayoutTest, OpeningFollowsThePartnerRule)
 {
     using namespace MainControl;
     auto checked = [](CTarvikDlg& dialog, unsigned id) {
-        return dynamic_cast<CCheckButton*>(dialog.FindControl(id))->checked != 0;
+        return dynamic_cast<CCheckButton*>(dialog.FindControl(id))->IsChecked();
     };
     runShown(1.0f, kNarrowSensor, [&](CTarvikDlg& dialog, HeadlessWindowHost& host) {
         // Without an open partner nothing else closes: debounce joins pointer and DPI.
@@ -229,7 +229,7 @@ TEST_F(MainWindowLayoutTest, OpeningFollowsThePartnerRule)
         EXPECT_TRUE(checked(dialog, LightingHeader));
         EXPECT_FALSE(checked(dialog, DebounceHeader));
         EXPECT_FALSE(checked(dialog, PointerHeader));
-        EXPECT_EQ(InList(dialog, MainList::Pointer, 3330)->visible, 0);
+        EXPECT_FALSE(InList(dialog, MainList::Pointer, 3330)->IsVisible());
     });
 }
 
@@ -243,7 +243,7 @@ TEST_F(MainWindowLayoutTest, ClosingDpiMovesTheLightingSlidersAndTheirThumbs)
         auto* slider = dynamic_cast<CSliderControl*>(InList(dialog, MainList::Lighting, 3200));
         ASSERT_NE(slider, nullptr);
         EXPECT_EQ(slider->GetRect().top, 92 + 67);
-        EXPECT_EQ(slider->visible, 1);
+        EXPECT_TRUE(slider->IsVisible());
         const Point thumb = Centre(slider->ThumbRect());
         EXPECT_GE(thumb.y, slider->GetRect().top);
         host.mouseMove(dialog.Window(), thumb);
@@ -273,9 +273,9 @@ TEST_F(MainWindowLayoutTest, LightingControlsFollowTheMode)
             ClickControl(dialog, host, MainControl::LightingHeader); // close
             ClickControl(dialog, host, MainControl::LightingHeader); // open: the mode rule runs
             for (unsigned id : c.shown)
-                EXPECT_EQ(InList(dialog, MainList::Lighting, id)->visible, 1) << id;
+                EXPECT_TRUE(InList(dialog, MainList::Lighting, id)->IsVisible()) << id;
             for (unsigned id : c.hidden)
-                EXPECT_EQ(InList(dialog, MainList::Lighting, id)->visible, 0) << id;
+                EXPECT_FALSE(InList(dialog, MainList::Lighting, id)->IsVisible()) << id;
         }
     });
 }

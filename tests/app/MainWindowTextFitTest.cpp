@@ -91,7 +91,7 @@ TEST_P(MainWindowTextFitTest, EveryTextOfTheWindowFitsItsBoxAndItsColumn)
         test::TextRecordingCanvas canvas(*target);
         for (int list = 0; list < CDlgBase::kListCount; ++list)
             for (const auto& control : dialog.List(list))
-                if (control->enabled)
+                if (control->IsEnabled())
                     control->Draw(canvas, control->GetRect());
         ASSERT_FALSE(canvas.texts.empty());
 

@@ -122,7 +122,7 @@ TEST_F(DlgBaseTest, InitialisationSizesCentresAndCreatesControlsOnce)
 TEST_F(DlgBaseTest, APressOffTheControlsDragsTheWindow)
 {
     open({{0, {10, 10, 50, 30}}, {1, {60, 10, 90, 30}}});
-    dialog.control(3100)->visible = 0;           // hidden
+    dialog.control(3100)->SetVisible(false); // hidden
     const Rect before = host.windowState(window()).rect;
     for (Point p : {Point{200, 150}, Point{70, 20}}) { // empty space; the hidden control
         host.mouseMove(window(), p);

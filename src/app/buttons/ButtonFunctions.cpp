@@ -142,7 +142,7 @@ void ButtonFunctions::OpenMenu(unsigned box)
     if (!combo)
         return;
     CloseMenus();
-    combo->open = 1;
+    combo->SetOpen(true);
     openBox_ = box;
     window_.InvalidateRect(combo->GetRect());
     menuPlace_ = PlaceFunctionMenu(combo->GetRect(), window_.host().clientToScreen(window_.Window(), {0, 0}),
@@ -177,7 +177,7 @@ void ButtonFunctions::CloseMenus()
     if (openBox_ != 0) {
         window_.ClosePopup(MainPopupSlot::Menu);
         if (auto* combo = window_.FindControlAs<CComboButton>(openBox_)) {
-            combo->open = 0;
+            combo->SetOpen(false);
             window_.InvalidateRect(combo->GetRect());
         }
     }

@@ -56,11 +56,11 @@ void DpiLevels::OnEnable(int level)
 {
     ProfileSettings& profile = settings_.CurrentProfile();
     auto* check = window_.FindControlAs<CCheckButton>(FirstDpiEnable + unsigned(level));
-    const bool enabled = check && check->checked != 0;
+    const bool enabled = check && check->IsChecked();
     const DpiLevelToggle toggle = ToggleDpiLevel(profile.DPIOffOnFlagValue, workingLevel_, level, enabled);
     if (toggle.refused) {
         if (check)
-            check->checked = 1;
+            check->SetChecked(true);
         window_.InvalidateRect(check ? check->GetRect() : Rect{});
         return;
     }

@@ -74,7 +74,7 @@ void LightingSettings::OnModeCombo(LParam event)
     auto* combo = window_.FindControlAs<CComboButton>(LightingMode);
     if (!combo)
         return;
-    combo->open = 1;
+    combo->SetOpen(true);
     window_.ClosePopup(MainPopupSlot::Menu);
     const Rect r = combo->GetRect();
     const int size = Scaled(kPopupDesignSize);
@@ -90,7 +90,7 @@ void LightingSettings::OnModeChosen(const PopupResult* result)
     SetLighting1Mode(settings_.CurrentProfile(), result->text, result->codes);
     window_.ClosePopup(MainPopupSlot::Menu);
     if (auto* combo = window_.FindControlAs<CComboButton>(LightingMode))
-        combo->open = 0;
+        combo->SetOpen(false);
     actions_.RefreshControls();
     actions_.RequestApply({.dpiAndLighting = true});
 }

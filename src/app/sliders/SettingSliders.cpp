@@ -77,7 +77,7 @@ void SettingSliders::FollowPointer(Point p)
 {
     for (const unsigned id : kSliders) {
         auto* slider = window_.FindControlAs<CSliderControl>(id);
-        if (slider && slider->visible != 0 && slider->Dragging()) {
+        if (slider && slider->IsVisible() && slider->Dragging()) {
             slider->DragTo(p.x);
             moved_ = true;
         }

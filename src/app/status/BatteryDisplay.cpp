@@ -56,7 +56,7 @@ void BatteryDisplay::Update()
     if (auto* text = window_.FindControlAs<CStaticText>(MainControl::BatteryPercent)) {
         const std::u16string caption = answering ? DecimalText(percent) + u"%" : std::u16string(kUnknownBattery);
         const int visible = charge == ChargeState::Charging ? 0 : 1;
-        if (text->Caption() != caption || text->visible != visible) {
+        if (text->Caption() != caption || text->IsVisible() != (visible != 0)) {
             text->SetCaption(caption);
             text->SetVisible(visible);
             window_.InvalidateRect(text->GetRect());

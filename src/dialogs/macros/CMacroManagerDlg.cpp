@@ -154,7 +154,7 @@ void CMacroManagerDlg::CreateButtons()
     recordDelays_->SetNormalImage(DialogSkin::CheckNormal);
     recordDelays_->SetHoverImage(DialogSkin::CheckHover);
     recordDelays_->SetCheckedImage(DialogSkin::CheckChecked);
-    recordDelays_->checked = 1;
+    recordDelays_->SetChecked(true);
     recordDelays_->SetAccessibleName(Texts().Text(MacroText::RecordDelays));
 
     for (const LoopOption& option : kLoopOptions) {
@@ -633,7 +633,7 @@ void CMacroManagerDlg::ShowImported()
 void CMacroManagerDlg::OpenInsertMenu()
 {
     ClosePopup(kInsertMenuSlot);
-    insertMenu_->open = 1;
+    insertMenu_->SetOpen(true);
     InvalidateRect(insertMenu_->GetRect());
     const Rect opener = insertMenu_->GetRect();
     const Point below = host().clientToScreen(Window(), {opener.left, opener.bottom});
@@ -643,7 +643,7 @@ void CMacroManagerDlg::OpenInsertMenu()
 
 void CMacroManagerDlg::ReleaseInsertMenu()
 {
-    insertMenu_->open = 0;
+    insertMenu_->SetOpen(false);
     InvalidateRect(insertMenu_->GetRect());
 }
 
@@ -774,7 +774,7 @@ void CMacroManagerDlg::DeleteAction()
 
 void CMacroManagerDlg::OnRecordClicked()
 {
-    if (record_->checked != 0)
+    if (record_->IsChecked())
         StartRecording();
     else
         StopRecording();
@@ -783,7 +783,7 @@ void CMacroManagerDlg::OnRecordClicked()
 void CMacroManagerDlg::StartRecording()
 {
     if (current_ == nullptr) {
-        record_->checked = 0;
+        record_->SetChecked(false);
         InvalidateRect(record_->GetRect());
         Notice(MacroText::NoMacroSelected);
         return;
@@ -803,7 +803,7 @@ void CMacroManagerDlg::StopRecording()
 {
     platform().keyboardHook().stop();
     recording_ = false;
-    record_->checked = 0;
+    record_->SetChecked(false);
     SetControlsActive(true);
     // A failure here is reported when the window closes, which writes the file again.
     (void)saveMacroLibraryFile(configFolder_);
@@ -814,7 +814,7 @@ void CMacroManagerDlg::OnHookKey(int virtualKey, LParam event)
 {
     if (!recording_ || current_ == nullptr)
         return;
-    switch (recorder_.OnKeyEvent(*current_, WParam(virtualKey), event, recordDelays_->checked != 0)) {
+    switch (recorder_.OnKeyEvent(*current_, WParam(virtualKey), event, recordDelays_->IsChecked())) {
     case MacroRecorder::Outcome::Ignored:
         break;
     case MacroRecorder::Outcome::Recorded:

@@ -10,6 +10,14 @@ CCheckButton::CCheckButton(CDlgBase& parent, unsigned id, const Rect& rect, std:
 {
 }
 
+void CCheckButton::SetChecked(bool checked)
+{
+    if (checked == checked_)
+        return;
+    checked_ = checked;
+    InvalidateSelf();
+}
+
 void CCheckButton::SetTexts(std::u16string unchecked, std::u16string checked)
 {
     uncheckedText_ = std::move(unchecked);
@@ -18,7 +26,7 @@ void CCheckButton::SetTexts(std::u16string unchecked, std::u16string checked)
 
 int CCheckButton::Look() const
 {
-    if (State() == ButtonState::Pressed || checked != 0)
+    if (State() == ButtonState::Pressed || checked_)
         return ButtonState::Pressed;
     return State();
 }
@@ -37,7 +45,7 @@ void CCheckButton::Draw(Canvas& canvas, const Rect&)
 
 void CCheckButton::OnClick()
 {
-    checked = checked != 0 ? 0 : 1;
+    checked_ = !checked_;
     NotifyEvent(ControlEvent::Click);
 }
 
@@ -46,7 +54,7 @@ AccessibleRole CCheckButton::Role() const { return AccessibleRole::CheckBox; }
 void CCheckButton::AddAccessibleStates(AccessibleStates& states) const
 {
     states.checkable = true;
-    states.checked = checked != 0;
+    states.checked = checked_;
 }
 
 } // namespace tarvik

@@ -23,10 +23,12 @@ public:
 
     // 0 normal, 1 hover, 2 checked or pressed.
     int Look() const;
+    [[nodiscard]] bool IsChecked() const { return checked_; }
+    // A change repaints the button; setting the state it already has does nothing.
+    void SetChecked(bool checked);
 
     void Draw(Canvas& canvas, const Rect& paint) override;
 
-    int checked = 0;
     ColorRef normalColor = kNormalTextColor;
     ColorRef hoverColor = kHoverTextColor;
     ColorRef checkedColor = kPressedTextColor;
@@ -34,6 +36,7 @@ public:
 private:
     void OnClick() override;
 
+    bool checked_ = false;
     std::u16string uncheckedText_;
     std::u16string checkedText_;
 };

@@ -12,9 +12,17 @@ CComboButton::CComboButton(CDlgBase& parent, std::uint32_t notifyMessage, unsign
 {
 }
 
+void CComboButton::SetOpen(bool open)
+{
+    if (open == open_)
+        return;
+    open_ = open;
+    InvalidateSelf();
+}
+
 void CComboButton::Draw(Canvas& canvas, const Rect&)
 {
-    const bool lit = open != 0 || State() != ButtonState::Normal;
+    const bool lit = open_ || State() != ButtonState::Normal;
     if (HasImage(Slot::Normal))
         DrawImage(canvas, lit ? Slot::Hover : Slot::Normal);
     DrawCaption(canvas, showDisable != 0 ? std::u16string(kComboDisabledText) : text_,
@@ -48,7 +56,7 @@ void CComboButton::ReportEntered()
 
 void CComboButton::ReportLeft()
 {
-    if (leaveSent_ || open != 0)
+    if (leaveSent_ || open_)
         return;
     hoverLatch_ = false;
     hoverCount_ = 0;

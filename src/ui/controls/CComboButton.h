@@ -26,7 +26,9 @@ public:
     std::optional<Point> KeyClickPoint(int virtualKey) const override;
 
     // A popup opened from this control is showing: the hover look stays and leaving is not reported.
-    int open = 0;
+    [[nodiscard]] bool IsOpen() const { return open_; }
+    // A change repaints the button; setting the state it already has does nothing.
+    void SetOpen(bool open);
     // Presses and clicks are not reported.
     int greyed = 0;
     // Shows "Disable" instead of the caption.
@@ -39,6 +41,7 @@ private:
     void ReportLeft();
 
     std::uint32_t notifyMessage_;
+    bool open_ = false;
     bool hoverLatch_ = false;
     bool leaveSent_ = true;
     int hoverCount_ = 0;

@@ -626,7 +626,7 @@ TEST_F(MacroManagerTest, RecordingNeedsAMacro)
         Click(w, kRecord);
         EXPECT_FALSE(m.Recording());
         EXPECT_FALSE(platform.keyboardHook().started());
-        EXPECT_EQ(static_cast<CCheckButton*>(m.FindControl(MacroControlId::Record))->checked, 0);
+        EXPECT_FALSE(static_cast<CCheckButton*>(m.FindControl(MacroControlId::Record))->IsChecked());
     });
     EXPECT_EQ(notices, std::vector<std::u16string>{TestText(234)});
 }

@@ -14,7 +14,10 @@
 #include "ui/controls/CStaticImage.h"
 #include "ui/controls/CStaticText.h"
 
+#include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace tarvik::test {
 namespace {
@@ -81,7 +84,7 @@ TEST_P(CheckButtonLooks, PictureColorAndTextFollowTheLook)
     const CheckLookCase& c = GetParam();
     CCheckButton& button = make();
     button.SetTexts(Blocks(3), Blocks(2));
-    button.checked = c.checked;
+    button.SetChecked(c.checked != 0);
     put(c.pointer, kRect);
     const auto canvas = drawn(button);
     EXPECT_EQ(canvas->pixel(Corner(kRect)), c.picture);
@@ -92,7 +95,7 @@ TEST_P(CheckButtonLooks, WithoutTextsTheCaptionShowsInEveryLook)
 {
     const CheckLookCase& c = GetParam();
     CCheckButton& button = make();
-    button.checked = c.checked;
+    button.SetChecked(c.checked != 0);
     put(c.pointer, kRect);
     EXPECT_TRUE(showsBlocks(*drawn(button), kRect, c.text, 1, button.Font()));
 }
@@ -105,13 +108,13 @@ TEST_F(LooksFixture, ACheckButtonClickTogglesCheckedBeforeReporting)
     int checkedSeenByHandler = -1;
     dialog->handler = [&](const Notification& n) {
         if (n.lParam == ControlEvent::Click)
-            checkedSeenByHandler = button.checked;
+            checkedSeenByHandler = button.IsChecked() ? 1 : 0;
     };
     click(Centre(kRect));
-    EXPECT_EQ(button.checked, 1);
+    EXPECT_TRUE(button.IsChecked());
     EXPECT_EQ(checkedSeenByHandler, 1);
     click(Centre(kRect));
-    EXPECT_EQ(button.checked, 0);
+    EXPECT_FALSE(button.IsChecked());
 }
 
 TEST_F(LooksFixture, AHeaderCanDrawItsCheckedCaptionWhite)
@@ -120,7 +123,7 @@ TEST_F(LooksFixture, AHeaderCanDrawItsCheckedCaptionWhite)
     (void)header.SetNormalImage(kNormalSkin);
     (void)header.SetCheckedImage(kDownSkin);
     header.checkedColor = kHoverTextColor;
-    header.checked = 1;
+    header.SetChecked(true);
     EXPECT_TRUE(showsBlocks(*drawn(header), kRect, kHoverTextColor, 1, header.Font()));
 }
 
@@ -259,11 +262,11 @@ TEST_F(ComboLooks, NormalGreyHoverOrOpenWhite)
     auto canvas = drawn(combo);
     EXPECT_EQ(canvas->pixel(Corner(kRect)), kNormalSkinColor);
     EXPECT_TRUE(showsBlocks(*canvas, kRect, kNormalTextColor, 2, combo.Font()));
-    combo.open = 1;
+    combo.SetOpen(true);
     canvas = drawn(combo);
     EXPECT_EQ(canvas->pixel(Corner(kRect)), kHoverSkinColor);
     EXPECT_TRUE(showsBlocks(*canvas, kRect, kHoverTextColor, 2, combo.Font()));
-    combo.open = 0;
+    combo.SetOpen(false);
     moveTo(Centre(kRect));
     EXPECT_EQ(drawn(combo)->pixel(Corner(kRect)), kHoverSkinColor);
 }
@@ -351,6 +354,44 @@ TEST_F(LooksFixture, ALabelDrawsItsTextAndTakesANewCaptionWithoutRepainting)
     label.SetCaption(Blocks(3));
     EXPECT_TRUE(host().takeInvalidated(window()).empty());
     EXPECT_TRUE(showsBlocks(*drawn(label), kRect, rgb(0, 200, 100), 3, label.Font()));
+}
+
+struct StateSetterCase {
+    const char* name;
+    std::function<void(CCheckButton&, CComboButton&, bool)> set;
+    std::function<bool(const CCheckButton&, const CComboButton&)> get;
+    bool initial;
+};
+
+// A control repaints itself when a state it is told changes, so no caller has to remember to.
+TEST_F(LooksFixture, AStateChangeRepaintsTheControlAndTheSameStateNothing)
+{
+    const StateSetterCase cases[] = {
+        {"visible", [](auto& check, auto&, bool v) { check.SetVisible(v); },
+         [](const auto& check, const auto&) { return check.IsVisible(); }, true},
+        {"enabled", [](auto& check, auto&, bool v) { check.SetEnabled(v); },
+         [](const auto& check, const auto&) { return check.IsEnabled(); }, true},
+        {"checked", [](auto& check, auto&, bool v) { check.SetChecked(v); },
+         [](const auto& check, const auto&) { return check.IsChecked(); }, false},
+        {"open", [](auto&, auto& combo, bool v) { combo.SetOpen(v); },
+         [](const auto&, const auto& combo) { return combo.IsOpen(); }, false},
+    };
+    const Rect comboRect = kRect.translated(0, 40);
+    auto& check = add<CCheckButton>(3001u, kRect, Blocks(1), TextFormat::Left);
+    auto& combo = add<CComboButton>(1028u, 2013u, comboRect, Blocks(1), TextFormat::Left);
+    for (const StateSetterCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Rect own = c.name == std::string_view("open") ? comboRect : kRect;
+        host().takeInvalidated(window());
+        c.set(check, combo, c.initial);
+        EXPECT_TRUE(host().takeInvalidated(window()).empty()) << "the state it has";
+        c.set(check, combo, !c.initial);
+        EXPECT_EQ(c.get(check, combo), !c.initial);
+        EXPECT_EQ(host().takeInvalidated(window()), std::vector<Rect>{own});
+        c.set(check, combo, c.initial);
+        EXPECT_EQ(c.get(check, combo), c.initial);
+        EXPECT_EQ(host().takeInvalidated(window()), std::vector<Rect>{own});
+    }
 }
 
 TEST_F(LooksFixture, APictureIsStretchedToTheRectangle)

@@ -55,7 +55,7 @@ TEST_F(ComboHover, LeavingStartsTheCountAgain)
 TEST_F(ComboHover, NothingIsReportedOnLeavingWhileOpen)
 {
     moveInside(2);
-    combo.open = 1;
+    combo.SetOpen(true);
     moveTo({300, 250});
     const Notifications sent = takeNotifications();
     EXPECT_EQ(CountOf(sent, left), 0);
