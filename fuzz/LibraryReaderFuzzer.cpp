@@ -13,7 +13,7 @@ std::vector<Entry> Entries(const tarvik::MacroLibrary& library)
 {
     std::vector<Entry> entries;
     for (int stage = 0; stage < tarvik::kMacroStageCount; ++stage) {
-        library.forEachItem(stage, [&](const tarvik::MacroItemLocation& at, const tarvik::MacroItem& item) {
+        library.ForEachItem(stage, [&](const tarvik::MacroItemLocation& at, const tarvik::MacroItem& item) {
             entries.emplace_back(at.stage, at.stage0Index, at.stage1Index, at.stage2Index, item.name,
                                  item.isFolder, item.isOpen, item.macro != nullptr,
                                  item.macro ? *item.macro : tarvik::MacroKey{});
@@ -26,7 +26,7 @@ std::vector<Entry> Entries(const tarvik::MacroLibrary& library)
 std::string FileBytes(const tarvik::MacroLibrary& library, const tarvik::MacroItemLocation& selection)
 {
     std::string bytes = "\xFF\xFE";
-    tarvik::writeLibraryText(library, selection, [&bytes](std::u16string_view text) {
+    tarvik::WriteLibraryText(library, selection, [&bytes](std::u16string_view text) {
         for (char16_t unit : text) {
             bytes += static_cast<char>(unit & 0xFF);
             bytes += static_cast<char>(unit >> 8);
@@ -46,10 +46,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Every walk of the tree copes with whatever the file placed.
     const int rows = library.visibleRowCount();
     for (int row = 0; row < rows; ++row) {
-        if (library.rowOfLocation(library.locationOfRow(row)) != row)
+        if (library.RowOfLocation(library.LocationOfRow(row)) != row)
             __builtin_trap();
     }
-    (void)library.findMacro(1);
+    (void)library.FindMacro(1);
     (void)library.subtreeContainsMacro(1, header);
 
     // Whatever was read is written and read back to the same tree (in memory: the atomic
@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     tarvik::MacroItemLocation rereadHeader;
     if (!tarvik::loadLibrary(tarvik::fuzz::InputFile(reinterpret_cast<const std::uint8_t*>(written.data()), written.size()),
                              reread, rereadHeader)
-        || !(rereadHeader == header) || reread.nextMacroKeyIndex() != library.nextMacroKeyIndex()
+        || !(rereadHeader == header) || reread.NextMacroKeyIndex() != library.NextMacroKeyIndex()
         || Entries(reread) != Entries(library))
         __builtin_trap();
 

@@ -43,7 +43,7 @@ std::vector<Entry> Items(const tarvik::MacroLibrary& library)
 {
     std::vector<Entry> items;
     for (int stage = 0; stage < tarvik::kMacroStageCount; ++stage)
-        library.forEachItem(stage, [&](const MacroItemLocation& at, const tarvik::MacroItem& item) {
+        library.ForEachItem(stage, [&](const MacroItemLocation& at, const tarvik::MacroItem& item) {
             items.emplace_back(at.stage, at.stage0Index, at.stage1Index, at.stage2Index, item.name, item.isFolder);
         });
     return items;
@@ -53,14 +53,14 @@ void CheckTree(const tarvik::MacroLibrary& library)
 {
     const int rows = library.visibleRowCount();
     for (int row = 0; row < rows; ++row)
-        if (library.rowOfLocation(library.locationOfRow(row)) != row)
+        if (library.RowOfLocation(library.LocationOfRow(row)) != row)
             __builtin_trap();
-    library.forEachItem(2, [](const MacroItemLocation&, const tarvik::MacroItem& item) {
+    library.ForEachItem(2, [](const MacroItemLocation&, const tarvik::MacroItem& item) {
         if (item.isFolder) // the tree has no folders at its third level
             __builtin_trap();
     });
     for (int stage = 0; stage < tarvik::kMacroStageCount; ++stage)
-        library.forEachItem(stage, [](const MacroItemLocation&, const tarvik::MacroItem& item) {
+        library.ForEachItem(stage, [](const MacroItemLocation&, const tarvik::MacroItem& item) {
             if (!item.isFolder && (!item.macro || item.macro->MacroActionNum() > tarvik::kMacroActionSlots))
                 __builtin_trap();
         });
@@ -77,19 +77,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     MacroItemLocation selection = kSelections[(data[0] >> 1) % kSelections.size()];
     tarvik::MacroLibrary library = Destination();
     const std::vector<Entry> before = Items(library);
-    const std::int32_t counterBefore = library.nextMacroKeyIndex();
+    const std::int32_t counterBefore = library.NextMacroKeyIndex();
 
     MacroItemLocation importSelected;
     const std::filesystem::path file = tarvik::fuzz::InputFile(data + 1, size - 1);
     const tarvik::ImportOutcome outcome = all ? tarvik::importAll(file, library, selection, importSelected)
                                               : tarvik::importMacro(file, library, selection, importSelected);
     CheckTree(library);
-    if (library.nextMacroKeyIndex() < counterBefore)
+    if (library.NextMacroKeyIndex() < counterBefore)
         __builtin_trap();
     if (outcome == tarvik::ImportOutcome::Imported) {
         if (library.itemAt(selection) == nullptr) // the selection names what was created last
             __builtin_trap();
-    } else if (Items(library) != before || library.nextMacroKeyIndex() != counterBefore) {
+    } else if (Items(library) != before || library.NextMacroKeyIndex() != counterBefore) {
         __builtin_trap(); // nothing was added
     }
     return 0;

@@ -34,7 +34,7 @@ FrameLogWatcher::~FrameLogWatcher()
         close(watch_);
 }
 
-void FrameLogWatcher::readAvailable()
+void FrameLogWatcher::ReadAvailable()
 {
     std::array<char, kReadChunk> chunk;
     ssize_t got;
@@ -44,7 +44,7 @@ void FrameLogWatcher::readAvailable()
     }
 }
 
-std::optional<FrameLogWatcher::Frame> FrameLogWatcher::takeLine()
+std::optional<FrameLogWatcher::Frame> FrameLogWatcher::TakeLine()
 {
     const std::size_t end = pending_.find('\n');
     if (end == std::string::npos)
@@ -64,9 +64,9 @@ std::optional<FrameLogWatcher::Frame> FrameLogWatcher::next(Clock::time_point de
 {
     for (;;) {
         while (pending_.find('\n') != std::string::npos)
-            if (auto frame = takeLine())
+            if (auto frame = TakeLine())
                 return frame;
-        readAvailable();
+        ReadAvailable();
         if (pending_.find('\n') != std::string::npos)
             continue;
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
@@ -81,9 +81,9 @@ std::optional<FrameLogWatcher::Frame> FrameLogWatcher::next(Clock::time_point de
     }
 }
 
-void FrameLogWatcher::skipToEnd()
+void FrameLogWatcher::SkipToEnd()
 {
-    readAvailable();
+    ReadAvailable();
     // A line the demo is still writing stays, to be read whole.
     pending_.erase(0, pending_.rfind('\n') + 1);
 }

@@ -31,12 +31,12 @@ public:
     // The next frame appended, or nothing when none came before the deadline.
     std::optional<Frame> next(Clock::time_point deadline);
     // Forgets every frame appended so far.
-    void skipToEnd();
+    void SkipToEnd();
 
 private:
     // The first complete line read, parsed; nothing when there is none or it is not a frame.
-    std::optional<Frame> takeLine();
-    void readAvailable();
+    std::optional<Frame> TakeLine();
+    void ReadAvailable();
 
     int file_ = -1;
     int watch_ = -1;

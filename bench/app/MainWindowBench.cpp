@@ -34,23 +34,23 @@ void RunProgram(benchmark::State& state, Size screen, const std::function<void(H
     const fs::path home = fs::temp_directory_path() / ("tarvik-bench-" + std::to_string(::getpid()));
     fs::remove_all(home);
     ResetSettingsStores();
-    resetMacroStores();
+    ResetMacroStores();
     HeadlessInstanceRegistry registry;
     HeadlessPlatform platform{registry, fs::path(TARVIK_RUNTIME_DIR), home};
     HeadlessWindowHost& host = platform.host();
-    host.setScreen(screen, Rect::fromXywh(0, 0, screen.width, screen.height), 96.0);
+    host.setScreen(screen, Rect::FromXywh(0, 0, screen.width, screen.height), 96.0);
     VirtualMouse device{host};
-    platform.setHidTransport(device);
+    platform.SetHidTransport(device);
     device.plug(DeviceIdentity::Cable);
-    host.setFailureHandler([&state](const std::string& why) { state.SkipWithError(why.c_str()); });
-    host.expectModal([&](WindowId window) {
-        auto* dialog = dynamic_cast<CTarvikDlg*>(host.handlerOf(window));
+    host.SetFailureHandler([&state](const std::string& why) { state.SkipWithError(why.c_str()); });
+    host.ExpectModal([&](WindowId window) {
+        auto* dialog = dynamic_cast<CTarvikDlg*>(host.HandlerOf(window));
         host.advance(AppTimer::ConnectionCheckDelayMs + AppTimer::ApplyPassDelayMs);
         if (dialog && dialog->Shown())
             measure(platform, device, *dialog);
         else
             state.SkipWithError("the main window did not come up");
-        host.endModal(window, DialogResult::Ok);
+        host.EndModal(window, DialogResult::Ok);
     });
     (void)CTarvikApp(platform).InitInstance();
     fs::remove_all(home);
@@ -66,7 +66,7 @@ void BM_FullRepaint(benchmark::State& state)
 {
     RunProgram(state, ScreenFor(state), [&state](HeadlessPlatform& platform, VirtualMouse&, CTarvikDlg& dialog) {
         HeadlessWindowHost& host = platform.host();
-        const Rect client = host.clientRect(dialog.Window());
+        const Rect client = host.ClientRect(dialog.Window());
         for (auto _ : state)
             benchmark::DoNotOptimize(host.paint(dialog.Window(), client).constBits());
     });
@@ -78,7 +78,7 @@ void BM_ControlRepaint(benchmark::State& state)
 {
     RunProgram(state, ScreenFor(state), [&state](HeadlessPlatform& platform, VirtualMouse&, CTarvikDlg& dialog) {
         HeadlessWindowHost& host = platform.host();
-        host.paint(dialog.Window(), host.clientRect(dialog.Window()));
+        host.paint(dialog.Window(), host.ClientRect(dialog.Window()));
         const Rect control = dialog.FindControl(MainControl::BatteryPercent)->GetRect();
         for (auto _ : state)
             benchmark::DoNotOptimize(host.paint(dialog.Window(), control).constBits());
@@ -105,7 +105,7 @@ void BM_EventToFirstFrame(benchmark::State& state)
         HeadlessWindowHost& host = platform.host();
         using Clock = std::chrono::steady_clock;
         Clock::time_point firstFrame{};
-        mouse.setFrameHook([&firstFrame](const ReceivedFrame&) {
+        mouse.SetFrameHook([&firstFrame](const ReceivedFrame&) {
             if (firstFrame == Clock::time_point{})
                 firstFrame = Clock::now();
         });
@@ -114,8 +114,8 @@ void BM_EventToFirstFrame(benchmark::State& state)
         for (auto _ : state) {
             rate = rate == 0 ? 3 : 0;
             // The progress display that follows a pass which wrote fills and closes by itself.
-            host.expectModal([&host](WindowId) {
-                while (host.activeModalRuns() > 1)
+            host.ExpectModal([&host](WindowId) {
+                while (host.ActiveModalRuns() > 1)
                     host.advance(10);
             });
             firstFrame = {};

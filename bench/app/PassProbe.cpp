@@ -76,18 +76,18 @@ struct RoundTimes {
     double frames = 0;
 };
 
-bool parsePoint(const std::string& text, Point& point)
+bool ParsePoint(const std::string& text, Point& point)
 {
     return std::sscanf(text.c_str(), "%d,%d", &point.x, &point.y) == 2;
 }
 
-bool parseSteps(const std::string& text, std::vector<Point>& steps)
+bool ParseSteps(const std::string& text, std::vector<Point>& steps)
 {
     std::size_t from = 0;
     for (;;) {
         const std::size_t plus = text.find('+', from);
         Point point;
-        if (!parsePoint(text.substr(from, plus - from), point))
+        if (!ParsePoint(text.substr(from, plus - from), point))
             return false;
         steps.push_back(point);
         if (plus == std::string::npos)
@@ -96,7 +96,7 @@ bool parseSteps(const std::string& text, std::vector<Point>& steps)
     }
 }
 
-bool parseOptions(int argc, char** argv, Options& options)
+bool ParseOptions(int argc, char** argv, Options& options)
 {
     int i = 1;
     for (; i + 1 < argc && argv[i][0] == '-'; i += 2) {
@@ -104,12 +104,12 @@ bool parseOptions(int argc, char** argv, Options& options)
         const std::string value = argv[i + 1];
         if (name == "--open") {
             Point point;
-            if (!parsePoint(value, point))
+            if (!ParsePoint(value, point))
                 return false;
             options.opens.push_back(point);
         } else if (name == "--click") {
             options.rounds.emplace_back();
-            if (!parseSteps(value, options.rounds.back()))
+            if (!ParseSteps(value, options.rounds.back()))
                 return false;
         } else if (name == "--rounds") {
             options.roundCount = std::atoi(value.c_str());
@@ -124,9 +124,9 @@ bool parseOptions(int argc, char** argv, Options& options)
     return true;
 }
 
-int ignoreErrors(Display*, XErrorEvent*) { return 0; } // a window may go between event and read
+int IgnoreErrors(Display*, XErrorEvent*) { return 0; } // a window may go between event and read
 
-bool isMainWindow(Display* display, Window window)
+bool IsMainWindow(Display* display, Window window)
 {
     char* name = nullptr;
     const bool named = XFetchName(display, window, &name) && name && std::strcmp(name, kMainWindowName) == 0;
@@ -136,14 +136,14 @@ bool isMainWindow(Display* display, Window window)
 }
 
 // The program's main window once it is mapped, or None after the time-out.
-Window awaitMainWindow(Display* display)
+Window AwaitMainWindow(Display* display)
 {
     const Clock::time_point giveUp = Clock::now() + kWindowTimeout;
     while (Clock::now() < giveUp) {
         while (XPending(display)) {
             XEvent event;
             XNextEvent(display, &event);
-            if (event.type == MapNotify && isMainWindow(display, event.xmap.window))
+            if (event.type == MapNotify && IsMainWindow(display, event.xmap.window))
                 return event.xmap.window;
         }
         std::this_thread::sleep_for(kPollEvery);
@@ -176,7 +176,7 @@ private:
     Window window_;
 };
 
-std::optional<FrameLogWatcher::Frame> nextPassFrame(FrameLogWatcher& log, Clock::time_point deadline)
+std::optional<FrameLogWatcher::Frame> NextPassFrame(FrameLogWatcher& log, Clock::time_point deadline)
 {
     for (;;) {
         auto frame = log.next(deadline);
@@ -186,20 +186,20 @@ std::optional<FrameLogWatcher::Frame> nextPassFrame(FrameLogWatcher& log, Clock:
 }
 
 // One round: the untimed clicks, then the timed one and the pass it starts. Nothing when no frame came.
-std::optional<RoundTimes> runRound(Clicker& clicker, FrameLogWatcher& log, const std::vector<Point>& steps)
+std::optional<RoundTimes> RunRound(Clicker& clicker, FrameLogWatcher& log, const std::vector<Point>& steps)
 {
     for (std::size_t i = 0; i + 1 < steps.size(); ++i) {
         clicker.click(steps[i]);
         std::this_thread::sleep_for(kAfterUntimedClick);
     }
-    log.skipToEnd();
+    log.SkipToEnd();
     const Clock::time_point clicked = clicker.click(steps.back());
-    const auto first = nextPassFrame(log, clicked + kFirstFrameTimeout);
+    const auto first = NextPassFrame(log, clicked + kFirstFrameTimeout);
     if (!first)
         return std::nullopt;
     std::int64_t lastMs = first->demoMs;
     int frames = 1;
-    for (; const auto frame = nextPassFrame(log, Clock::now() + kPassQuiet); ++frames)
+    for (; const auto frame = NextPassFrame(log, Clock::now() + kPassQuiet); ++frames)
         lastMs = frame->demoMs;
     const double firstFrameMs = Milliseconds(first->seenAt - clicked).count();
     return RoundTimes{firstFrameMs, firstFrameMs + double(lastMs - first->demoMs) + kPauseAfterFrameMs, double(frames)};
@@ -214,7 +214,7 @@ double median(std::vector<double> values)
 
 bool measure(Display* display, const Options& options, FrameLogWatcher& log)
 {
-    const Window window = awaitMainWindow(display);
+    const Window window = AwaitMainWindow(display);
     if (window == None) {
         std::fprintf(stderr, "pass probe: no main window\n");
         return false;
@@ -227,7 +227,7 @@ bool measure(Display* display, const Options& options, FrameLogWatcher& log)
     }
     std::vector<double> firstFrames, passes, frames;
     for (int round = 0; round < options.roundCount; ++round) {
-        const auto times = runRound(clicker, log, options.rounds[std::size_t(round) % options.rounds.size()]);
+        const auto times = RunRound(clicker, log, options.rounds[std::size_t(round) % options.rounds.size()]);
         if (!times) {
             std::fprintf(stderr, "pass probe: round %d sent no frame\n", round + 1);
             return false;
@@ -245,7 +245,7 @@ bool measure(Display* display, const Options& options, FrameLogWatcher& log)
 int main(int argc, char** argv)
 {
     Options options;
-    if (!parseOptions(argc, argv, options)) {
+    if (!ParseOptions(argc, argv, options)) {
         std::fprintf(stderr,
                      "usage: %s [--open X,Y]... [--rounds N] --click X,Y[+X,Y...]... FRAME_LOG PROGRAM [ARG...]\n",
                      argv[0]);
@@ -262,7 +262,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "pass probe: cannot watch %s\n", options.frameLog);
         return 2;
     }
-    XSetErrorHandler(ignoreErrors);
+    XSetErrorHandler(IgnoreErrors);
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
     XSync(display, False);
 

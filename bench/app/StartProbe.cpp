@@ -20,7 +20,7 @@ constexpr auto kGiveUpAfter = std::chrono::seconds(20);
 constexpr auto kPollEvery = std::chrono::microseconds(500);
 
 // Whether the strip of the window holds more than one colour; false when it cannot be read.
-bool stripVaries(Display* display, Window window, int x, int y, unsigned width, unsigned height)
+bool StripVaries(Display* display, Window window, int x, int y, unsigned width, unsigned height)
 {
     XImage* strip = XGetImage(display, window, x, y, width, height, AllPlanes, ZPixmap);
     if (!strip)
@@ -34,7 +34,7 @@ bool stripVaries(Display* display, Window window, int x, int y, unsigned width, 
     return varies;
 }
 
-bool showsContent(Display* display, Window window)
+bool ShowsContent(Display* display, Window window)
 {
     XWindowAttributes attributes;
     if (!XGetWindowAttributes(display, window, &attributes) || attributes.map_state != IsViewable ||
@@ -42,11 +42,11 @@ bool showsContent(Display* display, Window window)
         return false;
     const auto width = unsigned(attributes.width);
     const auto height = unsigned(attributes.height);
-    return stripVaries(display, window, 0, attributes.height / 2, width, 1) ||
-           stripVaries(display, window, attributes.width / 2, 0, 1, height);
+    return StripVaries(display, window, 0, attributes.height / 2, width, 1) ||
+           StripVaries(display, window, attributes.width / 2, 0, 1, height);
 }
 
-int ignoreErrors(Display*, XErrorEvent*) { return 0; } // a window may go between event and read
+int IgnoreErrors(Display*, XErrorEvent*) { return 0; } // a window may go between event and read
 
 } // namespace
 
@@ -61,7 +61,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "start probe: no X display\n");
         return 2;
     }
-    XSetErrorHandler(ignoreErrors);
+    XSetErrorHandler(IgnoreErrors);
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
     XSync(display, False);
 
@@ -84,7 +84,7 @@ int main(int argc, char** argv)
         }
         bool shown = false;
         for (const Window window : mapped)
-            shown = shown || showsContent(display, window);
+            shown = shown || ShowsContent(display, window);
         if (shown) {
             std::printf("%.1f\n", std::chrono::duration<double, std::milli>(Clock::now() - start).count());
             result = 0;

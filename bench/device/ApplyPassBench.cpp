@@ -42,7 +42,7 @@ void BM_ApplyPassWithNothingChanged(benchmark::State& state)
     for (ButtonAssignment& button : profile.buttons) {
         button.Value = {FunctionType::kMacro, 0, 0};
         button.MacroKeyIndex = macro.MacroKeyIndex;
-        button.MacroKey.copyFrom(&macro);
+        button.MacroKey.CopyFrom(&macro);
     }
     NoMouse mouse;
     LastSentCaches caches;

@@ -105,7 +105,7 @@ void SaveLargeLibrary(benchmark::State& state)
     std::size_t allocations = 0;
     for (auto _ : state) {
         const std::size_t before = tarvik::bench::HeapAllocations();
-        if (!tarvik::saveLibrary(BenchFile(), *library, MacroItemLocation{}))
+        if (!tarvik::SaveLibrary(BenchFile(), *library, MacroItemLocation{}))
             state.SkipWithError("saving failed");
         allocations = tarvik::bench::HeapAllocations() - before;
     }
@@ -119,7 +119,7 @@ BENCHMARK(SaveLargeLibrary)->Unit(benchmark::kMillisecond);
 // writer (written, synced and renamed over the old one) with no text to make.
 void ReplaceFileOfTheLibrarySize(benchmark::State& state)
 {
-    if (!tarvik::saveLibrary(BenchFile(), *LargeLibrary(), MacroItemLocation{}))
+    if (!tarvik::SaveLibrary(BenchFile(), *LargeLibrary(), MacroItemLocation{}))
         std::abort();
     const std::uintmax_t size = std::filesystem::file_size(BenchFile());
     const std::string piece(kWritePieceBytes, '\0');
@@ -144,7 +144,7 @@ BENCHMARK(ReplaceFileOfTheLibrarySize)->Unit(benchmark::kMillisecond);
 
 void LoadLargeLibrary(benchmark::State& state)
 {
-    if (!tarvik::saveLibrary(BenchFile(), *LargeLibrary(), MacroItemLocation{}))
+    if (!tarvik::SaveLibrary(BenchFile(), *LargeLibrary(), MacroItemLocation{}))
         std::abort();
     std::size_t bytes = 0;
     std::size_t allocations = 0;

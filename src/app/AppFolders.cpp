@@ -16,7 +16,7 @@ AppFolders g_folders;
 
 // The folder and its files are private to the user (the macro library holds recorded
 // keystrokes), and what a killed save left behind in it is cleared away.
-void prepareDataFolder(const fs::path& folder)
+void PrepareDataFolder(const fs::path& folder)
 {
     if (!EnsurePrivateFolder(folder))
         return;
@@ -29,11 +29,11 @@ void prepareDataFolder(const fs::path& folder)
 AppFolders PrepareAppFolders(const Paths& paths)
 {
     AppFolders folders;
-    folders.application = paths.applicationFolder();
+    folders.application = paths.ApplicationFolder();
     folders.data = paths.dataFolder(kDataFolderName);
-    prepareDataFolder(folders.data);
+    PrepareDataFolder(folders.data);
     folders.config = folders.data / kConfigFolderName;
-    prepareDataFolder(folders.config);
+    PrepareDataFolder(folders.config);
     return folders;
 }
 

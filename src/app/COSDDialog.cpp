@@ -40,8 +40,8 @@ constexpr DpiPlaces kDpiPlacesLatin{16, 34, 50};
 
 // Both fonts are given a width too: the average character is half as wide as the font is high,
 // whatever the face's own proportions.
-FontSpec boldFont(const std::u16string& face) { return {face, Scaled(24), Scaled(12), FontWeight::Bold}; }
-FontSpec bigFont(const std::u16string& face) { return {face, Scaled(48), Scaled(24), FontWeight::Normal}; }
+FontSpec BoldFont(const std::u16string& face) { return {face, Scaled(24), Scaled(12), FontWeight::Bold}; }
+FontSpec BigFont(const std::u16string& face) { return {face, Scaled(48), Scaled(24), FontWeight::Normal}; }
 
 std::u16string decimal(int value)
 {
@@ -79,13 +79,13 @@ OsdTexts OsdTextsFor(const ProfileSettings& profile, int ordinal, const SensorDp
 COSDDialog::COSDDialog(Platform& platform, const std::u16string& fontFace) : platform_(platform), face_(fontFace)
 {
     WindowHost& host = platform_.host();
-    const Rect area = host.workArea();
+    const Rect area = host.WorkArea();
     const int width = Scaled(kDesignWidth);
     const int height = Scaled(kDesignHeight);
     const Rect bottomRight{area.right - width, area.bottom - height, area.right, area.bottom};
     window_ = host.createWindow(*this, {WindowKind::OnScreenDisplay, kNoWindow, bottomRight, u""});
     host.setOpacity(window_, kOpacity);
-    host.setTopmost(window_, true);
+    host.SetTopmost(window_, true);
     host.show(window_);
 }
 
@@ -95,21 +95,21 @@ void COSDDialog::SetTexts(const OsdTexts& texts)
 {
     const bool changed = texts != texts_;
     texts_ = texts;
-    platform_.host().invalidateAll(window_);
+    platform_.host().InvalidateAll(window_);
     if (changed)
-        platform_.host().accessibleChanged(window_, 0, AccessibleChange::Alert);
+        platform_.host().AccessibleChanged(window_, 0, AccessibleChange::Alert);
 }
 
-std::vector<AccessibleElement> COSDDialog::accessibleElements() const
+std::vector<AccessibleElement> COSDDialog::AccessibleElements() const
 {
     AccessibleElement shown;
     shown.key = 1;
     shown.name = texts_.level + u" " + texts_.dpi + u" " + texts_.polling;
-    shown.rect = platform_.host().clientRect(window_);
+    shown.rect = platform_.host().ClientRect(window_);
     return {shown};
 }
 
-void COSDDialog::onPaint(Canvas& canvas, const Rect&)
+void COSDDialog::OnPaint(Canvas& canvas, const Rect&)
 {
     const Rect client{0, 0, canvas.size().width, canvas.size().height};
     canvas.fillRect(client, kBackground);
@@ -117,13 +117,13 @@ void COSDDialog::onPaint(Canvas& canvas, const Rect&)
     const auto drawAt = [&](const std::u16string& text, int x, int y, const FontSpec& font) {
         canvas.drawText(text, {Scaled(x), Scaled(y), client.right, client.bottom}, font, kTextColor, kAt);
     };
-    drawAt(texts_.level, kLevelPlace.x, kLevelPlace.y, boldFont(face_));
+    drawAt(texts_.level, kLevelPlace.x, kLevelPlace.y, BoldFont(face_));
     const DpiPlaces& places = face_ == kChineseFontFace ? kDpiPlacesChinese : kDpiPlacesLatin;
     const std::size_t digits = texts_.dpi.size();
     drawAt(texts_.dpi, digits == 5 ? places.fiveDigits : digits == 4 ? places.fourDigits : places.other, kDpiTop,
-           bigFont(face_));
+           BigFont(face_));
     drawAt(texts_.polling, texts_.polling.size() == kLongPollingText ? kPollingLeftLong : kPollingLeftShort,
-           kPollingTop, boldFont(face_));
+           kPollingTop, BoldFont(face_));
 }
 
 } // namespace tarvik

@@ -36,9 +36,9 @@ public:
     const OsdTexts& Texts() const { return texts_; }
     WindowId Window() const { return window_; }
 
-    void onPaint(Canvas& canvas, const Rect& dirty) override;
+    void OnPaint(Canvas& canvas, const Rect& dirty) override;
     // What it shows, as one text a screen reader reads out when it changes.
-    std::vector<AccessibleElement> accessibleElements() const override;
+    std::vector<AccessibleElement> AccessibleElements() const override;
 
 private:
     Platform& platform_;

@@ -8,7 +8,7 @@ bool CTarvikApp::InitInstance()
 {
     if (!platform_.singleInstance().claim()) {
         if (startWindow_ != StartWindow::Hidden)
-            platform_.singleInstance().activateRunning();
+            platform_.singleInstance().ActivateRunning();
         return false;
     }
     auto dialog = std::make_unique<CTarvikDlg>(platform_);

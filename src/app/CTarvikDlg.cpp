@@ -96,15 +96,15 @@ bool CTarvikDlg::OnInitDialog()
                                            return EncodeReply(remote_->OnRequest(*request));
                                        });
     SetFolders(PrepareAppFolders(platform().paths()));
-    SetUiScale(ChooseUiScale(host().fullScreenClientSize()));
+    SetUiScale(ChooseUiScale(host().FullScreenClientSize()));
     platform().setUiScale(UiScale());
     SetTextScale(host().logicalDpiX() / kBaseDpi);
     LoadTexts();
-    loadMacroLibraryFile(Folders().config);
+    LoadMacroLibraryFile(Folders().config);
     TheSettings().LoadConfiguration(Folders().data);
     TheSensorDpiTable().Build(TheSettings().SensorCode());
 
-    frame_ = platform().graphics().loadBitmapResource(kMainFrameResource);
+    frame_ = platform().graphics().LoadBitmapResource(kMainFrameResource);
     windowWidth = Scaled(kMainDesignWidth);
     windowHeight = Scaled(kMainDesignHeight);
     CDlgBase::OnInitDialog();
@@ -161,10 +161,10 @@ void CTarvikDlg::LoadTexts()
 
 Rect CTarvikDlg::WindowPlacement() const
 {
-    const Size screen = host().fullScreenClientSize();
+    const Size screen = host().FullScreenClientSize();
     const int x = screen.width > windowWidth ? int((screen.width - windowWidth) * 0.5) : 0;
     const int y = screen.height > windowHeight ? int((screen.height - windowHeight) * 0.5) : 0;
-    return Rect::fromXywh(x, y, windowWidth, windowHeight);
+    return Rect::FromXywh(x, y, windowWidth, windowHeight);
 }
 
 void CTarvikDlg::ResetRunState()
@@ -181,7 +181,7 @@ void CTarvikDlg::ResetRunState()
 void CTarvikDlg::ApplyStartMode(std::int64_t needPassword)
 {
     if (needPassword == 1)
-        host().minimise(Window());
+        host().Minimise(Window());
     const bool openAtOnce = needPassword == 0;
     shown_ = linked_ = openAtOnce;
     channel_->SetMouseLinked(linked_);
@@ -306,7 +306,7 @@ void CTarvikDlg::onTimer(int timerId)
 
 // Until the shown flag is set the window stays out of sight, whoever brings it up: it goes again
 // right after it came.
-void CTarvikDlg::onShown()
+void CTarvikDlg::OnShown()
 {
     if (!shown_)
         host().post(Window(), AppMessage::HideCheck, 0, 0);
@@ -334,7 +334,7 @@ void CTarvikDlg::OpenNotice(DialogPtr<CAttentionDlg>& notice, const NoticeConten
     if (!content.commands.empty())
         notice->OfferCopy(UiText(AppText::CopyCommands), content.commands);
     notice->CreateModeless();
-    host().setTopmost(notice->Window(), true);
+    host().SetTopmost(notice->Window(), true);
 }
 
 void CTarvikDlg::ScheduleDeferredSave()
@@ -387,7 +387,7 @@ void CTarvikDlg::ShowSaveFailure()
     saveFailuresTold_.push_back(cause);
     std::u16string message = UiText(AppText::SettingsNotSaved);
     if (failure)
-        message += u" " + PathToText(failure->path) + u": " + Utf8ToUtf16(errnoText(failure->error)) + u".";
+        message += u" " + PathToText(failure->path) + u": " + Utf8ToUtf16(ErrnoText(failure->error)) + u".";
     message += u" " + UiText(AppText::SettingsKeptInMemory);
     OpenNotice(saveNotice_, {message, kSaveFailureLines, {}});
 }
@@ -421,7 +421,7 @@ const COSDDialog* CTarvikDlg::OnScreenDisplay() const { return osd_->Display(); 
 
 int CTarvikDlg::MarkedButton() const { return buttons_->MarkedButton(); }
 
-void CTarvikDlg::onClose()
+void CTarvikDlg::OnClose()
 {
     // The desktop's close request ends the program like the close control.
     CloseAllAndEnd();
@@ -458,7 +458,7 @@ void CTarvikDlg::SendPendingBeforeExit()
         RemoveUnsentMarker();
 }
 
-void CTarvikDlg::onDestroy()
+void CTarvikDlg::OnDestroy()
 {
     host().sleep(kDestroySettleMs);
     SendPendingBeforeExit();
@@ -467,8 +467,8 @@ void CTarvikDlg::onDestroy()
         if (!WriteSettingsFiles()) {
             // No window is left to tell it in: the terminal and the log are.
             const std::optional<FileFailure>& failure = AtomicFileWriter::FirstFailure();
-            const std::string reason = failure ? failure->path.string() + ": " + errnoText(failure->error) : "";
-            logError(LogArea::Files, "the settings could not be saved before the end", reason);
+            const std::string reason = failure ? failure->path.string() + ": " + ErrnoText(failure->error) : "";
+            LogError(LogArea::Files, "the settings could not be saved before the end", reason);
             std::fprintf(stderr, "tarvik: the settings could not be saved: %s\n", reason.c_str());
         }
     }
@@ -480,7 +480,7 @@ void CTarvikDlg::onDestroy()
     damagedNotice_.reset();
     languageNotice_.reset();
     osd_->Close();
-    CDlgBase::onDestroy();
+    CDlgBase::OnDestroy();
 }
 
 } // namespace tarvik

@@ -110,14 +110,14 @@ public:
     void DrawWindow(Canvas& canvas, const Rect& client) override;
     MessageResult onMessage(std::uint32_t message, WParam wParam, LParam lParam) override;
     void onTimer(int timerId) override;
-    bool preTranslateKeyDown(int virtualKey) override;
+    bool PreTranslateKeyDown(int virtualKey) override;
     int ReadingColumn(const Rect& rect) const override;
     bool RepaintsWindowAfterClick(unsigned id) const override;
     void onMouseMove(unsigned flags, Point p) override;
     void onLButtonUp(unsigned flags, Point p) override;
-    void onShown() override;
-    void onClose() override;
-    void onDestroy() override;
+    void OnShown() override;
+    void OnClose() override;
+    void OnDestroy() override;
 
 private:
     // --- start-up and the ways to end (CTarvikDlg.cpp)

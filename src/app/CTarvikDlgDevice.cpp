@@ -237,7 +237,7 @@ void CTarvikDlg::MakeStatusQuery() { status_->MakeStatusQuery(); }
 void CTarvikDlg::RefreshControls()
 {
     dpi_->SetWorkingLevel(RefreshMainWindow(*this, TheSettings(), TheSensorDpiTable()));
-    host().invalidateAll(Window());
+    host().InvalidateAll(Window());
 }
 
 void CTarvikDlg::Harvest() { HarvestMainWindow(*this, TheSettings().CurrentProfile(), dpi_->WorkingLevel()); }
@@ -251,20 +251,20 @@ void CTarvikDlg::EndForLostMouse()
     shown_ = false;
     HideWindow();
     OpenDialogs().CloseAll(host());
-    host().postQuit(0);
+    host().PostQuit(0);
 }
 
 void CTarvikDlg::ShowForLink()
 {
     autoShown_ = shown_ = true;
-    host().bringToForeground(Window());
+    host().BringToForeground(Window());
     host().restore(Window());
 }
 
 void CTarvikDlg::MinimiseForLostLink()
 {
     autoShown_ = false;
-    host().minimise(Window());
+    host().Minimise(Window());
 }
 
 void CTarvikDlg::SensorTableChanged() { RefreshControls(); }

@@ -32,7 +32,7 @@ void CTarvikDlg::HideWindow()
     if (tray_->Available())
         host().hide(Window());
     else if (!host().windowState(Window()).minimised)
-        host().minimise(Window());
+        host().Minimise(Window());
 }
 
 void CTarvikDlg::UpdateBatteryDisplay() { battery_->Update(); }
@@ -43,7 +43,7 @@ void CTarvikDlg::ShowOnRequest()
 {
     autoShown_ = false;
     shown_ = true;
-    host().bringToForeground(Window());
+    host().BringToForeground(Window());
     host().restore(Window());
 }
 
@@ -55,7 +55,7 @@ void CTarvikDlg::ShowLanguageNotice()
 void CTarvikDlg::OnActivation()
 {
     if (shown_ && linked_) {
-        host().bringToForeground(Window());
+        host().BringToForeground(Window());
         host().restore(Window());
     } else {
         // The window comes up if the mouse reports a live link, in a run started hidden as well:
@@ -69,7 +69,7 @@ void CTarvikDlg::OnActivation()
 bool CTarvikDlg::OnLaunchButton(unsigned id)
 {
     if (id == MainControl::MouseSettings) {
-        if (!platform().shell().openMouseSettings())
+        if (!platform().shell().OpenMouseSettings())
             ShowAttention(AppText::NoMouseSettingsProgram);
     } else if (id == MainControl::WebLink && kMakerWebAddress[0] != u'\0')
         (void)platform().shell().openUrl(kMakerWebAddress);
@@ -78,17 +78,17 @@ bool CTarvikDlg::OnLaunchButton(unsigned id)
     return true;
 }
 
-bool CTarvikDlg::preTranslateKeyDown(int virtualKey)
+bool CTarvikDlg::PreTranslateKeyDown(int virtualKey)
 {
     // Enter and Escape would end an ordinary dialog; the main window ends only on purpose. Enter
     // still clicks the control that has the keyboard focus.
     if (virtualKey == VirtualKey::Return || virtualKey == VirtualKey::Escape) {
         supportKeys_.Reset();
         if (virtualKey == VirtualKey::Return)
-            (void)CDlgBase::preTranslateKeyDown(virtualKey);
+            (void)CDlgBase::PreTranslateKeyDown(virtualKey);
         return true;
     }
-    if (CDlgBase::preTranslateKeyDown(virtualKey))
+    if (CDlgBase::PreTranslateKeyDown(virtualKey))
         return true;
     if (supportKeys_.OnKey(virtualKey))
         CAttentionDlg(platform(), kSupportCaption, std::u16string(kSupportCaption) + kSupportContact, Window())

@@ -8,7 +8,7 @@
 // without the hardware; its standard input plays the mouse (see DemoCommandParser).
 int main(int argc, char* argv[])
 {
-    tarvik::QtStandardInput::keepDescriptorTaken();
+    tarvik::QtStandardInput::KeepDescriptorTaken();
     return tarvik::RunOnDesktop(
         argc, argv,
         {tarvik::kDemoInstanceName,

@@ -13,7 +13,7 @@ constexpr char kDemoDataFolderName[] = "TarvikDemo";
 std::filesystem::path DemoDataFolder(const Paths& system, const char* chosen)
 {
     if (!chosen || !*chosen)
-        return system.userDataBase() / kDemoDataFolderName;
+        return system.UserDataBase() / kDemoDataFolderName;
     std::error_code error;
     const std::filesystem::path absolute = std::filesystem::absolute(chosen, error);
     return error ? std::filesystem::path(chosen) : absolute;

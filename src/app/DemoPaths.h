@@ -12,10 +12,10 @@ public:
         : system_(system), dataFolder_(std::move(dataFolder))
     {
     }
-    std::filesystem::path applicationFolder() const override { return system_.applicationFolder(); }
-    std::filesystem::path userDataBase() const override { return system_.userDataBase(); }
+    std::filesystem::path ApplicationFolder() const override { return system_.ApplicationFolder(); }
+    std::filesystem::path UserDataBase() const override { return system_.UserDataBase(); }
     std::filesystem::path dataFolder(const std::filesystem::path&) const override { return dataFolder_; }
-    std::vector<std::filesystem::path> deviceRuleFolders() const override { return system_.deviceRuleFolders(); }
+    std::vector<std::filesystem::path> DeviceRuleFolders() const override { return system_.DeviceRuleFolders(); }
 
 private:
     const Paths& system_;

@@ -23,18 +23,18 @@ DemoSession::DemoSession(QtPlatform& platform)
       console_(mouse_, ReportToTerminal),
       input_([this](std::string_view input) { console_.Feed(input); })
 {
-    platform.setPaths(paths_);
+    platform.SetPaths(paths_);
     if (const char* file = std::getenv(kDemoFrameLogVariable); file && *file) {
         frameLog_ = FrameLog::Open(file, platform.host().now());
         if (frameLog_)
-            mouse_.setFrameHook([this](const ReceivedFrame& frame) { frameLog_->Write(frame); });
+            mouse_.SetFrameHook([this](const ReceivedFrame& frame) { frameLog_->Write(frame); });
         else
             ReportToTerminal(std::string("cannot write the frame log ") + file);
     }
-    mouse_.setSensorId(kDemoSensorId);
-    mouse_.setBattery(kDemoBattery);
+    mouse_.SetSensorId(kDemoSensorId);
+    mouse_.SetBattery(kDemoBattery);
     mouse_.plug(DeviceIdentity::Cable);
-    platform.setHidTransport(holdingMouse_);
+    platform.SetHidTransport(holdingMouse_);
 }
 
 } // namespace tarvik

@@ -114,14 +114,14 @@ int RunOnDesktop(int argc, char* argv[], const DesktopProgram& program)
     case CommandLine::Kind::Run:
         break;
     }
-    if (!displayAvailable()) {
+    if (!DisplayAvailable()) {
         std::fputs("tarvik: no display to show the window on (is WAYLAND_DISPLAY or DISPLAY set to a running "
                    "compositor or X server?)\n",
                    stderr);
         return kExitFailure;
     }
     const DesktopIdentity identity{QString::fromUtf16(kAppName), QString::fromLatin1(kAppId)};
-    QtPlatform::prepareApplication();
+    QtPlatform::PrepareApplication();
     QtApplicationArguments arguments(argc, argv, kAppId);
     QApplication application(arguments.count(), arguments.values());
     QApplication::setQuitOnLastWindowClosed(false);
@@ -134,7 +134,7 @@ int RunOnDesktop(int argc, char* argv[], const DesktopProgram& program)
     QtPlatform platform(QString::fromStdString(program.instanceName), identity);
     const std::unique_ptr<DesktopAddition> addition = program.attach ? program.attach(platform) : nullptr;
     // Ending by a signal goes the normal way out, so a pending save is still written.
-    QtTerminationSignals termination([&platform] { platform.host().postQuit(0); });
+    QtTerminationSignals termination([&platform] { platform.host().PostQuit(0); });
     const StartWindow startWindow = commandLine.kind == CommandLine::Kind::Remote      ? StartWindow::Shown
                                     : commandLine.kind == CommandLine::Kind::StartHidden ? StartWindow::Hidden
                                                                                          : StartWindow::AsConfigured;

@@ -4,7 +4,7 @@
 
 namespace tarvik {
 
-void DeviceEventPoster::hidPresenceChanged(HidPresenceChange change)
+void DeviceEventPoster::HidPresenceChanged(HidPresenceChange change)
 {
     host_.post(window_, AppMessage::DeviceChange, static_cast<WParam>(change), 0);
 }

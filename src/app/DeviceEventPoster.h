@@ -14,7 +14,7 @@ class DeviceEventPoster final : public HidPresenceSink, public DpiPollingNotific
 public:
     DeviceEventPoster(WindowHost& host, WindowId window) : host_(host), window_(window) {}
 
-    void hidPresenceChanged(HidPresenceChange change) override;
+    void HidPresenceChanged(HidPresenceChange change) override;
     void OnDpiPollingNotification(std::uint8_t intervalMs, std::uint8_t level) override;
 
 private:

@@ -50,10 +50,10 @@ constexpr int kSectionPanelWidth = kSectionRight - kSectionLeft;
 // The left column's panels, design (x, y, width, height): buttons, the strip behind the assignment
 // button, battery and sleep.
 constexpr Rect kLeftPanels[] = {
-    Rect::fromXywh(36, 62, kColumnPanelWidth, 263),
-    Rect::fromXywh(36, 341, kColumnPanelWidth, 43),
-    Rect::fromXywh(36, 423, kColumnPanelWidth, 82),
-    Rect::fromXywh(36, 550, kColumnPanelWidth, 146),
+    Rect::FromXywh(36, 62, kColumnPanelWidth, 263),
+    Rect::FromXywh(36, 341, kColumnPanelWidth, 43),
+    Rect::FromXywh(36, 423, kColumnPanelWidth, 82),
+    Rect::FromXywh(36, 550, kColumnPanelWidth, 146),
 };
 
 // Where each marker picture stands over the mouse picture, buttons 1..7, design pixels.
@@ -87,7 +87,7 @@ void FillAround(Canvas& canvas, const Rect& all, const Rect& box, ColorRef color
 // Design (x, y, w, h) at the scale, each part truncated on its own.
 Rect ScaledBox(const Rect& design)
 {
-    return Rect::fromXywh(Scaled(design.left), Scaled(design.top), Scaled(design.width()), Scaled(design.height()));
+    return Rect::FromXywh(Scaled(design.left), Scaled(design.top), Scaled(design.width()), Scaled(design.height()));
 }
 
 Rect Offset(const Rect& r, Point origin)
@@ -298,7 +298,7 @@ void PaintMainWindowBackground(CDlgBase& dialog, Canvas& canvas, const Image& fr
     else
         FillAround(canvas, all, frameBox, frameColor);
     canvas.drawImage(frame, frameBox, {0, 0, frame.width(), frame.height()});
-    const std::unique_ptr<Image> panel = dialog.platform().graphics().loadBitmapFile(dialog.SkinPath(kPanelPicture));
+    const std::unique_ptr<Image> panel = dialog.platform().graphics().LoadBitmapFile(dialog.SkinPath(kPanelPicture));
     for (const Rect& area : kLeftPanels)
         canvas.drawImage(*panel, ScaledBox(area), kPanelSource);
 
@@ -316,7 +316,7 @@ void PaintMainWindowBackground(CDlgBase& dialog, Canvas& canvas, const Image& fr
         }
         const int bodyTop = top + kSectionHeaderHeight;
         if (Checked(dialog, section.header))
-            canvas.drawImage(*panel, ScaledBox(Rect::fromXywh(kSectionLeft, bodyTop, kSectionPanelWidth,
+            canvas.drawImage(*panel, ScaledBox(Rect::FromXywh(kSectionLeft, bodyTop, kSectionPanelWidth,
                                                               section.bodyHeight)),
                              kPanelSource);
         if (section.list != MainList::Dpi)
@@ -334,14 +334,14 @@ void DrawButtonMarker(CDlgBase& dialog, Canvas& canvas, int button)
 {
     if (button < 1 || button > int(std::size(kMarkerPositions)))
         return;
-    const std::unique_ptr<Image> marker = dialog.platform().graphics().loadImageFile(
+    const std::unique_ptr<Image> marker = dialog.platform().graphics().LoadImageFile(
         dialog.SkinPath(std::filesystem::path(kSkinsFolder) / "mouse" / ("number" + std::to_string(button) + ".png")));
     if (marker->isNull())
         return;
     const Point at = kMarkerPositions[std::size_t(button - 1)];
     const float scale = UiScale();
     canvas.drawImage(*marker,
-                     Rect::fromXywh(Scaled(at.x), Scaled(at.y), int(float(marker->width()) * scale),
+                     Rect::FromXywh(Scaled(at.x), Scaled(at.y), int(float(marker->width()) * scale),
                                     int(float(marker->height()) * scale)),
                      {0, 0, marker->width(), marker->height()});
 }

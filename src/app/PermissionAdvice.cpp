@@ -36,7 +36,7 @@ bool Present(const fs::path& path)
 
 bool RuleInstalled(const Paths& paths)
 {
-    const std::vector<fs::path> folders = paths.deviceRuleFolders();
+    const std::vector<fs::path> folders = paths.DeviceRuleFolders();
     return std::any_of(folders.begin(), folders.end(), [](const fs::path& folder) { return Present(folder / kAccessRule); });
 }
 
@@ -64,7 +64,7 @@ std::u16string ShellWord(const std::u16string& text)
 PermissionAdvice AdviseOnPermission(const Paths& paths)
 {
     PermissionAdvice advice;
-    const fs::path folder = paths.applicationFolder();
+    const fs::path folder = paths.ApplicationFolder();
     advice.ruleInstalled = RuleInstalled(paths);
     if (advice.ruleInstalled) {
         // The group is added first so that the rule names a group that exists when udev applies it.

@@ -16,8 +16,8 @@ public:
 
     std::vector<HidInterfaceInfo> enumerate() override;
     HidOpenResult open(const std::string& path) override { return mouse_.open(path); }
-    void watch(HidPresenceSink& sink) override { mouse_.watch(sink); }
-    void stopWatching() override { mouse_.stopWatching(); }
+    void Watch(HidPresenceSink& sink) override { mouse_.Watch(sink); }
+    void StopWatching() override { mouse_.StopWatching(); }
 
 private:
     VirtualMouse& mouse_;

@@ -50,7 +50,7 @@ DeviceLink::~DeviceLink()
 {
     CloseHandles();
     if (notifications_)
-        transport_.stopWatching();
+        transport_.StopWatching();
 }
 
 void DeviceLink::RegisterForNotifications(HidPresenceSink& presence, DpiPollingNotificationSink& notifications)
@@ -58,7 +58,7 @@ void DeviceLink::RegisterForNotifications(HidPresenceSink& presence, DpiPollingN
     CloseHandles();
     notifications_ = &notifications;
     deviceAbsent_ = true;
-    transport_.watch(presence);
+    transport_.Watch(presence);
 }
 
 void DeviceLink::CloseHandles()

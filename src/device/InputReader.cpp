@@ -26,7 +26,7 @@ void InputReader::Start(std::unique_ptr<HidDevice> device, DpiPollingNotificatio
 void InputReader::Stop()
 {
     if (device_)
-        device_->cancelRead();
+        device_->CancelRead();
     if (thread_.joinable())
         thread_.join();
     device_.reset();
@@ -39,7 +39,7 @@ void InputReader::Run()
     buffer.fill(0xFF);
     buffer[0] = Notification::kInputReportId;
     for (;;) {
-        const int length = device_->readInputReport(buffer);
+        const int length = device_->ReadInputReport(buffer);
         if (length < 0)
             break;
         const std::span<const std::uint8_t> report(buffer.data(),

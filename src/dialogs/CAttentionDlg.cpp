@@ -77,7 +77,7 @@ void CAttentionDlg::OfferCopy(std::u16string label, std::u16string text)
 MessageResult CAttentionDlg::onMessage(std::uint32_t message, WParam wParam, LParam lParam)
 {
     if (message == DialogControlId::Copy && lParam == ControlEvent::Click) {
-        platform().shell().copyToClipboard(copyText_);
+        platform().shell().CopyToClipboard(copyText_);
         return 0;
     }
     return CNoticeDlg::onMessage(message, wParam, lParam);
@@ -91,14 +91,14 @@ bool CAttentionDlg::OnInitDialog()
     return initialised;
 }
 
-bool CAttentionDlg::preTranslateKeyDown(int virtualKey)
+bool CAttentionDlg::PreTranslateKeyDown(int virtualKey)
 {
     if (virtualKey == VirtualKey::Return)
         OnOK();
     else if (virtualKey == VirtualKey::Escape)
         OnCancel();
     else
-        return CNoticeDlg::preTranslateKeyDown(virtualKey);
+        return CNoticeDlg::PreTranslateKeyDown(virtualKey);
     return true;
 }
 

@@ -36,7 +36,7 @@ public:
     // A screen reader reads the message out as the notice opens.
     bool OnInitDialog() override;
     // Enter ends with OK, Escape with cancel, as a dialog's default keys do.
-    bool preTranslateKeyDown(int virtualKey) override;
+    bool PreTranslateKeyDown(int virtualKey) override;
     MessageResult onMessage(std::uint32_t message, WParam wParam, LParam lParam) override;
 
 protected:

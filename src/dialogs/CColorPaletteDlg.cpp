@@ -27,9 +27,9 @@ struct Component {
 };
 
 constexpr std::array kComponents{
-    Component{PaletteControlId::Red, {320, 212, 373, 230}, redOf},
-    Component{PaletteControlId::Green, {320, 235, 373, 253}, greenOf},
-    Component{PaletteControlId::Blue, {320, 258, 373, 276}, blueOf},
+    Component{PaletteControlId::Red, {320, 212, 373, 230}, RedOf},
+    Component{PaletteControlId::Green, {320, 235, 373, 253}, GreenOf},
+    Component{PaletteControlId::Blue, {320, 258, 373, 276}, BlueOf},
 };
 
 } // namespace
@@ -45,7 +45,7 @@ bool CColorPaletteDlg::OnInitDialog()
 {
     CNoticeDlg::OnInitDialog();
     LoadFrameFromResource(DialogResource::Palette);
-    palette_ = platform().graphics().loadBitmapResource(DialogResource::Palette);
+    palette_ = platform().graphics().LoadBitmapResource(DialogResource::Palette);
     return true;
 }
 
@@ -68,7 +68,7 @@ void CColorPaletteDlg::DrawWindow(Canvas& target, const Rect& client)
         const Size size = canvas->size();
         const int width = std::min(size.width, client.width());
         const int height = std::min(size.height, client.height());
-        target.drawCanvas(*canvas, {0, 0, width, height}, {0, 0, width, height});
+        target.DrawCanvas(*canvas, {0, 0, width, height}, {0, 0, width, height});
     }
     if (palette_) {
         target.drawImage(*palette_, ScaledRect(Rect{0, 0, kDesignSize.width, kDesignSize.height}),
@@ -85,14 +85,14 @@ void CColorPaletteDlg::onLButtonDown(unsigned flags, Point p)
     if (onPalette) {
         // What the dialog shows at the point, drawn afresh: the screen may show another window
         // there, or nothing a program may read.
-        const Rect client = host().clientRect(Window());
-        const std::unique_ptr<Canvas> drawn = platform().graphics().createCanvas(client.size());
+        const Rect client = host().ClientRect(Window());
+        const std::unique_ptr<Canvas> drawn = platform().graphics().CreateCanvas(client.size());
         DrawWindow(*drawn, client);
         const ColorRef picked = drawn->pixel(p) & kColorMask;
         if (picked != kGround) {
             current_ = picked;
             ShowComponents();
-            host().invalidateAll(Window());
+            host().InvalidateAll(Window());
         }
     }
     CNoticeDlg::onLButtonDown(flags, p);
@@ -106,12 +106,12 @@ void CColorPaletteDlg::ShowComponents()
     }
 }
 
-bool CColorPaletteDlg::preTranslateKeyDown(int virtualKey)
+bool CColorPaletteDlg::PreTranslateKeyDown(int virtualKey)
 {
     if (virtualKey == VirtualKey::Return)
         OnOK();
     return virtualKey == VirtualKey::Return || virtualKey == VirtualKey::Escape
-        || CNoticeDlg::preTranslateKeyDown(virtualKey);
+        || CNoticeDlg::PreTranslateKeyDown(virtualKey);
 }
 
 void CColorPaletteDlg::OnOK()

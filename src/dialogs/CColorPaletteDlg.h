@@ -27,7 +27,7 @@ public:
     bool OnInitDialog() override;
     void DrawWindow(Canvas& canvas, const Rect& client) override;
     void onLButtonDown(unsigned flags, Point p) override;
-    bool preTranslateKeyDown(int virtualKey) override;
+    bool PreTranslateKeyDown(int virtualKey) override;
     void OnOK() override;
 
 protected:

@@ -60,7 +60,7 @@ bool CDPIValueSettingDlg::OnInitDialog()
     CNoticeDlg::OnInitDialog();
     field_ = CreateEditField(ScaledRect(kFieldRect));
     field_->setFont(EditFieldFont(Texts().Font()));
-    field_->setCentred(true);
+    field_->SetCentred(true);
     field_->setText(ResolutionText(shown_));
     field_->setFocus();
     return true;
@@ -152,7 +152,7 @@ void CDPIValueSettingDlg::onMouseMove(unsigned flags, Point p)
         Show(slider->CurrentIndex());
 }
 
-bool CDPIValueSettingDlg::preTranslateKeyDown(int virtualKey)
+bool CDPIValueSettingDlg::PreTranslateKeyDown(int virtualKey)
 {
     switch (virtualKey) {
     case VirtualKey::Return:
@@ -173,7 +173,7 @@ bool CDPIValueSettingDlg::preTranslateKeyDown(int virtualKey)
         return true;
     }
     default:
-        return CNoticeDlg::preTranslateKeyDown(virtualKey);
+        return CNoticeDlg::PreTranslateKeyDown(virtualKey);
     }
 }
 
@@ -184,11 +184,11 @@ void CDPIValueSettingDlg::OnOK()
     CNoticeDlg::OnOK();
 }
 
-void CDPIValueSettingDlg::onDestroy()
+void CDPIValueSettingDlg::OnDestroy()
 {
     // The field is a child of the window and goes with it.
     field_.reset();
-    CNoticeDlg::onDestroy();
+    CNoticeDlg::OnDestroy();
 }
 
 } // namespace tarvik

@@ -31,9 +31,9 @@ public:
     bool OnInitDialog() override;
     MessageResult onMessage(std::uint32_t message, WParam wParam, LParam lParam) override;
     void onMouseMove(unsigned flags, Point p) override;
-    bool preTranslateKeyDown(int virtualKey) override;
+    bool PreTranslateKeyDown(int virtualKey) override;
     void OnOK() override;
-    void onDestroy() override;
+    void OnDestroy() override;
 
 protected:
     void CreateControls(const Rect& client) override;

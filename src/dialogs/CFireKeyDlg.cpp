@@ -41,9 +41,9 @@ bool CFireKeyDlg::OnInitDialog()
     for (const Field field : {First, Second}) {
         auto edit = CreateEditField(ScaledRect(kFieldRects[field]));
         edit->setFont(EditFieldFont(Texts().Font()));
-        edit->setCentred(true);
+        edit->SetCentred(true);
         edit->setText(kFieldStart[field]);
-        edit->setCharacterHandler([this](char16_t c) {
+        edit->SetCharacterHandler([this](char16_t c) {
             if (!IsDigit(c) && !digitsWarningPosted_) {
                 digitsWarningPosted_ = true;
                 host().post(Window(), DialogMessage::DigitsOnlyWarning, 0, 0);
@@ -109,11 +109,11 @@ void CFireKeyDlg::ShowNotice(int text)
     noticeOpen_ = false;
 }
 
-bool CFireKeyDlg::preTranslateKeyDown(int virtualKey)
+bool CFireKeyDlg::PreTranslateKeyDown(int virtualKey)
 {
     // Neither key ends the dialog: the values are only taken by the OK button.
     return virtualKey == VirtualKey::Return || virtualKey == VirtualKey::Escape
-        || CNoticeDlg::preTranslateKeyDown(virtualKey);
+        || CNoticeDlg::PreTranslateKeyDown(virtualKey);
 }
 
 void CFireKeyDlg::OnOK()
@@ -139,12 +139,12 @@ void CFireKeyDlg::OnOK()
     CNoticeDlg::OnOK();
 }
 
-void CFireKeyDlg::onDestroy()
+void CFireKeyDlg::OnDestroy()
 {
     // The fields are children of the window and go with it.
     for (auto& field : fields_)
         field.reset();
-    CNoticeDlg::onDestroy();
+    CNoticeDlg::OnDestroy();
 }
 
 } // namespace tarvik

@@ -30,9 +30,9 @@ public:
     bool OnInitDialog() override;
     MessageResult onMessage(std::uint32_t message, WParam wParam, LParam lParam) override;
     void onTimer(int timerId) override;
-    bool preTranslateKeyDown(int virtualKey) override;
+    bool PreTranslateKeyDown(int virtualKey) override;
     void OnOK() override;
-    void onDestroy() override;
+    void OnDestroy() override;
 
 protected:
     void CreateControls(const Rect& client) override;

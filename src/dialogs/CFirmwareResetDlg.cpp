@@ -23,13 +23,13 @@ void CFirmwareResetDlg::CreateControls(const Rect&)
                       UiText(DialogText::FactoryResetQuestion)));
 }
 
-bool CFirmwareResetDlg::preTranslateKeyDown(int virtualKey)
+bool CFirmwareResetDlg::PreTranslateKeyDown(int virtualKey)
 {
     if (virtualKey == VirtualKey::Return) {
         OnOK();
         return true;
     }
-    return virtualKey == VirtualKey::Escape || CNoticeDlg::preTranslateKeyDown(virtualKey);
+    return virtualKey == VirtualKey::Escape || CNoticeDlg::PreTranslateKeyDown(virtualKey);
 }
 
 } // namespace tarvik

@@ -12,7 +12,7 @@ public:
     CFirmwareResetDlg(Platform& platform, WindowId owner);
 
     // Enter confirms; Escape does nothing, so a stray key never refuses by accident.
-    bool preTranslateKeyDown(int virtualKey) override;
+    bool PreTranslateKeyDown(int virtualKey) override;
 
 protected:
     void CreateControls(const Rect& client) override;

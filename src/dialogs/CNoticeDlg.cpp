@@ -34,7 +34,7 @@ void CNoticeDlg::DrawFrame(Canvas& canvas, const Rect& client)
 {
     canvas.fillRect(client, averageFrameColor);
     // The frame is read at every paint; a missing one leaves the plain background.
-    const auto frame = platform().graphics().loadBitmapFile(SkinPath(frameFile_));
+    const auto frame = platform().graphics().LoadBitmapFile(SkinPath(frameFile_));
     if (stretchExtra_ == 0) {
         canvas.drawImage(*frame, ScaledRect(0, 0, designSize_.width, designSize_.height),
                          {0, 0, frame->width(), frame->height()});
@@ -57,11 +57,11 @@ void CNoticeDlg::StretchFrameRows(int top, int bottom, int extra)
     stretchExtra_ = extra;
 }
 
-void CNoticeDlg::onDestroy()
+void CNoticeDlg::OnDestroy()
 {
     if (registered_)
         OpenDialogs().Unregister(Window());
-    CDlgBase::onDestroy();
+    CDlgBase::OnDestroy();
 }
 
 CImageButton* CNoticeDlg::AddButton(unsigned id, const Rect& designRect, const char* normal, const char* hover,

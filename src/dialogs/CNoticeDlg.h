@@ -17,7 +17,7 @@ class CNoticeDlg : public CDlgBase {
 public:
     bool OnInitDialog() override;
     void DrawWindow(Canvas& canvas, const Rect& client) override;
-    void onDestroy() override;
+    void OnDestroy() override;
 
 protected:
     CNoticeDlg(Platform& platform, WindowId owner, Size designSize, std::filesystem::path frameFile,

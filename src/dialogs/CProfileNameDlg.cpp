@@ -26,7 +26,7 @@ bool CProfileNameDlg::OnInitDialog()
     CNoticeDlg::OnInitDialog();
     field_ = CreateEditField(ScaledRect(look_.fieldRect));
     field_->setFont(EditFieldFont(Texts().Font()));
-    field_->setCentred(true);
+    field_->SetCentred(true);
     field_->setText(initialName_);
     field_->setFocus();
     return true;
@@ -43,12 +43,12 @@ void CProfileNameDlg::CreateControls(const Rect&)
     AddControl(0, std::move(prompt));
 }
 
-bool CProfileNameDlg::preTranslateKeyDown(int virtualKey)
+bool CProfileNameDlg::PreTranslateKeyDown(int virtualKey)
 {
     if (virtualKey == VirtualKey::Return)
         Confirm();
     return virtualKey == VirtualKey::Return || virtualKey == VirtualKey::Escape
-        || CNoticeDlg::preTranslateKeyDown(virtualKey);
+        || CNoticeDlg::PreTranslateKeyDown(virtualKey);
 }
 
 void CProfileNameDlg::OnOK() { Confirm(); }
@@ -69,11 +69,11 @@ void CProfileNameDlg::Confirm()
     CNoticeDlg::OnOK();
 }
 
-void CProfileNameDlg::onDestroy()
+void CProfileNameDlg::OnDestroy()
 {
     // The field is a child of the window and goes with it.
     field_.reset();
-    CNoticeDlg::onDestroy();
+    CNoticeDlg::OnDestroy();
 }
 
 } // namespace tarvik

@@ -23,9 +23,9 @@ public:
     const std::u16string& Name() const { return name_; }
 
     bool OnInitDialog() override;
-    bool preTranslateKeyDown(int virtualKey) override;
+    bool PreTranslateKeyDown(int virtualKey) override;
     void OnOK() override;
-    void onDestroy() override;
+    void OnDestroy() override;
 
 protected:
     void CreateControls(const Rect& client) override;

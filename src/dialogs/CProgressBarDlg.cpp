@@ -39,9 +39,9 @@ bool CProgressBarDlg::OnInitDialog()
 {
     Graphics& graphics = platform().graphics();
     if (!emptyBar_)
-        emptyBar_ = graphics.loadImageFile(SkinPath(DialogSkin::ProgressEmpty));
+        emptyBar_ = graphics.LoadImageFile(SkinPath(DialogSkin::ProgressEmpty));
     if (!fullBar_)
-        fullBar_ = graphics.loadImageFile(SkinPath(DialogSkin::ProgressFull));
+        fullBar_ = graphics.LoadImageFile(SkinPath(DialogSkin::ProgressFull));
     CDlgBase::OnInitDialog();
     progress_ = drawnPercent_ = 0;
     // The fill runs on the window's own timer: only the user-interface thread draws.

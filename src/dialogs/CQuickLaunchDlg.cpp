@@ -44,7 +44,7 @@ CQuickLaunchDlg::CQuickLaunchDlg(Platform& platform, WindowId owner) : CDlgBase(
 bool CQuickLaunchDlg::OnInitDialog()
 {
     if (!frame_)
-        frame_ = platform().graphics().loadBitmapResource(DialogResource::QuickLaunchFrame);
+        frame_ = platform().graphics().LoadBitmapResource(DialogResource::QuickLaunchFrame);
     CDlgBase::OnInitDialog();
     OpenDialogs().Register(Window());
     return true;
@@ -103,10 +103,10 @@ void CQuickLaunchDlg::OnOK()
     host().send(Owner(), ChooserMessage::QuickLaunchChosen, PathParam(path_), ResultParam(*result_));
 }
 
-void CQuickLaunchDlg::onDestroy()
+void CQuickLaunchDlg::OnDestroy()
 {
     OpenDialogs().Unregister(Window());
-    CDlgBase::onDestroy();
+    CDlgBase::OnDestroy();
 }
 
 } // namespace tarvik

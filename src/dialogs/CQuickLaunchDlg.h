@@ -31,7 +31,7 @@ public:
     void DrawWindow(Canvas& canvas, const Rect& client) override;
     MessageResult onMessage(std::uint32_t message, WParam wParam, LParam lParam) override;
     void OnOK() override;
-    void onDestroy() override;
+    void OnDestroy() override;
 
 protected:
     void CreateControls(const Rect& client) override;

@@ -130,12 +130,12 @@ void CShortcutDlg::OnOK()
     EndDialog(DialogResult::Ok);
 }
 
-void CShortcutDlg::onDestroy()
+void CShortcutDlg::OnDestroy()
 {
     if (hookStarted_)
         platform().keyboardHook().stop();
     hookStarted_ = false;
-    CNoticeDlg::onDestroy();
+    CNoticeDlg::OnDestroy();
 }
 
 } // namespace tarvik

@@ -27,10 +27,10 @@ public:
 
     bool OnInitDialog() override;
     void OnOK() override;
-    void onDestroy() override;
+    void OnDestroy() override;
     // Every key is a candidate for the shortcut, caught by the key capture: none moves the focus
     // or ends the dialog.
-    bool preTranslateKeyDown(int) override { return false; }
+    bool PreTranslateKeyDown(int) override { return false; }
 
 protected:
     void CreateControls(const Rect& client) override;

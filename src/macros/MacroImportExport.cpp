@@ -15,17 +15,17 @@ struct Parent {
     int stage1Index;
 };
 
-MacroItemLocation childOf(const Parent& parent, int slot)
+MacroItemLocation ChildOf(const Parent& parent, int slot)
 {
-    return childLocation(parent.stage, parent.stage0Index, parent.stage1Index, slot);
+    return ChildLocation(parent.stage, parent.stage0Index, parent.stage1Index, slot);
 }
 
-Parent parentOf(const MacroItemLocation& location)
+Parent ParentOf(const MacroItemLocation& location)
 {
     return {location.stage, location.stage0Index, location.stage1Index};
 }
 
-Parent childrenOf(const MacroItemLocation& folder)
+Parent ChildrenOf(const MacroItemLocation& folder)
 {
     return {folder.stage + 1, folder.stage0Index, folder.stage1Index};
 }
@@ -35,7 +35,7 @@ std::vector<MacroItemLocation> run(const MacroLibrary& library, const Parent& pa
 {
     std::vector<MacroItemLocation> locations;
     for (int slot = first; slot < kMacroSlotsPerParent; ++slot) {
-        const MacroItemLocation location = childOf(parent, slot);
+        const MacroItemLocation location = ChildOf(parent, slot);
         if (library.itemAt(location) == nullptr)
             break;
         locations.push_back(location);
@@ -45,7 +45,7 @@ std::vector<MacroItemLocation> run(const MacroLibrary& library, const Parent& pa
 
 // What an import-all file designates: the root items for stage -1, a folder alone, or a macro
 // and the siblings after it.
-std::vector<MacroItemLocation> sourceItems(const MacroLibrary& source,
+std::vector<MacroItemLocation> SourceItems(const MacroLibrary& source,
                                            const MacroItemLocation& header)
 {
     if (header.stage == kNoMacroStage)
@@ -54,24 +54,24 @@ std::vector<MacroItemLocation> sourceItems(const MacroLibrary& source,
     if (designated == nullptr)
         return {};
     if (designated->isFolder)
-        return {childOf(parentOf(header), header.slot())};
-    return run(source, parentOf(header), header.slot());
+        return {ChildOf(ParentOf(header), header.slot())};
+    return run(source, ParentOf(header), header.slot());
 }
 
 // Where addMacro / addFolder create items for `selection`: inside a stage-0 or stage-1 folder, at
 // the root for anything but a folder, nowhere inside a stage-2 folder.
-std::optional<Parent> creationParent(const MacroLibrary& library, const MacroItemLocation& selection)
+std::optional<Parent> CreationParent(const MacroLibrary& library, const MacroItemLocation& selection)
 {
     const MacroItem* selected = library.itemAt(selection);
     if (selected == nullptr || !selected->isFolder)
         return Parent{0, 0, 0};
     if (selection.stage >= kMacroStageCount - 1)
         return std::nullopt;
-    return childrenOf(selection);
+    return ChildrenOf(selection);
 }
 
 // The new macro takes everything but its id.
-void copyContent(MacroKey& target, const MacroKey& source)
+void CopyContent(MacroKey& target, const MacroKey& source)
 {
     const std::uint32_t ownIndex = target.MacroKeyIndex;
     target = source;
@@ -80,7 +80,7 @@ void copyContent(MacroKey& target, const MacroKey& source)
 
 // Creates a copy of the source item for `at` (which then names the copy) and copies what lies
 // below a folder into it as far as the tree allows. False when nothing was created.
-bool copyItem(const MacroLibrary& source, const MacroItemLocation& from, MacroLibrary& library,
+bool CopyItem(const MacroLibrary& source, const MacroItemLocation& from, MacroLibrary& library,
               MacroItemLocation& at)
 {
     const MacroItem& item = *source.itemAt(from);
@@ -88,15 +88,15 @@ bool copyItem(const MacroLibrary& source, const MacroItemLocation& from, MacroLi
         if (library.addMacro(item.name, at) != AddResult::Added)
             return false;
         if (item.macro)
-            copyContent(*library.itemAt(at)->macro, *item.macro);
+            CopyContent(*library.itemAt(at)->macro, *item.macro);
         return true;
     }
     // Only a damaged file puts a folder at stage 2; such folders are not copied.
     if (from.stage >= kMacroStageCount - 1 || library.addFolder(item.name, at) != AddResult::Added)
         return false;
-    for (const MacroItemLocation& child : run(source, childrenOf(from), 0)) {
+    for (const MacroItemLocation& child : run(source, ChildrenOf(from), 0)) {
         MacroItemLocation childAt = at;
-        (void)copyItem(source, child, library, childAt);
+        (void)CopyItem(source, child, library, childAt);
     }
     return true;
 }
@@ -109,13 +109,13 @@ bool exportMacro(const std::filesystem::path& path, const MacroLibrary& library,
     const MacroItem* item = library.itemAt(selection);
     if (item == nullptr || item->isFolder)
         return false;
-    return saveLibrary(path, library, selection);
+    return SaveLibrary(path, library, selection);
 }
 
 bool exportAll(const std::filesystem::path& path, const MacroLibrary& library,
                const MacroItemLocation& selection)
 {
-    return saveLibrary(path, library, selection);
+    return SaveLibrary(path, library, selection);
 }
 
 ImportOutcome importMacro(const std::filesystem::path& path, MacroLibrary& library,
@@ -142,7 +142,7 @@ ImportOutcome importMacro(const std::filesystem::path& path, MacroLibrary& libra
     if (intoFolder)
         selected->isOpen = true;
     if (item->macro)
-        copyContent(*library.itemAt(created)->macro, *item->macro);
+        CopyContent(*library.itemAt(created)->macro, *item->macro);
     selection = created;
     return ImportOutcome::Imported;
 }
@@ -152,11 +152,11 @@ ImportOutcome importAll(const std::filesystem::path& path, MacroLibrary& library
 {
     MacroLibrary source;
     (void)loadLibrary(path, source, importSelected);
-    const std::vector<MacroItemLocation> items = sourceItems(source, importSelected);
+    const std::vector<MacroItemLocation> items = SourceItems(source, importSelected);
     if (items.empty())
         return ImportOutcome::NoSource;
 
-    if (const std::optional<Parent> parent = creationParent(library, selection)) {
+    if (const std::optional<Parent> parent = CreationParent(library, selection)) {
         for (const MacroItemLocation& location : items) {
             if (library.nameExists(source.itemAt(location)->name, parent->stage,
                                    parent->stage0Index, parent->stage1Index))
@@ -169,7 +169,7 @@ ImportOutcome importAll(const std::filesystem::path& path, MacroLibrary& library
     std::optional<MacroItemLocation> lastCreated;
     for (const MacroItemLocation& location : items) {
         MacroItemLocation at = selection;
-        if (copyItem(source, location, library, at))
+        if (CopyItem(source, location, library, at))
             lastCreated = at;
     }
     if (!lastCreated)

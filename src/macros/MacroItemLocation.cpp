@@ -4,20 +4,20 @@ namespace tarvik {
 
 namespace {
 
-bool isSlotIndex(std::int32_t index)
+bool IsSlotIndex(std::int32_t index)
 {
     return index >= 0 && index < kMacroSlotsPerParent;
 }
 
 } // namespace
 
-bool MacroItemLocation::isInTree() const
+bool MacroItemLocation::IsInTree() const
 {
     if (stage < 0 || stage >= kMacroStageCount)
         return false;
     const std::int32_t used[] = {stage0Index, stage1Index, stage2Index};
     for (int level = 0; level <= stage; ++level) {
-        if (!isSlotIndex(used[level]))
+        if (!IsSlotIndex(used[level]))
             return false;
     }
     return true;
@@ -29,7 +29,7 @@ std::int32_t MacroItemLocation::slot() const
     return indices[stage];
 }
 
-MacroItemLocation childLocation(int stage, int stage0Index, int stage1Index, int slot)
+MacroItemLocation ChildLocation(int stage, int stage0Index, int stage1Index, int slot)
 {
     switch (stage) {
     case 0:

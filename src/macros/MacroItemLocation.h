@@ -16,7 +16,7 @@ struct MacroItemLocation {
     std::int32_t stage2Index = 0;
 
     // Whether the stage is 0..2 and every index that stage uses is 0..59.
-    [[nodiscard]] bool isInTree() const;
+    [[nodiscard]] bool IsInTree() const;
     // The index the stage uses: the slot within the parent. Only for a location in the tree.
     [[nodiscard]] std::int32_t slot() const;
 
@@ -25,6 +25,6 @@ struct MacroItemLocation {
 
 // Child slot `slot` of a parent addressed as in MacroLibrary::nameExists: the children are at
 // `stage`, below root slot `stage0Index` (stages 1, 2) and stage-1 slot `stage1Index` (stage 2).
-[[nodiscard]] MacroItemLocation childLocation(int stage, int stage0Index, int stage1Index, int slot);
+[[nodiscard]] MacroItemLocation ChildLocation(int stage, int stage0Index, int stage1Index, int slot);
 
 } // namespace tarvik

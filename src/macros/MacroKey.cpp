@@ -5,12 +5,12 @@
 
 namespace tarvik {
 
-void MacroKey::setMacroActionNum(std::uint32_t count)
+void MacroKey::SetMacroActionNum(std::uint32_t count)
 {
     actionNum_ = std::min<std::uint32_t>(count, kMacroActionSlots);
 }
 
-bool MacroKey::setAction(std::size_t index, MacroAction action)
+bool MacroKey::SetAction(std::size_t index, MacroAction action)
 {
     if (index >= kMacroActionSlots)
         return false;
@@ -48,7 +48,7 @@ MacroAction MacroKey::action(std::size_t index) const
 
 static_assert(kAllActionBytes == kMacroActionSlots * sizeof(MacroAction::bytes));
 
-std::array<std::uint8_t, kAllActionBytes> MacroKey::actionBytes() const
+std::array<std::uint8_t, kAllActionBytes> MacroKey::ActionBytes() const
 {
     std::array<std::uint8_t, kAllActionBytes> bytes{};
     auto out = bytes.begin();
@@ -57,7 +57,7 @@ std::array<std::uint8_t, kAllActionBytes> MacroKey::actionBytes() const
     return bytes;
 }
 
-void MacroKey::setActionBytes(std::span<const std::uint8_t, kAllActionBytes> bytes)
+void MacroKey::SetActionBytes(std::span<const std::uint8_t, kAllActionBytes> bytes)
 {
     auto in = bytes.begin();
     for (MacroAction& action : actions_) {
@@ -66,14 +66,14 @@ void MacroKey::setActionBytes(std::span<const std::uint8_t, kAllActionBytes> byt
     }
 }
 
-std::uint8_t MacroKey::countCommandActions() const
+std::uint8_t MacroKey::CountCommandActions() const
 {
     const auto used = actions_.begin() + static_cast<std::ptrdiff_t>(actionNum_);
     const auto commands = std::count_if(actions_.begin(), used, IsCommandAction);
     return static_cast<std::uint8_t>(std::min<std::ptrdiff_t>(commands, std::numeric_limits<std::uint8_t>::max()));
 }
 
-void MacroKey::copyFrom(const MacroKey* source)
+void MacroKey::CopyFrom(const MacroKey* source)
 {
     actionNum_ = 0;
     if (source == nullptr)

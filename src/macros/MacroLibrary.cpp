@@ -16,7 +16,7 @@ struct MacroLibrary::Node {
 namespace {
 
 // Equal stage and equal indices where the stage uses them.
-bool sameSlot(const MacroItemLocation& a, const MacroItemLocation& b)
+bool SameSlot(const MacroItemLocation& a, const MacroItemLocation& b)
 {
     return a.stage == b.stage && a.stage0Index == b.stage0Index
         && (a.stage < 1 || a.stage1Index == b.stage1Index)
@@ -24,11 +24,11 @@ bool sameSlot(const MacroItemLocation& a, const MacroItemLocation& b)
 }
 
 // The root, or a slot of the tree that may hold children (stage 0 or 1).
-bool parentIsInTree(int stage, int stage0Index, int stage1Index)
+bool ParentIsInTree(int stage, int stage0Index, int stage1Index)
 {
     return stage == 0
         || (stage > 0 && stage < kMacroStageCount
-            && MacroItemLocation{stage - 1, stage0Index, stage1Index, 0}.isInTree());
+            && MacroItemLocation{stage - 1, stage0Index, stage1Index, 0}.IsInTree());
 }
 
 } // namespace
@@ -38,30 +38,30 @@ MacroLibrary::~MacroLibrary() = default;
 MacroLibrary::MacroLibrary(MacroLibrary&&) noexcept = default;
 MacroLibrary& MacroLibrary::operator=(MacroLibrary&&) noexcept = default;
 
-const MacroLibrary::Level* MacroLibrary::childLevel(int stage, int stage0Index,
+const MacroLibrary::Level* MacroLibrary::ChildLevel(int stage, int stage0Index,
                                                     int stage1Index) const
 {
-    if (!parentIsInTree(stage, stage0Index, stage1Index))
+    if (!ParentIsInTree(stage, stage0Index, stage1Index))
         return nullptr;
     if (stage == 0)
         return &root_;
-    const Level* parentLevel = stage == 1 ? &root_ : childLevel(1, stage0Index, 0);
+    const Level* parentLevel = stage == 1 ? &root_ : ChildLevel(1, stage0Index, 0);
     if (parentLevel == nullptr)
         return nullptr;
     const Node* parent = (*parentLevel)[stage == 1 ? stage0Index : stage1Index].get();
     return parent != nullptr ? parent->children.get() : nullptr;
 }
 
-MacroLibrary::Level* MacroLibrary::childLevel(int stage, int stage0Index, int stage1Index)
+MacroLibrary::Level* MacroLibrary::ChildLevel(int stage, int stage0Index, int stage1Index)
 {
-    return const_cast<Level*>(std::as_const(*this).childLevel(stage, stage0Index, stage1Index));
+    return const_cast<Level*>(std::as_const(*this).ChildLevel(stage, stage0Index, stage1Index));
 }
 
-MacroLibrary::Level& MacroLibrary::makeChildLevel(int stage, int stage0Index, int stage1Index)
+MacroLibrary::Level& MacroLibrary::MakeChildLevel(int stage, int stage0Index, int stage1Index)
 {
     if (stage == 0)
         return root_;
-    Level& parentLevel = stage == 1 ? root_ : makeChildLevel(1, stage0Index, 0);
+    Level& parentLevel = stage == 1 ? root_ : MakeChildLevel(1, stage0Index, 0);
     std::unique_ptr<Node>& parent = parentLevel[stage == 1 ? stage0Index : stage1Index];
     if (!parent)
         parent = std::make_unique<Node>();
@@ -77,9 +77,9 @@ MacroItem* MacroLibrary::itemAt(const MacroItemLocation& location)
 
 const MacroItem* MacroLibrary::itemAt(const MacroItemLocation& location) const
 {
-    if (!location.isInTree())
+    if (!location.IsInTree())
         return nullptr;
-    const Level* level = childLevel(location.stage, location.stage0Index, location.stage1Index);
+    const Level* level = ChildLevel(location.stage, location.stage0Index, location.stage1Index);
     if (level == nullptr)
         return nullptr;
     const Node* node = (*level)[location.slot()].get();
@@ -116,7 +116,7 @@ AddResult MacroLibrary::addItem(std::u16string_view name, MacroItemLocation& loc
     if (nameExists(name, stage, stage0Index, stage1Index))
         return AddResult::NameClash;
 
-    const Level* existing = childLevel(stage, stage0Index, stage1Index);
+    const Level* existing = ChildLevel(stage, stage0Index, stage1Index);
     int slot = 0;
     if (existing != nullptr) {
         const auto freeSlot = std::find_if(existing->begin(), existing->end(), [](const auto& node) {
@@ -127,7 +127,7 @@ AddResult MacroLibrary::addItem(std::u16string_view name, MacroItemLocation& loc
         slot = static_cast<int>(freeSlot - existing->begin());
     }
 
-    std::unique_ptr<Node>& node = makeChildLevel(stage, stage0Index, stage1Index)[slot];
+    std::unique_ptr<Node>& node = MakeChildLevel(stage, stage0Index, stage1Index)[slot];
     if (!node)
         node = std::make_unique<Node>();
     MacroItem& item = node->item;
@@ -142,15 +142,15 @@ AddResult MacroLibrary::addItem(std::u16string_view name, MacroItemLocation& loc
         // Wraps instead of overflowing; only a file with a counter near the limit gets there.
         nextMacroKeyIndex_ = static_cast<std::int32_t>(static_cast<std::uint32_t>(nextMacroKeyIndex_) + 1u);
     }
-    location = childLocation(stage, stage0Index, stage1Index, slot);
+    location = ChildLocation(stage, stage0Index, stage1Index, slot);
     return AddResult::Added;
 }
 
 void MacroLibrary::removeItem(const MacroItemLocation& location)
 {
-    if (!location.isInTree())
+    if (!location.IsInTree())
         return;
-    Level* level = childLevel(location.stage, location.stage0Index, location.stage1Index);
+    Level* level = ChildLevel(location.stage, location.stage0Index, location.stage1Index);
     if (level == nullptr)
         return;
     std::move(level->begin() + location.slot() + 1, level->end(),
@@ -167,9 +167,9 @@ void MacroLibrary::clear()
 bool MacroLibrary::nameExists(std::u16string_view name, int stage, int stage0Index,
                               int stage1Index) const
 {
-    if (!parentIsInTree(stage, stage0Index, stage1Index))
+    if (!ParentIsInTree(stage, stage0Index, stage1Index))
         return false;
-    const Level* level = childLevel(stage, stage0Index, stage1Index);
+    const Level* level = ChildLevel(stage, stage0Index, stage1Index);
     if (level == nullptr)
         return name.empty();
     return std::any_of(level->begin(), level->end(), [name](const auto& node) {
@@ -177,7 +177,7 @@ bool MacroLibrary::nameExists(std::u16string_view name, int stage, int stage0Ind
     });
 }
 
-void MacroLibrary::closeAllFolders()
+void MacroLibrary::CloseAllFolders()
 {
     for (const std::unique_ptr<Node>& node : root_) {
         if (node == nullptr || node->item.name.empty())
@@ -209,7 +209,7 @@ bool MacroLibrary::subtreeContainsMacro(std::uint32_t macroKeyIndex,
         return false;
 
     const int childStage = location.stage + 1;
-    const Level* children = childLevel(childStage, location.stage0Index, location.stage1Index);
+    const Level* children = ChildLevel(childStage, location.stage0Index, location.stage1Index);
     if (children == nullptr)
         return false;
     for (int slot = 0; slot < kMacroSlotsPerParent; ++slot) {
@@ -219,13 +219,13 @@ bool MacroLibrary::subtreeContainsMacro(std::uint32_t macroKeyIndex,
         if (isTheMacro(child->item))
             return true;
         if (child->item.isFolder && childStage == 1
-            && subtreeContainsMacro(macroKeyIndex, childLocation(1, location.stage0Index, 0, slot)))
+            && subtreeContainsMacro(macroKeyIndex, ChildLocation(1, location.stage0Index, 0, slot)))
             return true;
     }
     return false;
 }
 
-int MacroLibrary::walkVisibleRows(
+int MacroLibrary::WalkVisibleRows(
     const std::function<bool(const MacroItemLocation&, int)>& visit) const
 {
     int row = 0;
@@ -237,7 +237,7 @@ int MacroLibrary::walkVisibleRows(
                 if (node == nullptr || node->item.name.empty())
                     continue;
                 const MacroItemLocation location =
-                    childLocation(stage, stage0Index, stage1Index, slot);
+                    ChildLocation(stage, stage0Index, stage1Index, slot);
                 if (visit(location, row))
                     return true;
                 ++row;
@@ -255,13 +255,13 @@ int MacroLibrary::walkVisibleRows(
 
 int MacroLibrary::visibleRowCount() const
 {
-    return walkVisibleRows([](const MacroItemLocation&, int) { return false; });
+    return WalkVisibleRows([](const MacroItemLocation&, int) { return false; });
 }
 
-MacroItemLocation MacroLibrary::locationOfRow(int row) const
+MacroItemLocation MacroLibrary::LocationOfRow(int row) const
 {
     MacroItemLocation found;
-    walkVisibleRows([&](const MacroItemLocation& location, int current) {
+    WalkVisibleRows([&](const MacroItemLocation& location, int current) {
         if (current != row)
             return false;
         found = location;
@@ -270,11 +270,11 @@ MacroItemLocation MacroLibrary::locationOfRow(int row) const
     return found;
 }
 
-int MacroLibrary::rowOfLocation(const MacroItemLocation& location) const
+int MacroLibrary::RowOfLocation(const MacroItemLocation& location) const
 {
     int found = -1;
-    walkVisibleRows([&](const MacroItemLocation& shown, int row) {
-        if (!sameSlot(shown, location))
+    WalkVisibleRows([&](const MacroItemLocation& shown, int row) {
+        if (!SameSlot(shown, location))
             return false;
         found = row;
         return true;
@@ -282,7 +282,7 @@ int MacroLibrary::rowOfLocation(const MacroItemLocation& location) const
     return found;
 }
 
-MacroItemLocation MacroLibrary::findMacro(std::uint32_t macroKeyIndex) const
+MacroItemLocation MacroLibrary::FindMacro(std::uint32_t macroKeyIndex) const
 {
     MacroItemLocation found;
     // Scans one parent's slots up to its first free one; true when the macro was found.
@@ -295,7 +295,7 @@ MacroItemLocation MacroLibrary::findMacro(std::uint32_t macroKeyIndex) const
                 return false;
             if (!node->item.isFolder && node->item.macro != nullptr
                 && node->item.macro->MacroKeyIndex == macroKeyIndex) {
-                found = childLocation(stage, stage0Index, stage1Index, slot);
+                found = ChildLocation(stage, stage0Index, stage1Index, slot);
                 return true;
             }
         }
@@ -304,50 +304,50 @@ MacroItemLocation MacroLibrary::findMacro(std::uint32_t macroKeyIndex) const
     if (scan(&root_, 0, 0, 0))
         return found;
     for (int root = 0; root < kMacroSlotsPerParent; ++root) {
-        if (scan(childLevel(1, root, 0), 1, root, 0))
+        if (scan(ChildLevel(1, root, 0), 1, root, 0))
             return found;
     }
     for (int root = 0; root < kMacroSlotsPerParent; ++root) {
-        if (childLevel(1, root, 0) == nullptr)
+        if (ChildLevel(1, root, 0) == nullptr)
             continue; // no stage-1 slots, so no stage-2 slots below this root slot
         for (int child = 0; child < kMacroSlotsPerParent; ++child) {
-            if (scan(childLevel(2, root, child), 2, root, child))
+            if (scan(ChildLevel(2, root, child), 2, root, child))
                 return found;
         }
     }
     return found;
 }
 
-bool MacroLibrary::placeItem(const MacroItemLocation& location, MacroItem item)
+bool MacroLibrary::PlaceItem(const MacroItemLocation& location, MacroItem item)
 {
-    if (!location.isInTree())
+    if (!location.IsInTree())
         return false;
     std::unique_ptr<Node>& node =
-        makeChildLevel(location.stage, location.stage0Index, location.stage1Index)[location.slot()];
+        MakeChildLevel(location.stage, location.stage0Index, location.stage1Index)[location.slot()];
     if (!node)
         node = std::make_unique<Node>();
     node->item = std::move(item);
     return true;
 }
 
-void MacroLibrary::forEachItem(
+void MacroLibrary::ForEachItem(
     int stage, const std::function<void(const MacroItemLocation&, const MacroItem&)>& visit) const
 {
     const auto visitLevel = [&](int stage0Index, int stage1Index) {
-        const Level* level = childLevel(stage, stage0Index, stage1Index);
+        const Level* level = ChildLevel(stage, stage0Index, stage1Index);
         if (level == nullptr)
             return;
         for (int slot = 0; slot < kMacroSlotsPerParent; ++slot) {
             const Node* node = (*level)[slot].get();
             if (node != nullptr && !node->item.name.empty())
-                visit(childLocation(stage, stage0Index, stage1Index, slot), node->item);
+                visit(ChildLocation(stage, stage0Index, stage1Index, slot), node->item);
         }
     };
     const int rootCount = stage >= 1 ? kMacroSlotsPerParent : 1;
     const int childCount = stage >= 2 ? kMacroSlotsPerParent : 1;
     for (int root = 0; root < rootCount; ++root) {
         // A root slot without children has no grandchildren: its 60 stage-1 slots need no look.
-        if (stage >= 2 && childLevel(1, root, 0) == nullptr)
+        if (stage >= 2 && ChildLevel(1, root, 0) == nullptr)
             continue;
         for (int child = 0; child < childCount; ++child)
             visitLevel(root, child);
@@ -363,7 +363,7 @@ std::vector<std::pair<MacroItemLocation, const MacroItem*>> ItemsOf(const MacroL
 {
     std::vector<std::pair<MacroItemLocation, const MacroItem*>> items;
     for (int stage = 0; stage < kStages; ++stage)
-        library.forEachItem(stage, [&items](const MacroItemLocation& location, const MacroItem& item) {
+        library.ForEachItem(stage, [&items](const MacroItemLocation& location, const MacroItem& item) {
             items.emplace_back(location, &item);
         });
     return items;
@@ -384,9 +384,9 @@ MacroLibrary CopyOf(const MacroLibrary& library)
     for (const auto& [location, item] : ItemsOf(library)) {
         MacroItem duplicate{item->name, item->macro ? std::make_unique<MacroKey>(*item->macro) : nullptr,
                             item->isFolder, item->isOpen};
-        (void)copy.placeItem(location, std::move(duplicate));
+        (void)copy.PlaceItem(location, std::move(duplicate));
     }
-    copy.setNextMacroKeyIndex(library.nextMacroKeyIndex());
+    copy.SetNextMacroKeyIndex(library.NextMacroKeyIndex());
     return copy;
 }
 
@@ -394,7 +394,7 @@ bool SameContent(const MacroLibrary& a, const MacroLibrary& b)
 {
     const auto itemsA = ItemsOf(a);
     const auto itemsB = ItemsOf(b);
-    return a.nextMacroKeyIndex() == b.nextMacroKeyIndex()
+    return a.NextMacroKeyIndex() == b.NextMacroKeyIndex()
            && std::equal(itemsA.begin(), itemsA.end(), itemsB.begin(), itemsB.end(), [](const auto& x, const auto& y) {
                   return x.first == y.first && SameItem(*x.second, *y.second);
               });

@@ -65,7 +65,7 @@ public:
 
     // Closes the root slots up to the first free one, and the stage-1 slots below each of them up
     // to their first free one.
-    void closeAllFolders();
+    void CloseAllFolders();
 
     // For a macro item: whether it has this MacroKeyIndex. For a folder: whether a macro below it
     // has (a stage-0 folder: its children and their children; a stage-1 folder: its children).
@@ -77,26 +77,26 @@ public:
     // used stage-1 slots, each followed (for an open stage-1 folder) by its used stage-2 slots.
     [[nodiscard]] int visibleRowCount() const;
     // The location shown in row `row`; stage -1 for a row outside the list.
-    [[nodiscard]] MacroItemLocation locationOfRow(int row) const;
+    [[nodiscard]] MacroItemLocation LocationOfRow(int row) const;
     // The row that shows `location`, or -1 when it is not shown.
-    [[nodiscard]] int rowOfLocation(const MacroItemLocation& location) const;
+    [[nodiscard]] int RowOfLocation(const MacroItemLocation& location) const;
 
     // The first macro with this MacroKeyIndex: stage-0 macros, then the children of each root slot,
     // then the children of each stage-1 slot, each parent in slot order up to its first free slot.
     // Stage -1 when there is none.
-    [[nodiscard]] MacroItemLocation findMacro(std::uint32_t macroKeyIndex) const;
+    [[nodiscard]] MacroItemLocation FindMacro(std::uint32_t macroKeyIndex) const;
 
     // The MacroKeyIndex the next new macro receives. The editing operations only ever increase it.
-    [[nodiscard]] std::int32_t nextMacroKeyIndex() const { return nextMacroKeyIndex_; }
+    [[nodiscard]] std::int32_t NextMacroKeyIndex() const { return nextMacroKeyIndex_; }
     // For the file reader, which takes the counter from the file.
-    void setNextMacroKeyIndex(std::int32_t value) { nextMacroKeyIndex_ = value; }
+    void SetNextMacroKeyIndex(std::int32_t value) { nextMacroKeyIndex_ = value; }
 
     // For the file reader: puts `item` in the slot at `location`, replacing the slot's name, kind,
     // open flag and macro (items below the slot stay). False, placing nothing, outside the tree.
-    bool placeItem(const MacroItemLocation& location, MacroItem item);
+    bool PlaceItem(const MacroItemLocation& location, MacroItem item);
 
     // Calls `visit` for every used slot of stage `stage` (0, 1 or 2), ordered by its indices.
-    void forEachItem(int stage,
+    void ForEachItem(int stage,
                      const std::function<void(const MacroItemLocation&, const MacroItem&)>& visit) const;
 
 private:
@@ -105,17 +105,17 @@ private:
 
     // The child slots of a parent, addressed like nameExists: (stage of the children, indices of
     // the parent). Null when the parent has never had children or lies outside the tree.
-    [[nodiscard]] const Level* childLevel(int stage, int stage0Index, int stage1Index) const;
-    [[nodiscard]] Level* childLevel(int stage, int stage0Index, int stage1Index);
+    [[nodiscard]] const Level* ChildLevel(int stage, int stage0Index, int stage1Index) const;
+    [[nodiscard]] Level* ChildLevel(int stage, int stage0Index, int stage1Index);
     // As childLevel, creating the parents and the level on the way.
-    [[nodiscard]] Level& makeChildLevel(int stage, int stage0Index, int stage1Index);
+    [[nodiscard]] Level& MakeChildLevel(int stage, int stage0Index, int stage1Index);
 
     [[nodiscard]] AddResult addItem(std::u16string_view name, MacroItemLocation& location,
                                     bool folder);
 
     // Calls `visit(location, row)` for each row of the tree list until it returns true.
     // Returns the number of rows visited.
-    int walkVisibleRows(const std::function<bool(const MacroItemLocation&, int)>& visit) const;
+    int WalkVisibleRows(const std::function<bool(const MacroItemLocation&, int)>& visit) const;
 
     Level root_;
     std::int32_t nextMacroKeyIndex_ = kFirstMacroKeyIndex;

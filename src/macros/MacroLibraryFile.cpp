@@ -45,13 +45,13 @@ public:
         if (!next() || line_ != kMacroLibraryHeader)
             return false;
         std::int64_t counter = 0;
-        if (!nextDecimal(counter))
+        if (!NextDecimal(counter))
             return false;
-        library.setNextMacroKeyIndex(static_cast<std::int32_t>(counter));
+        library.SetNextMacroKeyIndex(static_cast<std::int32_t>(counter));
         if (!next() || !ParseLocation(line_, headerLocation))
             return false;
         while (next()) {
-            if (!readItem(library))
+            if (!ReadItem(library))
                 return false;
         }
         return true;
@@ -60,7 +60,7 @@ public:
 private:
     [[nodiscard]] bool next() { return file_.ReadString(line_); }
 
-    [[nodiscard]] bool nextDecimal(std::int64_t& value)
+    [[nodiscard]] bool NextDecimal(std::int64_t& value)
     {
         if (!next())
             return false;
@@ -72,7 +72,7 @@ private:
     }
 
     // One block; the name line has just been read.
-    [[nodiscard]] bool readItem(MacroLibrary& library)
+    [[nodiscard]] bool ReadItem(MacroLibrary& library)
     {
         const std::optional<std::u16string_view> name = ValueOf(line_);
         if (!name)
@@ -82,8 +82,8 @@ private:
         MacroItemLocation location;
         std::int64_t isFolder = 0;
         std::int64_t isOpen = 0;
-        if (!next() || !ParseLocation(line_, location) || !nextDecimal(isFolder)
-            || !nextDecimal(isOpen))
+        if (!next() || !ParseLocation(line_, location) || !NextDecimal(isFolder)
+            || !NextDecimal(isOpen))
             return false;
         if (isFolder != 0) {
             item.isFolder = true;
@@ -91,28 +91,28 @@ private:
         } else {
             item.macro = std::make_unique<MacroKey>();
             item.macro->name = item.name;
-            if (!readMacro(*item.macro))
+            if (!ReadMacro(*item.macro))
                 return false;
         }
         // A location outside the tree has no slot to go to; such an item is skipped.
-        (void)library.placeItem(location, std::move(item));
+        (void)library.PlaceItem(location, std::move(item));
         return true;
     }
 
-    [[nodiscard]] bool readMacro(MacroKey& macro)
+    [[nodiscard]] bool ReadMacro(MacroKey& macro)
     {
         std::int64_t index = 0;
         std::int64_t loopType = 0;
         std::int64_t loopNum = 0;
         std::int64_t actionNum = 0;
         std::int64_t commandActionNum = 0;
-        if (!nextDecimal(index) || !nextDecimal(loopType) || !nextDecimal(loopNum)
-            || !nextDecimal(actionNum) || !nextDecimal(commandActionNum))
+        if (!NextDecimal(index) || !NextDecimal(loopType) || !NextDecimal(loopNum)
+            || !NextDecimal(actionNum) || !NextDecimal(commandActionNum))
             return false;
         macro.MacroKeyIndex = static_cast<std::uint32_t>(index);
         macro.MacroKeyLoopType = static_cast<std::uint8_t>(loopType);
         macro.MacroKeyLoopNum = static_cast<std::uint8_t>(loopNum);
-        macro.setMacroActionNum(static_cast<std::uint32_t>(actionNum));
+        macro.SetMacroActionNum(static_cast<std::uint32_t>(actionNum));
         macro.MacroCommandActionNum = static_cast<std::uint8_t>(commandActionNum);
 
         if (!next())
@@ -122,7 +122,7 @@ private:
             return false;
         std::array<std::uint8_t, kAllActionBytes> bytes{};
         HexBytes(*digits, 0, bytes);
-        macro.setActionBytes(bytes);
+        macro.SetActionBytes(bytes);
         return true;
     }
 
@@ -179,7 +179,7 @@ void AppendItem(std::u16string& out, const MacroItemLocation& location, const Ma
     AppendDecimalLine(out, indent, u"MacroCommandActionNum", macro.MacroCommandActionNum);
     out += indent;
     out += u"AllAction=";
-    AppendHexBytes(out, macro.actionBytes());
+    AppendHexBytes(out, macro.ActionBytes());
     out += u'\n';
 }
 
@@ -197,17 +197,17 @@ bool loadLibrary(const std::filesystem::path& path, MacroLibrary& library,
     return complete;
 }
 
-void writeLibraryText(const MacroLibrary& library, const MacroItemLocation& selection,
+void WriteLibraryText(const MacroLibrary& library, const MacroItemLocation& selection,
                       const std::function<void(std::u16string_view)>& write)
 {
     std::u16string text;
     text += kMacroLibraryHeader;
     text += u'\n';
-    AppendDecimalLine(text, {}, u"MacroKeyIndex", library.nextMacroKeyIndex());
+    AppendDecimalLine(text, {}, u"MacroKeyIndex", library.NextMacroKeyIndex());
     AppendLocation(text, kSelectionKey, selection);
     write(text);
     for (int stage = 0; stage < kMacroStageCount; ++stage) {
-        library.forEachItem(stage, [&](const MacroItemLocation& location, const MacroItem& item) {
+        library.ForEachItem(stage, [&](const MacroItemLocation& location, const MacroItem& item) {
             text.clear();
             AppendItem(text, location, item);
             write(text);
@@ -215,13 +215,13 @@ void writeLibraryText(const MacroLibrary& library, const MacroItemLocation& sele
     }
 }
 
-bool saveLibrary(const std::filesystem::path& path, const MacroLibrary& library,
+bool SaveLibrary(const std::filesystem::path& path, const MacroLibrary& library,
                  const MacroItemLocation& selection)
 {
     CStdioFileEx file;
     if (!file.Open(path, CStdioFileEx::Mode::Write))
         return false;
-    writeLibraryText(library, selection, [&file](std::u16string_view text) { file.WriteString(text); });
+    WriteLibraryText(library, selection, [&file](std::u16string_view text) { file.WriteString(text); });
     return file.Close();
 }
 

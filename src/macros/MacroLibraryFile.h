@@ -25,12 +25,12 @@ bool loadLibrary(const std::filesystem::path& path, MacroLibrary& library,
 
 // The text of the file for `library` with `selection` in the header, handed to `write` in pieces
 // (the header, then one item at a time) so that a large library is never held twice.
-void writeLibraryText(const MacroLibrary& library, const MacroItemLocation& selection,
+void WriteLibraryText(const MacroLibrary& library, const MacroItemLocation& selection,
                       const std::function<void(std::u16string_view)>& write);
 
 // Writes `library` to `path` with `selection` in the header. The file is replaced atomically:
 // on false (the folder cannot be written, the disk is full) the old file is unchanged.
-[[nodiscard]] bool saveLibrary(const std::filesystem::path& path, const MacroLibrary& library,
+[[nodiscard]] bool SaveLibrary(const std::filesystem::path& path, const MacroLibrary& library,
                                const MacroItemLocation& selection);
 
 } // namespace tarvik

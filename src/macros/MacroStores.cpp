@@ -24,33 +24,33 @@ MacroItemLocation& ImportSelectedLocation()
     return location;
 }
 
-std::filesystem::path macroLibraryPath(const std::filesystem::path& configFolder)
+std::filesystem::path MacroLibraryPath(const std::filesystem::path& configFolder)
 {
     return configFolder / kMacroLibraryFileName;
 }
 
-bool loadMacroLibraryFile(const std::filesystem::path& configFolder)
+bool LoadMacroLibraryFile(const std::filesystem::path& configFolder)
 {
     MacroItemLocation discarded;
-    const std::filesystem::path path = macroLibraryPath(configFolder);
+    const std::filesystem::path path = MacroLibraryPath(configFolder);
     if (loadLibrary(path, TheMacroLibrary(), discarded))
         return true;
     // The macro manager writes the library back whole; what this read could not take in is kept.
     std::error_code error;
     if (std::filesystem::exists(std::filesystem::symlink_status(path, error))) {
-        logError(LogArea::Files, "macro library file read only in part: " + path.string());
+        LogError(LogArea::Files, "macro library file read only in part: " + path.string());
         // Without a copy the file is held: the manager's save then fails rather than replace it.
         (void)KeepBadCopy(path);
     }
     return false;
 }
 
-bool saveMacroLibraryFile(const std::filesystem::path& configFolder)
+bool SaveMacroLibraryFile(const std::filesystem::path& configFolder)
 {
-    return saveLibrary(macroLibraryPath(configFolder), TheMacroLibrary(), MacroItemLocation{});
+    return SaveLibrary(MacroLibraryPath(configFolder), TheMacroLibrary(), MacroItemLocation{});
 }
 
-void resetMacroStores()
+void ResetMacroStores()
 {
     TheMacroLibrary() = MacroLibrary();
     SelectedMacroLocation() = MacroItemLocation{};

@@ -74,13 +74,13 @@ public:
     // nearest-neighbour sampling and half-pixel offset. A null image draws nothing.
     virtual void drawImage(const Image& image, const Rect& destination, const Rect& source) = 0;
     // Copies (stretching when sizes differ, nearest neighbour) a rectangle of another canvas.
-    virtual void drawCanvas(const Canvas& source, const Rect& destination, const Rect& sourceRect) = 0;
+    virtual void DrawCanvas(const Canvas& source, const Rect& destination, const Rect& sourceRect) = 0;
     // Draws text with a transparent background; format is a combination of TextFormat flags.
     virtual void drawText(const std::u16string& text, const Rect& r, const FontSpec& font, ColorRef color,
                           unsigned format) = 0;
     // The size in whole pixels the text takes in that font on one line: it fits a box at least that
     // large without being cut or elided.
-    virtual Size measureText(const std::u16string& text, const FontSpec& font) const = 0;
+    virtual Size MeasureText(const std::u16string& text, const FontSpec& font) const = 0;
     virtual ColorRef pixel(Point p) const = 0;
     // A snapshot of the canvas as a picture.
     virtual std::unique_ptr<Image> toImage() const = 0;

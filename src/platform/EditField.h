@@ -26,18 +26,18 @@ public:
     virtual void setFont(const FontSpec& font) = 0;
     virtual void setRect(const Rect& clientRect) = 0;
     // The text is centred horizontally instead of starting at the left.
-    virtual void setCentred(bool centred) = 0;
+    virtual void SetCentred(bool centred) = 0;
     virtual void setFocus() = 0;
     // Gives the keyboard focus back to the window.
     virtual void clearFocus() = 0;
     // Whether the field has the keyboard focus (given by setFocus or by a click into it).
     [[nodiscard]] virtual bool hasFocus() const = 0;
     virtual void selectAll() = 0;
-    virtual void setColors(ColorRef text, ColorRef background) = 0;
-    virtual void setCharacterHandler(CharacterHandler handler) = 0;
+    virtual void SetColors(ColorRef text, ColorRef background) = 0;
+    virtual void SetCharacterHandler(CharacterHandler handler) = 0;
     // Runs each time the user changed the text (typing, pasting, deleting), after the change; never
     // for setText.
-    virtual void setOnEdited(std::function<void()> onEdited) = 0;
+    virtual void SetOnEdited(std::function<void()> onEdited) = 0;
 };
 
 } // namespace tarvik

@@ -45,7 +45,7 @@ class FileDialogs {
 public:
     virtual ~FileDialogs() = default;
     virtual std::optional<std::filesystem::path> openFile(WindowId owner, const FileDialogRequest& request) = 0;
-    virtual std::optional<std::filesystem::path> saveFile(WindowId owner, const FileDialogRequest& request) = 0;
+    virtual std::optional<std::filesystem::path> SaveFile(WindowId owner, const FileDialogRequest& request) = 0;
 };
 
 } // namespace tarvik

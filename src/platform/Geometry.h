@@ -24,7 +24,7 @@ struct Rect {
     int right = 0;
     int bottom = 0;
 
-    static constexpr Rect fromXywh(int x, int y, int w, int h) { return {x, y, x + w, y + h}; }
+    static constexpr Rect FromXywh(int x, int y, int w, int h) { return {x, y, x + w, y + h}; }
 
     constexpr int width() const { return right - left; }
     constexpr int height() const { return bottom - top; }

@@ -12,14 +12,14 @@ namespace tarvik {
 class Graphics {
 public:
     virtual ~Graphics() = default;
-    virtual std::unique_ptr<Canvas> createCanvas(Size size) = 0;
+    virtual std::unique_ptr<Canvas> CreateCanvas(Size size) = 0;
     // PNG or BMP file.
-    virtual std::unique_ptr<Image> loadImageFile(const std::filesystem::path& path) = 0;
+    virtual std::unique_ptr<Image> LoadImageFile(const std::filesystem::path& path) = 0;
     // As loadImageFile, with transparent parts made opaque black (frame pictures).
-    virtual std::unique_ptr<Image> loadBitmapFile(const std::filesystem::path& path) = 0;
+    virtual std::unique_ptr<Image> LoadBitmapFile(const std::filesystem::path& path) = 0;
     // Pictures compiled into the executable, by numeric id.
-    virtual std::unique_ptr<Image> loadBitmapResource(int id) = 0;
-    virtual std::unique_ptr<Image> loadPngResource(int id) = 0;
+    virtual std::unique_ptr<Image> LoadBitmapResource(int id) = 0;
+    virtual std::unique_ptr<Image> LoadPngResource(int id) = 0;
 };
 
 } // namespace tarvik

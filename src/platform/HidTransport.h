@@ -37,10 +37,10 @@ public:
     // Fills the buffer with the feature report whose ID is in byte 0.
     [[nodiscard]] virtual bool getFeatureReport(std::span<std::uint8_t> report) = 0;
     // Blocks until an input report arrives; returns its length, or -1 when reading failed, the
-    // device went away or cancelRead() was called.
-    [[nodiscard]] virtual int readInputReport(std::span<std::uint8_t> buffer) = 0;
-    // Makes a blocked readInputReport() return -1; safe from any thread.
-    virtual void cancelRead() = 0;
+    // device went away or CancelRead() was called.
+    [[nodiscard]] virtual int ReadInputReport(std::span<std::uint8_t> buffer) = 0;
+    // Makes a blocked ReadInputReport() return -1; safe from any thread.
+    virtual void CancelRead() = 0;
 };
 
 struct HidOpenResult {
@@ -57,7 +57,7 @@ enum class HidPresenceChange { Arrived, Removed };
 class HidPresenceSink {
 public:
     virtual ~HidPresenceSink() = default;
-    virtual void hidPresenceChanged(HidPresenceChange change) = 0;
+    virtual void HidPresenceChanged(HidPresenceChange change) = 0;
 };
 
 class HidTransport {
@@ -66,11 +66,11 @@ public:
     // The HID interfaces present now; an interface's position is its member index.
     virtual std::vector<HidInterfaceInfo> enumerate() = 0;
     virtual HidOpenResult open(const std::string& path) = 0;
-    // From now on, until stopWatching() or the next watch(), HID interfaces arriving and leaving are
+    // From now on, until StopWatching() or the next Watch(), HID interfaces arriving and leaving are
     // reported to the sink, which must stay alive until then.
-    virtual void watch(HidPresenceSink& sink) = 0;
+    virtual void Watch(HidPresenceSink& sink) = 0;
     // Reports nothing more; when this returns, the last sink is no longer called.
-    virtual void stopWatching() = 0;
+    virtual void StopWatching() = 0;
 };
 
 } // namespace tarvik

@@ -13,22 +13,22 @@ namespace {
 
 constexpr const char* kDebugVariable = "TARVIK_DEBUG";
 
-bool debugRequested()
+bool DebugRequested()
 {
     const char* value = std::getenv(kDebugVariable);
     return value != nullptr && *value != '\0' && std::string_view(value) != "0";
 }
 
-LogOutput standardOutput()
+LogOutput StandardOutput()
 {
     return {[](std::string_view line) {
                 std::fwrite(line.data(), 1, line.size(), stderr);
                 std::fflush(stderr);
             },
-            debugRequested()};
+            DebugRequested()};
 }
 
-std::string_view areaName(LogArea area)
+std::string_view AreaName(LogArea area)
 {
     switch (area) {
     case LogArea::Device:
@@ -43,7 +43,7 @@ std::string_view areaName(LogArea area)
 
 struct LogState {
     std::mutex mutex;
-    LogOutput output = standardOutput();
+    LogOutput output = StandardOutput();
     std::set<std::string, std::less<>> reportedCauses;
 };
 
@@ -53,10 +53,10 @@ LogState& state()
     return log;
 }
 
-std::string lineOf(LogArea area, std::string_view kind, std::string_view text, std::string_view detail)
+std::string LineOf(LogArea area, std::string_view kind, std::string_view text, std::string_view detail)
 {
     std::string line = "tarvik: ";
-    line += areaName(area);
+    line += AreaName(area);
     line += ": ";
     line += kind;
     line += text;
@@ -70,32 +70,32 @@ std::string lineOf(LogArea area, std::string_view kind, std::string_view text, s
 
 } // namespace
 
-void logError(LogArea area, std::string_view cause, std::string_view detail)
+void LogError(LogArea area, std::string_view cause, std::string_view detail)
 {
     LogState& log = state();
     const std::lock_guard lock(log.mutex);
-    std::string key(areaName(area));
+    std::string key(AreaName(area));
     key += '/';
     key += cause;
     const bool first = log.reportedCauses.insert(std::move(key)).second;
     if ((first || log.output.debug) && log.output.write)
-        log.output.write(lineOf(area, "error: ", cause, detail));
+        log.output.write(LineOf(area, "error: ", cause, detail));
 }
 
-void logNote(LogArea area, std::string_view message)
+void LogNote(LogArea area, std::string_view message)
 {
     LogState& log = state();
     const std::lock_guard lock(log.mutex);
     if (log.output.debug && log.output.write)
-        log.output.write(lineOf(area, "", message, {}));
+        log.output.write(LineOf(area, "", message, {}));
 }
 
-std::string errnoText(int error)
+std::string ErrnoText(int error)
 {
     return std::generic_category().message(error) + " (errno " + std::to_string(error) + ")";
 }
 
-LogOutput setLogOutput(LogOutput output)
+LogOutput SetLogOutput(LogOutput output)
 {
     LogState& log = state();
     const std::lock_guard lock(log.mutex);

@@ -16,12 +16,12 @@ enum class LogArea { Device, Files, Ui };
 
 // `cause` names what failed, with the system's reason where there is one ("rename: No space left
 // on device (errno 28)"); `detail` says where this time (a path).
-void logError(LogArea area, std::string_view cause, std::string_view detail = {});
+void LogError(LogArea area, std::string_view cause, std::string_view detail = {});
 // A note for whoever is looking into a problem; written only when debugging is on.
-void logNote(LogArea area, std::string_view message);
+void LogNote(LogArea area, std::string_view message);
 
 // A system error number as text, with the number: "Permission denied (errno 13)".
-[[nodiscard]] std::string errnoText(int error);
+[[nodiscard]] std::string ErrnoText(int error);
 
 // Where the lines go and whether everything is written. The default writes to standard error
 // and takes the debug switch from TARVIK_DEBUG.
@@ -30,6 +30,6 @@ struct LogOutput {
     bool debug = false;
 };
 // Replaces the output and forgets which causes were already written; returns the previous one.
-LogOutput setLogOutput(LogOutput output);
+LogOutput SetLogOutput(LogOutput output);
 
 } // namespace tarvik

@@ -26,7 +26,7 @@ public:
     virtual void listen(WindowId window, std::uint32_t activationMessage, InstanceRequestHandler onRequest) = 0;
     // From a later copy: delivers the activation to the first copy's window and waits until it was
     // handled. False when no window is listening yet.
-    virtual bool activateRunning() = 0;
+    virtual bool ActivateRunning() = 0;
 };
 
 } // namespace tarvik

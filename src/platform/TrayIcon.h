@@ -38,9 +38,9 @@ public:
     virtual bool add(WindowId window, int iconId, std::uint32_t callbackMessage, int iconResource,
                      const std::u16string& tooltip, const TrayMenu& menu) = 0;
     virtual void remove() = 0;
-    virtual bool isAdded() const = 0;
+    virtual bool IsAdded() const = 0;
     // Replaces the tooltip of the added icon.
-    virtual void setTooltip(const std::u16string& tooltip) = 0;
+    virtual void SetTooltip(const std::u16string& tooltip) = 0;
 };
 
 } // namespace tarvik

@@ -4,22 +4,22 @@ namespace tarvik {
 
 MessageResult WindowHandler::onMessage(std::uint32_t, WParam, LParam) { return 0; }
 void WindowHandler::onTimer(int) {}
-void WindowHandler::onPaint(Canvas&, const Rect&) {}
+void WindowHandler::OnPaint(Canvas&, const Rect&) {}
 void WindowHandler::onMouseMove(unsigned, Point) {}
-void WindowHandler::onMouseLeave() {}
-void WindowHandler::onMouseHover(Point) {}
+void WindowHandler::OnMouseLeave() {}
+void WindowHandler::OnMouseHover(Point) {}
 void WindowHandler::onLButtonDown(unsigned, Point) {}
 void WindowHandler::onLButtonUp(unsigned, Point) {}
 void WindowHandler::onLButtonDblClk(unsigned, Point) {}
 void WindowHandler::onRButtonUp(unsigned, Point) {}
-void WindowHandler::onMouseWheel(int, Point) {}
-bool WindowHandler::preTranslateKeyDown(int) { return false; }
-void WindowHandler::onShown() {}
-void WindowHandler::onActivate(bool) {}
-void WindowHandler::onClose() {}
-void WindowHandler::onDestroy() {}
-std::vector<AccessibleElement> WindowHandler::accessibleElements() const { return {}; }
-void WindowHandler::accessibleActivate(int) {}
-void WindowHandler::accessibleFocus(int) {}
+void WindowHandler::OnMouseWheel(int, Point) {}
+bool WindowHandler::PreTranslateKeyDown(int) { return false; }
+void WindowHandler::OnShown() {}
+void WindowHandler::OnActivate(bool) {}
+void WindowHandler::OnClose() {}
+void WindowHandler::OnDestroy() {}
+std::vector<AccessibleElement> WindowHandler::AccessibleElements() const { return {}; }
+void WindowHandler::AccessibleActivate(int) {}
+void WindowHandler::AccessibleFocus(int) {}
 
 } // namespace tarvik

@@ -32,40 +32,40 @@ public:
     virtual MessageResult onMessage(std::uint32_t message, WParam wParam, LParam lParam);
     virtual void onTimer(int timerId);
     // Paints the whole client area into the back buffer; dirty is the part that must be right.
-    virtual void onPaint(Canvas& canvas, const Rect& dirty);
+    virtual void OnPaint(Canvas& canvas, const Rect& dirty);
 
     virtual void onMouseMove(unsigned flags, Point p);
-    // After a successful trackMouse(): the pointer left the window (ends the tracking).
-    virtual void onMouseLeave();
-    // After a successful trackMouse(): the pointer rested for the hover time (ends the tracking).
-    virtual void onMouseHover(Point p);
+    // After a successful TrackMouse(): the pointer left the window (ends the tracking).
+    virtual void OnMouseLeave();
+    // After a successful TrackMouse(): the pointer rested for the hover time (ends the tracking).
+    virtual void OnMouseHover(Point p);
     virtual void onLButtonDown(unsigned flags, Point p);
     virtual void onLButtonUp(unsigned flags, Point p);
     virtual void onLButtonDblClk(unsigned flags, Point p);
     virtual void onRButtonUp(unsigned flags, Point p);
     // The wheel turned over the window: notches > 0 away from the user (up), < 0 towards (down).
-    virtual void onMouseWheel(int notches, Point p);
+    virtual void OnMouseWheel(int notches, Point p);
 
     // Sees every key-down in the window (its edit fields included) before anything handles it.
     // Returns true to consume the key.
-    virtual bool preTranslateKeyDown(int virtualKey);
+    virtual bool PreTranslateKeyDown(int virtualKey);
 
     // The window came on screen: it was shown, or its minimised state changed while it is shown.
-    virtual void onShown();
+    virtual void OnShown();
     // The window became active (true) or lost activation to another window (false).
-    virtual void onActivate(bool active);
+    virtual void OnActivate(bool active);
     // Somebody asked the window to close (the desktop, or a posted close message). The default
     // destroys nothing: each window decides.
-    virtual void onClose();
+    virtual void OnClose();
     // The window is being destroyed; the handler must not use its id afterwards.
-    virtual void onDestroy();
+    virtual void OnDestroy();
 
     // The window's elements as assistive technology sees them, in reading order.
-    [[nodiscard]] virtual std::vector<AccessibleElement> accessibleElements() const;
+    [[nodiscard]] virtual std::vector<AccessibleElement> AccessibleElements() const;
     // Assistive technology asks for element `index` to do what a click on it does, or to take
     // the keyboard focus.
-    virtual void accessibleActivate(int index);
-    virtual void accessibleFocus(int index);
+    virtual void AccessibleActivate(int index);
+    virtual void AccessibleFocus(int index);
 };
 
 } // namespace tarvik

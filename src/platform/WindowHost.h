@@ -55,24 +55,24 @@ public:
     virtual void HandlerDeleted(const WindowHandler& handler) = 0;
     virtual bool isWindow(WindowId window) const = 0;
     // The handler driving the window; null when there is none.
-    virtual WindowHandler* handlerOf(WindowId window) const = 0;
+    virtual WindowHandler* HandlerOf(WindowId window) const = 0;
 
     virtual void show(WindowId window) = 0;
     virtual void hide(WindowId window) = 0;
-    virtual void minimise(WindowId window) = 0;
+    virtual void Minimise(WindowId window) = 0;
     // Shows the window in its normal state (un-minimised).
     virtual void restore(WindowId window) = 0;
-    virtual void bringToForeground(WindowId window) = 0;
-    virtual void setTopmost(WindowId window, bool topmost) = 0;
+    virtual void BringToForeground(WindowId window) = 0;
+    virtual void SetTopmost(WindowId window, bool topmost) = 0;
     virtual void setOpacity(WindowId window, std::uint8_t alpha) = 0;
     // Gives the window an icon resource of the program as its big icon (title bar, task switcher)
     // and its small icon (task bar, window lists).
     virtual void setIcon(WindowId window, int iconResource) = 0;
-    virtual void setWindowRect(WindowId window, const Rect& screenRect) = 0;
+    virtual void SetWindowRect(WindowId window, const Rect& screenRect) = 0;
     virtual WindowState windowState(WindowId window) const = 0;
     // (0, 0, width, height) of the window's drawing area.
-    virtual Rect clientRect(WindowId window) const = 0;
-    virtual Point clientToScreen(WindowId window, Point p) const = 0;
+    virtual Rect ClientRect(WindowId window) const = 0;
+    virtual Point ClientToScreen(WindowId window, Point p) const = 0;
     virtual Point cursorPosition() const = 0;
 
     // Delivers the message to the window's handler now and returns its result; 0 for a window that
@@ -86,15 +86,15 @@ public:
     // meanwhile. Safe from any thread.
     virtual void PostTask(WindowId window, std::function<void()> task) = 0;
     // Asks the window to close: its onClose runs from the queue.
-    virtual void postClose(WindowId window) = 0;
+    virtual void PostClose(WindowId window) = 0;
     // Asks the window to close now: its onClose runs before this returns.
-    void sendClose(WindowId window)
+    void SendClose(WindowId window)
     {
-        if (WindowHandler* h = handlerOf(window))
-            h->onClose();
+        if (WindowHandler* h = HandlerOf(window))
+            h->OnClose();
     }
     // Ends every modal run, innermost first, as a quit message does.
-    virtual void postQuit(int exitCode) = 0;
+    virtual void PostQuit(int exitCode) = 0;
 
     // Starts (or restarts, replacing a running one with the same id) a repeating timer of the window.
     virtual void startTimer(WindowId window, int timerId, int periodMs) = 0;
@@ -102,42 +102,42 @@ public:
     // sleep() and now() come from UiClock.
 
     // Runs the window's modal loop (the caller has shown it): its owner takes no input until
-    // endModal() is called for it (or a quit); then hides it and returns the result. Runs nest.
-    // endModal() before the run starts makes the run end at once with that result.
-    virtual int runModal(WindowId window) = 0;
-    virtual void endModal(WindowId window, int result) = 0;
+    // EndModal() is called for it (or a quit); then hides it and returns the result. Runs nest.
+    // EndModal() before the run starts makes the run end at once with that result.
+    virtual int RunModal(WindowId window) = 0;
+    virtual void EndModal(WindowId window, int result) = 0;
 
     // Mouse events keep going to the window, wherever the pointer is, until released.
-    virtual void setCapture(WindowId window) = 0;
-    virtual void releaseCapture() = 0;
-    // Asks for one onMouseLeave and one onMouseHover (after the pointer rested hoverMs).
+    virtual void SetCapture(WindowId window) = 0;
+    virtual void ReleaseCapture() = 0;
+    // Asks for one onMouseLeave and one OnMouseHover (after the pointer rested hoverMs).
     // Returns false when the window does not exist.
-    virtual bool trackMouse(WindowId window, int hoverMs) = 0;
+    virtual bool TrackMouse(WindowId window, int hoverMs) = 0;
     // Starts moving the window with the pointer, from a left press at client point p that is not on
     // a control; the move ends with the release.
-    virtual void beginWindowDrag(WindowId window, Point p) = 0;
+    virtual void BeginWindowDrag(WindowId window, Point p) = 0;
 
     // Whether a Shift key is down now (Shift+Tab moves the keyboard focus backwards).
-    [[nodiscard]] virtual bool shiftHeld() const = 0;
-    // Tells assistive technology that element `index` of the window's accessibleElements() changed.
-    virtual void accessibleChanged(WindowId window, int index, AccessibleChange change) = 0;
+    [[nodiscard]] virtual bool ShiftHeld() const = 0;
+    // Tells assistive technology that element `index` of the window's AccessibleElements() changed.
+    virtual void AccessibleChanged(WindowId window, int index, AccessibleChange change) = 0;
 
     // Marks a client rectangle for repainting; the handler's onPaint runs later.
     virtual void invalidate(WindowId window, const Rect& r) = 0;
-    void invalidateAll(WindowId window) { invalidate(window, clientRect(window)); }
+    void InvalidateAll(WindowId window) { invalidate(window, ClientRect(window)); }
 
     // The client size a maximised window would get on the primary screen.
-    virtual Size fullScreenClientSize() const = 0;
+    virtual Size FullScreenClientSize() const = 0;
     // The part of the primary screen that is not taken by panels, screen coordinates.
-    virtual Rect workArea() const = 0;
+    virtual Rect WorkArea() const = 0;
     // The whole screen the window is on (the primary one for a window that does not exist), screen
     // coordinates.
-    virtual Rect screenRect(WindowId window) const = 0;
+    virtual Rect ScreenRect(WindowId window) const = 0;
     // Logical pixels per inch of the screen, horizontally.
     virtual double logicalDpiX() const = 0;
     // Whether a window can be put at a place of the program's choosing. A Wayland compositor places
     // windows itself (and keeps the screen's corners to its panels): there, false.
-    virtual bool canPlaceWindows() const = 0;
+    virtual bool CanPlaceWindows() const = 0;
 };
 
 } // namespace tarvik

@@ -47,7 +47,7 @@ std::string_view LanguageFileName(std::u16string_view languageCode)
 bool ReadLanguageFile(const std::filesystem::path& languageFile, UiTextTable& texts, float uiScale)
 {
     const auto unread = [&languageFile](const std::string& problem) {
-        logError(LogArea::Files, "language file not read: " + problem, languageFile.string());
+        LogError(LogArea::Files, "language file not read: " + problem, languageFile.string());
         return false;
     };
     CStdioFileEx file;

@@ -337,11 +337,11 @@ private:
         MacroAction action;
         for (std::size_t b = 0; b < action.bytes.size(); ++b)
             action.bytes[b] = lines.Byte(slot * 8 + b * kByteDigits);
-        (void)button.MacroKey.setAction(slot, action);
+        (void)button.MacroKey.SetAction(slot, action);
     }
-    button.MacroKey.setMacroActionNum(actionCount);
+    button.MacroKey.SetMacroActionNum(actionCount);
     // The file has no command count, yet the download sends exactly that many records.
-    button.MacroKey.MacroCommandActionNum = button.MacroKey.countCommandActions();
+    button.MacroKey.MacroCommandActionNum = button.MacroKey.CountCommandActions();
     return true;
 }
 

@@ -85,7 +85,7 @@ const ButtonAssignment* Button(const ProfileSettings& profile, std::size_t index
 
 void AssignMacro(ButtonAssignment& button, const MacroKey* macro)
 {
-    button.MacroKey.copyFrom(macro);
+    button.MacroKey.CopyFrom(macro);
 }
 
 bool SetButtonAssignment(ProfileSettings& profile, std::size_t button, std::u16string name, KeyAssignment value,

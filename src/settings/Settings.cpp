@@ -22,9 +22,9 @@ void LogRejected(std::string_view what, const std::filesystem::path& path, const
 {
     const std::string cause = std::string(what) + (result.IsMissing() ? " not found: " : " rejected: ") + path.string();
     if (result.IsMissing())
-        logNote(LogArea::Files, cause);
+        LogNote(LogArea::Files, cause);
     else
-        logError(LogArea::Files, cause, result.Problem());
+        LogError(LogArea::Files, cause, result.Problem());
 }
 
 } // namespace
@@ -106,7 +106,7 @@ bool Settings::WriteConfiguration() const
 {
     const bool written = WriteConfigurationFile(ConfigurationPath(), configuration_);
     if (!written)
-        logError(LogArea::Files, "configuration not saved: " + ConfigurationPath().string());
+        LogError(LogArea::Files, "configuration not saved: " + ConfigurationPath().string());
     return written;
 }
 
@@ -149,7 +149,7 @@ bool Settings::SaveProfile(int slot, const std::filesystem::path& path) const
     const ProfileSettings* profile = profiles_.Profile(slot);
     const bool written = profile != nullptr && WriteProfileFile(path, *profile);
     if (!written)
-        logError(LogArea::Files, "profile not saved: " + path.string());
+        LogError(LogArea::Files, "profile not saved: " + path.string());
     return written;
 }
 
@@ -183,7 +183,7 @@ bool Settings::ImportProfile(int slot, const std::filesystem::path& path)
 {
     const ReadResult result = ReadProfileInto(slot, path);
     if (!result)
-        logNote(LogArea::Files, "profile import rejected: " + path.string() + ": " + result.Problem());
+        LogNote(LogArea::Files, "profile import rejected: " + path.string() + ": " + result.Problem());
     return static_cast<bool>(result);
 }
 

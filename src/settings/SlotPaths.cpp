@@ -19,7 +19,7 @@ bool RepairSlotPaths(Configuration& configuration, const std::filesystem::path& 
         const std::u16string& value = configuration.Value(position);
         if (value == PathToText(own))
             continue;
-        logError(LogArea::Files, "profile slot " + std::to_string(slot) + " path replaced by the slot's own file");
+        LogError(LogArea::Files, "profile slot " + std::to_string(slot) + " path replaced by the slot's own file");
         configuration.SetSlotPath(slot, own);
         replaced = true;
     }

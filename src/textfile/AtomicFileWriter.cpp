@@ -66,7 +66,7 @@ void LogFailure(std::string_view operation, const std::filesystem::path& path, i
 {
     if (!firstFailure)
         firstFailure = FileFailure{std::string(operation), path, error};
-    logError(LogArea::Files, std::string(operation) + ": " + errnoText(error), path.string());
+    LogError(LogArea::Files, std::string(operation) + ": " + ErrnoText(error), path.string());
 }
 
 } // namespace
@@ -172,7 +172,7 @@ int AtomicFileWriter::RemoveStaleTemporaryFiles(const std::filesystem::path& fol
             LogFailure("remove a stale temporary file", path, errno);
     }
     if (removed > 0)
-        logNote(LogArea::Files, "removed " + std::to_string(removed) + " stale temporary files in " + folder.string());
+        LogNote(LogArea::Files, "removed " + std::to_string(removed) + " stale temporary files in " + folder.string());
     return removed;
 }
 

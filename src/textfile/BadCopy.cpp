@@ -97,18 +97,18 @@ bool KeepAs(const fs::path& path, const struct stat& info, const fs::path& bad)
     if (S_ISREG(info.st_mode)) {
         const std::optional<std::string> bytes = ReadRegularFile(path);
         if (bytes && WriteCopy(bad, *bytes)) {
-            logError(LogArea::Files, "kept what could not be read as " + bad.string());
+            LogError(LogArea::Files, "kept what could not be read as " + bad.string());
             return true;
         }
     }
     // Moving needs no room for the bytes: it also serves a file whose copy did not fit.
     if (::rename(path.c_str(), bad.c_str()) != 0) {
         const int error = errno;
-        logError(LogArea::Files, "move aside a file that could not be read: " + errnoText(error), bad.string());
+        LogError(LogArea::Files, "move aside a file that could not be read: " + ErrnoText(error), bad.string());
         errno = error;
         return false;
     }
-    logError(LogArea::Files, "moved what could not be read to " + bad.string());
+    LogError(LogArea::Files, "moved what could not be read to " + bad.string());
     return true;
 }
 
@@ -142,7 +142,7 @@ bool KeepBadCopy(const fs::path& path)
         }
         failure = errno;
     }
-    logError(LogArea::Files, "no copy of a file that could not be read could be kept; it is left as it is",
+    LogError(LogArea::Files, "no copy of a file that could not be read could be kept; it is left as it is",
              path.string());
     Hold(path);
     errno = failure;

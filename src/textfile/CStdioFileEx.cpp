@@ -72,13 +72,13 @@ bool CStdioFileEx::Open(const std::filesystem::path& path, Mode mode)
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     openFoundNothing_ = fd < 0 && errno == ENOENT;
     if (fd < 0) {
-        openProblem_ = errnoText(errno);
+        openProblem_ = ErrnoText(errno);
         return false;
     }
     struct stat info {};
     std::FILE* file = nullptr;
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || (file = ::fdopen(fd, "rb")) == nullptr) {
-        openProblem_ = S_ISREG(info.st_mode) ? errnoText(errno) : std::string(kNotARegularFile);
+        openProblem_ = S_ISREG(info.st_mode) ? ErrnoText(errno) : std::string(kNotARegularFile);
         ::close(fd);
         return false;
     }

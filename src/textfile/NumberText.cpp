@@ -43,9 +43,9 @@ void AppendHexBytes(std::u16string& out, std::span<const std::uint8_t> bytes)
 
 void AppendColor(std::u16string& out, ColorRef color)
 {
-    AppendHex(out, redOf(color), 2);
-    AppendHex(out, greenOf(color), 2);
-    AppendHex(out, blueOf(color), 2);
+    AppendHex(out, RedOf(color), 2);
+    AppendHex(out, GreenOf(color), 2);
+    AppendHex(out, BlueOf(color), 2);
 }
 
 void AppendDecimal(std::u16string& out, std::int64_t value)

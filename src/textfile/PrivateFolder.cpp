@@ -23,18 +23,18 @@ bool EnsurePrivateFolder(const std::filesystem::path& folder)
         if (folder.has_parent_path())
             std::filesystem::create_directories(folder.parent_path(), error);
         if (::mkdir(folder.c_str(), kPrivateFolderMode) != 0 && errno != EEXIST) {
-            logError(LogArea::Files, "create a folder: " + errnoText(errno), folder.string());
+            LogError(LogArea::Files, "create a folder: " + ErrnoText(errno), folder.string());
             return false;
         }
         return ::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
     }
     if (!S_ISDIR(info.st_mode)) {
-        logError(LogArea::Files, "create a folder: something else has its name", folder.string());
+        LogError(LogArea::Files, "create a folder: something else has its name", folder.string());
         return false;
     }
     const mode_t mode = info.st_mode & kPermissionBits;
     if (info.st_uid == ::geteuid() && (mode & ~kOwnerBits) != 0 && ::chmod(folder.c_str(), mode & kOwnerBits) != 0)
-        logError(LogArea::Files, "restrict a folder to its owner: " + errnoText(errno), folder.string());
+        LogError(LogArea::Files, "restrict a folder to its owner: " + ErrnoText(errno), folder.string());
     return true;
 }
 
@@ -49,7 +49,7 @@ void RestrictFilesToOwner(const std::filesystem::path& folder)
             continue;
         const mode_t mode = info.st_mode & kPermissionBits;
         if ((mode & ~kOwnerBits) != 0 && ::chmod(path.c_str(), mode & kOwnerBits) != 0)
-            logError(LogArea::Files, "restrict a file to its owner: " + errnoText(errno), path.string());
+            LogError(LogArea::Files, "restrict a file to its owner: " + ErrnoText(errno), path.string());
     }
 }
 

@@ -101,7 +101,7 @@ MessageResult CControlBase::NotifyEvent(int event) const { return Notify(id_, 0,
 
 std::unique_ptr<Image> CControlBase::LoadSkin(const std::filesystem::path& relativeName) const
 {
-    return parent_.platform().graphics().loadImageFile(parent_.SkinPath(relativeName));
+    return parent_.platform().graphics().LoadImageFile(parent_.SkinPath(relativeName));
 }
 
 void CControlBase::InvalidateSelf() const { parent_.InvalidateRect(rect_); }

@@ -27,7 +27,7 @@ constexpr int kFocusMarkGap = 1;
 constexpr int kEditKey = VirtualKey::F1 + 1; // F2
 constexpr int kF10 = VirtualKey::F1 + 9;
 
-ColorRef averageColor(const Image& image)
+ColorRef AverageColor(const Image& image)
 {
     std::uint64_t red = 0;
     std::uint64_t green = 0;
@@ -35,9 +35,9 @@ ColorRef averageColor(const Image& image)
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             const ColorRef c = image.pixel({x, y});
-            red += redOf(c);
-            green += greenOf(c);
-            blue += blueOf(c);
+            red += RedOf(c);
+            green += GreenOf(c);
+            blue += BlueOf(c);
         }
     }
     const std::uint64_t count = std::uint64_t(image.width()) * std::uint64_t(image.height());
@@ -70,7 +70,7 @@ int CDlgBase::DoModal()
     modal_ = true;
     CreateWindow();
     OnInitDialog();
-    const int result = host().runModal(window_);
+    const int result = host().RunModal(window_);
     DestroyWindow();
     return result;
 }
@@ -91,7 +91,7 @@ void CDlgBase::CreateModeless()
 void CDlgBase::EndDialog(int result)
 {
     if (modal_)
-        host().endModal(window_, result);
+        host().EndModal(window_, result);
     else
         host().hide(window_);
 }
@@ -101,10 +101,10 @@ bool CDlgBase::OnInitDialog()
     WindowHost& h = host();
     h.setIcon(window_, kAppIconResource);
     const Rect placed = h.windowState(window_).rect;
-    h.setWindowRect(window_, Rect::fromXywh(placed.left, placed.top, windowWidth, windowHeight));
-    InitUI(h.clientRect(window_));
+    h.SetWindowRect(window_, Rect::FromXywh(placed.left, placed.top, windowWidth, windowHeight));
+    InitUI(h.ClientRect(window_));
     // Shown once, in its place and with its controls: the first paint has everything.
-    h.setWindowRect(window_, WindowPlacement());
+    h.SetWindowRect(window_, WindowPlacement());
     h.show(window_);
     return true;
 }
@@ -122,8 +122,8 @@ void CDlgBase::CreateControls(const Rect&) {}
 Rect CDlgBase::WindowPlacement() const
 {
     WindowHost& h = host();
-    const Rect around = owner_ != kNoWindow && h.isWindow(owner_) ? h.windowState(owner_).rect : h.workArea();
-    return Rect::fromXywh(around.left + (around.width() - windowWidth) / 2,
+    const Rect around = owner_ != kNoWindow && h.isWindow(owner_) ? h.windowState(owner_).rect : h.WorkArea();
+    return Rect::FromXywh(around.left + (around.width() - windowWidth) / 2,
                           around.top + (around.height() - windowHeight) / 2, windowWidth, windowHeight);
 }
 
@@ -171,8 +171,8 @@ void CDlgBase::SetFrameImage(const Image& frame)
                      : 0;
     if (frame.isNull())
         return;
-    averageFrameColor = averageColor(frame);
-    canvas = platform_.graphics().createCanvas({frameWidth, frameHeight});
+    averageFrameColor = AverageColor(frame);
+    canvas = platform_.graphics().CreateCanvas({frameWidth, frameHeight});
     const Rect scaled{0, 0, int(float(frameWidth - frameInset) * UiScale()),
                       int(float(frameHeight - frameInset) * UiScale())};
     canvas->drawImage(frame, scaled, kFrameSourceRegion);
@@ -190,17 +190,17 @@ bool CDlgBase::TakeFrame(const Image& frame)
 
 bool CDlgBase::LoadFrameFromResource(int resource)
 {
-    return TakeFrame(*platform_.graphics().loadBitmapResource(resource));
+    return TakeFrame(*platform_.graphics().LoadBitmapResource(resource));
 }
 
 bool CDlgBase::LoadFrameFromFile(const std::filesystem::path& path)
 {
-    return TakeFrame(*platform_.graphics().loadBitmapFile(path));
+    return TakeFrame(*platform_.graphics().LoadBitmapFile(path));
 }
 
 std::filesystem::path CDlgBase::SkinPath(const std::filesystem::path& relativeName) const
 {
-    return platform_.paths().applicationFolder() / relativeName;
+    return platform_.paths().ApplicationFolder() / relativeName;
 }
 
 void CDlgBase::InvalidateRect(const Rect& r) const { host().invalidate(window_, r); }
@@ -221,12 +221,12 @@ MessageResult CDlgBase::onMessage(std::uint32_t message, WParam, LParam lParam)
     return 0;
 }
 
-void CDlgBase::onPaint(Canvas& target, const Rect& dirty)
+void CDlgBase::OnPaint(Canvas& target, const Rect& dirty)
 {
     if (host().windowState(window_).minimised)
         return;
     paintRect_ = dirty;
-    DrawWindow(target, host().clientRect(window_));
+    DrawWindow(target, host().ClientRect(window_));
     paintRect_.reset();
 }
 
@@ -287,7 +287,7 @@ std::vector<CControlBase*> CDlgBase::ReadingOrder() const
     return order;
 }
 
-std::vector<AccessibleElement> CDlgBase::accessibleElements() const
+std::vector<AccessibleElement> CDlgBase::AccessibleElements() const
 {
     std::vector<AccessibleElement> elements;
     for (const CControlBase* control : ReadingOrder()) {
@@ -306,14 +306,14 @@ std::vector<AccessibleElement> CDlgBase::accessibleElements() const
     return elements;
 }
 
-void CDlgBase::accessibleActivate(int index)
+void CDlgBase::AccessibleActivate(int index)
 {
     const std::vector<CControlBase*> order = ReadingOrder();
     if (index >= 0 && index < int(order.size()) && TakesFocusNow(*order[std::size_t(index)]))
         ClickControl(*order[std::size_t(index)]);
 }
 
-void CDlgBase::accessibleFocus(int index)
+void CDlgBase::AccessibleFocus(int index)
 {
     const std::vector<CControlBase*> order = ReadingOrder();
     if (index >= 0 && index < int(order.size()) && TakesFocusNow(*order[std::size_t(index)]))
@@ -325,7 +325,7 @@ void CDlgBase::AnnounceChange(const CControlBase& control, AccessibleChange chan
     const std::vector<CControlBase*> order = ReadingOrder();
     const auto found = std::find(order.begin(), order.end(), &control);
     if (found != order.end() && window_ != kNoWindow)
-        host().accessibleChanged(window_, int(found - order.begin()), change);
+        host().AccessibleChanged(window_, int(found - order.begin()), change);
 }
 
 void CDlgBase::SetFocusedControl(CControlBase* control)
@@ -392,7 +392,7 @@ void CDlgBase::RightClickAt(Point p)
 {
     onMouseMove(0, p);
     onRButtonUp(0, p);
-    onMouseLeave();
+    OnMouseLeave();
 }
 
 void CDlgBase::DoubleClickAt(Point p)
@@ -403,7 +403,7 @@ void CDlgBase::DoubleClickAt(Point p)
     onLButtonUp(0, p);
     onLButtonDblClk(MouseFlags::LeftButton, p);
     onLButtonUp(0, p);
-    onMouseLeave();
+    OnMouseLeave();
 }
 
 bool CDlgBase::MoveChoice(int virtualKey)
@@ -442,12 +442,12 @@ void CDlgBase::ClickAt(Point p)
     onLButtonDown(MouseFlags::LeftButton, p);
     onLButtonUp(0, p);
     // The pointer is not there: nothing stays hovered.
-    onMouseLeave();
+    OnMouseLeave();
 }
 
-bool CDlgBase::preTranslateKeyDown(int virtualKey)
+bool CDlgBase::PreTranslateKeyDown(int virtualKey)
 {
-    if (virtualKey == kF10 && host().shiftHeld())
+    if (virtualKey == kF10 && host().ShiftHeld())
         virtualKey = VirtualKey::Apps; // the other context-menu key
     const bool firstKey = !keyboardUsed_;
     keyboardUsed_ = true;
@@ -455,7 +455,7 @@ bool CDlgBase::preTranslateKeyDown(int virtualKey)
         InvalidateRect(FocusMarkRect(*focused_));
     switch (virtualKey) {
     case VirtualKey::Tab:
-        MoveFocus(host().shiftHeld() ? -1 : 1);
+        MoveFocus(host().ShiftHeld() ? -1 : 1);
         return true;
     case VirtualKey::Space:
     case VirtualKey::Return:
@@ -492,7 +492,7 @@ bool CDlgBase::preTranslateKeyDown(int virtualKey)
 void CDlgBase::onMouseMove(unsigned flags, Point p)
 {
     if (!mouseTracked_)
-        mouseTracked_ = host().trackMouse(window_, kHoverTimeMs);
+        mouseTracked_ = host().TrackMouse(window_, kHoverTimeMs);
     if (hot_ && hot_->GetRect().contains(p) && mouseTracked_) {
         lastPointer_ = p;
         if (hot_->OnMouseMove(flags, p))
@@ -522,7 +522,7 @@ void CDlgBase::onMouseMove(unsigned flags, Point p)
         InvalidateRect(hot_->GetRect());
 }
 
-void CDlgBase::onMouseLeave()
+void CDlgBase::OnMouseLeave()
 {
     mouseTracked_ = false;
     if (buttonDown_ || !hot_)
@@ -533,7 +533,7 @@ void CDlgBase::onMouseLeave()
     hot_ = nullptr;
 }
 
-void CDlgBase::onMouseHover(Point p)
+void CDlgBase::OnMouseHover(Point p)
 {
     if (hot_ && hot_->GetRect().contains(p)) {
         lastPointer_ = p;
@@ -554,20 +554,20 @@ void CDlgBase::onLButtonDown(unsigned flags, Point p)
         if (hot_->OnLButtonDown(flags, p))
             InvalidateRect(hot_->GetRect());
         if (!captured_) {
-            host().setCapture(window_);
+            host().SetCapture(window_);
             captured_ = true;
         }
         return;
     }
     pressedRect_ = kNoRect;
     // A press anywhere that is not a control moves the whole window.
-    host().beginWindowDrag(window_, p);
+    host().BeginWindowDrag(window_, p);
 }
 
 void CDlgBase::onLButtonUp(unsigned flags, Point p)
 {
     if (captured_) {
-        host().releaseCapture();
+        host().ReleaseCapture();
         captured_ = false;
     }
     buttonDown_ = false;
@@ -580,7 +580,7 @@ void CDlgBase::onLButtonUp(unsigned flags, Point p)
                 pressedRect_ = kNoRect;
                 return;
             }
-            InvalidateRect(RepaintsWindowAfterClick(released->Id()) ? host().clientRect(window_) : rect);
+            InvalidateRect(RepaintsWindowAfterClick(released->Id()) ? host().ClientRect(window_) : rect);
         }
     }
     if (pressedRect_.contains(p) || (hot_ && hot_->GetRect().contains(p))) {
@@ -618,7 +618,7 @@ void CDlgBase::onRButtonUp(unsigned flags, Point p)
     }
 }
 
-void CDlgBase::onClose() { OnCancel(); }
+void CDlgBase::OnClose() { OnCancel(); }
 
 bool CDlgBase::RepaintsWindowAfterClick(unsigned) const { return false; }
 
@@ -641,7 +641,7 @@ void CDlgBase::ClosePopup(int slot)
         pressed_ = nullptr;
     }
     if (host().isWindow(popup->Window()))
-        host().postClose(popup->Window());
+        host().PostClose(popup->Window());
     popupSlots_.at(std::size_t(slot)) = nullptr;
 }
 
@@ -657,7 +657,7 @@ void CDlgBase::ForgetPopup(OwnedWindow& popup)
     openPopups_.erase(it);
 }
 
-void CDlgBase::onDestroy()
+void CDlgBase::OnDestroy()
 {
     // The host has destroyed the popups (owned windows) already.
     hot_ = pressed_ = focused_ = nullptr;

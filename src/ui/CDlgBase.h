@@ -125,16 +125,16 @@ public:
 
     // --- WindowHandler: painting, the mouse routing and the shared OK/cancel ids
     MessageResult onMessage(std::uint32_t message, WParam wParam, LParam lParam) override;
-    void onPaint(Canvas& canvas, const Rect& dirty) override;
+    void OnPaint(Canvas& canvas, const Rect& dirty) override;
     void onMouseMove(unsigned flags, Point p) override;
-    void onMouseLeave() override;
-    void onMouseHover(Point p) override;
+    void OnMouseLeave() override;
+    void OnMouseHover(Point p) override;
     void onLButtonDown(unsigned flags, Point p) override;
     void onLButtonUp(unsigned flags, Point p) override;
     void onLButtonDblClk(unsigned flags, Point p) override;
     void onRButtonUp(unsigned flags, Point p) override;
-    void onClose() override;
-    void onDestroy() override;
+    void OnClose() override;
+    void OnDestroy() override;
 
     // --- the keyboard and assistive technology
     // Tab and Shift+Tab move the keyboard focus through the controls that take it, in reading
@@ -142,18 +142,18 @@ public:
     // F2 double-clicks it; other keys go to the focused control (arrows, Home, End). Subclasses with keys of their own (Return and Escape mostly) call it for
     // the others. While an edit field has the focus, its keys are its own. The first key shows the
     // focus mark, which pointer users never see.
-    bool preTranslateKeyDown(int virtualKey) override;
+    bool PreTranslateKeyDown(int virtualKey) override;
     [[nodiscard]] CControlBase* FocusedControl() const { return focused_; }
     // Creates a native edit field at the client rectangle; Tab stops at it as at a control, and
     // while it has the focus the keys are the field's. The field must live as long as the dialog.
     [[nodiscard]] std::unique_ptr<EditField> CreateEditField(const Rect& clientRect);
     [[nodiscard]] bool FocusMarkShown() const { return keyboardUsed_; }
     // The controls a screen reader lists (shown and enabled ones with a name, and every one that
-    // takes the focus), in reading order; `accessibleElements()` describes them in this order.
+    // takes the focus), in reading order; `AccessibleElements()` describes them in this order.
     [[nodiscard]] std::vector<CControlBase*> ReadingOrder() const;
-    [[nodiscard]] std::vector<AccessibleElement> accessibleElements() const override;
-    void accessibleActivate(int index) override;
-    void accessibleFocus(int index) override;
+    [[nodiscard]] std::vector<AccessibleElement> AccessibleElements() const override;
+    void AccessibleActivate(int index) override;
+    void AccessibleFocus(int index) override;
     // Tells assistive technology that the control changed; nothing when it is not listed.
     void AnnounceChange(const CControlBase& control, AccessibleChange change) const;
 

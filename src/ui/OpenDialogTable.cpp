@@ -28,7 +28,7 @@ void OpenDialogTable::CloseAll(WindowHost& host)
     const auto registered = slots_;
     for (const WindowId dialog : registered) {
         if (dialog != kNoWindow)
-            host.sendClose(dialog);
+            host.SendClose(dialog);
     }
 }
 

@@ -31,26 +31,26 @@ struct AppFixture : ::testing::Test {
     AppFixture()
     {
         ResetSettingsStores();
-        resetMacroStores();
+        ResetMacroStores();
         OpenDialogs().Clear();
     }
 
-    std::unique_ptr<HeadlessPlatform> platformAt(const std::filesystem::path& userDataBase)
+    std::unique_ptr<HeadlessPlatform> PlatformAt(const std::filesystem::path& userDataBase)
     {
         return std::make_unique<HeadlessPlatform>(registry, std::filesystem::path(TARVIK_RUNTIME_DIR), userDataBase);
     }
 
     // A screen whose size makes the program choose the UI scale (1.0, 1.5 or 2.0).
-    static void setScreenForScale(HeadlessWindowHost& host, float scale)
+    static void SetScreenForScale(HeadlessWindowHost& host, float scale)
     {
         const Size screen = scale >= 2.0f ? Size{2560, 1700} : scale >= 1.5f ? Size{2000, 1300} : Size{1920, 1040};
-        host.setScreen(screen, Rect::fromXywh(0, 0, screen.width, screen.height), 96.0);
+        host.setScreen(screen, Rect::FromXywh(0, 0, screen.width, screen.height), 96.0);
     }
 
     std::filesystem::path dataFolder() const { return home / kDataFolderName; }
     std::filesystem::path configFile() const { return dataFolder() / "config" / "config.ini"; }
 
-    void writeStartMode(const std::u16string& needPassword)
+    void WriteStartMode(const std::u16string& needPassword)
     {
         std::filesystem::create_directories(dataFolder() / "config");
         Configuration configuration;
@@ -60,10 +60,10 @@ struct AppFixture : ::testing::Test {
     }
 
     // The progress bar after a pass that wrote to the mouse fills and closes by itself.
-    static void expectProgressBar(HeadlessWindowHost& host)
+    static void ExpectProgressBar(HeadlessWindowHost& host)
     {
-        host.expectModal([&host](WindowId) {
-            for (int i = 0; i < 100 && host.activeModalRuns() > 0; ++i)
+        host.ExpectModal([&host](WindowId) {
+            for (int i = 0; i < 100 && host.ActiveModalRuns() > 0; ++i)
                 host.advance(10);
         });
     }
@@ -73,15 +73,15 @@ struct AppFixture : ::testing::Test {
     static void run(HeadlessPlatform& platform, const std::function<void(CTarvikDlg&)>& whileRunning)
     {
         HeadlessWindowHost& host = platform.host();
-        host.expectModal([&](WindowId window) {
-            auto* dialog = dynamic_cast<CTarvikDlg*>(host.handlerOf(window));
+        host.ExpectModal([&](WindowId window) {
+            auto* dialog = dynamic_cast<CTarvikDlg*>(host.HandlerOf(window));
             ASSERT_NE(dialog, nullptr);
             whileRunning(*dialog);
-            if (!host.quitPosted())
-                host.endModal(window, DialogResult::Ok);
+            if (!host.QuitPosted())
+                host.EndModal(window, DialogResult::Ok);
         });
         EXPECT_FALSE(CTarvikApp(platform).InitInstance());
-        EXPECT_EQ(host.unplayedModalScripts(), 0u);
+        EXPECT_EQ(host.UnplayedModalScripts(), 0u);
     }
 };
 

@@ -89,27 +89,27 @@ struct DamagedStart : test::AppFixture {
     }
 
     // The user's own settings, all intact: a configuration, five profiles, a macro library.
-    void writeOwnData()
+    void WriteOwnData()
     {
         fs::create_directories(outside);
-        writeStartMode(u"1");
+        WriteStartMode(u"1");
         for (int slot = 0; slot < kProfileSlotCount; ++slot)
             ASSERT_TRUE(WriteProfileFile(slotFile(slot), ownProfile(slot)));
         MacroLibrary library;
         MacroItemLocation location;
         ASSERT_EQ(library.addMacro(u"Mine", location), AddResult::Added);
-        ASSERT_TRUE(saveLibrary(libraryFile(), library, MacroItemLocation{}));
+        ASSERT_TRUE(SaveLibrary(libraryFile(), library, MacroItemLocation{}));
     }
 
     void start()
     {
         ResetSettingsStores();
-        resetMacroStores();
-        auto platform = platformAt(home);
+        ResetMacroStores();
+        auto platform = PlatformAt(home);
         run(*platform, [](CTarvikDlg&) {});
     }
 
-    std::set<std::string> badCopies() const
+    std::set<std::string> BadCopies() const
     {
         std::set<std::string> names;
         for (const auto& entry : fs::directory_iterator(config()))
@@ -263,7 +263,7 @@ const DamageCase kDamageCases[] = {
 
 class DamagedStarts : public DamagedStart, public testing::WithParamInterface<DamageCase> {
 protected:
-    void expectAfterStart(const std::map<int, std::string>& ownSlotFiles)
+    void ExpectAfterStart(const std::map<int, std::string>& ownSlotFiles)
     {
         const DamageCase& c = GetParam();
         for (int slot = 0; slot < kProfileSlotCount; ++slot) {
@@ -279,7 +279,7 @@ protected:
                 EXPECT_EQ(ReadBytes(slotFile(slot)), ownSlotFiles.at(slot));
             }
         }
-        EXPECT_EQ(badCopies(), c.badCopies);
+        EXPECT_EQ(BadCopies(), c.badCopies);
         // The configuration on disk is whole: the next start reads it as it is.
         Configuration onDisk;
         EXPECT_TRUE(ReadConfigurationFile(configFile(), onDisk));
@@ -291,7 +291,7 @@ protected:
 
 TEST_P(DamagedStarts, GoodProfilesSurviveAndNothingIsWrittenOutsideTheDataFolder)
 {
-    writeOwnData();
+    WriteOwnData();
     std::map<int, std::string> ownSlotFiles;
     for (int slot = 0; slot < kProfileSlotCount; ++slot)
         ownSlotFiles[slot] = ReadBytes(slotFile(slot));
@@ -301,18 +301,18 @@ TEST_P(DamagedStarts, GoodProfilesSurviveAndNothingIsWrittenOutsideTheDataFolder
     start();
     {
         SCOPED_TRACE("first start");
-        expectAfterStart(ownSlotFiles);
+        ExpectAfterStart(ownSlotFiles);
     }
     EXPECT_EQ(Snapshot(outside), outsideBefore);
     std::map<std::string, std::string> keptAfterFirst;
-    for (const std::string& name : badCopies())
+    for (const std::string& name : BadCopies())
         keptAfterFirst[name] = Snapshot(config())[name];
     const std::string configAfterFirst = ReadBytes(configFile());
 
     start();
     {
         SCOPED_TRACE("second start");
-        expectAfterStart(ownSlotFiles);
+        ExpectAfterStart(ownSlotFiles);
     }
     EXPECT_EQ(Snapshot(outside), outsideBefore);
     for (const auto& [name, kept] : keptAfterFirst)
@@ -325,7 +325,7 @@ INSTANTIATE_TEST_SUITE_P(Folders, DamagedStarts, testing::ValuesIn(kDamageCases)
 
 TEST_F(DamagedStart, TheDataFolderIsPrivateAndWhatAKilledSaveLeftIsGone)
 {
-    writeOwnData();
+    WriteOwnData();
     fs::permissions(dataFolder(), fs::perms(0755));
     fs::permissions(config(), fs::perms(0775));
     const std::vector<fs::path> stale = {config() / ".config.ini.tmp-4242-0", config() / ".default2.psf.tmp-4242-1",
@@ -357,7 +357,7 @@ TEST_F(DamagedStart, AFreshStartMakesEverythingPrivate)
 
 TEST_F(DamagedStart, OlderFilesLeftReadableByOthersArePrivateAfterOneStart)
 {
-    writeOwnData();
+    WriteOwnData();
     start(); // installs the language files too
     for (const fs::path& folder : {dataFolder(), config()})
         for (const auto& entry : fs::directory_iterator(folder))
@@ -377,15 +377,15 @@ TEST_F(DamagedStart, OlderFilesLeftReadableByOthersArePrivateAfterOneStart)
 
 TEST_F(DamagedStart, ADamagedProfileNoCopyCanBeKeptOfStaysAsItIsUntilThereIsRoom)
 {
-    writeOwnData();
+    WriteOwnData();
     const std::string damaged = ReadBytes(slotFile(3)).substr(0, 100);
     WriteBytes(slotFile(3), damaged);
     for (int copy = 0; copy < 10; ++copy)
         fs::create_directory(BadCopyPath(slotFile(3), copy));
 
     ResetSettingsStores();
-    resetMacroStores();
-    auto platform = platformAt(home);
+    ResetMacroStores();
+    auto platform = PlatformAt(home);
     run(*platform, [&](CTarvikDlg& dialog) {
         const CAttentionDlg* notice = dialog.DamagedFilesNotice();
         ASSERT_NE(notice, nullptr);
@@ -412,7 +412,7 @@ TEST_F(DamagedStart, ADamagedProfileNoCopyCanBeKeptOfStaysAsItIsUntilThereIsRoom
 
 TEST_F(DamagedStart, FilesThatAreLinksAreReplacedByFilesAndWhatTheyPointedToIsLeftAlone)
 {
-    writeOwnData();
+    WriteOwnData();
     for (const fs::path& file : {slotFile(1), libraryFile()}) {
         fs::rename(file, outside / file.filename());
         fs::create_symlink(outside / file.filename(), file);
@@ -420,13 +420,13 @@ TEST_F(DamagedStart, FilesThatAreLinksAreReplacedByFilesAndWhatTheyPointedToIsLe
     const auto outsideBefore = Snapshot(outside);
 
     ResetSettingsStores();
-    resetMacroStores();
-    auto platform = platformAt(home);
+    ResetMacroStores();
+    auto platform = PlatformAt(home);
     run(*platform, [&](CTarvikDlg&) {
         EXPECT_EQ(ProfileName(*TheSettings().Profiles().Profile(1)), ProfileName(ownProfile(1)));
         SetProfileName(*TheSettings().Profiles().Profile(1), u"Edited");
         EXPECT_TRUE(TheSettings().SaveAllProfiles());
-        EXPECT_TRUE(saveMacroLibraryFile(config()));
+        EXPECT_TRUE(SaveMacroLibraryFile(config()));
     });
     for (const fs::path& file : {slotFile(1), libraryFile()})
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file))) << file;

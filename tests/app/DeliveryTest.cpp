@@ -21,13 +21,13 @@ constexpr int kStatusCycleMs = 21 * AppTimer::StatusPollPeriodMs;
 
 struct DeliveryTest : test::MainWindowFixture {
     std::filesystem::path marker() const { return dataFolder() / "UnsentChanges"; }
-    bool tooltipSaysChangesWait() const
+    bool TooltipSaysChangesWait() const
     {
         return platform->tray().tooltip().find(UiText(AppText::ChangesWaiting)) != std::u16string::npos;
     }
-    void clickPollingRate(CTarvikDlg& dialog, unsigned rate)
+    void ClickPollingRate(CTarvikDlg& dialog, unsigned rate)
     {
-        openSection(dialog, PollingHeader);
+        OpenSection(dialog, PollingHeader);
         clickControl(dialog, FirstPollingRate + rate);
     }
 };
@@ -39,7 +39,7 @@ TEST_F(DeliveryTest, QuickClicksAllReachTheMouse)
             clickControl(dialog, FirstDpiEnable + level);
             host->advance(400);
         }
-        const auto dpi = framesOf(Command::kDpiLevels);
+        const auto dpi = FramesOf(Command::kDpiLevels);
         ASSERT_EQ(dpi.size(), 5u) << "one frame per click";
         const std::uint8_t mask = TheSettings().CurrentProfile().DPIOffOnFlagValue;
         EXPECT_EQ(dpi.back().bytes[Frame::kPayloadAt + 1], mask) << "the mouse ends with what the window shows";
@@ -52,7 +52,7 @@ TEST_F(DeliveryTest, QuickClicksAllReachTheMouse)
 TEST_F(DeliveryTest, ManyMixedClicksLeaveTheMouseHoldingTheWindowsSettings)
 {
     play([&](CTarvikDlg& dialog) {
-        openSection(dialog, PollingHeader);
+        OpenSection(dialog, PollingHeader);
         const unsigned controls[] = {FirstPollingRate,     FirstDpiEnable + 1, FirstPollingRate + 2, FirstDpiEnable + 3,
                                      FirstPollingRate + 1, FirstDpiEnable + 4, FirstPollingRate + 3, FirstDpiEnable + 1};
         for (int click = 0; click < 50; ++click) {
@@ -74,7 +74,7 @@ TEST_F(DeliveryTest, ManyMixedClicksLeaveTheMouseHoldingTheWindowsSettings)
 TEST_F(DeliveryTest, AnEditDuringALongPassIsTakenAndFollowsIt)
 {
     play([&](CTarvikDlg& dialog) {
-        openSection(dialog, PollingHeader);
+        OpenSection(dialog, PollingHeader);
         ProfileSettings& profile = TheSettings().CurrentProfile();
         for (std::uint8_t b = 0; b < 8; ++b)
             profile.buttons[b].Value = {0x21, b, 0};
@@ -96,8 +96,8 @@ TEST_F(DeliveryTest, AnEditDuringALongPassIsTakenAndFollowsIt)
         host->advance(1000);
         EXPECT_FALSE(dialog.ApplyPassRunning());
         EXPECT_EQ(dialog.PassProgress(), nullptr) << "the progress closes with the pass";
-        EXPECT_EQ(framesOf(Command::kKeyAssignment).size(), 8u);
-        const auto polling = framesOf(Command::kPollingRate);
+        EXPECT_EQ(FramesOf(Command::kKeyAssignment).size(), 8u);
+        const auto polling = FramesOf(Command::kPollingRate);
         ASSERT_EQ(polling.size(), 1u) << "the edit made during the pass got a pass of its own";
         EXPECT_EQ(polling[0].bytes[Frame::kPayloadAt], 8);
         EXPECT_GT(polling[0].timeMs, started + 8 * Pacing::kAfterCommandMs);
@@ -118,14 +118,14 @@ TEST_F(DeliveryTest, ACablePulledDuringAPassLeavesTheRestToTheReceiver)
         for (std::uint8_t b = 0; b < 8; ++b)
             profile.buttons[b].Value = {0x21, b, 0};
         int received = 0;
-        mouse->setFrameHook([&](const ReceivedFrame&) {
+        mouse->SetFrameHook([&](const ReceivedFrame&) {
             if (++received == 3)
                 mouse->unplug(DeviceIdentity::Cable);
         });
         dialog.RequestApply({.keyAssignments = true});
         host->advance(AppTimer::ApplyPassDelayMs + 20 * Pacing::kAfterCommandMs);
-        mouse->setFrameHook({});
-        EXPECT_FALSE(host->quitPosted()) << "the receiver is still there";
+        mouse->SetFrameHook({});
+        EXPECT_FALSE(host->QuitPosted()) << "the receiver is still there";
         EXPECT_FALSE(dialog.ApplyPassRunning());
         EXPECT_FALSE(dialog.ChangesWaiting());
         const ButtonPayload buttons = BuildButtonPayload(profile);
@@ -142,11 +142,11 @@ TEST_F(DeliveryTest, AFailedWriteWaitsIsToldOnceAndGoesWithTheNextEdit)
 {
     play([&](CTarvikDlg& dialog) {
         mouse->failSends(1);
-        clickPollingRate(dialog, 3);
+        ClickPollingRate(dialog, 3);
         host->advance(AppTimer::ApplyPassDelayMs + Pacing::kAfterCommandMs);
         EXPECT_TRUE(mouse->frames().empty());
         EXPECT_TRUE(dialog.ChangesWaiting());
-        EXPECT_TRUE(tooltipSaysChangesWait());
+        EXPECT_TRUE(TooltipSaysChangesWait());
         const CAttentionDlg* notice = dialog.OutageNotice();
         ASSERT_NE(notice, nullptr);
         EXPECT_EQ(notice->Message().find(UiText(AppText::ChangesNotWritten)), 0u);
@@ -156,9 +156,9 @@ TEST_F(DeliveryTest, AFailedWriteWaitsIsToldOnceAndGoesWithTheNextEdit)
         SetGeneralNumber(TheSettings().CurrentProfile(), GeneralField::PowerDownTime, 3);
         dialog.RequestApply({.powerSaving = true});
         host->advance(AppTimer::ApplyPassDelayMs + Pacing::kAfterCommandMs);
-        EXPECT_EQ(framesOf(Command::kPowerSaving).size(), 1u) << "only the first frame failed";
+        EXPECT_EQ(FramesOf(Command::kPowerSaving).size(), 1u) << "only the first frame failed";
         EXPECT_EQ(dialog.OutageNotice(), notice);
-        mouse->clearFrames();
+        mouse->ClearFrames();
 
         // The next edit carries the polling rate with it: exactly the missing frame, and its own.
         SetGeneralNumber(TheSettings().CurrentProfile(), GeneralField::MotionWakeup, 0);
@@ -170,7 +170,7 @@ TEST_F(DeliveryTest, AFailedWriteWaitsIsToldOnceAndGoesWithTheNextEdit)
         EXPECT_EQ(codes, (std::vector<std::uint8_t>{Command::kPollingRate, Command::kMotionWakeup}));
         EXPECT_EQ(mouse->setting(Command::kPollingRate), std::vector<std::uint8_t>{1});
         EXPECT_FALSE(dialog.ChangesWaiting());
-        EXPECT_FALSE(tooltipSaysChangesWait());
+        EXPECT_FALSE(TooltipSaysChangesWait());
         EXPECT_EQ(dialog.OutageNotice(), nullptr) << "what it said is no longer true";
     });
 }
@@ -183,17 +183,17 @@ TEST_F(DeliveryTest, WhatWaitsForAnUnlinkedMouseGoesWhenTheLinkComesBack)
         mouse->setLinked(false);
         host->advance(kStatusCycleMs);
         ASSERT_FALSE(dialog.Linked());
-        mouse->clearFrames();
-        clickPollingRate(dialog, 0);
+        mouse->ClearFrames();
+        ClickPollingRate(dialog, 0);
         host->advance(AppTimer::ApplyPassDelayMs + Pacing::kAfterCommandMs);
-        EXPECT_TRUE(framesOf(Command::kPollingRate).empty()) << "a receiver drops what its mouse cannot hear";
+        EXPECT_TRUE(FramesOf(Command::kPollingRate).empty()) << "a receiver drops what its mouse cannot hear";
         ASSERT_TRUE(dialog.ChangesWaiting());
         ASSERT_NE(dialog.OutageNotice(), nullptr);
         EXPECT_NE(dialog.OutageNotice()->Message().find(UiText(AppText::MouseNotLinked)), std::u16string::npos);
 
         mouse->setLinked(true);
         host->advance(kStatusCycleMs + AppTimer::ApplyPassDelayMs + Pacing::kAfterCommandMs);
-        EXPECT_EQ(framesOf(Command::kPollingRate).size(), 1u);
+        EXPECT_EQ(FramesOf(Command::kPollingRate).size(), 1u);
         EXPECT_EQ(mouse->setting(Command::kPollingRate), std::vector<std::uint8_t>{8});
         EXPECT_FALSE(dialog.ChangesWaiting());
     });
@@ -215,9 +215,9 @@ TEST_F(DeliveryTest, ALinkLostDuringAMacroDownloadSendsItAllAgainWhenItIsBack)
         ButtonAssignment& button = TheSettings().CurrentProfile().buttons[4];
         button.Value = {0x90, 0, 0};
         button.MacroKeyIndex = macro.MacroKeyIndex;
-        button.MacroKey.copyFrom(&macro);
+        button.MacroKey.CopyFrom(&macro);
         int chunks = 0;
-        mouse->setFrameHook([&](const ReceivedFrame& frame) {
+        mouse->SetFrameHook([&](const ReceivedFrame& frame) {
             if (frame.bytes[Frame::kCommandAt] == Command::kMacroData && ++chunks == 2)
                 mouse->setLinked(false);
         });
@@ -228,7 +228,7 @@ TEST_F(DeliveryTest, ALinkLostDuringAMacroDownloadSendsItAllAgainWhenItIsBack)
         ASSERT_FALSE(dialog.Linked());
         EXPECT_TRUE(dialog.ChangesWaiting()) << "what the receiver took is not known to be in the mouse";
 
-        mouse->setFrameHook({});
+        mouse->SetFrameHook({});
         mouse->setLinked(true);
         host->advance(kStatusCycleMs + AppTimer::ApplyPassDelayMs + 30 * Pacing::kAfterCommandMs);
         EXPECT_FALSE(dialog.ChangesWaiting());
@@ -243,7 +243,7 @@ TEST_F(DeliveryTest, AnEndWithChangesWaitingMakesTheNextStartSendEverything)
 {
     play([&](CTarvikDlg& dialog) {
         mouse->failSends(1000);
-        clickPollingRate(dialog, 3);
+        ClickPollingRate(dialog, 3);
         host->advance(AppTimer::ApplyPassDelayMs + Pacing::kAfterCommandMs);
         EXPECT_TRUE(dialog.ChangesWaiting());
         EXPECT_TRUE(std::filesystem::exists(marker())) << "left at once: a crash must not lose it";
@@ -254,12 +254,12 @@ TEST_F(DeliveryTest, AnEndWithChangesWaitingMakesTheNextStartSendEverything)
     mouse.reset();
     platform.reset(); // the first copy of the program is gone
     ResetSettingsStores();
-    resetMacroStores();
+    ResetMacroStores();
     OpenDialogs().Clear();
-    auto next = platformAt(home);
+    auto next = PlatformAt(home);
     HeadlessWindowHost& nextHost = next->host();
     VirtualMouse fresh{nextHost};
-    next->setHidTransport(fresh);
+    next->SetHidTransport(fresh);
     fresh.plug(DeviceIdentity::Cable);
     run(*next, [&](CTarvikDlg& dialog) {
         nextHost.advance(AppTimer::ApplyPassDelayMs + 20 * Pacing::kAfterCommandMs);
@@ -287,7 +287,7 @@ TEST_F(DeliveryTest, AFailedSaveIsToldOncePerCauseAndTriedAgain)
         // The configuration folder is replaced by a file while edits are pending.
         std::filesystem::rename(config, aside);
         { std::ofstream(config) << "not a folder"; }
-        clickPollingRate(dialog, 1);
+        ClickPollingRate(dialog, 1);
         host->advance(AppTimer::ApplyPassDelayMs + Pacing::kAfterCommandMs + AppTimer::DeferredSaveDelayMs);
         const CAttentionDlg* notice = dialog.SaveFailureNotice();
         ASSERT_NE(notice, nullptr);
@@ -297,24 +297,24 @@ TEST_F(DeliveryTest, AFailedSaveIsToldOncePerCauseAndTriedAgain)
         EXPECT_TRUE(dialog.DeferredSavePending()) << "the save is tried again";
 
         // The same cause at the next change is not told again.
-        clickPollingRate(dialog, 2);
+        ClickPollingRate(dialog, 2);
         host->advance(AppTimer::ApplyPassDelayMs + Pacing::kAfterCommandMs + AppTimer::DeferredSaveDelayMs);
         EXPECT_EQ(dialog.SaveFailureNotice(), notice);
 
         // The folder comes back: the next change saves, with every edit in it.
         std::filesystem::remove(config);
         std::filesystem::rename(aside, config);
-        clickPollingRate(dialog, 0);
-        clickPollingRate(dialog, 2);
+        ClickPollingRate(dialog, 0);
+        ClickPollingRate(dialog, 2);
         host->advance(AppTimer::ApplyPassDelayMs + Pacing::kAfterCommandMs + AppTimer::DeferredSaveDelayMs);
         EXPECT_FALSE(dialog.DeferredSavePending());
-        EXPECT_NE(profileFileText(0).find(u"PollingRateName=500HZ"), std::u16string::npos);
+        EXPECT_NE(ProfileFileText(0).find(u"PollingRateName=500HZ"), std::u16string::npos);
 
         // Another cause is told again: the profile's file has become a folder.
         const auto slotFile = config / "default0.psf";
         std::filesystem::remove(slotFile);
         std::filesystem::create_directory(slotFile);
-        clickPollingRate(dialog, 3);
+        ClickPollingRate(dialog, 3);
         host->advance(AppTimer::ApplyPassDelayMs + Pacing::kAfterCommandMs + AppTimer::DeferredSaveDelayMs);
         ASSERT_NE(dialog.SaveFailureNotice(), nullptr);
         EXPECT_NE(dialog.SaveFailureNotice()->Message().find(u"default0.psf: Is a directory"), std::u16string::npos);
@@ -326,16 +326,16 @@ TEST_F(DeliveryTest, AFailedSaveIsToldOncePerCauseAndTriedAgain)
 TEST_F(DeliveryTest, ASaveThatFailsAtTheEndIsLogged)
 {
     std::vector<std::string> lines;
-    const LogOutput before = setLogOutput({[&lines](std::string_view line) { lines.emplace_back(line); }, false});
+    const LogOutput before = SetLogOutput({[&lines](std::string_view line) { lines.emplace_back(line); }, false});
     const auto config = dataFolder() / "config";
     play([&](CTarvikDlg& dialog) {
-        clickPollingRate(dialog, 1);
+        ClickPollingRate(dialog, 1);
         host->advance(AppTimer::ApplyPassDelayMs + Pacing::kAfterCommandMs);
         ASSERT_TRUE(dialog.DeferredSavePending());
         std::filesystem::rename(config, dataFolder() / "config-aside");
         { std::ofstream(config) << "not a folder"; }
     });
-    setLogOutput(before);
+    SetLogOutput(before);
     const bool logged = std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
         return line.find("could not be saved before the end") != std::string::npos &&
                line.find("config.ini: Not a directory") != std::string::npos;

@@ -25,13 +25,13 @@ constexpr int kStatusCycleMs = 21 * AppTimer::StatusPollPeriodMs;
 
 // The program with a virtual mouse as its only HID device.
 struct DeviceAppTest : test::AppFixture {
-    std::unique_ptr<HeadlessPlatform> platform = platformAt(home);
+    std::unique_ptr<HeadlessPlatform> platform = PlatformAt(home);
     HeadlessWindowHost& host = platform->host();
     VirtualMouse mouse{host};
 
-    DeviceAppTest() { platform->setHidTransport(mouse); }
+    DeviceAppTest() { platform->SetHidTransport(mouse); }
 
-    std::vector<std::uint8_t> commandsReceived() const
+    std::vector<std::uint8_t> CommandsReceived() const
     {
         std::vector<std::uint8_t> codes;
         for (const ReceivedFrame& frame : mouse.frames())
@@ -40,7 +40,7 @@ struct DeviceAppTest : test::AppFixture {
     }
     std::size_t countOf(std::uint8_t code) const
     {
-        const auto codes = commandsReceived();
+        const auto codes = CommandsReceived();
         return std::size_t(std::count(codes.begin(), codes.end(), code));
     }
 };
@@ -49,7 +49,7 @@ TEST_F(DeviceAppTest, AHiddenWindowComesUpWhenTheMouseReportsALiveLink)
 {
     mouse.plug(DeviceIdentity::Receiver);
     run(*platform, [&](CTarvikDlg& dialog) {
-        host.processPending();
+        host.ProcessPending();
         const WindowState state = host.windowState(dialog.Window());
         EXPECT_TRUE(dialog.Shown());
         EXPECT_TRUE(dialog.Linked());
@@ -69,8 +69,8 @@ TEST_F(DeviceAppTest, AHiddenWindowComesUpWhenTheMouseReportsALiveLink)
 
 TEST_F(DeviceAppTest, TheTrayTooltipNamesTheBatteryOnceTheMouseReportedIt)
 {
-    mouse.setBattery(42);
-    mouse.setChargeByte(StatusReply::kChargingByte);
+    mouse.SetBattery(42);
+    mouse.SetChargeByte(StatusReply::kChargingByte);
     run(*platform, [&](CTarvikDlg&) {
         EXPECT_EQ(platform->tray().tooltip(), u"Tarvik");
         mouse.plug(DeviceIdentity::Receiver);
@@ -88,7 +88,7 @@ TEST_F(DeviceAppTest, TheTrayTooltipNamesTheBatteryOnceTheMouseReportedIt)
 // battery is not known, on the window and in the tray, until a reply with data comes again.
 TEST_F(DeviceAppTest, ASilentMouseShowsAnUnknownBatteryUntilItAnswersAgain)
 {
-    mouse.setBattery(42);
+    mouse.SetBattery(42);
     run(*platform, [&](CTarvikDlg& dialog) {
         mouse.plug(DeviceIdentity::Receiver);
         host.advance(kStatusCycleMs);
@@ -101,7 +101,7 @@ TEST_F(DeviceAppTest, ASilentMouseShowsAnUnknownBatteryUntilItAnswersAgain)
         EXPECT_EQ(text->Caption(), u"42%");
         EXPECT_EQ(platform->tray().tooltip(), answering);
 
-        mouse.setSilent(true);
+        mouse.SetSilent(true);
         for (int query = 1; query <= 2; ++query) {
             host.advance(kStatusCycleMs);
             EXPECT_EQ(text->Caption(), u"42%") << "one query without data is not yet silence: " << query;
@@ -113,7 +113,7 @@ TEST_F(DeviceAppTest, ASilentMouseShowsAnUnknownBatteryUntilItAnswersAgain)
         EXPECT_EQ(platform->tray().tooltip(), u"Tarvik\n" + UiText(AppText::MouseNotAnswering));
         EXPECT_FALSE(UiText(AppText::MouseNotAnswering).empty());
 
-        mouse.setSilent(false);
+        mouse.SetSilent(false);
         host.advance(kStatusCycleMs);
         EXPECT_EQ(text->Caption(), u"42%");
         EXPECT_EQ(gauge->level, 42);
@@ -137,7 +137,7 @@ TEST_F(DeviceAppTest, TheConnectionCheckNamesWhatIsMissing)
          AppText::MouseNotLinked},
         {"mouse not accessible",
          [](VirtualMouse& m) {
-             m.setAccessDenied(true);
+             m.SetAccessDenied(true);
              m.plug(DeviceIdentity::Cable);
          },
          TextId::kHidrawPermissionDenied},
@@ -146,9 +146,9 @@ TEST_F(DeviceAppTest, TheConnectionCheckNamesWhatIsMissing)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ResetSettingsStores();
-        auto own = platformAt(home);
+        auto own = PlatformAt(home);
         VirtualMouse device{own->host()};
-        own->setHidTransport(device);
+        own->SetHidTransport(device);
         c.setUp(device);
         run(*own, [&](CTarvikDlg& dialog) {
             own->host().advance(AppTimer::ConnectionCheckDelayMs);
@@ -167,7 +167,7 @@ TEST_F(DeviceAppTest, TheConnectionCheckNamesWhatIsMissing)
 
 TEST_F(DeviceAppTest, StartingUpWritesNothingToTheMouse)
 {
-    writeStartMode(u"0");
+    WriteStartMode(u"0");
     mouse.plug(DeviceIdentity::Cable);
     run(*platform, [&](CTarvikDlg&) {
         host.advance(5000);
@@ -177,11 +177,11 @@ TEST_F(DeviceAppTest, StartingUpWritesNothingToTheMouse)
 
 TEST_F(DeviceAppTest, AnEditReachesTheMouse20msLaterAndTheDisk10sAfterThat)
 {
-    writeStartMode(u"0");
+    WriteStartMode(u"0");
     mouse.plug(DeviceIdentity::Cable);
     run(*platform, [&](CTarvikDlg& dialog) {
         host.advance(100);
-        mouse.clearFrames();
+        mouse.ClearFrames();
         ProfileSettings& profile = TheSettings().CurrentProfile();
         profile.DPILevelIndication[1] = rgb(0x12, 0x34, 0x56);
         dialog.RequestApply({.dpiAndLighting = true});
@@ -191,7 +191,7 @@ TEST_F(DeviceAppTest, AnEditReachesTheMouse20msLaterAndTheDisk10sAfterThat)
         EXPECT_EQ(countOf(Command::kDpiColors), 0u);
         host.advance(1);
         ASSERT_EQ(countOf(Command::kDpiColors), 1u);
-        EXPECT_EQ(commandsReceived(), std::vector<std::uint8_t>{Command::kDpiColors});
+        EXPECT_EQ(CommandsReceived(), std::vector<std::uint8_t>{Command::kDpiColors});
         const auto colors = mouse.setting(Command::kDpiColors);
         ASSERT_TRUE(colors.has_value());
         EXPECT_EQ((*colors)[3], 0x12);
@@ -209,20 +209,20 @@ TEST_F(DeviceAppTest, AnEditReachesTheMouse20msLaterAndTheDisk10sAfterThat)
 
 TEST_F(DeviceAppTest, ChangesMadeOnTheMouseAreFollowedAndNotSentBack)
 {
-    writeStartMode(u"0");
+    WriteStartMode(u"0");
     mouse.plug(DeviceIdentity::Cable);
     run(*platform, [&](CTarvikDlg& dialog) {
         host.advance(100);
-        mouse.clearFrames();
+        mouse.ClearFrames();
         ProfileSettings& profile = TheSettings().CurrentProfile();
         const std::u16string rateBefore = profile.PollingRateName;
         mouse.pressPollingButton();
-        ASSERT_TRUE(host.waitForPosted(5000));
-        host.processPending();
+        ASSERT_TRUE(host.WaitForPosted(5000));
+        host.ProcessPending();
         EXPECT_NE(profile.PollingRateName, rateBefore);
         mouse.pressDpiButton();
-        ASSERT_TRUE(host.waitForPosted(5000));
-        host.processPending();
+        ASSERT_TRUE(host.WaitForPosted(5000));
+        host.ProcessPending();
         EXPECT_EQ(profile.CurrentDPILevelValue, dialog.WorkingDpiLevel());
 
         dialog.RequestApply({.dpiAndLighting = true});
@@ -234,17 +234,17 @@ TEST_F(DeviceAppTest, ChangesMadeOnTheMouseAreFollowedAndNotSentBack)
 
 TEST_F(DeviceAppTest, UnpluggingTheCableLeavesTheReceiverInCharge)
 {
-    writeStartMode(u"0");
+    WriteStartMode(u"0");
     mouse.plug(DeviceIdentity::Cable);
     mouse.plug(DeviceIdentity::Receiver);
     run(*platform, [&](CTarvikDlg& dialog) {
         host.advance(100);
         mouse.unplug(DeviceIdentity::Cable);
-        host.processPending();
-        EXPECT_FALSE(host.quitPosted());
+        host.ProcessPending();
+        EXPECT_FALSE(host.QuitPosted());
         EXPECT_FALSE(dialog.Link().HasFeatureHandle(DeviceIdentity::Cable));
         EXPECT_TRUE(dialog.Link().HasFeatureHandle(DeviceIdentity::Receiver));
-        mouse.clearFrames();
+        mouse.ClearFrames();
         TheSettings().CurrentProfile().DPILevelIndication[0] = rgb(1, 2, 3);
         dialog.RequestApply({.dpiAndLighting = true}); // joins the pass the re-enumeration asked for: no progress bar
         host.advance(AppTimer::ApplyPassDelayMs);
@@ -255,19 +255,19 @@ TEST_F(DeviceAppTest, UnpluggingTheCableLeavesTheReceiverInCharge)
 
 TEST_F(DeviceAppTest, UnpluggingTheLastInterfaceEndsTheProgram)
 {
-    writeStartMode(u"0");
+    WriteStartMode(u"0");
     mouse.plug(DeviceIdentity::Cable);
     run(*platform, [&](CTarvikDlg& dialog) {
         host.advance(100);
         EXPECT_TRUE(host.windowState(dialog.Window()).visible);
         mouse.unplug(DeviceIdentity::Cable);
-        host.processPending();
-        EXPECT_TRUE(host.quitPosted());
+        host.ProcessPending();
+        EXPECT_TRUE(host.QuitPosted());
         EXPECT_FALSE(dialog.Shown());
         EXPECT_FALSE(host.windowState(dialog.Window()).visible);
     });
-    EXPECT_FALSE(platform->tray().isAdded());
-    EXPECT_EQ(mouse.openHandles(), 0);
+    EXPECT_FALSE(platform->tray().IsAdded());
+    EXPECT_EQ(mouse.OpenHandles(), 0);
 }
 
 // The DPI level bars as the window draws them.
@@ -295,7 +295,7 @@ TEST_F(DeviceAppTest, AnotherSensorShowsItsDpiDefaultsAtOnceOnItsOwnRange)
     SensorDpiTable otherTable;
     otherTable.Build(kOtherSensor);
 
-    writeStartMode(u"0");
+    WriteStartMode(u"0");
     mouse.plug(DeviceIdentity::Cable);
     std::vector<QImage> barsAfterChange;
     run(*platform, [&](CTarvikDlg& dialog) {
@@ -310,7 +310,7 @@ TEST_F(DeviceAppTest, AnotherSensorShowsItsDpiDefaultsAtOnceOnItsOwnRange)
         profile.DPIOffOnFlagValue = std::uint8_t(~defaults.DPIOffOnFlagValue);
         dialog.RefreshControls();
 
-        mouse.setSensorId(kOtherSensorId);
+        mouse.SetSensorId(kOtherSensorId);
         host.advance(kStatusCycleMs);
         ASSERT_EQ(TheSettings().SensorCode(), kOtherSensor);
         for (unsigned k = 0; k < unsigned(kDpiLevelCount); ++k) {
@@ -333,8 +333,8 @@ TEST_F(DeviceAppTest, AnotherSensorShowsItsDpiDefaultsAtOnceOnItsOwnRange)
     ResetSettingsStores();
     auto again = std::make_unique<HeadlessPlatform>(laterRegistry, std::filesystem::path(TARVIK_RUNTIME_DIR), home);
     VirtualMouse sameMouse{again->host()};
-    again->setHidTransport(sameMouse);
-    sameMouse.setSensorId(kOtherSensorId);
+    again->SetHidTransport(sameMouse);
+    sameMouse.SetSensorId(kOtherSensorId);
     sameMouse.plug(DeviceIdentity::Cable);
     run(*again, [&](CTarvikDlg& dialog) {
         again->host().advance(100);

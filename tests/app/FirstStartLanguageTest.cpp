@@ -47,13 +47,13 @@ struct FirstStartLanguageTest : test::AppFixture {
     ScopedEnvironment lcAll{"LC_ALL", nullptr};
     ScopedEnvironment lcMessages{"LC_MESSAGES", nullptr};
 
-    std::filesystem::path selectionFile() const { return dataFolder() / "config" / kLanguageSelectionFileName; }
+    std::filesystem::path SelectionFile() const { return dataFolder() / "config" / kLanguageSelectionFileName; }
 
     // The language the program's texts are in, by the name entry 0 gives it.
-    std::u16string startAndReadLanguageName()
+    std::u16string StartAndReadLanguageName()
     {
         ResetSettingsStores();
-        auto platform = platformAt(home);
+        auto platform = PlatformAt(home);
         std::u16string name;
         run(*platform, [&](CTarvikDlg&) { name = UiText(TextId::kLanguageName); });
         return name;
@@ -75,8 +75,8 @@ TEST_F(FirstStartLanguageTest, TheFirstStartSpeaksTheLocalesLanguage)
         SCOPED_TRACE(c.lang);
         std::filesystem::remove_all(home);
         ScopedEnvironment lang("LANG", c.lang);
-        EXPECT_EQ(startAndReadLanguageName(), c.languageName);
-        EXPECT_EQ(ReadLanguageSelection(selectionFile()), c.code);
+        EXPECT_EQ(StartAndReadLanguageName(), c.languageName);
+        EXPECT_EQ(ReadLanguageSelection(SelectionFile()), c.code);
     }
 }
 
@@ -84,11 +84,11 @@ TEST_F(FirstStartLanguageTest, AnExistingSelectionIsNeverChanged)
 {
     {
         ScopedEnvironment lang("LANG", "en_GB.UTF-8");
-        EXPECT_EQ(startAndReadLanguageName(), u"English");
+        EXPECT_EQ(StartAndReadLanguageName(), u"English");
     }
     ScopedEnvironment lang("LANG", "zh_CN.UTF-8");
-    EXPECT_EQ(startAndReadLanguageName(), u"English");
-    EXPECT_EQ(ReadLanguageSelection(selectionFile()), u"EN");
+    EXPECT_EQ(StartAndReadLanguageName(), u"English");
+    EXPECT_EQ(ReadLanguageSelection(SelectionFile()), u"EN");
 }
 
 // A language file installed by an older version lacks the texts added since: they come from the
@@ -96,7 +96,7 @@ TEST_F(FirstStartLanguageTest, AnExistingSelectionIsNeverChanged)
 TEST_F(FirstStartLanguageTest, TextsMissingFromAnOlderFileComeFromTheProgram)
 {
     ScopedEnvironment lang("LANG", "es_ES.UTF-8");
-    startAndReadLanguageName(); // installs the files
+    StartAndReadLanguageName(); // installs the files
     const std::filesystem::path file = dataFolder() / "config" / LanguageFileName(u"SP");
     CStdioFileEx older;
     ASSERT_TRUE(older.Open(file, CStdioFileEx::Mode::Write));
@@ -104,7 +104,7 @@ TEST_F(FirstStartLanguageTest, TextsMissingFromAnOlderFileComeFromTheProgram)
     ASSERT_TRUE(older.Close());
 
     ResetSettingsStores();
-    auto platform = platformAt(home);
+    auto platform = PlatformAt(home);
     run(*platform, [&](CTarvikDlg&) {
         EXPECT_EQ(UiText(150), u"Aviso propio");
         EXPECT_EQ(UiText(277), u"Hay cambios esperando al ratón");
@@ -128,14 +128,14 @@ TEST_F(FirstStartLanguageTest, UnreadableLanguageFilesFallBackToTheProgramsEngli
     ASSERT_TRUE(damaged.Close());
 
     std::vector<std::string> log;
-    const LogOutput previous = setLogOutput({[&log](std::string_view line) { log.emplace_back(line); }, false});
+    const LogOutput previous = SetLogOutput({[&log](std::string_view line) { log.emplace_back(line); }, false});
     auto platform = std::make_unique<HeadlessPlatform>(registry, application, home);
     run(*platform, [&](CTarvikDlg&) {
         EXPECT_EQ(UiText(TextId::kLanguageName), u"English");
         EXPECT_EQ(UiText(AppText::AttentionCaption), u"Attention");
     });
-    setLogOutput(previous);
-    EXPECT_EQ(ReadLanguageSelection(selectionFile()), u"CN") << "the user's choice stays";
+    SetLogOutput(previous);
+    EXPECT_EQ(ReadLanguageSelection(SelectionFile()), u"CN") << "the user's choice stays";
     const auto logged = [&log](const std::string& file, const std::string& reason) {
         return std::any_of(log.begin(), log.end(), [&](const std::string& line) {
             return line.find("language file not read") != std::string::npos && line.find(file) != std::string::npos

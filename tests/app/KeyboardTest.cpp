@@ -25,7 +25,7 @@ struct KeyboardTest : test::MainWindowFixture {
     {
         std::vector<unsigned> ids;
         for (int step = 0; step < 400; ++step) {
-            EXPECT_TRUE(host.keyDown(dialog.Window(), VirtualKey::Tab, backwards));
+            EXPECT_TRUE(host.KeyDown(dialog.Window(), VirtualKey::Tab, backwards));
             const CControlBase* focused = dialog.FocusedControl();
             if (!focused || (!ids.empty() && focused->Id() == ids.front() && focused == dialog.FindControl(ids.front())))
                 break;
@@ -36,13 +36,13 @@ struct KeyboardTest : test::MainWindowFixture {
     void focus(CTarvikDlg& dialog, unsigned id)
     {
         for (int step = 0; step < 400; ++step) {
-            host->keyDown(dialog.Window(), VirtualKey::Tab);
+            host->KeyDown(dialog.Window(), VirtualKey::Tab);
             if (dialog.FocusedControl() && dialog.FocusedControl()->Id() == id)
                 return;
         }
         ADD_FAILURE() << "Tab never reaches control " << id;
     }
-    CWndPopup* openPopup(CTarvikDlg& dialog) const
+    CWndPopup* OpenPopup(CTarvikDlg& dialog) const
     {
         for (int slot = 0; slot < CDlgBase::kPopupSlotCount; ++slot)
             if (auto* popup = dynamic_cast<CWndPopup*>(dialog.Popup(slot)))
@@ -56,7 +56,7 @@ struct KeyboardTest : test::MainWindowFixture {
 TEST_F(KeyboardTest, TabVisitsEveryControlOnceInReadingOrderAndShiftTabReturns)
 {
     play([&](CTarvikDlg& dialog) {
-        openSection(dialog, PollingHeader);
+        OpenSection(dialog, PollingHeader);
         const std::vector<unsigned> forwards = TabRound(dialog, *host);
         ASSERT_GE(forwards.size(), 20u);
         EXPECT_EQ(std::set<unsigned>(forwards.begin(), forwards.end()).size(), forwards.size()) << "each once";
@@ -92,12 +92,12 @@ TEST_F(KeyboardTest, TheFocusMarkAppearsOnlyOnceTheKeyboardIsUsed)
         clickControl(dialog, PollingHeader);
         EXPECT_EQ(dialog.FocusedControl(), nullptr) << "a click gives no keyboard focus";
 
-        host->keyDown(dialog.Window(), VirtualKey::Tab);
+        host->KeyDown(dialog.Window(), VirtualKey::Tab);
         ASSERT_NE(dialog.FocusedControl(), nullptr);
         const QImage after = host->snapshot(dialog.Window());
         const Rect r = dialog.FocusedControl()->GetRect();
         const QColor mark = after.pixelColor(r.left - 2, (r.top + r.bottom) / 2);
-        EXPECT_EQ(mark, QColor(redOf(kListSelectionColor), greenOf(kListSelectionColor), blueOf(kListSelectionColor)));
+        EXPECT_EQ(mark, QColor(RedOf(kListSelectionColor), GreenOf(kListSelectionColor), BlueOf(kListSelectionColor)));
         EXPECT_NE(before.pixelColor(r.left - 2, (r.top + r.bottom) / 2), mark);
     });
 }
@@ -107,37 +107,37 @@ TEST_F(KeyboardTest, SpaceReturnAndArrowsChangeTheProfileAndReachTheMouseAsClick
 {
     play([&](CTarvikDlg& dialog) {
         // A radio group: Space on 1000 Hz.
-        openSection(dialog, PollingHeader);
+        OpenSection(dialog, PollingHeader);
         focus(dialog, FirstPollingRate + 3);
-        EXPECT_TRUE(host->keyDown(dialog.Window(), VirtualKey::Space));
+        EXPECT_TRUE(host->KeyDown(dialog.Window(), VirtualKey::Space));
         EXPECT_EQ(TheSettings().CurrentProfile().PollingRateName, u"1000HZ");
         host->advance(AppTimer::ApplyPassDelayMs);
-        EXPECT_EQ(framesOf(Command::kPollingRate).size(), 1u);
+        EXPECT_EQ(FramesOf(Command::kPollingRate).size(), 1u);
 
         // A slider: Right moves one tick, End to the last.
-        openSection(dialog, DebounceHeader);
+        OpenSection(dialog, DebounceHeader);
         const auto* slider = dynamic_cast<const CSliderControl*>(dialog.FindControl(Debounce));
         ASSERT_NE(slider, nullptr);
         focus(dialog, Debounce);
         const int start = slider->CurrentIndex();
-        EXPECT_TRUE(host->keyDown(dialog.Window(), VirtualKey::Right));
+        EXPECT_TRUE(host->KeyDown(dialog.Window(), VirtualKey::Right));
         EXPECT_EQ(slider->CurrentIndex(), start + 1);
-        EXPECT_TRUE(host->keyDown(dialog.Window(), VirtualKey::End));
+        EXPECT_TRUE(host->KeyDown(dialog.Window(), VirtualKey::End));
         EXPECT_EQ(slider->CurrentIndex(), int(slider->Ticks().size()) - 1);
         // Past the end of the polling rate's pass, which the edit waits for.
         host->advance(AppTimer::ApplyPassDelayMs + 1000);
-        EXPECT_EQ(framesOf(Command::kDebounce).size(), 1u) << "one pass for the burst";
+        EXPECT_EQ(FramesOf(Command::kDebounce).size(), 1u) << "one pass for the burst";
 
         // A function box: Down opens its menu, Down and Return choose in it.
         focus(dialog, FirstFunctionBox + 2);
-        EXPECT_TRUE(host->keyDown(dialog.Window(), VirtualKey::Down));
-        CWndPopup* menu = openPopup(dialog);
+        EXPECT_TRUE(host->KeyDown(dialog.Window(), VirtualKey::Down));
+        CWndPopup* menu = OpenPopup(dialog);
         ASSERT_NE(menu, nullptr);
-        EXPECT_TRUE(host->keyDown(menu->Window(), VirtualKey::Down));
+        EXPECT_TRUE(host->KeyDown(menu->Window(), VirtualKey::Down));
         ASSERT_GE(menu->HoveredItem(), 0);
         const std::u16string chosen = menu->Items()[std::size_t(menu->HoveredItem())].text;
-        EXPECT_TRUE(host->keyDown(menu->Window(), VirtualKey::Return));
-        host->processPending();
+        EXPECT_TRUE(host->KeyDown(menu->Window(), VirtualKey::Return));
+        host->ProcessPending();
         EXPECT_EQ(dialog.FindControl(FirstFunctionBox + 2)->GetText(), chosen);
     });
 }
@@ -146,9 +146,9 @@ TEST_F(KeyboardTest, SpaceReturnAndArrowsChangeTheProfileAndReachTheMouseAsClick
 TEST_F(KeyboardTest, ArrowsMoveTheChoiceOfARadioGroup)
 {
     play([&](CTarvikDlg& dialog) {
-        openSection(dialog, PollingHeader);
+        OpenSection(dialog, PollingHeader);
         focus(dialog, FirstPollingRate);
-        EXPECT_TRUE(host->keyDown(dialog.Window(), VirtualKey::Space));
+        EXPECT_TRUE(host->KeyDown(dialog.Window(), VirtualKey::Space));
         EXPECT_EQ(TheSettings().CurrentProfile().PollingRateName, u"125HZ");
         // Reading order in the 2 × 2 block: 125 Hz, 1000 Hz (top row), 250 Hz, 500 Hz.
         const struct {
@@ -163,7 +163,7 @@ TEST_F(KeyboardTest, ArrowsMoveTheChoiceOfARadioGroup)
             {VirtualKey::Left, FirstPollingRate + 2, u"500HZ"},
         };
         for (const auto& step : steps) {
-            EXPECT_TRUE(host->keyDown(dialog.Window(), step.key));
+            EXPECT_TRUE(host->KeyDown(dialog.Window(), step.key));
             ASSERT_NE(dialog.FocusedControl(), nullptr);
             EXPECT_EQ(dialog.FocusedControl()->Id(), step.focused);
             EXPECT_EQ(TheSettings().CurrentProfile().PollingRateName, step.rate);
@@ -182,23 +182,23 @@ TEST_F(KeyboardTest, F2AndTheContextMenuKeyDoWhatADoubleAndARightClickDo)
         host->snapshot(dialog.Window());
         focus(dialog, FirstColorSlot);
         bool paletteOpened = false;
-        host->expectModal([&](WindowId window) {
-            paletteOpened = dynamic_cast<const CColorPaletteDlg*>(host->handlerOf(window)) != nullptr;
-            host->endModal(window, DialogResult::Cancel);
+        host->ExpectModal([&](WindowId window) {
+            paletteOpened = dynamic_cast<const CColorPaletteDlg*>(host->HandlerOf(window)) != nullptr;
+            host->EndModal(window, DialogResult::Cancel);
         });
-        EXPECT_TRUE(host->keyDown(dialog.Window(), VirtualKey::F1 + 1));
+        EXPECT_TRUE(host->KeyDown(dialog.Window(), VirtualKey::F1 + 1));
         host->advance(AppTimer::ColorSlotDelayMs + AppTimer::ApplyPassDelayMs);
         EXPECT_TRUE(paletteOpened);
 
         focus(dialog, ProfileList);
-        EXPECT_TRUE(host->keyDown(dialog.Window(), VirtualKey::Space));
-        CWndPopup* list = openPopup(dialog);
+        EXPECT_TRUE(host->KeyDown(dialog.Window(), VirtualKey::Space));
+        CWndPopup* list = OpenPopup(dialog);
         ASSERT_NE(list, nullptr);
         // Past the list's title row to the first profile.
-        EXPECT_TRUE(host->keyDown(list->Window(), VirtualKey::Down));
-        EXPECT_TRUE(host->keyDown(list->Window(), VirtualKey::Down));
-        EXPECT_TRUE(host->keyDown(list->Window(), VirtualKey::Apps));
-        host->processPending();
+        EXPECT_TRUE(host->KeyDown(list->Window(), VirtualKey::Down));
+        EXPECT_TRUE(host->KeyDown(list->Window(), VirtualKey::Down));
+        EXPECT_TRUE(host->KeyDown(list->Window(), VirtualKey::Apps));
+        host->ProcessPending();
         bool profileMenu = false;
         for (int slot = 0; slot < CDlgBase::kPopupSlotCount; ++slot)
             profileMenu = profileMenu || dynamic_cast<CProfileRKeyPopup*>(dialog.Popup(slot)) != nullptr;
@@ -210,17 +210,17 @@ TEST_F(KeyboardTest, EscapeClosesAMenuAndLeavesTheMainWindowOpen)
 {
     play([&](CTarvikDlg& dialog) {
         focus(dialog, FirstFunctionBox);
-        EXPECT_TRUE(host->keyDown(dialog.Window(), VirtualKey::Return));
-        CWndPopup* menu = openPopup(dialog);
+        EXPECT_TRUE(host->KeyDown(dialog.Window(), VirtualKey::Return));
+        CWndPopup* menu = OpenPopup(dialog);
         ASSERT_NE(menu, nullptr);
         const std::u16string before = dialog.FindControl(FirstFunctionBox)->GetText();
-        EXPECT_TRUE(host->keyDown(menu->Window(), VirtualKey::Escape));
-        host->processPending();
-        EXPECT_EQ(openPopup(dialog), nullptr);
+        EXPECT_TRUE(host->KeyDown(menu->Window(), VirtualKey::Escape));
+        host->ProcessPending();
+        EXPECT_EQ(OpenPopup(dialog), nullptr);
         EXPECT_EQ(dialog.FindControl(FirstFunctionBox)->GetText(), before);
-        EXPECT_TRUE(host->keyDown(dialog.Window(), VirtualKey::Escape));
+        EXPECT_TRUE(host->KeyDown(dialog.Window(), VirtualKey::Escape));
         EXPECT_TRUE(host->isWindow(dialog.Window()));
-        EXPECT_EQ(host->activeModalRuns(), 1);
+        EXPECT_EQ(host->ActiveModalRuns(), 1);
     });
 }
 
@@ -241,8 +241,8 @@ TEST_P(ScreenReaderTest, EveryControlThatTakesTheFocusHasANameAndTheFocusIsAnnou
 {
     play([&](CTarvikDlg& dialog) {
         for (unsigned header : {DpiHeader, LightingHeader, PollingHeader, LiftOffHeader, DebounceHeader})
-            openSection(dialog, header);
-        const std::vector<AccessibleElement> elements = dialog.accessibleElements();
+            OpenSection(dialog, header);
+        const std::vector<AccessibleElement> elements = dialog.AccessibleElements();
         int focusable = 0;
         for (const AccessibleElement& element : elements) {
             if (!element.states.focusable)
@@ -253,12 +253,12 @@ TEST_P(ScreenReaderTest, EveryControlThatTakesTheFocusHasANameAndTheFocusIsAnnou
         }
         EXPECT_GE(focusable, 30);
 
-        (void)host->takeAccessibleEvents();
-        host->keyDown(dialog.Window(), VirtualKey::Tab);
-        const auto events = host->takeAccessibleEvents();
+        (void)host->TakeAccessibleEvents();
+        host->KeyDown(dialog.Window(), VirtualKey::Tab);
+        const auto events = host->TakeAccessibleEvents();
         ASSERT_FALSE(events.empty());
         EXPECT_EQ(events.back().change, AccessibleChange::Focus);
-        const std::vector<AccessibleElement> now = dialog.accessibleElements();
+        const std::vector<AccessibleElement> now = dialog.AccessibleElements();
         ASSERT_LT(std::size_t(events.back().index), now.size());
         EXPECT_TRUE(now[std::size_t(events.back().index)].states.focused);
     });
@@ -272,7 +272,7 @@ INSTANTIATE_TEST_SUITE_P(EveryLanguage, ScreenReaderTest,
 TEST_F(KeyboardTest, TheBatteryGaugeReportsItsCharge)
 {
     play([&](CTarvikDlg& dialog) {
-        for (const AccessibleElement& element : dialog.accessibleElements()) {
+        for (const AccessibleElement& element : dialog.AccessibleElements()) {
             if (element.role != AccessibleRole::ProgressBar)
                 continue;
             EXPECT_EQ(element.name, UiText(AppText::BatteryPanel));

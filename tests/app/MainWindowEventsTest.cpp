@@ -29,35 +29,35 @@ struct MainWindowEventsTest : test::MainWindowFixture {};
 TEST_F(MainWindowEventsTest, APollingRateClickSendsOneFrameAndReachesTheProfileFileTenSecondsLater)
 {
     play([&](CTarvikDlg& dialog) {
-        openSection(dialog, PollingHeader);
+        OpenSection(dialog, PollingHeader);
         const std::int64_t clicked = host->now();
         clickControl(dialog, FirstPollingRate + 3);
         EXPECT_EQ(TheSettings().CurrentProfile().PollingRateName, u"1000HZ");
         host->advance(AppTimer::ApplyPassDelayMs);
-        const auto polling = framesOf(Command::kPollingRate);
+        const auto polling = FramesOf(Command::kPollingRate);
         ASSERT_EQ(mouse->frames().size(), 1u) << "only the polling frame differs from what the mouse holds";
         ASSERT_EQ(polling.size(), 1u);
         EXPECT_EQ(polling[0].bytes[Frame::kPayloadAt], 1) << "one millisecond between reports";
         EXPECT_EQ(polling[0].timeMs, clicked + AppTimer::ApplyPassDelayMs);
 
         host->advance(AppTimer::DeferredSaveDelayMs - 100);
-        EXPECT_EQ(profileFileText(0).find(u"1000HZ"), std::u16string::npos) << "not saved before 10 s";
+        EXPECT_EQ(ProfileFileText(0).find(u"1000HZ"), std::u16string::npos) << "not saved before 10 s";
         host->advance(200);
-        EXPECT_NE(profileFileText(0).find(u"PollingRateName=1000HZ"), std::u16string::npos);
+        EXPECT_NE(ProfileFileText(0).find(u"PollingRateName=1000HZ"), std::u16string::npos);
     });
 }
 
 TEST_F(MainWindowEventsTest, ABurstOfEditsLeadsToOneApplyPass)
 {
     play([&](CTarvikDlg& dialog) {
-        openSection(dialog, PollingHeader);
+        OpenSection(dialog, PollingHeader);
         for (unsigned rate : {1u, 2u, 3u}) {
             clickControl(dialog, FirstPollingRate + rate);
             host->advance(AppTimer::ApplyPassDelayMs - 5);
         }
         EXPECT_TRUE(mouse->frames().empty());
         host->advance(10);
-        const auto polling = framesOf(Command::kPollingRate);
+        const auto polling = FramesOf(Command::kPollingRate);
         ASSERT_EQ(polling.size(), 1u);
         EXPECT_EQ(polling[0].bytes[Frame::kPayloadAt], 1);
     });
@@ -65,26 +65,26 @@ TEST_F(MainWindowEventsTest, ABurstOfEditsLeadsToOneApplyPass)
 
 TEST_F(MainWindowEventsTest, RequestsWaitWhileTheWindowMayNotShowAndNothingIsLost)
 {
-    writeStartMode(u"2"); // neither shown nor linked until the mouse says so
+    WriteStartMode(u"2"); // neither shown nor linked until the mouse says so
     mouse->setLinked(false);
     play([&](CTarvikDlg& dialog) {
         ASSERT_FALSE(dialog.Shown());
         TheSettings().CurrentProfile().PollingRateValue = {3, 0, 0};
         dialog.RequestApply({.dpiAndLighting = true});
         host->advance(1000);
-        EXPECT_TRUE(framesOf(Command::kPollingRate).empty());
+        EXPECT_TRUE(FramesOf(Command::kPollingRate).empty());
         EXPECT_TRUE(dialog.PendingRequests().dpiAndLighting);
 
         // The link comes up and the tray asks for the window; the next request carries the
         // waiting one with it.
         mouse->setLinked(true);
         platform->tray().doubleClick();
-        host->processPending();
+        host->ProcessPending();
         ASSERT_TRUE(dialog.Shown());
         // The pass still follows the start-up enumeration: it shows no progress.
         dialog.RequestApply({.powerSaving = true});
         host->advance(AppTimer::ApplyPassDelayMs);
-        EXPECT_EQ(framesOf(Command::kPollingRate).size(), 1u);
+        EXPECT_EQ(FramesOf(Command::kPollingRate).size(), 1u);
         EXPECT_FALSE(dialog.PendingRequests().dpiAndLighting);
     });
 }
@@ -95,7 +95,7 @@ TEST_F(MainWindowEventsTest, APassThatSendsNothingShowsNoProgress)
         dialog.RequestApply({.keyAssignments = true, .dpiAndLighting = true, .powerSaving = true});
         host->advance(AppTimer::ApplyPassDelayMs);
         EXPECT_TRUE(mouse->frames().empty());
-        EXPECT_EQ(host->unplayedModalScripts(), 0u);
+        EXPECT_EQ(host->UnplayedModalScripts(), 0u);
         EXPECT_TRUE(dialog.DeferredSavePending());
     });
 }
@@ -116,7 +116,7 @@ TEST_F(MainWindowEventsTest, TheLastEnabledDpiLevelCannotBeDisabled)
         ASSERT_NE(check, nullptr);
         EXPECT_TRUE(check->IsChecked()) << "its check goes back on";
         host->advance(AppTimer::ApplyPassDelayMs);
-        EXPECT_EQ(framesOf(Command::kDpiLevels).size(), 1u);
+        EXPECT_EQ(FramesOf(Command::kDpiLevels).size(), 1u);
     });
 }
 
@@ -133,10 +133,10 @@ TEST_F(MainWindowEventsTest, AColorSlotTogglesAfterItsDelayAndKeepsTheModesMinim
         EXPECT_EQ(profile.Lighting1ColorSelected[6][0], 1) << "a click waits for a possible double click";
         host->advance(1 + AppTimer::ApplyPassDelayMs);
         EXPECT_EQ(profile.Lighting1ColorSelected[6][0], 0);
-        EXPECT_EQ(framesOf(Command::kLighting).size(), 1u);
+        EXPECT_EQ(FramesOf(Command::kLighting).size(), 1u);
 
         // Two left: a third unselect is refused with its text and the slot stays selected.
-        expectAttention(AppText::TwoColorSlotsNeeded);
+        ExpectAttention(AppText::TwoColorSlotsNeeded);
         clickControl(dialog, FirstColorSlot + 1);
         host->advance(AppTimer::ColorSlotDelayMs + AppTimer::ApplyPassDelayMs);
         EXPECT_EQ(profile.Lighting1ColorSelected[6][1], 1);
@@ -149,14 +149,14 @@ TEST_F(MainWindowEventsTest, AColorSlotTogglesAfterItsDelayAndKeepsTheModesMinim
 TEST_F(MainWindowEventsTest, DraggingTheDebounceSliderSendsOnlyWhenReleased)
 {
     play([&](CTarvikDlg& dialog) {
-        openSection(dialog, DebounceHeader);
+        OpenSection(dialog, DebounceHeader);
         host->snapshot(dialog.Window());
         const auto* slider = dynamic_cast<const CSliderControl*>(dialog.FindControl(Debounce));
         ASSERT_NE(slider, nullptr);
         const Rect thumb = slider->ThumbRect();
         const Point start{(thumb.left + thumb.right) / 2, (thumb.top + thumb.bottom) / 2};
         host->mouseMove(dialog.Window(), start);
-        host->mouseDown(dialog.Window(), start);
+        host->MouseDown(dialog.Window(), start);
         const int target = slider->Ticks()[7];
         host->mouseMove(dialog.Window(), {target, start.y}, MouseFlags::LeftButton);
         host->advance(100);
@@ -168,10 +168,10 @@ TEST_F(MainWindowEventsTest, DraggingTheDebounceSliderSendsOnlyWhenReleased)
 
         // Released far below the slider, outside it: what it changed still goes out.
         host->mouseMove(dialog.Window(), {target, start.y + 400}, MouseFlags::LeftButton);
-        host->mouseUp(dialog.Window(), {target, start.y + 400});
+        host->MouseUp(dialog.Window(), {target, start.y + 400});
         host->advance(AppTimer::ApplyPassDelayMs);
         EXPECT_EQ(GeneralNumber(TheSettings().CurrentProfile(), GeneralField::KeyDebounce), 14);
-        EXPECT_EQ(framesOf(Command::kDebounce).size(), 1u);
+        EXPECT_EQ(FramesOf(Command::kDebounce).size(), 1u);
     });
 }
 
@@ -181,13 +181,13 @@ TEST_F(MainWindowEventsTest, AssigningAwayTheOnlyLeftClickIsRevertedWithAWarning
         ProfileSettings& profile = TheSettings().CurrentProfile();
         const PopupResult right{UiText(21), {FunctionType::kMouseButton, MouseButtonBit::kRight, 0}};
         // Button 1 holds the only left click by default.
-        expectAttention(AppText::LeftClickNeeded);
+        ExpectAttention(AppText::LeftClickNeeded);
         host->send(dialog.Window(), MainMessage::FunctionChosen, FirstFunctionBox, ResultParam(right));
         EXPECT_EQ(profile.buttons[0].Value, (KeyAssignment{0x10, 0x01, 0x00}));
         EXPECT_EQ(dialog.FindControl(FirstFunctionBox)->GetText(), UiText(AppText::LeftClick));
         host->advance(AppTimer::LeftClickWarningDelayMs + AppTimer::ApplyPassDelayMs);
-        EXPECT_EQ(host->unplayedModalScripts(), 0u);
-        EXPECT_TRUE(framesOf(Command::kKeyAssignment).empty()) << "no download";
+        EXPECT_EQ(host->UnplayedModalScripts(), 0u);
+        EXPECT_TRUE(FramesOf(Command::kKeyAssignment).empty()) << "no download";
 
         // With another left click the assignment stands and goes to the mouse.
         const PopupResult left{UiText(20), {FunctionType::kMouseButton, MouseButtonBit::kLeft, 0x05}};
@@ -196,7 +196,7 @@ TEST_F(MainWindowEventsTest, AssigningAwayTheOnlyLeftClickIsRevertedWithAWarning
         host->advance(AppTimer::ApplyPassDelayMs);
         EXPECT_EQ(profile.buttons[0].Value, (KeyAssignment{0x10, 0x02, 0x00}));
         EXPECT_EQ(dialog.FindControl(FirstFunctionBox)->GetText(), UiText(21));
-        EXPECT_FALSE(framesOf(Command::kKeyAssignment).empty());
+        EXPECT_FALSE(FramesOf(Command::kKeyAssignment).empty());
     });
 }
 
@@ -214,7 +214,7 @@ TEST_F(MainWindowEventsTest, AFunctionMenuChoiceOnTheSpareBoxChangesOnlyItsCapti
 
 TEST_F(MainWindowEventsTest, TheBatteryShowsItsPercentAndClimbsInQuartersWhileCharging)
 {
-    mouse->setBattery(64);
+    mouse->SetBattery(64);
     play([&](CTarvikDlg& dialog) {
         host->advance(21 * AppTimer::StatusPollPeriodMs);
         const auto* text = dynamic_cast<const CStaticText*>(dialog.FindControl(BatteryPercent));
@@ -226,11 +226,11 @@ TEST_F(MainWindowEventsTest, TheBatteryShowsItsPercentAndClimbsInQuartersWhileCh
         EXPECT_EQ(gauge->mode, BatteryMode::Level);
 
         // An idle tick repaints nothing.
-        host->takeInvalidated(dialog.Window());
+        host->TakeInvalidated(dialog.Window());
         host->advance(AppTimer::StatusPollPeriodMs);
-        EXPECT_TRUE(host->takeInvalidated(dialog.Window()).empty());
+        EXPECT_TRUE(host->TakeInvalidated(dialog.Window()).empty());
 
-        mouse->setChargeByte(1);
+        mouse->SetChargeByte(1);
         host->advance(21 * AppTimer::StatusPollPeriodMs);
         EXPECT_FALSE(text->IsVisible()) << "no percentage while charging";
         std::vector<int> steps;
@@ -242,7 +242,7 @@ TEST_F(MainWindowEventsTest, TheBatteryShowsItsPercentAndClimbsInQuartersWhileCh
         for (std::size_t i = 1; i < steps.size(); ++i)
             EXPECT_EQ(steps[i], steps[i - 1] == 100 ? 25 : steps[i - 1] + 25);
 
-        mouse->setChargeByte(2);
+        mouse->SetChargeByte(2);
         host->advance(21 * AppTimer::StatusPollPeriodMs);
         EXPECT_EQ(text->Caption(), u"100%");
         EXPECT_EQ(gauge->mode, BatteryMode::Full);
@@ -251,21 +251,21 @@ TEST_F(MainWindowEventsTest, TheBatteryShowsItsPercentAndClimbsInQuartersWhileCh
 
 TEST_F(MainWindowEventsTest, ASingleTrayClickActsAsTheDoubleClick)
 {
-    writeStartMode(u"1");
+    WriteStartMode(u"1");
     play([&](CTarvikDlg& dialog) {
-        host->processPending();
+        host->ProcessPending();
         host->hide(dialog.Window());
         platform->tray().click();
-        host->processPending();
+        host->ProcessPending();
         EXPECT_TRUE(host->windowState(dialog.Window()).visible) << "the status query found a live link";
     });
 }
 
 TEST_F(MainWindowEventsTest, TheTrayMenusFirstRowShowsTheHiddenWindowWhileADismissedMenuLeavesItHidden)
 {
-    writeStartMode(u"1");
+    WriteStartMode(u"1");
     play([&](CTarvikDlg& dialog) {
-        host->processPending();
+        host->ProcessPending();
         const struct {
             const char* name;
             std::optional<int> answer;
@@ -277,23 +277,23 @@ TEST_F(MainWindowEventsTest, TheTrayMenusFirstRowShowsTheHiddenWindowWhileADismi
         for (const auto& c : cases) {
             host->hide(dialog.Window());
             if (c.answer)
-                platform->tray().answerMenu(*c.answer);
+                platform->tray().AnswerMenu(*c.answer);
             platform->tray().rightClick();
-            host->processPending();
+            host->ProcessPending();
             EXPECT_EQ(host->windowState(dialog.Window()).visible, c.visible) << c.name;
         }
-        ASSERT_TRUE(platform->tray().lastMenu().has_value());
+        ASSERT_TRUE(platform->tray().LastMenu().has_value());
         std::vector<int> commands;
-        for (const MenuItem& row : *platform->tray().lastMenu())
+        for (const MenuItem& row : *platform->tray().LastMenu())
             commands.push_back(row.command);
         EXPECT_EQ(commands, (std::vector<int>{TrayCommand::Show, 0, TrayCommand::Exit}));
-        EXPECT_EQ(platform->tray().lastMenu()->back().text, UiText(AppText::TrayExit));
+        EXPECT_EQ(platform->tray().LastMenu()->back().text, UiText(AppText::TrayExit));
     });
 }
 
 TEST_F(MainWindowEventsTest, WithoutANotificationAreaTheWindowIsMinimisedInsteadOfHidden)
 {
-    platform->tray().setAvailable(false);
+    platform->tray().SetAvailable(false);
     play([&](CTarvikDlg& dialog) {
         clickControl(dialog, Hide);
         const WindowState state = host->windowState(dialog.Window());
@@ -304,48 +304,48 @@ TEST_F(MainWindowEventsTest, WithoutANotificationAreaTheWindowIsMinimisedInstead
 TEST_F(MainWindowEventsTest, TheSupportWordTypedTwiceShowsTheContact)
 {
     play([&](CTarvikDlg& dialog) {
-        host->expectModal([this](WindowId window) {
-            const auto* notice = dynamic_cast<const CAttentionDlg*>(host->handlerOf(window));
+        host->ExpectModal([this](WindowId window) {
+            const auto* notice = dynamic_cast<const CAttentionDlg*>(host->HandlerOf(window));
             ASSERT_NE(notice, nullptr);
             EXPECT_NE(notice->Message().find(kSupportContact), std::u16string::npos);
-            host->endModal(window, DialogResult::Ok);
+            host->EndModal(window, DialogResult::Ok);
         });
         const std::u16string word = kSupportWord;
         for (int round = 0; round < 2; ++round)
             for (const char16_t letter : word)
-                EXPECT_FALSE(host->keyDown(dialog.Window(), int(letter)));
-        EXPECT_EQ(host->unplayedModalScripts(), 0u);
-        EXPECT_TRUE(host->keyDown(dialog.Window(), VirtualKey::Return)) << "Enter is consumed";
-        EXPECT_TRUE(host->keyDown(dialog.Window(), VirtualKey::Escape));
+                EXPECT_FALSE(host->KeyDown(dialog.Window(), int(letter)));
+        EXPECT_EQ(host->UnplayedModalScripts(), 0u);
+        EXPECT_TRUE(host->KeyDown(dialog.Window(), VirtualKey::Return)) << "Enter is consumed";
+        EXPECT_TRUE(host->KeyDown(dialog.Window(), VirtualKey::Escape));
     });
 }
 
 TEST_F(MainWindowEventsTest, TheLaunchButtonsStartTheDesktopsMouseSettings)
 {
     play([&](CTarvikDlg& dialog) {
-        openSection(dialog, PointerHeader);
+        OpenSection(dialog, PointerHeader);
         clickControl(dialog, MouseSettings);
-        EXPECT_EQ(platform->shell().mouseSettingsOpened(), 1);
+        EXPECT_EQ(platform->shell().MouseSettingsOpened(), 1);
         // A desktop without a settings program of its own: the click says so instead of nothing.
-        platform->shell().setMouseSettingsProgram(false);
-        expectAttention(AppText::NoMouseSettingsProgram);
+        platform->shell().SetMouseSettingsProgram(false);
+        ExpectAttention(AppText::NoMouseSettingsProgram);
         clickControl(dialog, MouseSettings);
-        EXPECT_EQ(platform->shell().mouseSettingsOpened(), 2);
-        EXPECT_EQ(host->unplayedModalScripts(), 0u);
+        EXPECT_EQ(platform->shell().MouseSettingsOpened(), 2);
+        EXPECT_EQ(host->UnplayedModalScripts(), 0u);
     });
 }
 
 TEST_F(MainWindowEventsTest, AnEditPendingAtExitReachesTheMouseAndTheDisk)
 {
     play([&](CTarvikDlg& dialog) {
-        openSection(dialog, PollingHeader);
+        OpenSection(dialog, PollingHeader);
         clickControl(dialog, FirstPollingRate);
         clickControl(dialog, Close); // before the 20 ms are over
     });
-    const auto polling = framesOf(Command::kPollingRate);
+    const auto polling = FramesOf(Command::kPollingRate);
     ASSERT_EQ(polling.size(), 1u);
     EXPECT_EQ(polling[0].bytes[Frame::kPayloadAt], 8) << "125 Hz: eight milliseconds between reports";
-    EXPECT_NE(profileFileText(0).find(u"PollingRateName=125HZ"), std::u16string::npos);
+    EXPECT_NE(ProfileFileText(0).find(u"PollingRateName=125HZ"), std::u16string::npos);
 }
 
 TEST_F(MainWindowEventsTest, FactoryResetWithoutAWayToTheMouseSaysSoAndKeepsTheProfile)
@@ -354,8 +354,8 @@ TEST_F(MainWindowEventsTest, FactoryResetWithoutAWayToTheMouseSaysSoAndKeepsTheP
     play([&](CTarvikDlg& dialog) {
         ProfileSettings& profile = TheSettings().CurrentProfile();
         profile.PollingRateValue = {2, 0, 0};
-        host->expectModal([this](WindowId window) { host->endModal(window, DialogResult::Ok); });
-        expectAttention(AppText::NoMouseFound);
+        host->ExpectModal([this](WindowId window) { host->EndModal(window, DialogResult::Ok); });
+        ExpectAttention(AppText::NoMouseFound);
         clickControl(dialog, FactoryReset);
         EXPECT_EQ(profile.PollingRateValue[0], 2);
         EXPECT_EQ(mouse->factoryResets(), 0);
@@ -368,14 +368,14 @@ TEST_F(MainWindowEventsTest, FactoryResetRestoresTheDefaultsButKeepsTheName)
         ProfileSettings& profile = TheSettings().CurrentProfile();
         SetProfileName(profile, u"Mine");
         profile.PollingRateValue = {0, 0, 0};
-        host->expectModal([this](WindowId window) { host->endModal(window, DialogResult::Ok); });
-        expectProgressBar();
+        host->ExpectModal([this](WindowId window) { host->EndModal(window, DialogResult::Ok); });
+        ExpectProgressBar();
         clickControl(dialog, FactoryReset);
         EXPECT_EQ(mouse->factoryResets(), 1);
         EXPECT_EQ(ProfileName(profile), u"Mine");
         EXPECT_EQ(profile.PollingRateValue[0], 2) << "the default rate is back";
-        EXPECT_NE(profileFileText(0).find(u"Mine"), std::u16string::npos);
-        mouse->clearFrames();
+        EXPECT_NE(ProfileFileText(0).find(u"Mine"), std::u16string::npos);
+        mouse->ClearFrames();
         dialog.RequestApply({.keyAssignments = true, .dpiAndLighting = true, .powerSaving = true});
         host->advance(AppTimer::ApplyPassDelayMs);
         EXPECT_TRUE(mouse->frames().empty()) << "the caches hold what the mouse now has";
@@ -390,7 +390,7 @@ TEST_F(MainWindowEventsTest, UnpluggingTheMouseInTheMiddleOfAPassEndsTheProgramW
         profile.DPIOffOnFlagValue = 0x03;
         profile.Lighting1ModeValue = {4, 0, 0};
         bool unplugged = false;
-        mouse->setFrameHook([&](const ReceivedFrame&) {
+        mouse->SetFrameHook([&](const ReceivedFrame&) {
             if (!unplugged) {
                 unplugged = true;
                 mouse->unplug(DeviceIdentity::Cable);
@@ -398,9 +398,9 @@ TEST_F(MainWindowEventsTest, UnpluggingTheMouseInTheMiddleOfAPassEndsTheProgramW
         });
         dialog.RequestApply({.dpiAndLighting = true});
         host->advance(AppTimer::ApplyPassDelayMs);
-        host->processPending();
+        host->ProcessPending();
         EXPECT_TRUE(unplugged);
-        EXPECT_TRUE(host->quitPosted()) << "without its mouse the program ends";
+        EXPECT_TRUE(host->QuitPosted()) << "without its mouse the program ends";
     });
     ResetSettingsStores();
     ASSERT_TRUE(TheSettings().LoadConfiguration(dataFolder()));
@@ -418,9 +418,9 @@ TEST_F(MainWindowEventsTest, ADoubleClickOnAColorSlotEditsItsColorAndKeepsTheSel
         const Rect r = dialog.FindControl(FirstColorSlot)->GetRect();
         const Point middle{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
         bool paletteOpened = false;
-        host->expectModal([&](WindowId window) {
-            paletteOpened = dynamic_cast<const CColorPaletteDlg*>(host->handlerOf(window)) != nullptr;
-            host->endModal(window, DialogResult::Cancel);
+        host->ExpectModal([&](WindowId window) {
+            paletteOpened = dynamic_cast<const CColorPaletteDlg*>(host->HandlerOf(window)) != nullptr;
+            host->EndModal(window, DialogResult::Cancel);
         });
         // A double click as the desktop delivers it: a click, then the second press as a double
         // click; its release goes to the colour dialog that the double click opened.
@@ -438,33 +438,33 @@ TEST_F(MainWindowEventsTest, ChooserResultsBecomeTheRememberedButtonsFunction)
     play([&](CTarvikDlg& dialog) {
         ProfileSettings& profile = TheSettings().CurrentProfile();
         // The rapid-fire chooser is opened for button 3 and reports its choice.
-        host->expectModal([&](WindowId window) {
+        host->ExpectModal([&](WindowId window) {
             const PopupResult fire{UiText(26), {0x30, 0x0A, 0x02}};
             host->send(dialog.Window(), ChooserMessage::RapidFireChosen, 0, ResultParam(fire));
-            host->endModal(window, DialogResult::Ok);
+            host->EndModal(window, DialogResult::Ok);
         });
         host->send(dialog.Window(), ChooserMessage::RememberForRapidFire, FirstFunctionBox + 2, 0);
-        host->processPending();
+        host->ProcessPending();
         host->advance(AppTimer::ApplyPassDelayMs);
         EXPECT_EQ(profile.buttons[2].Value, (KeyAssignment{0x30, 0x0A, 0x02}));
         EXPECT_EQ(dialog.FindControl(FirstFunctionBox + 2)->GetText(), UiText(26));
-        EXPECT_EQ(framesOf(Command::kKeyAssignment).size(), 1u);
+        EXPECT_EQ(FramesOf(Command::kKeyAssignment).size(), 1u);
 
         // Quick launch keeps the program's path with the button and goes to the mouse too.
-        host->expectModal([&](WindowId window) {
+        host->ExpectModal([&](WindowId window) {
             const PopupResult launch{u"tool", {0x0F, 0x00, 0x00}};
             const std::u16string path = u"/usr/bin/tool";
             host->send(dialog.Window(), ChooserMessage::QuickLaunchChosen, PathParam(path), ResultParam(launch));
-            host->endModal(window, DialogResult::Ok);
+            host->EndModal(window, DialogResult::Ok);
         });
         host->send(dialog.Window(), ChooserMessage::RememberForQuickLaunch, FirstFunctionBox + 3, 0);
-        host->processPending();
+        host->ProcessPending();
         // The pass of the rapid fire ends with the mouse's pause after its frame; this one follows.
         host->advance(AppTimer::ApplyPassDelayMs + Pacing::kAfterCommandMs);
         EXPECT_EQ(profile.buttons[3].Value, (KeyAssignment{0x0F, 0x00, 0x00}));
         EXPECT_EQ(profile.buttons[3].MacroKey.name, u"/usr/bin/tool");
-        EXPECT_EQ(framesOf(Command::kKeyAssignment).size(), 2u);
-        EXPECT_EQ(host->unplayedModalScripts(), 0u);
+        EXPECT_EQ(FramesOf(Command::kKeyAssignment).size(), 2u);
+        EXPECT_EQ(host->UnplayedModalScripts(), 0u);
     });
 }
 
@@ -475,20 +475,20 @@ TEST_F(MainWindowEventsTest, AMacroChosenForAButtonBecomesItsFunctionAndGoesToTh
         ASSERT_EQ(TheMacroLibrary().addMacro(u"Greet", location), AddResult::Added);
         MacroKey& macro = *TheMacroLibrary().itemAt(location)->macro;
         ASSERT_TRUE(macro.insertAction(0, MacroAction{{0x41, 0, 0, 0}}));
-        host->expectModal([&](WindowId window) {
+        host->ExpectModal([&](WindowId window) {
             SelectedMacroLocation() = location; // the user picks it in the chooser
             host->send(dialog.Window(), MacroMessage::MacroChosen, 0, 0);
-            host->endModal(window, DialogResult::Ok);
+            host->EndModal(window, DialogResult::Ok);
         });
         host->send(dialog.Window(), PopupMessage::RememberForMacro, FirstFunctionBox + 4, 0);
-        host->processPending();
+        host->ProcessPending();
         host->advance(AppTimer::ApplyPassDelayMs);
         const ButtonAssignment& button = TheSettings().CurrentProfile().buttons[4];
         EXPECT_EQ(button.Value.type, FunctionType::kMacro);
         EXPECT_EQ(button.MacroKey.MacroActionNum(), 1u);
         EXPECT_EQ(dialog.FindControl(FirstFunctionBox + 4)->GetText(), button.Name);
         EXPECT_NE(button.Name.find(u"Greet"), std::u16string::npos);
-        EXPECT_FALSE(framesOf(Command::kKeyAssignment).empty());
+        EXPECT_FALSE(FramesOf(Command::kKeyAssignment).empty());
     });
 }
 

@@ -23,11 +23,11 @@ struct MainWindowFixture : AppFixture {
 
     MainWindowFixture()
     {
-        writeStartMode(u"0");
-        platform = platformAt(home);
+        WriteStartMode(u"0");
+        platform = PlatformAt(home);
         host = &platform->host();
         mouse = std::make_unique<VirtualMouse>(*host);
-        platform->setHidTransport(*mouse);
+        platform->SetHidTransport(*mouse);
         mouse->plug(DeviceIdentity::Cable);
     }
 
@@ -36,7 +36,7 @@ struct MainWindowFixture : AppFixture {
     {
         run(*platform, [&](CTarvikDlg& dialog) {
             host->advance(AppTimer::ConnectionCheckDelayMs);
-            mouse->clearFrames();
+            mouse->ClearFrames();
             script(dialog);
         });
     }
@@ -50,26 +50,26 @@ struct MainWindowFixture : AppFixture {
         const Rect r = control->GetRect();
         host->click(dialog.Window(), {(r.left + r.right) / 2, (r.top + r.bottom) / 2});
     }
-    void openSection(CTarvikDlg& dialog, unsigned header)
+    void OpenSection(CTarvikDlg& dialog, unsigned header)
     {
         const auto* check = dynamic_cast<const CCheckButton*>(dialog.FindControl(header));
         if (check && !check->IsChecked())
             clickControl(dialog, header);
     }
 
-    void expectProgressBar() { AppFixture::expectProgressBar(*host); }
+    void ExpectProgressBar() { AppFixture::ExpectProgressBar(*host); }
     // An attention dialog that must say `text`; it is closed with OK.
-    void expectAttention(int text)
+    void ExpectAttention(int text)
     {
-        host->expectModal([this, text](WindowId window) {
-            const auto* notice = dynamic_cast<const CAttentionDlg*>(host->handlerOf(window));
+        host->ExpectModal([this, text](WindowId window) {
+            const auto* notice = dynamic_cast<const CAttentionDlg*>(host->HandlerOf(window));
             ASSERT_NE(notice, nullptr);
             EXPECT_EQ(notice->Message(), UiText(text));
-            host->endModal(window, DialogResult::Ok);
+            host->EndModal(window, DialogResult::Ok);
         });
     }
 
-    std::vector<ReceivedFrame> framesOf(std::uint8_t command) const
+    std::vector<ReceivedFrame> FramesOf(std::uint8_t command) const
     {
         std::vector<ReceivedFrame> found;
         for (const ReceivedFrame& frame : mouse->frames())
@@ -79,11 +79,11 @@ struct MainWindowFixture : AppFixture {
     }
 
     // The current profile as the program last wrote it to its slot file.
-    std::u16string profileFileText(int slot) const
+    std::u16string ProfileFileText(int slot) const
     {
-        return fileText(dataFolder() / "config" / ("default" + std::to_string(slot) + ".psf"));
+        return FileText(dataFolder() / "config" / ("default" + std::to_string(slot) + ".psf"));
     }
-    static std::u16string fileText(const std::filesystem::path& path)
+    static std::u16string FileText(const std::filesystem::path& path)
     {
         std::u16string text;
         std::FILE* f = std::fopen(path.c_str(), "rb");

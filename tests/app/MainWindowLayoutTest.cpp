@@ -28,7 +28,7 @@ constexpr std::uint16_t kWideRangeSensor = 0x3335;
 struct MainWindowLayoutTest : test::AppFixture {
     // Starts the program with its window open, on a screen that gives the UI scale, and runs
     // `whileRunning` after the first paint.
-    void runShown(float scale, std::uint16_t sensor, const std::function<void(CTarvikDlg&, HeadlessWindowHost&)>& body)
+    void RunShown(float scale, std::uint16_t sensor, const std::function<void(CTarvikDlg&, HeadlessWindowHost&)>& body)
     {
         ResetSettingsStores();
         std::filesystem::create_directories(dataFolder() / "config");
@@ -37,8 +37,8 @@ struct MainWindowLayoutTest : test::AppFixture {
         configuration.SetValue(ConfigKey::NeedPassword, u"0");
         configuration.SetHexCode(ConfigKey::Sensor, sensor);
         ASSERT_TRUE(WriteConfigurationFile(configFile(), configuration));
-        auto platform = platformAt(home);
-        setScreenForScale(platform->host(), scale);
+        auto platform = PlatformAt(home);
+        SetScreenForScale(platform->host(), scale);
         run(*platform, [&](CTarvikDlg& dialog) {
             ASSERT_EQ(UiScale(), scale);
             (void)platform->host().snapshot(dialog.Window());
@@ -111,7 +111,7 @@ const ControlCase kControlCases[] = {
 TEST_F(MainWindowLayoutTest, EveryControlStandsInItsListAtItsScaledPlace)
 {
     for (const float scale : {1.0f, 1.5f}) {
-        runShown(scale, kNarrowSensor, [&](CTarvikDlg& dialog, HeadlessWindowHost&) {
+        RunShown(scale, kNarrowSensor, [&](CTarvikDlg& dialog, HeadlessWindowHost&) {
             for (const ControlCase& c : kControlCases) {
                 SCOPED_TRACE(std::string(c.name) + " at scale " + std::to_string(scale));
                 CControlBase* control = InList(dialog, c.list, c.id);
@@ -127,7 +127,7 @@ TEST_F(MainWindowLayoutTest, EveryControlStandsInItsListAtItsScaledPlace)
 
 TEST_F(MainWindowLayoutTest, TheDpiHeaderScalesByTruncation)
 {
-    runShown(1.5f, kNarrowSensor, [&](CTarvikDlg& dialog, HeadlessWindowHost&) {
+    RunShown(1.5f, kNarrowSensor, [&](CTarvikDlg& dialog, HeadlessWindowHost&) {
         EXPECT_EQ(dialog.FindControl(MainControl::DpiHeader)->GetRect(), (Rect{1269, 55, 1662, 93}));
     });
 }
@@ -151,7 +151,7 @@ TEST_F(MainWindowLayoutTest, SectionHeadersFollowTheSensorsWideRangeFlag)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        runShown(1.0f, c.sensor, [&](CTarvikDlg& dialog, HeadlessWindowHost&) {
+        RunShown(1.0f, c.sensor, [&](CTarvikDlg& dialog, HeadlessWindowHost&) {
             for (const auto& [header, top] : c.tops)
                 EXPECT_EQ(TopOf(dialog, header), top) << header;
             EXPECT_EQ(dialog.FindControl(LiftOffHeader)->IsEnabled(), c.liftOffEnabled);
@@ -166,7 +166,7 @@ TEST_F(MainWindowLayoutTest, SectionHeadersFollowTheSensorsWideRangeFlag)
 TEST_F(MainWindowLayoutTest, OpeningPollingRateClosesLightingAndMovesTheSectionsBelow)
 {
     using namespace MainControl;
-    runShown(1.0f, kNarrowSensor, [&](CTarvikDlg& dialog, HeadlessWindowHost& host) {
+    RunShown(1.0f, kNarrowSensor, [&](CTarvikDlg& dialog, HeadlessWindowHost& host) {
         ClickControl(dialog, host, PollingHeader);
         EXPECT_EQ(TopOf(dialog, PollingHeader), 293);
         EXPECT_EQ(InList(dialog, MainList::Polling, 3030)->GetRect().top, 318 + 20);
@@ -186,7 +186,7 @@ TEST_F(MainWindowLayoutTest, OpeningPollingRateClosesLightingAndMovesTheSections
 TEST_F(MainWindowLayoutTest, TheLiftOffSectionOpensWithAWideRangeSensor)
 {
     using namespace MainControl;
-    runShown(1.0f, kWideRangeSensor, [&](CTarvikDlg& dialog, HeadlessWindowHost& host) {
+    RunShown(1.0f, kWideRangeSensor, [&](CTarvikDlg& dialog, HeadlessWindowHost& host) {
         ClickControl(dialog, host, LiftOffHeader); // DPI is its first open partner: lighting closes
         EXPECT_EQ(TopOf(dialog, LiftOffHeader), 323);
         EXPECT_EQ(InList(dialog, MainList::LiftOff, 3510)->GetRect().top, 323 + 25 + 27);
@@ -199,7 +199,7 @@ TEST_F(MainWindowLayoutTest, TheLiftOffSectionOpensWithAWideRangeSensor)
 TEST_F(MainWindowLayoutTest, WithEverySectionClosedTheHeadersStandThirtyApart)
 {
     using namespace MainControl;
-    runShown(1.0f, kWideRangeSensor, [&](CTarvikDlg& dialog, HeadlessWindowHost& host) {
+    RunShown(1.0f, kWideRangeSensor, [&](CTarvikDlg& dialog, HeadlessWindowHost& host) {
         ClickControl(dialog, host, DpiHeader);
         ClickControl(dialog, host, LightingHeader);
         for (int i = 0; i < kSectionCount; ++i)
@@ -213,7 +213,7 @@ TEST_F(MainWindowLayoutTest, OpeningFollowsThePartnerRule)
     auto checked = [](CTarvikDlg& dialog, unsigned id) {
         return dynamic_cast<CCheckButton*>(dialog.FindControl(id))->IsChecked();
     };
-    runShown(1.0f, kNarrowSensor, [&](CTarvikDlg& dialog, HeadlessWindowHost& host) {
+    RunShown(1.0f, kNarrowSensor, [&](CTarvikDlg& dialog, HeadlessWindowHost& host) {
         // Without an open partner nothing else closes: debounce joins pointer and DPI.
         ClickControl(dialog, host, LightingHeader); // DPI alone open
         ClickControl(dialog, host, PointerHeader);  // partner DPI: others close
@@ -236,7 +236,7 @@ TEST_F(MainWindowLayoutTest, OpeningFollowsThePartnerRule)
 TEST_F(MainWindowLayoutTest, ClosingDpiMovesTheLightingSlidersAndTheirThumbs)
 {
     using namespace MainControl;
-    runShown(1.0f, kNarrowSensor, [&](CTarvikDlg& dialog, HeadlessWindowHost& host) {
+    RunShown(1.0f, kNarrowSensor, [&](CTarvikDlg& dialog, HeadlessWindowHost& host) {
         TheSettings().CurrentProfile().Lighting1ModeValue[0] = 4;
         ClickControl(dialog, host, DpiHeader);
         EXPECT_EQ(TopOf(dialog, LightingHeader), 67);
@@ -247,9 +247,9 @@ TEST_F(MainWindowLayoutTest, ClosingDpiMovesTheLightingSlidersAndTheirThumbs)
         const Point thumb = Centre(slider->ThumbRect());
         EXPECT_GE(thumb.y, slider->GetRect().top);
         host.mouseMove(dialog.Window(), thumb);
-        host.mouseDown(dialog.Window(), thumb);
+        host.MouseDown(dialog.Window(), thumb);
         EXPECT_TRUE(slider->Dragging());
-        host.mouseUp(dialog.Window(), thumb);
+        host.MouseUp(dialog.Window(), thumb);
     });
 }
 
@@ -266,7 +266,7 @@ TEST_F(MainWindowLayoutTest, LightingControlsFollowTheMode)
         {6, {3161, 3180, 3187}, {3200, 3220, 3163}},
         {7, {3163, 3200, 3180, 3181}, {3182, 3187}},
     };
-    runShown(1.0f, kNarrowSensor, [&](CTarvikDlg& dialog, HeadlessWindowHost& host) {
+    RunShown(1.0f, kNarrowSensor, [&](CTarvikDlg& dialog, HeadlessWindowHost& host) {
         for (const Case& c : cases) {
             SCOPED_TRACE(c.mode);
             TheSettings().CurrentProfile().Lighting1ModeValue[0] = std::uint8_t(c.mode);
@@ -285,13 +285,13 @@ TEST_F(MainWindowLayoutTest, LightingControlsFollowTheMode)
 TEST_F(MainWindowLayoutTest, ALongCaptionInAFunctionBoxStaysOffItsArrow)
 {
     for (const float scale : {1.0f, 2.0f}) {
-        runShown(scale, kNarrowSensor, [&](CTarvikDlg& dialog, HeadlessWindowHost&) {
+        RunShown(scale, kNarrowSensor, [&](CTarvikDlg& dialog, HeadlessWindowHost&) {
             auto* box = dialog.FindControlAs<CComboButton>(MainControl::FirstFunctionBox);
             ASSERT_NE(box, nullptr);
             const std::u16string combination = u"Ctrl+Shift+Alt+Win+Page Down";
             box->SetText(combination);
             const Rect rect = box->GetRect();
-            auto canvas = dialog.platform().graphics().createCanvas({rect.right + 1, rect.bottom + 1});
+            auto canvas = dialog.platform().graphics().CreateCanvas({rect.right + 1, rect.bottom + 1});
             test::TextRecordingCanvas recording(*canvas);
             box->Draw(recording, rect);
             ASSERT_EQ(recording.texts.size(), 1u);
@@ -307,7 +307,7 @@ TEST_F(MainWindowLayoutTest, ALongCaptionInAFunctionBoxStaysOffItsArrow)
 
 TEST_F(MainWindowLayoutTest, PointingAtAFunctionBoxMarksItsButtonOnTheMouse)
 {
-    runShown(1.0f, kNarrowSensor, [&](CTarvikDlg& dialog, HeadlessWindowHost& host) {
+    RunShown(1.0f, kNarrowSensor, [&](CTarvikDlg& dialog, HeadlessWindowHost& host) {
         const QRect mouseArea(457, 171, 215, 398);
         const QImage bare = host.snapshot(dialog.Window()).copy(mouseArea);
         const Point box1 = Centre(dialog.FindControl(2013)->GetRect());
@@ -332,11 +332,11 @@ TEST_F(MainWindowLayoutTest, TheWindowPaintsItsPanelsAndControlsAtEveryScale)
 {
     for (const float scale : {1.0f, 1.5f, 2.0f}) {
         SCOPED_TRACE(scale);
-        runShown(scale, kNarrowSensor, [&](CTarvikDlg& dialog, HeadlessWindowHost& host) {
+        RunShown(scale, kNarrowSensor, [&](CTarvikDlg& dialog, HeadlessWindowHost& host) {
             const QImage shot = host.snapshot(dialog.Window());
             ASSERT_EQ(shot.size(), QSize(Scaled(1127), Scaled(740)));
             // The frame alone, as the window drew it before it had a layout.
-            const std::unique_ptr<Image> frame = dialog.platform().graphics().loadBitmapResource(364);
+            const std::unique_ptr<Image> frame = dialog.platform().graphics().LoadBitmapResource(364);
             int differing = 0;
             int samples = 0;
             for (int y = 0; y < 740; y += 10)
@@ -348,7 +348,7 @@ TEST_F(MainWindowLayoutTest, TheWindowPaintsItsPanelsAndControlsAtEveryScale)
                 }
             EXPECT_GT(differing, samples / 10);
             if (const char* path = std::getenv("TARVIK_LAYOUT_SNAPSHOT"); path && scale == 1.0f) {
-                EXPECT_TRUE(host.saveSnapshot(dialog.Window(), path));
+                EXPECT_TRUE(host.SaveSnapshot(dialog.Window(), path));
             }
         });
     }

@@ -20,29 +20,29 @@ struct MainWindowRepaintTest : test::MainWindowFixture {
         return all;
     }
     // Enough status ticks for at least one status query.
-    void waitForStatusQuery() { host->advance(21 * AppTimer::StatusPollPeriodMs); }
+    void WaitForStatusQuery() { host->advance(21 * AppTimer::StatusPollPeriodMs); }
 };
 
 TEST_F(MainWindowRepaintTest, StatusTicksThatBringNothingNewInvalidateNothing)
 {
-    mouse->setBattery(64);
+    mouse->SetBattery(64);
     play([&](CTarvikDlg& dialog) {
-        waitForStatusQuery();
-        host->takeInvalidated(dialog.Window());
-        waitForStatusQuery();
-        EXPECT_TRUE(host->takeInvalidated(dialog.Window()).empty());
+        WaitForStatusQuery();
+        host->TakeInvalidated(dialog.Window());
+        WaitForStatusQuery();
+        EXPECT_TRUE(host->TakeInvalidated(dialog.Window()).empty());
     });
 }
 
 TEST_F(MainWindowRepaintTest, ANewBatteryLevelInvalidatesOnlyTheBatteryControls)
 {
-    mouse->setBattery(64);
+    mouse->SetBattery(64);
     play([&](CTarvikDlg& dialog) {
-        waitForStatusQuery();
-        host->takeInvalidated(dialog.Window());
-        mouse->setBattery(30);
-        waitForStatusQuery();
-        const std::vector<Rect> invalidated = host->takeInvalidated(dialog.Window());
+        WaitForStatusQuery();
+        host->TakeInvalidated(dialog.Window());
+        mouse->SetBattery(30);
+        WaitForStatusQuery();
+        const std::vector<Rect> invalidated = host->TakeInvalidated(dialog.Window());
         const Rect gauge = dialog.FindControl(BatteryGauge)->GetRect();
         const Rect text = dialog.FindControl(BatteryPercent)->GetRect();
         EXPECT_NE(std::find(invalidated.begin(), invalidated.end(), gauge), invalidated.end());
@@ -61,10 +61,10 @@ struct Change {
 TEST_F(MainWindowRepaintTest, RepaintingOnlyTheInvalidatedPartsGivesTheWholePicture)
 {
     const std::vector<Change> changes{
-        {"battery level", [](auto& t, auto&) { t.mouse->setBattery(12); t.waitForStatusQuery(); }},
-        {"charging", [](auto& t, auto&) { t.mouse->setChargeByte(1); t.waitForStatusQuery(); }},
+        {"battery level", [](auto& t, auto&) { t.mouse->SetBattery(12); t.WaitForStatusQuery(); }},
+        {"charging", [](auto& t, auto&) { t.mouse->SetChargeByte(1); t.WaitForStatusQuery(); }},
         {"polling rate", [](auto& t, auto& d) {
-             t.openSection(d, PollingHeader);
+             t.OpenSection(d, PollingHeader);
              t.clickControl(d, FirstPollingRate + 3);
          }},
         {"section closed", [](auto& t, auto& d) { t.clickControl(d, PollingHeader); }},
@@ -73,17 +73,17 @@ TEST_F(MainWindowRepaintTest, RepaintingOnlyTheInvalidatedPartsGivesTheWholePict
              t.host->mouseMove(d.Window(), {r.left + 1, r.top + 1});
          }},
     };
-    mouse->setBattery(64);
+    mouse->SetBattery(64);
     play([&](CTarvikDlg& dialog) {
         host->advance(AppTimer::ApplyPassDelayMs);
-        const Rect client = host->clientRect(dialog.Window());
+        const Rect client = host->ClientRect(dialog.Window());
         host->paint(dialog.Window(), client);
         for (const Change& change : changes) {
             SCOPED_TRACE(change.name);
-            host->takeInvalidated(dialog.Window());
+            host->TakeInvalidated(dialog.Window());
             change.act(*this, dialog);
             host->advance(AppTimer::ApplyPassDelayMs);
-            const std::vector<Rect> invalidated = host->takeInvalidated(dialog.Window());
+            const std::vector<Rect> invalidated = host->TakeInvalidated(dialog.Window());
             ASSERT_FALSE(invalidated.empty());
             for (const Rect& r : invalidated)
                 host->paint(dialog.Window(), r);

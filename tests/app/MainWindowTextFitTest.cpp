@@ -73,9 +73,9 @@ protected:
 TEST_P(MainWindowTextFitTest, EveryTextOfTheWindowFitsItsBoxAndItsColumn)
 {
     const Setting setting = GetParam();
-    auto platform = platformAt(home);
+    auto platform = PlatformAt(home);
     HeadlessWindowHost& host = platform->host();
-    setScreenForScale(host, setting.scale);
+    SetScreenForScale(host, setting.scale);
     run(*platform, [&](CTarvikDlg& dialog) {
         ASSERT_EQ(UiScale(), setting.scale);
         const QImage shot = host.snapshot(dialog.Window()); // the first paint places every section
@@ -86,8 +86,8 @@ TEST_P(MainWindowTextFitTest, EveryTextOfTheWindowFitsItsBoxAndItsColumn)
 
         // Every control that can ever be drawn, whichever section is open and whatever the
         // lighting mode; disabled ones never are.
-        const Size client = host.clientRect(dialog.Window()).size();
-        const std::unique_ptr<Canvas> target = platform->graphics().createCanvas(client);
+        const Size client = host.ClientRect(dialog.Window()).size();
+        const std::unique_ptr<Canvas> target = platform->graphics().CreateCanvas(client);
         test::TextRecordingCanvas canvas(*target);
         for (int list = 0; list < CDlgBase::kListCount; ++list)
             for (const auto& control : dialog.List(list))
@@ -98,7 +98,7 @@ TEST_P(MainWindowTextFitTest, EveryTextOfTheWindowFitsItsBoxAndItsColumn)
         const int columnRight = int(kLeftColumnRight * UiScale());
         for (const test::TextRecordingCanvas::DrawnText& drawn : canvas.texts) {
             SCOPED_TRACE(Utf8(drawn.text));
-            const Size needed = canvas.measureText(drawn.text, drawn.font);
+            const Size needed = canvas.MeasureText(drawn.text, drawn.font);
             EXPECT_LE(needed.width, drawn.box.width());
             EXPECT_LE(needed.height, drawn.box.height());
             if (drawn.box.left < columnRight) {
@@ -134,14 +134,14 @@ TEST_P(MainWindowTextFitTest, ThePermissionMessagesFitTheirWindow)
         ResetSettingsStores();
         if (installed)
             std::ofstream(rules / "70-tarvik.rules") << "# rule\n";
-        auto platform = platformAt(home);
-        platform->paths().setDeviceRuleFolders({rules});
+        auto platform = PlatformAt(home);
+        platform->paths().SetDeviceRuleFolders({rules});
         HeadlessWindowHost& host = platform->host();
-        setScreenForScale(host, setting.scale);
+        SetScreenForScale(host, setting.scale);
         VirtualMouse mouse{host};
-        mouse.setAccessDenied(true);
+        mouse.SetAccessDenied(true);
         mouse.plug(DeviceIdentity::Cable);
-        platform->setHidTransport(mouse);
+        platform->SetHidTransport(mouse);
         run(*platform, [&](CTarvikDlg& dialog) {
             host.advance(AppTimer::ConnectionCheckDelayMs);
             const CAttentionDlg* notice = dialog.ConnectionNotice();
@@ -157,12 +157,12 @@ TEST_P(MainWindowTextFitTest, ThePermissionMessagesFitTheirWindow)
 TEST_P(MainWindowTextFitTest, TheWaitingAndSaveFailureNoticesFitTheirWindows)
 {
     const Setting setting = GetParam();
-    auto platform = platformAt(home);
+    auto platform = PlatformAt(home);
     HeadlessWindowHost& host = platform->host();
-    setScreenForScale(host, setting.scale);
+    SetScreenForScale(host, setting.scale);
     VirtualMouse mouse{host};
     mouse.plug(DeviceIdentity::Receiver);
-    platform->setHidTransport(mouse);
+    platform->SetHidTransport(mouse);
     const std::filesystem::path config = dataFolder() / "config";
     run(*platform, [&](CTarvikDlg& dialog) {
         host.advance(AppTimer::ConnectionCheckDelayMs);
@@ -194,8 +194,8 @@ TEST_P(MainWindowTextFitTest, TheDamagedFilesNoticeFitsItsWindow)
         for (int copy = 0; copy < 10; ++copy)
             std::filesystem::create_directories(BadCopyPath(config / name, copy));
     }
-    auto platform = platformAt(home);
-    setScreenForScale(platform->host(), setting.scale);
+    auto platform = PlatformAt(home);
+    SetScreenForScale(platform->host(), setting.scale);
     run(*platform, [&](CTarvikDlg& dialog) {
         const CAttentionDlg* notice = dialog.DamagedFilesNotice();
         ASSERT_NE(notice, nullptr);
@@ -208,12 +208,12 @@ TEST_P(MainWindowTextFitTest, TheDamagedFilesNoticeFitsItsWindow)
 TEST_P(MainWindowTextFitTest, TheLanguageAndMouseSettingsNoticesFitTheirWindows)
 {
     const Setting setting = GetParam();
-    auto platform = platformAt(home);
+    auto platform = PlatformAt(home);
     HeadlessWindowHost& host = platform->host();
-    setScreenForScale(host, setting.scale);
-    platform->shell().setMouseSettingsProgram(false);
+    SetScreenForScale(host, setting.scale);
+    platform->shell().SetMouseSettingsProgram(false);
     run(*platform, [&](CTarvikDlg& dialog) {
-        ASSERT_TRUE(platformAt(temp.path() / "later")->singleInstance().sendRequest("language"));
+        ASSERT_TRUE(PlatformAt(temp.path() / "later")->singleInstance().SendRequest("language"));
         const CAttentionDlg* language = dialog.LanguageNotice();
         ASSERT_NE(language, nullptr);
         ExpectNoticeFits(*platform, *language, ShotName("language", setting));
@@ -228,25 +228,25 @@ TEST_P(MainWindowTextFitTest, TheLanguageAndMouseSettingsNoticesFitTheirWindows)
         };
         click(MainControl::PointerHeader);
         bool shown = false;
-        host.expectModal([&](WindowId window) {
-            const auto* notice = dynamic_cast<const CAttentionDlg*>(host.handlerOf(window));
+        host.ExpectModal([&](WindowId window) {
+            const auto* notice = dynamic_cast<const CAttentionDlg*>(host.HandlerOf(window));
             ASSERT_NE(notice, nullptr);
             EXPECT_EQ(notice->Message(), UiText(AppText::NoMouseSettingsProgram));
             ExpectNoticeFits(*platform, *notice, ShotName("no-mouse-settings", setting));
             shown = true;
-            host.endModal(window, DialogResult::Ok);
+            host.EndModal(window, DialogResult::Ok);
         });
         click(MainControl::MouseSettings);
         EXPECT_TRUE(shown);
 
         // The question before a profile is deleted, with its name and OK and Cancel.
         shown = false;
-        host.expectModal([&](WindowId window) {
-            const auto* question = dynamic_cast<const CAttentionDlg*>(host.handlerOf(window));
+        host.ExpectModal([&](WindowId window) {
+            const auto* question = dynamic_cast<const CAttentionDlg*>(host.HandlerOf(window));
             ASSERT_NE(question, nullptr);
             ExpectNoticeFits(*platform, *question, ShotName("delete-profile", setting));
             shown = true;
-            host.endModal(window, DialogResult::Cancel);
+            host.EndModal(window, DialogResult::Cancel);
         });
         const PopupResult chosen{u"", {std::uint8_t(ProfileOperation::Delete), 0, 0}};
         host.send(dialog.Window(), MainMessage::ProfileMenuChosen, MainControl::FirstProfileTab + 1, ResultParam(chosen));
@@ -260,12 +260,12 @@ TEST_P(MainWindowTextFitTest, TheLanguageAndMouseSettingsNoticesFitTheirWindows)
 TEST_P(MainWindowTextFitTest, EveryMenuFitsItsRows)
 {
     const Setting setting = GetParam();
-    auto platform = platformAt(home);
+    auto platform = PlatformAt(home);
     HeadlessWindowHost& host = platform->host();
-    setScreenForScale(host, setting.scale);
+    SetScreenForScale(host, setting.scale);
     VirtualMouse mouse{host};
     mouse.plug(DeviceIdentity::Cable);
-    platform->setHidTransport(mouse);
+    platform->SetHidTransport(mouse);
     run(*platform, [&](CTarvikDlg& dialog) {
         host.advance(AppTimer::ConnectionCheckDelayMs);
         host.restore(dialog.Window());
@@ -284,20 +284,20 @@ TEST_P(MainWindowTextFitTest, EveryMenuFitsItsRows)
 
         const auto open = [&](unsigned control) {
             // A click on the window's empty middle first closes what is open, as on a desktop.
-            host.click(dialog.Window(), centre(host.clientRect(dialog.Window())));
-            host.processPending();
+            host.click(dialog.Window(), centre(host.ClientRect(dialog.Window())));
+            host.ProcessPending();
             host.click(dialog.Window(), centre(dialog.FindControl(control)->GetRect()));
-            host.processPending();
+            host.ProcessPending();
             return dynamic_cast<const CWndPopup*>(dialog.Popup(MainPopupSlot::Menu));
         };
         // The profile list, and a profile's own menu from its row (below the list's title row).
         const CWndPopup* profiles = open(MainControl::ProfileList);
         ASSERT_NE(profiles, nullptr);
         fits(MainPopupSlot::Menu, "profiles");
-        host.keyDown(profiles->Window(), VirtualKey::Down);
-        host.keyDown(profiles->Window(), VirtualKey::Down);
-        host.keyDown(profiles->Window(), VirtualKey::Apps);
-        host.processPending();
+        host.KeyDown(profiles->Window(), VirtualKey::Down);
+        host.KeyDown(profiles->Window(), VirtualKey::Down);
+        host.KeyDown(profiles->Window(), VirtualKey::Apps);
+        host.ProcessPending();
         int profileMenus = 0;
         for (int slot = 0; slot < CDlgBase::kPopupSlotCount; ++slot)
             if (dynamic_cast<const CProfileRKeyPopup*>(dialog.Popup(slot)) != nullptr) {
@@ -320,7 +320,7 @@ TEST_P(MainWindowTextFitTest, EveryMenuFitsItsRows)
                 continue;
             ASSERT_EQ(dialog.Popup(MainPopupSlot::Menu), menu) << "moving from submenu to submenu keeps the menu";
             host.mouseMove(menu->Window(), centre(row.row));
-            host.processPending();
+            host.ProcessPending();
             fits(MainPopupSlot::Submenu, "submenu-" + std::to_string(++submenus));
         }
         EXPECT_GT(submenus, 0);

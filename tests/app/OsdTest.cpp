@@ -63,10 +63,10 @@ TEST(OnScreenDisplayFonts, BoldSmallAndNormalLargeTextOfTheirHeightAndWidthFitTh
             COSDDialog osd(platform, face);
             // The widest texts there are: the last level, the largest resolution, the fastest rate.
             osd.SetTexts({u"DPI-8", u"26000", u"1000Hz"});
-            const Rect client = platform.host().clientRect(osd.Window());
-            const std::unique_ptr<Canvas> target = platform.graphics().createCanvas(client.size());
+            const Rect client = platform.host().ClientRect(osd.Window());
+            const std::unique_ptr<Canvas> target = platform.graphics().CreateCanvas(client.size());
             test::TextRecordingCanvas canvas(*target);
-            osd.onPaint(canvas, client);
+            osd.OnPaint(canvas, client);
             std::filesystem::create_directories(TARVIK_TEST_OUTPUT_DIR);
             EXPECT_TRUE(platform.host().snapshot(osd.Window()).save(
                 QString::fromStdString(std::string(TARVIK_TEST_OUTPUT_DIR) + "/osd-" + name + ".png")));
@@ -81,7 +81,7 @@ TEST(OnScreenDisplayFonts, BoldSmallAndNormalLargeTextOfTheirHeightAndWidthFitTh
                 EXPECT_EQ(drawn.font.height, expected[i].height);
                 EXPECT_EQ(drawn.font.width, expected[i].width);
                 EXPECT_EQ(drawn.font.weight, expected[i].weight);
-                const Size needed = canvas.measureText(drawn.text, drawn.font);
+                const Size needed = canvas.MeasureText(drawn.text, drawn.font);
                 EXPECT_LE(drawn.box.left + needed.width, client.right) << i;
                 EXPECT_LE(drawn.box.top + needed.height, client.bottom) << i;
             }
@@ -91,22 +91,22 @@ TEST(OnScreenDisplayFonts, BoldSmallAndNormalLargeTextOfTheirHeightAndWidthFitTh
 }
 
 struct OsdAppTest : test::AppFixture {
-    std::unique_ptr<HeadlessPlatform> platform = platformAt(home);
+    std::unique_ptr<HeadlessPlatform> platform = PlatformAt(home);
     HeadlessWindowHost& host = platform->host();
     VirtualMouse mouse{host};
 
     OsdAppTest()
     {
-        platform->setHidTransport(mouse);
+        platform->SetHidTransport(mouse);
         host.setScreen({1920, 1040}, {0, 0, 1920, 1040}, 96);
-        writeStartMode(u"0");
+        WriteStartMode(u"0");
         mouse.plug(DeviceIdentity::Cable);
     }
     void pressDpiButton()
     {
         mouse.pressDpiButton();
-        ASSERT_TRUE(host.waitForPosted(5000));
-        host.processPending();
+        ASSERT_TRUE(host.WaitForPosted(5000));
+        host.ProcessPending();
     }
 };
 
@@ -126,10 +126,10 @@ TEST_F(OsdAppTest, AChangeOnTheMouseShowsOneDisplayThatFadesAfterTheLastChange)
                   OsdTextsFor(TheSettings().CurrentProfile(), dialog.WorkingDpiLevel(), TheSensorDpiTable()));
         EXPECT_TRUE(platform->shell().notifications().empty());
         // A screen reader hears what it shows.
-        const std::vector<AccessibleElement> shown = osd->accessibleElements();
+        const std::vector<AccessibleElement> shown = osd->AccessibleElements();
         ASSERT_EQ(shown.size(), 1u);
         EXPECT_NE(shown[0].name.find(osd->Texts().dpi), std::u16string::npos);
-        const auto events = host.takeAccessibleEvents();
+        const auto events = host.TakeAccessibleEvents();
         EXPECT_TRUE(std::any_of(events.begin(), events.end(), [&](const HeadlessWindowHost::AccessibleEvent& e) {
             return e.window == osd->Window() && e.change == AccessibleChange::Alert;
         }));
@@ -181,7 +181,7 @@ TEST_F(OsdAppTest, TheDpiPageMarksTheActiveLevelAndFollowsTheMouse)
 
 TEST_F(OsdAppTest, WhereWindowsCannotBePlacedADesktopNotificationSaysIt)
 {
-    host.setCanPlaceWindows(false);
+    host.SetCanPlaceWindows(false);
     run(*platform, [&](CTarvikDlg& dialog) {
         host.advance(100);
         std::vector<HeadlessNotification> expected;
@@ -199,8 +199,8 @@ TEST_F(OsdAppTest, WhereWindowsCannotBePlacedADesktopNotificationSaysIt)
 
 TEST_F(OsdAppTest, WithoutANotificationServiceTheDisplayShowsAsAWindowAfterAll)
 {
-    host.setCanPlaceWindows(false);
-    platform->shell().setNotificationService(false);
+    host.SetCanPlaceWindows(false);
+    platform->shell().SetNotificationService(false);
     run(*platform, [&](CTarvikDlg& dialog) {
         host.advance(100);
         pressDpiButton();
@@ -212,10 +212,10 @@ TEST_F(OsdAppTest, WithoutANotificationServiceTheDisplayShowsAsAWindowAfterAll)
 TEST_F(OsdAppTest, EnterAndEscapeDoNothingInTheMainWindow)
 {
     run(*platform, [&](CTarvikDlg& dialog) {
-        EXPECT_TRUE(host.keyDown(dialog.Window(), VirtualKey::Return));
-        EXPECT_TRUE(host.keyDown(dialog.Window(), VirtualKey::Escape));
-        EXPECT_FALSE(host.keyDown(dialog.Window(), VirtualKey::LetterA));
-        EXPECT_EQ(host.activeModalRuns(), 1);
+        EXPECT_TRUE(host.KeyDown(dialog.Window(), VirtualKey::Return));
+        EXPECT_TRUE(host.KeyDown(dialog.Window(), VirtualKey::Escape));
+        EXPECT_FALSE(host.KeyDown(dialog.Window(), VirtualKey::LetterA));
+        EXPECT_EQ(host.ActiveModalRuns(), 1);
     });
 }
 

@@ -71,7 +71,7 @@ struct PermissionAdviceTest : ::testing::Test {
     {
         fs::create_directories(etc);
         fs::create_directories(lib);
-        paths.setDeviceRuleFolders({etc, lib});
+        paths.SetDeviceRuleFolders({etc, lib});
     }
     static void write(const fs::path& path) { std::ofstream(path) << "# rule\n"; }
 };
@@ -136,7 +136,7 @@ TEST_F(PermissionAdviceTest, TheMessageNamesTheReadmeOnlyWhereOneIsInstalled)
     fs::create_directories(prefix / "share" / "doc" / "tarvik");
     write(prefix / "share" / "doc" / "tarvik" / "README.md");
     HeadlessPaths installed{prefix / "share" / "tarvik", temp.path() / "home"};
-    installed.setDeviceRuleFolders({etc});
+    installed.SetDeviceRuleFolders({etc});
     write(etc / "70-tarvik.rules");
     const PermissionAdvice advice = AdviseOnPermission(installed);
     EXPECT_EQ(advice.readme, prefix / "share" / "doc" / "tarvik" / "README.md");
@@ -156,13 +156,13 @@ TEST_F(PermissionNoticeTest, TheNoticeAdvisesWhatIsTrueHereAndCopiesItsCommands)
         ResetSettingsStores();
         if (installed)
             std::ofstream(rules / "70-tarvik.rules") << "# rule\n";
-        auto platform = platformAt(home);
-        platform->paths().setDeviceRuleFolders({rules});
+        auto platform = PlatformAt(home);
+        platform->paths().SetDeviceRuleFolders({rules});
         HeadlessWindowHost& host = platform->host();
         VirtualMouse mouse{host};
-        mouse.setAccessDenied(true);
+        mouse.SetAccessDenied(true);
         mouse.plug(DeviceIdentity::Cable);
-        platform->setHidTransport(mouse);
+        platform->SetHidTransport(mouse);
         run(*platform, [&](CTarvikDlg& dialog) {
             host.advance(AppTimer::ConnectionCheckDelayMs);
             const CAttentionDlg* notice = dialog.ConnectionNotice();

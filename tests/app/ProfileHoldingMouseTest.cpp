@@ -20,7 +20,7 @@ struct ProfileHoldingMouseTest : test::AppFixture {
         std::uint8_t pollingIndex;
     };
 
-    static ProfileSettings profileWith(const Profile& wanted)
+    static ProfileSettings ProfileWith(const Profile& wanted)
     {
         UiTextTable texts;
         Settings scratch(texts);
@@ -33,7 +33,7 @@ struct ProfileHoldingMouseTest : test::AppFixture {
     }
 
     // Everything the mouse received that is not a status query.
-    static std::vector<std::uint8_t> settingsFramesReceived(const VirtualMouse& mouse)
+    static std::vector<std::uint8_t> SettingsFramesReceived(const VirtualMouse& mouse)
     {
         std::vector<std::uint8_t> codes;
         for (const ReceivedFrame& frame : mouse.frames())
@@ -59,28 +59,28 @@ TEST_F(ProfileHoldingMouseTest, TheFirstDpiButtonPressMovesOnFromTheProfilesLeve
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ResetSettingsStores();
-        resetMacroStores();
+        ResetMacroStores();
         home = temp.path() / c.name;
-        writeStartMode(u"0");
+        WriteStartMode(u"0");
         if (c.saved) {
-            ASSERT_TRUE(WriteProfileFile(dataFolder() / "config" / "default0.psf", profileWith(*c.saved)));
+            ASSERT_TRUE(WriteProfileFile(dataFolder() / "config" / "default0.psf", ProfileWith(*c.saved)));
         }
-        std::unique_ptr<HeadlessPlatform> platform = platformAt(home);
+        std::unique_ptr<HeadlessPlatform> platform = PlatformAt(home);
         HeadlessWindowHost& host = platform->host();
         host.setScreen({1920, 1040}, {0, 0, 1920, 1040}, 96);
         VirtualMouse mouse(host);
         ProfileHoldingMouse transport(mouse);
-        platform->setHidTransport(transport);
+        platform->SetHidTransport(transport);
         mouse.plug(DeviceIdentity::Cable);
 
         run(*platform, [&](CTarvikDlg& dialog) {
             host.advance(100);
-            EXPECT_EQ(settingsFramesReceived(mouse), std::vector<std::uint8_t>{}) << "the mouse held it all";
+            EXPECT_EQ(SettingsFramesReceived(mouse), std::vector<std::uint8_t>{}) << "the mouse held it all";
             const ProfileSettings before = TheSettings().CurrentProfile();
 
             mouse.pressDpiButton();
-            ASSERT_TRUE(host.waitForPosted(5000));
-            host.processPending();
+            ASSERT_TRUE(host.WaitForPosted(5000));
+            host.ProcessPending();
             const ProfileSettings& after = TheSettings().CurrentProfile();
             EXPECT_EQ(dialog.WorkingDpiLevel(), c.ordinalAfterPress);
             EXPECT_EQ(after.CurrentDPILevelValue, c.ordinalAfterPress);

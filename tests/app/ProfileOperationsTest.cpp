@@ -36,25 +36,25 @@ TEST_F(ProfileOperationsTest, ChoosingAProfileInTheListMakesItCurrent)
         EXPECT_EQ(TheSettings().CurrentProfileSlot(), 1);
         EXPECT_EQ(TheSettings().Config().Decimal(ConfigKey::CurrentProfile), 1);
         host->advance(AppTimer::ApplyPassDelayMs);
-        EXPECT_EQ(framesOf(Command::kPollingRate).size(), 1u) << "the new profile's settings go to the mouse";
+        EXPECT_EQ(FramesOf(Command::kPollingRate).size(), 1u) << "the new profile's settings go to the mouse";
         host->advance(Pacing::kAfterCommandMs + AppTimer::DeferredSaveDelayMs);
-        EXPECT_NE(fileText(configFile()).find(u"CurrentProfile=1"), std::u16string::npos);
+        EXPECT_NE(FileText(configFile()).find(u"CurrentProfile=1"), std::u16string::npos);
     });
 }
 
 TEST_F(ProfileOperationsTest, DeletingHidesTheProfileButNeverTheCurrentOne)
 {
     play([&](CTarvikDlg& dialog) {
-        expectAttention(AppText::CurrentProfileNotDeleted);
+        ExpectAttention(AppText::CurrentProfileNotDeleted);
         profileMenu(dialog, ProfileOperation::Delete, 0);
         EXPECT_EQ(TheSettings().ProfileShowCount(), 3);
-        EXPECT_EQ(host->unplayedModalScripts(), 0u);
+        EXPECT_EQ(host->UnplayedModalScripts(), 0u);
 
         // Asked first, naming the profile; Cancel and the close button keep it.
         SetProfileName(*TheSettings().Profiles().Profile(1), u"Second");
         for (const unsigned declined : {DialogControlId::Cancel, DialogControlId::Close, DialogControlId::Ok}) {
-            host->expectModal([&, declined](WindowId window) {
-                const auto* question = dynamic_cast<const CAttentionDlg*>(host->handlerOf(window));
+            host->ExpectModal([&, declined](WindowId window) {
+                const auto* question = dynamic_cast<const CAttentionDlg*>(host->HandlerOf(window));
                 ASSERT_NE(question, nullptr);
                 EXPECT_EQ(question->Message(), UiText(AppText::DeleteProfileQuestion) + u"\nSecond");
                 const CControlBase* button = question->FindControl(declined);
@@ -63,7 +63,7 @@ TEST_F(ProfileOperationsTest, DeletingHidesTheProfileButNeverTheCurrentOne)
                 host->click(window, {(r.left + r.right) / 2, (r.top + r.bottom) / 2});
             });
             profileMenu(dialog, ProfileOperation::Delete, 1);
-            EXPECT_EQ(host->unplayedModalScripts(), 0u);
+            EXPECT_EQ(host->UnplayedModalScripts(), 0u);
             if (declined != DialogControlId::Ok) {
                 EXPECT_EQ(TheSettings().ProfileShowCount(), 3) << "declined: the profile stays";
             }
@@ -72,7 +72,7 @@ TEST_F(ProfileOperationsTest, DeletingHidesTheProfileButNeverTheCurrentOne)
         EXPECT_EQ(TheSettings().ProfileShowList(0), 0);
         EXPECT_EQ(TheSettings().ProfileShowList(1), 2);
         EXPECT_EQ(TheSettings().ProfileShowList(4), 1) << "the deleted slot moves to the end";
-        EXPECT_NE(fileText(configFile()).find(u"ProfileShowCount=2"), std::u16string::npos) << "saved at once";
+        EXPECT_NE(FileText(configFile()).find(u"ProfileShowCount=2"), std::u16string::npos) << "saved at once";
     });
 }
 
@@ -93,7 +93,7 @@ TEST_F(ProfileOperationsTest, ExportThenImportCopiesAProfile)
         const ProfileSettings& imported = *TheSettings().Profiles().Profile(2);
         EXPECT_EQ(ProfileName(imported), u"Shared");
         EXPECT_EQ(imported.PollingRateValue[0], 1);
-        EXPECT_NE(profileFileText(2).find(u"Shared"), std::u16string::npos) << "written at once";
+        EXPECT_NE(ProfileFileText(2).find(u"Shared"), std::u16string::npos) << "written at once";
         EXPECT_TRUE(mouse->frames().empty()) << "an import into another slot sends nothing";
     });
 }
@@ -117,16 +117,16 @@ TEST_F(ProfileOperationsTest, ASwitchAndAnImportIntoTheCurrentSlotSendWhatDiffer
         for (const ReceivedFrame& frame : mouse->frames())
             codes.push_back(frame.bytes[Frame::kCommandAt]);
         EXPECT_EQ(codes, switched);
-        EXPECT_EQ(framesOf(Command::kPowerSaving).at(0).bytes[Frame::kPayloadAt], 8);
+        EXPECT_EQ(FramesOf(Command::kPowerSaving).at(0).bytes[Frame::kPayloadAt], 8);
 
         // Slot 2 written to a file and read back into the current slot: only the sleep time differs.
         platform->fileDialogs().answer(exported);
         profileMenu(dialog, ProfileOperation::Export, 2);
-        mouse->clearFrames();
+        mouse->ClearFrames();
         platform->fileDialogs().answer(exported);
         profileMenu(dialog, ProfileOperation::Import, 1);
         host->advance(AppTimer::ApplyPassDelayMs + Pacing::kAfterCommandMs);
-        const auto power = framesOf(Command::kPowerSaving);
+        const auto power = FramesOf(Command::kPowerSaving);
         ASSERT_EQ(mouse->frames().size(), 1u);
         ASSERT_EQ(power.size(), 1u);
         EXPECT_EQ(power[0].bytes[Frame::kPayloadAt], 9);
@@ -152,15 +152,15 @@ TEST_F(ProfileOperationsTest, AFileThatIsNotAProfileChangesNothing)
     };
     play([&](CTarvikDlg& dialog) {
         const ProfileSettings before = *TheSettings().Profiles().Profile(1);
-        const std::u16string fileBefore = profileFileText(1);
+        const std::u16string fileBefore = ProfileFileText(1);
         for (const Case& c : cases) {
             SCOPED_TRACE(c.name);
             platform->fileDialogs().answer(c.file);
-            expectAttention(AppText::ProfileNotImported);
+            ExpectAttention(AppText::ProfileNotImported);
             profileMenu(dialog, ProfileOperation::Import, 1);
-            EXPECT_EQ(host->unplayedModalScripts(), 0u);
+            EXPECT_EQ(host->UnplayedModalScripts(), 0u);
             EXPECT_TRUE(*TheSettings().Profiles().Profile(1) == before);
-            EXPECT_EQ(profileFileText(1), fileBefore);
+            EXPECT_EQ(ProfileFileText(1), fileBefore);
         }
     });
 }
@@ -169,10 +169,10 @@ TEST_F(ProfileOperationsTest, TheAddRowSaysSoWhenAllFiveAreInUse)
 {
     play([&](CTarvikDlg& dialog) {
         TheSettings().Config().SetDecimal(ConfigKey::ProfileShowCount, 5);
-        expectAttention(AppText::NoMoreProfiles);
+        ExpectAttention(AppText::NoMoreProfiles);
         host->send(dialog.Window(), MainMessage::ProfileListChosen, ProfileListReport::Click, kAddRow);
         host->advance(AppTimer::ProfileOperationDelayMs);
-        EXPECT_EQ(host->unplayedModalScripts(), 0u);
+        EXPECT_EQ(host->UnplayedModalScripts(), 0u);
     });
 }
 
@@ -180,11 +180,11 @@ TEST_F(ProfileOperationsTest, AddingAndRenamingGoThroughTheNameDialogsAndAreSave
 {
     play([&](CTarvikDlg& dialog) {
         const auto typeName = [this](const std::u16string& name) {
-            host->expectModal([this, name](WindowId window) {
-                HeadlessEditField& field = *platform->editFields(window).at(0);
+            host->ExpectModal([this, name](WindowId window) {
+                HeadlessEditField& field = *platform->EditFields(window).at(0);
                 field.setText(u"");
                 field.type(name);
-                host->keyDown(window, VirtualKey::Return);
+                host->KeyDown(window, VirtualKey::Return);
             });
         };
         typeName(u"Work");
@@ -193,13 +193,13 @@ TEST_F(ProfileOperationsTest, AddingAndRenamingGoThroughTheNameDialogsAndAreSave
         EXPECT_EQ(TheSettings().ProfileShowCount(), 4);
         const int added = TheSettings().ProfileShowList(3);
         EXPECT_EQ(ProfileName(*TheSettings().Profiles().Profile(added)), u"Work");
-        EXPECT_NE(fileText(configFile()).find(u"ProfileShowCount=4"), std::u16string::npos);
+        EXPECT_NE(FileText(configFile()).find(u"ProfileShowCount=4"), std::u16string::npos);
 
         typeName(u"Play");
         profileMenu(dialog, ProfileOperation::Rename, added);
         EXPECT_EQ(ProfileName(*TheSettings().Profiles().Profile(added)), u"Play");
-        EXPECT_NE(profileFileText(added).find(u"Play"), std::u16string::npos);
-        EXPECT_EQ(host->unplayedModalScripts(), 0u);
+        EXPECT_NE(ProfileFileText(added).find(u"Play"), std::u16string::npos);
+        EXPECT_EQ(host->UnplayedModalScripts(), 0u);
     });
 }
 

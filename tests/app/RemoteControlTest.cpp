@@ -17,24 +17,24 @@ namespace {
 constexpr int kMomentMs = 100;
 
 struct RemoteControlTest : test::AppFixture {
-    std::unique_ptr<HeadlessPlatform> platform = platformAt(home);
+    std::unique_ptr<HeadlessPlatform> platform = PlatformAt(home);
     HeadlessWindowHost& host = platform->host();
     VirtualMouse mouse{host};
 
-    RemoteControlTest() { platform->setHidTransport(mouse); }
+    RemoteControlTest() { platform->SetHidTransport(mouse); }
 
     // What a later copy gets for a request line, as that copy would see it.
     std::optional<std::string> request(const std::string& line)
     {
-        return platformAt(temp.path() / "later-home")->singleInstance().sendRequest(line);
+        return PlatformAt(temp.path() / "later-home")->singleInstance().SendRequest(line);
     }
 };
 
 TEST_F(RemoteControlTest, StatusTellsWhatTheMouseLastReported)
 {
-    mouse.setBattery(42);
-    mouse.setChargeByte(StatusReply::kChargingByte);
-    mouse.setSensorId(0x89);
+    mouse.SetBattery(42);
+    mouse.SetChargeByte(StatusReply::kChargingByte);
+    mouse.SetSensorId(0x89);
     mouse.plug(DeviceIdentity::Cable);
     run(*platform, [&](CTarvikDlg& dialog) {
         SetProfileName(*TheSettings().Profiles().Profile(0), u"Mein \"Profil\"");
@@ -57,11 +57,11 @@ TEST_F(RemoteControlTest, StatusTellsWhatTheMouseLastReported)
 
         // The mouse's own buttons change the level and the polling rate: the status follows.
         mouse.pressDpiButton();
-        ASSERT_TRUE(host.waitForPosted(5000));
-        host.processPending();
+        ASSERT_TRUE(host.WaitForPosted(5000));
+        host.ProcessPending();
         mouse.pressPollingButton();
-        ASSERT_TRUE(host.waitForPosted(5000));
-        host.processPending();
+        ASSERT_TRUE(host.WaitForPosted(5000));
+        host.ProcessPending();
         const std::string after = dpiPart();
         EXPECT_NE(after, before);
         const std::optional<std::string> json = request("status json");
@@ -131,46 +131,46 @@ TEST_F(RemoteControlTest, ShowAndHideOverrideTheStartModeAndQuitEndsTheProgram)
         EXPECT_EQ(request("hide"), "0\n");
         EXPECT_FALSE(host.windowState(dialog.Window()).visible);
 
-        ASSERT_EQ(host.activeModalRuns(), 1);
+        ASSERT_EQ(host.ActiveModalRuns(), 1);
         EXPECT_EQ(request("quit"), "0\n");
-        EXPECT_EQ(host.activeModalRuns(), 0);
+        EXPECT_EQ(host.ActiveModalRuns(), 0);
     });
-    EXPECT_FALSE(platform->tray().isAdded());
+    EXPECT_FALSE(platform->tray().IsAdded());
 }
 
 TEST_F(RemoteControlTest, AStartWithShowShowsTheWindowAtOnce)
 {
     auto& platformRef = *platform;
-    host.expectModal([&](WindowId window) {
+    host.ExpectModal([&](WindowId window) {
         host.advance(10 * kMomentMs);
         EXPECT_TRUE(host.windowState(window).visible);
         EXPECT_FALSE(host.windowState(window).minimised);
-        host.endModal(window, DialogResult::Ok);
+        host.EndModal(window, DialogResult::Ok);
     });
     EXPECT_FALSE(CTarvikApp(platformRef, StartWindow::Shown).InitInstance());
 }
 
 TEST_F(RemoteControlTest, AHiddenStartStaysHiddenWhateverTheStartModeSaysAndLeavesARunningCopyAlone)
 {
-    writeStartMode(u"0"); // shown at once
+    WriteStartMode(u"0"); // shown at once
     mouse.setLinked(false);
     mouse.plug(DeviceIdentity::Receiver);
     auto& platformRef = *platform;
-    host.expectModal([&](WindowId window) {
+    host.ExpectModal([&](WindowId window) {
         host.advance(10 * kMomentMs);
         EXPECT_FALSE(host.windowState(window).visible);
 
         // The mouse is in reach now: an activation would query it and show the window. A copy
         // asked to start hidden activates nothing.
         mouse.setLinked(true);
-        auto second = platformAt(temp.path() / "second-home");
+        auto second = PlatformAt(temp.path() / "second-home");
         EXPECT_FALSE(CTarvikApp(*second, StartWindow::Hidden).InitInstance());
         host.advance(kMomentMs);
         EXPECT_FALSE(host.windowState(window).visible);
         EXPECT_FALSE(CTarvikApp(*second).InitInstance());
         host.advance(kMomentMs);
         EXPECT_TRUE(host.windowState(window).visible);
-        host.endModal(window, DialogResult::Ok);
+        host.EndModal(window, DialogResult::Ok);
     });
     EXPECT_FALSE(CTarvikApp(platformRef, StartWindow::Hidden).InitInstance());
 }
@@ -186,7 +186,7 @@ TEST_F(RemoteControlTest, ALinkedMouseDoesNotBringUpAHiddenStartButTheUserDoes)
         {"the start mode that waits for the link", StartWindow::AsConfigured, true, nullptr},
         {"hidden, then a later start", StartWindow::Hidden, false,
          [](RemoteControlTest& t, HeadlessPlatform&) {
-             auto later = t.platformAt(t.temp.path() / "later-home");
+             auto later = t.PlatformAt(t.temp.path() / "later-home");
              EXPECT_FALSE(CTarvikApp(*later).InitInstance());
          }},
         {"hidden, then the tray icon", StartWindow::Hidden, false,
@@ -198,12 +198,12 @@ TEST_F(RemoteControlTest, ALinkedMouseDoesNotBringUpAHiddenStartButTheUserDoes)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ResetSettingsStores();
-        auto own = platformAt(home);
+        auto own = PlatformAt(home);
         HeadlessWindowHost& ownHost = own->host();
         VirtualMouse linkedMouse{ownHost};
-        own->setHidTransport(linkedMouse);
+        own->SetHidTransport(linkedMouse);
         linkedMouse.plug(DeviceIdentity::Receiver);
-        ownHost.expectModal([&](WindowId window) {
+        ownHost.ExpectModal([&](WindowId window) {
             ownHost.advance(kPastAStatusPollMs);
             EXPECT_EQ(ownHost.windowState(window).visible, c.upOnLink);
             if (c.ask) {
@@ -214,7 +214,7 @@ TEST_F(RemoteControlTest, ALinkedMouseDoesNotBringUpAHiddenStartButTheUserDoes)
                 EXPECT_FALSE(state.minimised);
                 EXPECT_TRUE(state.foreground);
             }
-            ownHost.endModal(window, DialogResult::Ok);
+            ownHost.EndModal(window, DialogResult::Ok);
         });
         EXPECT_FALSE(CTarvikApp(*own, c.start).InitInstance());
     }

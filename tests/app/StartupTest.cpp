@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 class NoteClose : public WindowHandler {
 public:
     std::function<void()> onCloseHook;
-    void onClose() override { onCloseHook(); }
+    void OnClose() override { onCloseHook(); }
 };
 
 using StartupTest = test::AppFixture;
@@ -34,12 +34,12 @@ TEST_F(StartupTest, StartModeFollowsNeedPassword)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.needPassword.begin(), c.needPassword.end()));
         ResetSettingsStores();
-        writeStartMode(c.needPassword);
-        auto platform = platformAt(home);
+        WriteStartMode(c.needPassword);
+        auto platform = PlatformAt(home);
         run(*platform, [&](CTarvikDlg& dialog) {
             HeadlessWindowHost& host = platform->host();
             EXPECT_EQ(host.windowState(dialog.Window()).minimised, c.minimisedAtStart);
-            host.processPending();
+            host.ProcessPending();
             EXPECT_EQ(host.windowState(dialog.Window()).visible, c.visibleAfterHideGuard);
             EXPECT_EQ(dialog.Shown(), c.visibleAfterHideGuard);
         });
@@ -57,13 +57,13 @@ TEST_F(StartupTest, AWindowThatWaitsForTheMouseGoesAgainWheneverItIsBroughtUp)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ResetSettingsStores();
-        writeStartMode(u"2");
-        auto platform = platformAt(home);
-        platform->tray().setAvailable(c.tray);
+        WriteStartMode(u"2");
+        auto platform = PlatformAt(home);
+        platform->tray().SetAvailable(c.tray);
         run(*platform, [&](CTarvikDlg& dialog) {
             HeadlessWindowHost& host = platform->host();
             const auto expectGone = [&] {
-                host.processPending();
+                host.ProcessPending();
                 const WindowState state = host.windowState(dialog.Window());
                 EXPECT_EQ(state.visible, c.visibleAfter);
                 EXPECT_EQ(state.minimised, c.minimisedAfter);
@@ -84,24 +84,24 @@ TEST_F(StartupTest, WithoutAMouseNothingWakesTheIdleProgram)
     for (const std::u16string mode : {u"0", u"2"}) {
         SCOPED_TRACE(std::string(mode.begin(), mode.end()));
         ResetSettingsStores();
-        writeStartMode(mode);
-        auto platform = platformAt(home);
+        WriteStartMode(mode);
+        auto platform = PlatformAt(home);
         run(*platform, [&](CTarvikDlg& dialog) {
             HeadlessWindowHost& host = platform->host();
             // Past the start-up's connection check and its deferred save.
             host.advance(AppTimer::ConnectionCheckDelayMs + AppTimer::DeferredSaveDelayMs);
-            EXPECT_EQ(host.runningTimers(dialog.Window()), std::vector<int>{});
+            EXPECT_EQ(host.RunningTimers(dialog.Window()), std::vector<int>{});
         });
     }
 }
 
 TEST_F(StartupTest, AFreshStartBeginsHiddenAndWritesTheDefaults)
 {
-    auto platform = platformAt(home);
+    auto platform = PlatformAt(home);
     run(*platform, [&](CTarvikDlg& dialog) {
-        platform->host().processPending();
+        platform->host().ProcessPending();
         EXPECT_FALSE(platform->host().windowState(dialog.Window()).visible);
-        EXPECT_TRUE(platform->tray().isAdded());
+        EXPECT_TRUE(platform->tray().IsAdded());
         EXPECT_EQ(platform->tray().tooltip(), u"Tarvik");
     });
     EXPECT_TRUE(fs::exists(configFile()));
@@ -112,8 +112,8 @@ TEST_F(StartupTest, AFreshStartBeginsHiddenAndWritesTheDefaults)
 TEST_F(StartupTest, ThePlatformDrawsWhatItDrawsItselfAtTheScaleTheScreenGave)
 {
     for (const float scale : {1.0f, 1.5f, 2.0f}) {
-        auto platform = platformAt(home);
-        setScreenForScale(platform->host(), scale);
+        auto platform = PlatformAt(home);
+        SetScreenForScale(platform->host(), scale);
         run(*platform, [&](CTarvikDlg&) { EXPECT_EQ(platform->uiScale(), scale); });
     }
 }
@@ -123,10 +123,10 @@ TEST_F(StartupTest, TheMacroLibraryIsReadAtStartUp)
     fs::create_directories(dataFolder() / "config");
     MacroItemLocation location;
     ASSERT_EQ(TheMacroLibrary().addMacro(u"Combo", location), AddResult::Added);
-    ASSERT_TRUE(saveMacroLibraryFile(dataFolder() / "config"));
-    resetMacroStores();
+    ASSERT_TRUE(SaveMacroLibraryFile(dataFolder() / "config"));
+    ResetMacroStores();
 
-    auto platform = platformAt(home);
+    auto platform = PlatformAt(home);
     run(*platform, [&](CTarvikDlg&) {
         const MacroItem* item = TheMacroLibrary().itemAt(location);
         ASSERT_NE(item, nullptr);
@@ -136,8 +136,8 @@ TEST_F(StartupTest, TheMacroLibraryIsReadAtStartUp)
 
 TEST_F(StartupTest, TheMainWindowShowsItsFramePicture)
 {
-    writeStartMode(u"0");
-    auto platform = platformAt(home);
+    WriteStartMode(u"0");
+    auto platform = PlatformAt(home);
     run(*platform, [&](CTarvikDlg& dialog) {
         const QImage shot = platform->host().snapshot(dialog.Window());
         ASSERT_EQ(shot.size(), QSize(1127, 740));
@@ -150,22 +150,22 @@ TEST_F(StartupTest, UnwritableDataFolderStillStartsOnDefaults)
     fs::create_directories(temp.path());
     const fs::path blocked = temp.path() / "file-not-folder";
     { std::ofstream(blocked) << "x"; } // the data folder cannot be made below a file
-    auto platform = platformAt(blocked);
+    auto platform = PlatformAt(blocked);
     run(*platform, [&](CTarvikDlg& dialog) { EXPECT_TRUE(platform->host().isWindow(dialog.Window())); });
     EXPECT_EQ(TheSettings().Config().Value(ConfigKey::NeedPassword), u"1");
 }
 
 TEST_F(StartupTest, SecondStartActivatesTheFirstAndLeavesNoTrace)
 {
-    writeStartMode(u"0");
-    auto first = platformAt(home);
+    WriteStartMode(u"0");
+    auto first = PlatformAt(home);
     const fs::path secondHome = temp.path() / "second-home";
     run(*first, [&](CTarvikDlg& dialog) {
-        first->host().minimise(dialog.Window());
-        auto second = platformAt(secondHome);
+        first->host().Minimise(dialog.Window());
+        auto second = PlatformAt(secondHome);
         EXPECT_FALSE(CTarvikApp(*second).InitInstance());
         EXPECT_TRUE(second->host().windows().empty());
-        EXPECT_FALSE(second->tray().isAdded());
+        EXPECT_FALSE(second->tray().IsAdded());
         // Shown and linked: the first window comes back to the front.
         const WindowState state = first->host().windowState(dialog.Window());
         EXPECT_TRUE(state.visible);
@@ -177,20 +177,20 @@ TEST_F(StartupTest, SecondStartActivatesTheFirstAndLeavesNoTrace)
 
 TEST_F(StartupTest, ActivationDoesNotShowAWindowThatWaitsForTheMouse)
 {
-    auto first = platformAt(home);
+    auto first = PlatformAt(home);
     run(*first, [&](CTarvikDlg& dialog) {
-        first->host().processPending();
-        auto second = platformAt(temp.path() / "second-home");
+        first->host().ProcessPending();
+        auto second = PlatformAt(temp.path() / "second-home");
         EXPECT_FALSE(CTarvikApp(*second).InitInstance());
-        first->host().processPending();
+        first->host().ProcessPending();
         EXPECT_FALSE(first->host().windowState(dialog.Window()).visible);
     });
 }
 
 TEST_F(StartupTest, WithoutAMouseTheConnectionCheckSaysSoAfterTwoSeconds)
 {
-    writeStartMode(u"0");
-    auto platform = platformAt(home);
+    WriteStartMode(u"0");
+    auto platform = PlatformAt(home);
     run(*platform, [&](CTarvikDlg& dialog) {
         HeadlessWindowHost& host = platform->host();
         host.advance(AppTimer::ConnectionCheckDelayMs - 1);
@@ -214,8 +214,8 @@ TEST_F(StartupTest, WithoutAMouseTheConnectionCheckSaysSoAfterTwoSeconds)
 
 TEST_F(StartupTest, TrayExitClosesOpenDialogsThenSavesWhatIsPendingAndLetsGo)
 {
-    writeStartMode(u"0");
-    auto platform = platformAt(home);
+    WriteStartMode(u"0");
+    auto platform = PlatformAt(home);
     HeadlessWindowHost& host = platform->host();
     NoteClose secondary;
     std::vector<std::string> events;
@@ -229,17 +229,17 @@ TEST_F(StartupTest, TrayExitClosesOpenDialogsThenSavesWhatIsPendingAndLetsGo)
         dialog.ScheduleDeferredSave();
         host.advance(1000);
         ASSERT_TRUE(fs::exists(configFile()));
-        platform->tray().answerMenu(TrayCommand::Exit);
+        platform->tray().AnswerMenu(TrayCommand::Exit);
         platform->tray().rightClick();
-        host.processPending();
+        host.ProcessPending();
         events.push_back("menu done");
         endedAt = host.now();
     });
     EXPECT_EQ(events, (std::vector<std::string>{"dialog closed", "menu done"}));
-    EXPECT_FALSE(platform->tray().isAdded());
+    EXPECT_FALSE(platform->tray().IsAdded());
     EXPECT_GE(host.now(), endedAt + 50); // the window settles before it saves
-    ASSERT_TRUE(platform->tray().lastMenu().has_value());
-    EXPECT_EQ(platform->tray().lastMenu()->front().text, UiText(AppText::TrayShow));
+    ASSERT_TRUE(platform->tray().LastMenu().has_value());
+    EXPECT_EQ(platform->tray().LastMenu()->front().text, UiText(AppText::TrayShow));
     EXPECT_FALSE(UiText(AppText::TrayShow).empty());
 
     // What was pending is on disk: a new start reads the new name back.

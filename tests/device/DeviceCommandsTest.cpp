@@ -13,7 +13,7 @@ constexpr auto Receiver = DeviceIdentity::Receiver;
 
 class StatusQueryTest : public testing::Test, protected test::LinkBench {
 protected:
-    StatusQueryTest() { Plug(Cable); mouse.clearFrames(); }
+    StatusQueryTest() { Plug(Cable); mouse.ClearFrames(); }
 
     [[nodiscard]] std::optional<FeatureReport> Query() { return QueryStatus(link, commands, host); }
 
@@ -33,7 +33,7 @@ protected:
 
 TEST_F(StatusQueryTest, ReadsTheReplyTenMillisecondsAfterTheQuery)
 {
-    mouse.setBattery(64);
+    mouse.SetBattery(64);
     const std::int64_t start = host.now();
 
     const std::optional<FeatureReport> reply = Query();
@@ -47,7 +47,7 @@ TEST_F(StatusQueryTest, ReadsTheReplyTenMillisecondsAfterTheQuery)
 
 TEST_F(StatusQueryTest, AnEmptyReplyIsAskedForOnceMoreWithANewSequenceNumber)
 {
-    mouse.answerEmptyStatus(1);
+    mouse.AnswerEmptyStatus(1);
     const std::int64_t start = host.now();
 
     const std::optional<FeatureReport> reply = Query();
@@ -60,7 +60,7 @@ TEST_F(StatusQueryTest, AnEmptyReplyIsAskedForOnceMoreWithANewSequenceNumber)
 
 TEST_F(StatusQueryTest, ASecondEmptyReplyIsDropped)
 {
-    mouse.answerEmptyStatus(2);
+    mouse.AnswerEmptyStatus(2);
 
     EXPECT_FALSE(Query().has_value());
     EXPECT_EQ(QuerySequences().size(), 2u);
@@ -78,7 +78,7 @@ TEST_F(StatusQueryTest, AFailedSendEndsTheQueryWithoutWaiting)
 
 TEST_F(StatusQueryTest, AFailedReadEndsTheQueryWithoutARetry)
 {
-    mouse.failGets(1);
+    mouse.FailGets(1);
 
     EXPECT_FALSE(Query().has_value());
     EXPECT_EQ(QuerySequences().size(), 1u);
@@ -86,7 +86,7 @@ TEST_F(StatusQueryTest, AFailedReadEndsTheQueryWithoutARetry)
 
 TEST_F(StatusQueryTest, AMouseUnpluggedBetweenQueryAndReplyGivesNoReply)
 {
-    mouse.setFrameHook([&](const ReceivedFrame&) { mouse.unplug(Cable); });
+    mouse.SetFrameHook([&](const ReceivedFrame&) { mouse.unplug(Cable); });
 
     EXPECT_FALSE(Query().has_value());
     EXPECT_EQ(QuerySequences().size(), 1u);
@@ -95,7 +95,7 @@ TEST_F(StatusQueryTest, AMouseUnpluggedBetweenQueryAndReplyGivesNoReply)
 TEST_F(StatusQueryTest, GoesToTheCableWhenBothAreThere)
 {
     Plug(Receiver);
-    mouse.clearFrames();
+    mouse.ClearFrames();
 
     ASSERT_TRUE(Query().has_value());
 
@@ -130,7 +130,7 @@ TEST_F(StatusQueryTest, TheFactoryResetGoesThroughTheReceiverWithoutACable)
 {
     Plug(Receiver);
     Unplug(Cable);
-    mouse.clearFrames();
+    mouse.ClearFrames();
 
     EXPECT_TRUE(SendFactoryReset(link, commands));
 

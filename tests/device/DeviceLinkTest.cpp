@@ -33,7 +33,7 @@ protected:
     // Sends one frame the way every sender does and says which identity received it.
     [[nodiscard]] std::optional<DeviceIdentity> SendOneCommand()
     {
-        mouse.clearFrames();
+        mouse.ClearFrames();
         const std::uint8_t payload[] = {1};
         if (!link.SendFeatureReport(commands.Build(Command::kPollingRate, payload)))
             return std::nullopt;
@@ -111,15 +111,15 @@ TEST_F(DeviceLinkTest, ReEnumeratingKeepsBothFoundFlagsAndTheOpenHandles)
     EXPECT_EQ(link.CommandHandle(), cableHandle);
     EXPECT_EQ(link.FeatureMemberIndex(Receiver), 3);
     // Two feature handles and two readers' handles; the probes closed theirs.
-    EXPECT_EQ(mouse.openHandles(), 4);
+    EXPECT_EQ(mouse.OpenHandles(), 4);
 }
 
 TEST_F(DeviceLinkTest, AStoredFeaturePathKeepsItsMemberIndexWhenOtherDevicesMoveUp)
 {
-    mouse.setOtherInterfaces(Keyboards(2));
+    mouse.SetOtherInterfaces(Keyboards(2));
     mouse.plug(Cable);
     link.Enumerate();
-    mouse.setOtherInterfaces({});
+    mouse.SetOtherInterfaces({});
 
     link.Enumerate();
 
@@ -130,7 +130,7 @@ TEST_F(DeviceLinkTest, AStoredFeaturePathKeepsItsMemberIndexWhenOtherDevicesMove
 
 TEST_F(DeviceLinkTest, AnInterfaceWithBothReportKindsOfThirtyThreeBytesCountsAsInputOnly)
 {
-    mouse.setInputInterfaceHasFeatureReport(true);
+    mouse.SetInputInterfaceHasFeatureReport(true);
     mouse.plug(Cable);
     link.Enumerate();
 
@@ -151,7 +151,7 @@ class DeviceLinkMemberIndexTest : public DeviceLinkTest, public testing::WithPar
 
 TEST_P(DeviceLinkMemberIndexTest, OnlyTheFirstHundredAndFiftyInterfacesAreExamined)
 {
-    mouse.setOtherInterfaces(Keyboards(GetParam().interfacesBefore));
+    mouse.SetOtherInterfaces(Keyboards(GetParam().interfacesBefore));
     mouse.plug(Cable);
     link.Enumerate();
 
@@ -176,7 +176,7 @@ TEST_F(DeviceLinkTest, UnpluggingTheLastInterfaceMarksTheDeviceAbsentAndEndsTheP
     EXPECT_FALSE(link.AnyFound());
     EXPECT_TRUE(link.DeviceAbsent());
     EXPECT_EQ(owner.endRequests, 1);
-    EXPECT_EQ(mouse.openHandles(), 0);
+    EXPECT_EQ(mouse.OpenHandles(), 0);
 }
 
 TEST_F(DeviceLinkTest, TheStatusTimerRunsOnlyWhileAMouseIsFound)
@@ -210,9 +210,9 @@ TEST_F(DeviceLinkTest, AnArrivalWhileBothIdentitiesAreFoundChangesNothing)
     Plug(Receiver);
     const int applies = owner.applyRequests;
 
-    mouse.setOtherInterfaces(Keyboards(1));
-    sinks.hidPresenceChanged(HidPresenceChange::Arrived);
-    host.processPending();
+    mouse.SetOtherInterfaces(Keyboards(1));
+    sinks.HidPresenceChanged(HidPresenceChange::Arrived);
+    host.ProcessPending();
 
     EXPECT_EQ(owner.applyRequests, applies);
 }
@@ -224,9 +224,9 @@ TEST_F(DeviceLinkTest, AnUnrelatedDeviceArrivingOnlyReEnumerates)
     const int applies = owner.applyRequests;
     const int queries = owner.statusQueries;
 
-    mouse.setOtherInterfaces(Keyboards(3));
-    sinks.hidPresenceChanged(HidPresenceChange::Arrived);
-    host.processPending();
+    mouse.SetOtherInterfaces(Keyboards(3));
+    sinks.HidPresenceChanged(HidPresenceChange::Arrived);
+    host.ProcessPending();
 
     EXPECT_EQ(owner.applyRequests, applies + 1);
     EXPECT_EQ(owner.statusQueries, queries);
@@ -236,8 +236,8 @@ TEST_F(DeviceLinkTest, AnUnrelatedDeviceArrivingOnlyReEnumerates)
 
 TEST_F(DeviceLinkTest, ARemovalOfAnotherDeviceIsIgnoredWhileNoMouseIsFound)
 {
-    sinks.hidPresenceChanged(HidPresenceChange::Removed);
-    host.processPending();
+    sinks.HidPresenceChanged(HidPresenceChange::Removed);
+    host.ProcessPending();
 
     EXPECT_EQ(owner.applyRequests, 0);
     EXPECT_EQ(owner.endRequests, 0);
@@ -263,9 +263,9 @@ TEST_F(DeviceLinkTest, ReadersForwardOnlyDpiPollingNotifications)
     const std::uint8_t otherType[] = {5, 7, 0, 1, 3};
     const std::uint8_t otherReport[] = {1, 6, 0, 1, 3};
     const std::uint8_t notification[] = {5, 6, 0, 2, 4};
-    mouse.sendInputReport(Cable, otherType);
-    mouse.sendInputReport(Cable, otherReport);
-    mouse.sendInputReport(Cable, notification);
+    mouse.SendInputReport(Cable, otherType);
+    mouse.SendInputReport(Cable, otherReport);
+    mouse.SendInputReport(Cable, notification);
 
     handler.received.clear();
 
@@ -293,11 +293,11 @@ TEST_F(DeviceLinkTest, ReadersForwardBytesThreeAndFourOfAnyAcceptedReport)
         padded.resize(33);
         if (padded[0] == 5 && padded[1] == 6)
             expected.emplace_back(padded[3], padded[4]);
-        mouse.sendInputReport(Cable, report);
+        mouse.SendInputReport(Cable, report);
     }
 
     ASSERT_TRUE(Eventually([&] {
-        host.processPending();
+        host.ProcessPending();
         return handler.received.size() >= expected.size();
     }));
     ASSERT_EQ(handler.received.size(), expected.size());
@@ -310,7 +310,7 @@ TEST_F(DeviceLinkTest, ReadersForwardBytesThreeAndFourOfAnyAcceptedReport)
 TEST_F(DeviceLinkTest, AReaderThatEndedIsRestartedByTheNextEnumeration)
 {
     Plug(Cable);
-    mouse.breakInputReads(Cable);
+    mouse.BreakInputReads(Cable);
     ASSERT_TRUE(Eventually([&] { return !link.ReaderRunning(Cable); }));
     EXPECT_TRUE(link.Found(Cable));
 
@@ -323,13 +323,13 @@ TEST_F(DeviceLinkTest, AReaderThatEndedIsRestartedByTheNextEnumeration)
 
 TEST_F(DeviceLinkTest, AMouseTheUserMayNotOpenIsReportedAsSuch)
 {
-    mouse.setAccessDenied(true);
+    mouse.SetAccessDenied(true);
     Plug(Cable);
 
     EXPECT_FALSE(link.AnyFound());
     EXPECT_TRUE(link.AccessDenied());
 
-    mouse.setAccessDenied(false);
+    mouse.SetAccessDenied(false);
     link.Enumerate();
     EXPECT_TRUE(link.AnyFound());
     EXPECT_FALSE(link.AccessDenied());
@@ -345,7 +345,7 @@ TEST_F(DeviceLinkTest, ClosingStopsTheReadersAndClosesEveryHandle)
     EXPECT_FALSE(link.ReaderRunning(Cable));
     EXPECT_FALSE(link.ReaderRunning(Receiver));
     EXPECT_FALSE(link.HasCommandHandle());
-    EXPECT_EQ(mouse.openHandles(), 0);
+    EXPECT_EQ(mouse.OpenHandles(), 0);
 }
 
 TEST_F(DeviceLinkTest, HundredsOfPlugCyclesLeaveNoHandleOrReaderBehind)
@@ -364,7 +364,7 @@ TEST_F(DeviceLinkTest, HundredsOfPlugCyclesLeaveNoHandleOrReaderBehind)
             ASSERT_EQ(link.ReaderRunning(each), mouse.plugged(each)) << cycle;
             expectedHandles += mouse.plugged(each) ? 2 : 0;
         }
-        ASSERT_EQ(mouse.openHandles(), expectedHandles) << cycle;
+        ASSERT_EQ(mouse.OpenHandles(), expectedHandles) << cycle;
     }
 }
 
@@ -392,7 +392,7 @@ protected:
     {
         const bool hadAny = link.AnyFound();
         const int ends = owner.endRequests;
-        host.processPending();
+        host.ProcessPending();
         const bool anyPlugged = mouse.plugged(Cable) || mouse.plugged(Receiver);
         for (DeviceIdentity identity : kDeviceIdentities) {
             ASSERT_EQ(link.Found(identity), mouse.plugged(identity)) << where;
@@ -464,7 +464,7 @@ TEST(DeviceLinkWatchTest, TheTransportReportsToTheSinksOnlyWhileTheLinkLives)
         mouse.plug(Cable);
     }
     mouse.unplug(Cable);
-    host.processPending();
+    host.ProcessPending();
 
     ASSERT_EQ(handler.received.size(), 1u);
     EXPECT_EQ(handler.received[0].message, test::kDeviceChangeMessage);

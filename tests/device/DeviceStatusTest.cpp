@@ -180,8 +180,8 @@ TEST_F(DeviceStatusTest, AStatusQueryReadsWhatTheMouseReports)
 {
     Plug(Cable);
     owner.shown = false;
-    mouse.setBattery(41);
-    mouse.setChargeByte(1);
+    mouse.SetBattery(41);
+    mouse.SetChargeByte(1);
 
     status.MakeStatusQuery();
 
@@ -193,7 +193,7 @@ TEST_F(DeviceStatusTest, AStatusQueryReadsWhatTheMouseReports)
 TEST_F(DeviceStatusTest, ANotificationOfIntervalOneAndLevelThreeIsReportedBeforeTheWindowFollowsAndSendsNothing)
 {
     Plug(Cable);
-    mouse.clearFrames();
+    mouse.ClearFrames();
     const int refreshes = owner.refreshes;
     int reportsBeforeTheWindowFollowed = 0;
     settings.onReport = [&] {
@@ -228,7 +228,7 @@ TEST_F(DeviceStatusTest, ANotificationWithoutAValidLevelReportsNothing)
 TEST_F(DeviceStatusTest, AShownWindowQueriesOnEveryTwentyFirstTickAndShowsTheBatteryEveryTick)
 {
     Plug(Cable);
-    mouse.clearFrames();
+    mouse.ClearFrames();
 
     for (int tick = 1; tick <= 20; ++tick)
         status.OnStatusTimer();
@@ -244,7 +244,7 @@ TEST_F(DeviceStatusTest, AShownWindowQueriesOnEveryTwentyFirstTickAndShowsTheBat
 TEST_F(DeviceStatusTest, AHiddenWindowNeitherQueriesNorShowsTheBattery)
 {
     Plug(Cable);
-    mouse.clearFrames();
+    mouse.ClearFrames();
     owner.shown = false;
 
     for (int tick = 1; tick <= 42; ++tick)
@@ -257,7 +257,7 @@ TEST_F(DeviceStatusTest, AHiddenWindowNeitherQueriesNorShowsTheBattery)
 TEST_F(DeviceStatusTest, PollSoonBringsTheQueryToTheSecondTick)
 {
     Plug(Cable);
-    mouse.clearFrames();
+    mouse.ClearFrames();
     status.PollSoon();
 
     status.OnStatusTimer();
@@ -269,7 +269,7 @@ TEST_F(DeviceStatusTest, PollSoonBringsTheQueryToTheSecondTick)
 TEST_F(DeviceStatusTest, TheTimerRestartsAnEndedReaderThroughAnEnumeration)
 {
     Plug(Cable);
-    mouse.breakInputReads(Cable);
+    mouse.BreakInputReads(Cable);
     ASSERT_TRUE(test::Eventually([&] { return !link.ReaderRunning(Cable); }));
     const int applies = owner.applyRequests;
 

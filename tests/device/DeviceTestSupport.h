@@ -136,7 +136,7 @@ struct PostedMessage {
 class PostingSinks final : public HidPresenceSink, public DpiPollingNotificationSink {
 public:
     PostingSinks(WindowHost& host, WindowId window) : host_(host), window_(window) {}
-    void hidPresenceChanged(HidPresenceChange change) override
+    void HidPresenceChanged(HidPresenceChange change) override
     {
         host_.post(window_, kDeviceChangeMessage, static_cast<WParam>(change), 0);
     }
@@ -180,19 +180,19 @@ public:
     void Plug(DeviceIdentity identity)
     {
         mouse.plug(identity);
-        host.processPending();
+        host.ProcessPending();
     }
     void Unplug(DeviceIdentity identity)
     {
         mouse.unplug(identity);
-        host.processPending();
+        host.ProcessPending();
     }
     // Waits (real time) for a reader to post and handles what it posted.
     [[nodiscard]] bool DeliverPosted()
     {
-        if (!host.waitForPosted(kPostTimeoutMs))
+        if (!host.WaitForPosted(kPostTimeoutMs))
             return false;
-        host.processPending();
+        host.ProcessPending();
         return true;
     }
 

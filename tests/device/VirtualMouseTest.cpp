@@ -15,7 +15,7 @@ constexpr auto Receiver = DeviceIdentity::Receiver;
 
 class RecordingSink : public HidPresenceSink {
 public:
-    void hidPresenceChanged(HidPresenceChange change) override { changes.push_back(change); }
+    void HidPresenceChanged(HidPresenceChange change) override { changes.push_back(change); }
     std::vector<HidPresenceChange> changes;
 };
 
@@ -64,12 +64,12 @@ TEST_F(VirtualMouseTest, ListsAnInputAndAFeatureInterfacePerPluggedIdentity)
 TEST_F(VirtualMouseTest, PluggingAndUnpluggingAreReportedUntilTheWatchStops)
 {
     RecordingSink sink;
-    mouse.watch(sink);
+    mouse.Watch(sink);
 
     mouse.plug(Cable);
     mouse.plug(Cable);
     mouse.unplug(Cable);
-    mouse.stopWatching();
+    mouse.StopWatching();
     mouse.plug(Receiver);
 
     const std::vector<HidPresenceChange> expected = {HidPresenceChange::Arrived, HidPresenceChange::Removed};
@@ -188,9 +188,9 @@ TEST_F(VirtualMouseTest, ReassemblesAMacroSentInChunks)
 TEST_F(VirtualMouseTest, AnswersTheStatusQueryAsItIsSetOnce)
 {
     mouse.plug(Cable);
-    mouse.setSensorId(0x89);
-    mouse.setBattery(57);
-    mouse.setChargeByte(2);
+    mouse.SetSensorId(0x89);
+    mouse.SetBattery(57);
+    mouse.SetChargeByte(2);
     mouse.setLinked(false);
     auto cable = OpenFeature(Cable);
 
@@ -211,9 +211,9 @@ TEST_F(VirtualMouseTest, AnswersTheStatusQueryAsItIsSetOnce)
 TEST_F(VirtualMouseTest, ASilentMouseAnswersStatusQueriesWithoutDataUntilItSpeaksAgain)
 {
     mouse.plug(Cable);
-    mouse.setBattery(57);
+    mouse.SetBattery(57);
     auto cable = OpenFeature(Cable);
-    mouse.setSilent(true);
+    mouse.SetSilent(true);
 
     for (int query = 0; query < 3; ++query) {
         ASSERT_TRUE(cable->sendFeatureReport(commands.Build(Command::kStatusQuery, {}, 0)));
@@ -223,7 +223,7 @@ TEST_F(VirtualMouseTest, ASilentMouseAnswersStatusQueriesWithoutDataUntilItSpeak
         EXPECT_EQ(reply[18], 0) << "query " << query;
     }
 
-    mouse.setSilent(false);
+    mouse.SetSilent(false);
     ASSERT_TRUE(cable->sendFeatureReport(commands.Build(Command::kStatusQuery, {}, 0)));
     const FeatureReport reply = Get(*cable);
     EXPECT_NE(reply[6], 0);
@@ -235,7 +235,7 @@ TEST_F(VirtualMouseTest, FailsOnDemand)
     mouse.plug(Cable);
     auto cable = OpenFeature(Cable);
     mouse.failSends(1);
-    mouse.failGets(1);
+    mouse.FailGets(1);
 
     EXPECT_FALSE(cable->sendFeatureReport(commands.Build(Command::kStatusQuery, {}, 0)));
     EXPECT_TRUE(cable->sendFeatureReport(commands.Build(Command::kStatusQuery, {}, 0)));
@@ -243,7 +243,7 @@ TEST_F(VirtualMouseTest, FailsOnDemand)
     EXPECT_FALSE(cable->getFeatureReport(reply));
     EXPECT_TRUE(cable->getFeatureReport(reply));
 
-    mouse.setAccessDenied(true);
+    mouse.SetAccessDenied(true);
     EXPECT_EQ(mouse.open(mouse.inputPath(Cable)).error, HidOpenError::PermissionDenied);
 }
 
@@ -254,7 +254,7 @@ TEST_F(VirtualMouseTest, UnpluggingFailsItsHandlesAndWakesABlockedRead)
     auto feature = OpenFeature(Cable);
     auto read = std::async(std::launch::async, [&] {
         std::array<std::uint8_t, 33> buffer{};
-        return input->readInputReport(buffer);
+        return input->ReadInputReport(buffer);
     });
 
     mouse.unplug(Cable);
@@ -272,9 +272,9 @@ TEST_F(VirtualMouseTest, ACancelledReadReturnsAtOnce)
 {
     mouse.plug(Cable);
     auto input = Open(mouse.inputPath(Cable));
-    input->cancelRead();
+    input->CancelRead();
     std::array<std::uint8_t, 33> buffer{};
-    EXPECT_EQ(input->readInputReport(buffer), -1);
+    EXPECT_EQ(input->ReadInputReport(buffer), -1);
 }
 
 TEST_F(VirtualMouseTest, ItsButtonsNotifyOverTheCableElseTheLinkedReceiver)
@@ -284,7 +284,7 @@ TEST_F(VirtualMouseTest, ItsButtonsNotifyOverTheCableElseTheLinkedReceiver)
     std::array<std::uint8_t, 33> buffer{};
 
     mouse.pressPollingButton();
-    ASSERT_EQ(receiverInput->readInputReport(buffer), 33);
+    ASSERT_EQ(receiverInput->ReadInputReport(buffer), 33);
     EXPECT_EQ(buffer[0], 5);
     EXPECT_EQ(buffer[1], 6);
     EXPECT_EQ(buffer[3], 8);
@@ -293,7 +293,7 @@ TEST_F(VirtualMouseTest, ItsButtonsNotifyOverTheCableElseTheLinkedReceiver)
     mouse.plug(Cable);
     auto cableInput = Open(mouse.inputPath(Cable));
     mouse.pressDpiButton();
-    ASSERT_EQ(cableInput->readInputReport(buffer), 33);
+    ASSERT_EQ(cableInput->ReadInputReport(buffer), 33);
     EXPECT_EQ(buffer[4], 3);
 }
 

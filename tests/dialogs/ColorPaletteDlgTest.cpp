@@ -21,9 +21,9 @@ constexpr Rect kClose{480, 6, 495, 21};
 constexpr ColorRef kStart = rgb(10, 20, 30);
 
 struct ColorPaletteDlgTest : DialogFixture {
-    std::unique_ptr<Image> palette = platform.graphics().loadBitmapResource(287);
+    std::unique_ptr<Image> palette = platform.graphics().LoadBitmapResource(287);
 
-    ColorRef paletteAt(Point design) const { return palette->pixel(design) & 0xFFFFFF; }
+    ColorRef PaletteAt(Point design) const { return palette->pixel(design) & 0xFFFFFF; }
     static std::u16string caption(const CDlgBase& dialog, unsigned id)
     {
         return dynamic_cast<const CStaticText&>(*dialog.FindControl(id)).Caption();
@@ -53,14 +53,14 @@ TEST_F(ColorPaletteDlgTest, APressOnEitherAreaPicksTheColorShownThere)
     };
     for (const Case& c : cases) {
         SetUiScale(c.scale);
-        const ColorRef expected = c.picks ? paletteAt(c.design) : kStart;
+        const ColorRef expected = c.picks ? PaletteAt(c.design) : kStart;
         CColorPaletteDlg dialog(platform, kNoWindow, kStart);
         const int result = play(dialog, [&](WindowId w) {
             host.click(w, device(c.design));
             EXPECT_EQ(dialog.CurrentColor(), expected) << c.name;
-            EXPECT_EQ(caption(dialog, PaletteControlId::Red), DecimalText(redOf(expected))) << c.name;
-            EXPECT_EQ(caption(dialog, PaletteControlId::Green), DecimalText(greenOf(expected))) << c.name;
-            EXPECT_EQ(caption(dialog, PaletteControlId::Blue), DecimalText(blueOf(expected))) << c.name;
+            EXPECT_EQ(caption(dialog, PaletteControlId::Red), DecimalText(RedOf(expected))) << c.name;
+            EXPECT_EQ(caption(dialog, PaletteControlId::Green), DecimalText(GreenOf(expected))) << c.name;
+            EXPECT_EQ(caption(dialog, PaletteControlId::Blue), DecimalText(BlueOf(expected))) << c.name;
             const QImage shown = host.snapshot(w);
             const Point preview = device({274, 241});
             const QRgb previewPixel = shown.pixel(preview.x, preview.y);
@@ -74,14 +74,14 @@ TEST_F(ColorPaletteDlgTest, APressOnEitherAreaPicksTheColorShownThere)
 
 TEST_F(ColorPaletteDlgTest, TheStartingColorShowsAndOnlyOkOrEnterKeepsAPick)
 {
-    const ColorRef swatch = paletteAt({254, 36});
+    const ColorRef swatch = PaletteAt({254, 36});
     struct Case {
         const char* name;
         std::function<void(ColorPaletteDlgTest&, WindowId)> end;
         int result;
         ColorRef kept;
     } const cases[] = {
-        {"Enter", [](ColorPaletteDlgTest& t, WindowId w) { EXPECT_TRUE(t.host.keyDown(w, VirtualKey::Return)); },
+        {"Enter", [](ColorPaletteDlgTest& t, WindowId w) { EXPECT_TRUE(t.host.KeyDown(w, VirtualKey::Return)); },
          DialogResult::Ok, swatch},
         {"OK", [](ColorPaletteDlgTest& t, WindowId w) { t.clickAt(w, kOk); }, DialogResult::Ok, swatch},
         {"close", [](ColorPaletteDlgTest& t, WindowId w) { t.clickAt(w, kClose); }, DialogResult::Cancel, kStart},
@@ -96,8 +96,8 @@ TEST_F(ColorPaletteDlgTest, TheStartingColorShowsAndOnlyOkOrEnterKeepsAPick)
             const QRgb previewPixel = host.snapshot(w).pixel(274, 241);
             EXPECT_EQ(rgb(qRed(previewPixel), qGreen(previewPixel), qBlue(previewPixel)), kStart);
             host.click(w, {254, 36});
-            EXPECT_TRUE(host.keyDown(w, VirtualKey::Escape));
-            EXPECT_EQ(host.activeModalRuns(), 1) << "Escape does nothing";
+            EXPECT_TRUE(host.KeyDown(w, VirtualKey::Escape));
+            EXPECT_EQ(host.ActiveModalRuns(), 1) << "Escape does nothing";
             c.end(*this, w);
         });
         EXPECT_EQ(result, c.result) << c.name;

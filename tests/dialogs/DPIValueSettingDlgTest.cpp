@@ -82,11 +82,11 @@ TEST_F(DpiValueDlgTest, EnterAppliesTheTypedNumberAndEscapeDoesNothing)
         EXPECT_EQ(field(w).text(), u"200");
         EXPECT_TRUE(field(w).focused());
         field(w).setText(u"1234");
-        EXPECT_TRUE(host.keyDown(w, VirtualKey::Return));
+        EXPECT_TRUE(host.KeyDown(w, VirtualKey::Return));
         EXPECT_EQ(field(w).text(), u"1300");
         EXPECT_EQ(slider(dialog).CurrentIndex(), indexOf(1300));
-        EXPECT_TRUE(host.keyDown(w, VirtualKey::Escape));
-        EXPECT_EQ(host.activeModalRuns(), 1) << "neither key ends the dialog";
+        EXPECT_TRUE(host.KeyDown(w, VirtualKey::Escape));
+        EXPECT_EQ(host.ActiveModalRuns(), 1) << "neither key ends the dialog";
         clickAt(w, kClose);
     });
     EXPECT_EQ(result, DialogResult::Cancel);
@@ -111,7 +111,7 @@ TEST_F(DpiValueDlgTest, ArrowsStepThroughTheTableAndStopAtItsEnds)
         const int expected = c.expected < 0 ? last() : c.expected;
         CDPIValueSettingDlg dialog(platform, kNoWindow, table, start);
         play(dialog, [&](WindowId w) {
-            EXPECT_TRUE(host.keyDown(w, c.key)) << c.name << ": the caret never moves";
+            EXPECT_TRUE(host.KeyDown(w, c.key)) << c.name << ": the caret never moves";
             EXPECT_EQ(dialog.ShownIndex(), expected) << c.name;
             EXPECT_EQ(field(w).text(), DecimalText(table.Resolution(expected))) << c.name;
             clickAt(w, kOk);
@@ -128,13 +128,13 @@ TEST_F(DpiValueDlgTest, DraggingPastTheEndGivesTheLastEntryAndTheFieldFollowsEve
         const Rect thumb = slider(dialog).ThumbRect();
         Point p{(thumb.left + thumb.right) / 2, (thumb.top + thumb.bottom) / 2};
         host.mouseMove(w, p);
-        host.mouseDown(w, p);
+        host.MouseDown(w, p);
         for (const int x : {120, 200, 300, 420, 600}) {
             host.mouseMove(w, {x, p.y + 30}, MouseFlags::LeftButton); // off the slider, below it
             steps.push_back(dialog.ShownIndex());
             EXPECT_EQ(field(w).text(), DecimalText(table.Resolution(steps.back())));
         }
-        host.mouseUp(w, {600, p.y + 30});
+        host.MouseUp(w, {600, p.y + 30});
         clickAt(w, kOk);
     });
     EXPECT_EQ(dialog.Index(), last());
@@ -152,11 +152,11 @@ TEST_F(DpiValueDlgTest, AWobbleWhilePressingOkKeepsTheTypedNumber)
         field(w).setText(u"1234");
         const Point ok = centre(kOk);
         host.mouseMove(w, ok);
-        host.mouseDown(w, ok);
+        host.MouseDown(w, ok);
         host.mouseMove(w, {ok.x + 2, ok.y + 1}, MouseFlags::LeftButton);
         host.mouseMove(w, {ok.x - 1, ok.y}, MouseFlags::LeftButton);
         EXPECT_EQ(field(w).text(), u"1234");
-        host.mouseUp(w, {ok.x - 1, ok.y});
+        host.MouseUp(w, {ok.x - 1, ok.y});
     });
     EXPECT_EQ(dialog.Index(), indexOf(1300));
 }

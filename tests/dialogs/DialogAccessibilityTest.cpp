@@ -40,7 +40,7 @@ TEST_P(DialogAccessibility, EveryStopIsNamedAndTabReachesItOnce)
     const std::unique_ptr<CDlgBase> dialog = GetParam().make(platform, owner.window);
     play(*dialog, [&](WindowId w) {
         std::set<const CControlBase*> focusable;
-        for (const AccessibleElement& element : dialog->accessibleElements()) {
+        for (const AccessibleElement& element : dialog->AccessibleElements()) {
             if (!element.states.focusable)
                 continue;
             EXPECT_FALSE(element.name.empty()) << "a control at " << element.rect.left << "," << element.rect.top;
@@ -52,7 +52,7 @@ TEST_P(DialogAccessibility, EveryStopIsNamedAndTabReachesItOnce)
 
         std::set<const CControlBase*> reached;
         for (std::size_t step = 0; step < 2 * focusable.size() + 4; ++step) {
-            host.keyDown(w, VirtualKey::Tab);
+            host.KeyDown(w, VirtualKey::Tab);
             if (dialog->FocusedControl())
                 reached.insert(dialog->FocusedControl());
         }

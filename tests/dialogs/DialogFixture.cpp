@@ -22,7 +22,7 @@ MessageResult RecordingOwner::onMessage(std::uint32_t message, WParam wParam, LP
     if (!block)
         return 0;
     const std::u16string* path = PathOf(wParam);
-    reports.push_back({message, *block, path ? std::optional(*path) : std::nullopt, host_.activeModalRuns() > 0});
+    reports.push_back({message, *block, path ? std::optional(*path) : std::nullopt, host_.ActiveModalRuns() > 0});
     return 0;
 }
 
@@ -42,7 +42,7 @@ DialogFixture::~DialogFixture()
 
 int DialogFixture::play(CDlgBase& dialog, const std::function<void(WindowId)>& script)
 {
-    host.expectModal([&](WindowId w) { script(w); });
+    host.ExpectModal([&](WindowId w) { script(w); });
     return dialog.DoModal();
 }
 
@@ -52,10 +52,10 @@ Point DialogFixture::centre(const Rect& design)
     return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }
 
-void DialogFixture::expectAttention(std::vector<std::u16string>& messages, std::vector<std::u16string>* captions)
+void DialogFixture::ExpectAttention(std::vector<std::u16string>& messages, std::vector<std::u16string>* captions)
 {
-    host.expectModal([this, &messages, captions](WindowId w) {
-        auto* notice = dynamic_cast<CAttentionDlg*>(host.handlerOf(w));
+    host.ExpectModal([this, &messages, captions](WindowId w) {
+        auto* notice = dynamic_cast<CAttentionDlg*>(host.HandlerOf(w));
         ASSERT_NE(notice, nullptr) << "the modal run is not an attention dialog";
         messages.push_back(notice->Message());
         if (captions)
@@ -66,7 +66,7 @@ void DialogFixture::expectAttention(std::vector<std::u16string>& messages, std::
 
 HeadlessEditField& DialogFixture::field(WindowId window, std::size_t index)
 {
-    const std::vector<HeadlessEditField*> fields = platform.editFields(window);
+    const std::vector<HeadlessEditField*> fields = platform.EditFields(window);
     if (index >= fields.size())
         throw std::out_of_range("the dialog has no such edit field");
     return *fields[index];

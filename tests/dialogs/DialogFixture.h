@@ -52,7 +52,7 @@ struct DialogFixture : ::testing::Test {
     void clickAt(WindowId window, const Rect& design) { host.click(window, centre(design)); }
     // The next modal run is an attention dialog: its message is appended to `messages` (its
     // caption to `captions` when given) and it is closed with OK.
-    void expectAttention(std::vector<std::u16string>& messages, std::vector<std::u16string>* captions = nullptr);
+    void ExpectAttention(std::vector<std::u16string>& messages, std::vector<std::u16string>* captions = nullptr);
     // The edit field the dialog made, oldest first.
     HeadlessEditField& field(WindowId window, std::size_t index = 0);
 };

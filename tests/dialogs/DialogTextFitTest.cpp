@@ -64,7 +64,7 @@ class DialogTextFitTest : public DialogFixture, public testing::WithParamInterfa
 protected:
     void SetUp() override
     {
-        resetMacroStores();
+        ResetMacroStores();
         ResetSettingsStores();
         sensorTable.Build(kSensor);
         SetUiScale(GetParam().scale);
@@ -110,7 +110,7 @@ TEST_P(DialogTextFitTest, EveryTextFitsItsBox)
           {"list-menu",
            [this](WindowId w) {
                host.rightClick(w, centre(kTreeList));
-               host.processPending();
+               host.ProcessPending();
                return kMacroListMenuSlot;
            }}}},
         {"macro-select", [](Platform& p) { return std::make_unique<CMacroSelectDlg>(p, kNoWindow); }},
@@ -146,7 +146,7 @@ TEST_P(DialogTextFitTest, EveryTextFitsItsBox)
                                          (shots / (std::string(menu) + "-" + shot)).string()),
                           0);
             }
-            host.endModal(w, DialogResult::Cancel);
+            host.EndModal(w, DialogResult::Cancel);
         });
         EXPECT_EQ(texts > 0, window.drawsText) << "the window was drawn: " << texts;
     }

@@ -71,11 +71,11 @@ TEST_F(FireKeyDlgTest, OkTakesBothValuesOrRefusesThemWithTheirText)
             field(w, 0).setText(c.first);
             field(w, 1).setText(c.second);
             for (std::size_t i = 0; i < c.notices.size(); ++i)
-                expectAttention(notices);
+                ExpectAttention(notices);
             // OK before the clamp timer ever ran.
             clickAt(w, kOk);
             if (!c.sent) {
-                EXPECT_EQ(host.activeModalRuns(), 1) << c.name << ": refused, still open";
+                EXPECT_EQ(host.ActiveModalRuns(), 1) << c.name << ": refused, still open";
                 clickAt(w, kClose);
             }
         });
@@ -115,7 +115,7 @@ TEST_F(FireKeyDlgTest, TheTimerPutsAValueAbove255BackTo255AndSaysSo)
         play(dialog, [&](WindowId w) {
             field(w, c.field).setText(c.typed);
             for (std::size_t i = 0; i < c.notices.size(); ++i)
-                expectAttention(notices);
+                ExpectAttention(notices);
             host.advance(100);
             EXPECT_EQ(field(w, c.field).text(), c.shown) << c.name;
             host.advance(500); // said once, not again every 100 ms
@@ -132,16 +132,16 @@ TEST_F(FireKeyDlgTest, TypingANonDigitSaysDigitsOnlyAndKeepsTheCharacter)
     play(dialog, [&](WindowId w) {
         EXPECT_EQ(field(w, 0).text(), u"50");
         EXPECT_EQ(field(w, 1).text(), u"0");
-        EXPECT_TRUE(field(w, 0).centred());
+        EXPECT_TRUE(field(w, 0).Centred());
         field(w, 1).type(u"12");
-        host.processPending();
+        host.ProcessPending();
         EXPECT_TRUE(notices.empty()) << "digits are welcome";
-        expectAttention(notices);
+        ExpectAttention(notices);
         field(w, 1).type(u"x");
-        host.processPending();
+        host.ProcessPending();
         EXPECT_EQ(notices, std::vector<std::u16string>{u"digits only"});
         EXPECT_EQ(field(w, 1).text(), u"012x");
-        EXPECT_EQ(host.unplayedModalScripts(), 0u);
+        EXPECT_EQ(host.UnplayedModalScripts(), 0u);
         clickAt(w, kClose);
     });
 }
@@ -150,10 +150,10 @@ TEST_F(FireKeyDlgTest, EnterAndEscapeAreSwallowedAndEndNothing)
 {
     CFireKeyDlg dialog(platform, owner.window);
     const int result = play(dialog, [&](WindowId w) {
-        EXPECT_TRUE(host.keyDown(w, VirtualKey::Return));
-        EXPECT_TRUE(host.keyDown(w, VirtualKey::Escape));
-        EXPECT_FALSE(host.keyDown(w, 'A'));
-        EXPECT_EQ(host.activeModalRuns(), 1);
+        EXPECT_TRUE(host.KeyDown(w, VirtualKey::Return));
+        EXPECT_TRUE(host.KeyDown(w, VirtualKey::Escape));
+        EXPECT_FALSE(host.KeyDown(w, 'A'));
+        EXPECT_EQ(host.ActiveModalRuns(), 1);
         clickAt(w, kClose);
     });
     EXPECT_EQ(result, DialogResult::Cancel);
@@ -190,8 +190,8 @@ TEST_F(FireKeyDlgTest, AClosedDialogReopensFreshAndItsTimerIsGone)
             clickAt(w, kClose);
         });
     }
-    EXPECT_FALSE(host.timerRunning(first, 1));
-    EXPECT_TRUE(platform.editFields(first).empty());
+    EXPECT_FALSE(host.TimerRunning(first, 1));
+    EXPECT_TRUE(platform.EditFields(first).empty());
     CFireKeyDlg again(platform, owner.window);
     play(again, [&](WindowId w) {
         EXPECT_EQ(field(w, 0).text(), u"50");

@@ -32,8 +32,8 @@ TEST_F(NoticeDialogsTest, TheAttentionDialogEndsByItsButtonsAndKeys)
          DialogResult::Ok},
         {"close button", [](HeadlessWindowHost& h, WindowId w) { h.click(w, centre({300, 4, 315, 19})); },
          DialogResult::Cancel},
-        {"Enter", [](HeadlessWindowHost& h, WindowId w) { h.keyDown(w, VirtualKey::Return); }, DialogResult::Ok},
-        {"Escape", [](HeadlessWindowHost& h, WindowId w) { h.keyDown(w, VirtualKey::Escape); },
+        {"Enter", [](HeadlessWindowHost& h, WindowId w) { h.KeyDown(w, VirtualKey::Return); }, DialogResult::Ok},
+        {"Escape", [](HeadlessWindowHost& h, WindowId w) { h.KeyDown(w, VirtualKey::Escape); },
          DialogResult::Cancel},
     };
     for (const Case& c : cases) {
@@ -41,7 +41,7 @@ TEST_F(NoticeDialogsTest, TheAttentionDialogEndsByItsButtonsAndKeys)
         const int result = play(dialog, [&](WindowId w) {
             EXPECT_EQ(OpenDialogs().At(0), w) << c.name;
             host.click(w, {150, 50}); // the message is not a button: nothing ends
-            EXPECT_EQ(host.activeModalRuns(), 1);
+            EXPECT_EQ(host.ActiveModalRuns(), 1);
             c.act(host, w);
         });
         EXPECT_EQ(result, c.result) << c.name;
@@ -81,7 +81,7 @@ TEST_F(NoticeDialogsTest, TheFactoryResetIsConfirmedOnlyOnPurpose)
         std::function<void(HeadlessWindowHost&, WindowId)> act;
         int result;
     } const cases[] = {
-        {"Enter", [](HeadlessWindowHost& h, WindowId w) { h.keyDown(w, VirtualKey::Return); }, DialogResult::Ok},
+        {"Enter", [](HeadlessWindowHost& h, WindowId w) { h.KeyDown(w, VirtualKey::Return); }, DialogResult::Ok},
         {"OK", [](HeadlessWindowHost& h, WindowId w) { h.click(w, centre({260, 110, 329, 130})); }, DialogResult::Ok},
         {"cancel", [](HeadlessWindowHost& h, WindowId w) { h.click(w, centre({350, 110, 419, 130})); },
          DialogResult::Cancel},
@@ -91,8 +91,8 @@ TEST_F(NoticeDialogsTest, TheFactoryResetIsConfirmedOnlyOnPurpose)
     for (const Case& c : cases) {
         CFirmwareResetDlg dialog(platform, kNoWindow);
         const int result = play(dialog, [&](WindowId w) {
-            EXPECT_TRUE(host.keyDown(w, VirtualKey::Escape)); // swallowed, changes nothing
-            EXPECT_EQ(host.activeModalRuns(), 1);
+            EXPECT_TRUE(host.KeyDown(w, VirtualKey::Escape)); // swallowed, changes nothing
+            EXPECT_EQ(host.ActiveModalRuns(), 1);
             c.act(host, w);
         });
         EXPECT_EQ(result, c.result) << c.name;
@@ -112,7 +112,7 @@ TEST_F(NoticeDialogsTest, TheProgressBarFillsAndClosesByItselfInHalfASecond)
         const QImage halfway = host.snapshot(w);
         const int barY = 66 + 6;
         EXPECT_NE(halfway.pixel(10, barY), halfway.pixel(400, barY)); // filled on the left only
-        while (host.activeModalRuns() > 0 && host.now() - start < 2000)
+        while (host.ActiveModalRuns() > 0 && host.now() - start < 2000)
             host.advance(10);
         endedAfter = host.now() - start;
     });

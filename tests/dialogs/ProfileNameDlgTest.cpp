@@ -52,7 +52,7 @@ TEST_F(ProfileNameDlgTest, AddingWorkGivesFourProfilesWithTheFourthResetAndNamed
         HeadlessEditField& name = field(w);
         EXPECT_EQ(name.text(), u"");
         EXPECT_TRUE(name.focused());
-        EXPECT_TRUE(name.centred());
+        EXPECT_TRUE(name.Centred());
         EXPECT_EQ(name.rect(), (Rect{15, 65, 415, 87}));
         EXPECT_EQ(name.font(), EditFieldFont(TheUiTexts().Font()));
         name.type(u"Work");
@@ -85,7 +85,7 @@ TEST_F(ProfileNameDlgTest, TheNameIsKeptAsTypedLessLineBreaks)
         CEditProfileDlg dialog(platform, kNoWindow, profile);
         const int result = play(dialog, [&](WindowId w) {
             field(w).setText(c.typed);
-            EXPECT_TRUE(host.keyDown(w, VirtualKey::Return));
+            EXPECT_TRUE(host.KeyDown(w, VirtualKey::Return));
         });
         EXPECT_EQ(result, DialogResult::Ok) << c.name;
         EXPECT_EQ(ProfileName(profile), c.stored) << c.name;
@@ -103,7 +103,7 @@ TEST_F(ProfileNameDlgTest, AnEmptyNameIsRefusedWithItsTextAndChangesNothing)
     } const cases[] = {
         {"OK, empty", u"", [](ProfileNameDlgTest& t, WindowId w) { t.clickAt(w, kOk); }},
         {"Enter, empty", u"",
-         [](ProfileNameDlgTest& t, WindowId w) { EXPECT_TRUE(t.host.keyDown(w, VirtualKey::Return)); }},
+         [](ProfileNameDlgTest& t, WindowId w) { EXPECT_TRUE(t.host.KeyDown(w, VirtualKey::Return)); }},
         {"only line breaks", u"\r\n", [](ProfileNameDlgTest& t, WindowId w) { t.clickAt(w, kOk); }},
     };
     for (const Case& c : cases) {
@@ -117,12 +117,12 @@ TEST_F(ProfileNameDlgTest, AnEmptyNameIsRefusedWithItsTextAndChangesNothing)
                 dialog = std::make_unique<CEditProfileDlg>(platform, kNoWindow, slot(1));
             const int result = play(*dialog, [&](WindowId w) {
                 field(w).setText(c.typed);
-                expectAttention(notices, &captions);
+                ExpectAttention(notices, &captions);
                 c.confirm(*this, w);
-                EXPECT_EQ(host.activeModalRuns(), 1) << c.name << ": the dialog stays";
+                EXPECT_EQ(host.ActiveModalRuns(), 1) << c.name << ": the dialog stays";
                 EXPECT_EQ(field(w).text(), c.typed) << c.name;
-                EXPECT_TRUE(host.keyDown(w, VirtualKey::Escape));
-                EXPECT_EQ(host.activeModalRuns(), 1) << c.name << ": Escape does nothing";
+                EXPECT_TRUE(host.KeyDown(w, VirtualKey::Escape));
+                EXPECT_EQ(host.ActiveModalRuns(), 1) << c.name << ": Escape does nothing";
                 clickAt(w, kCancel);
             });
             EXPECT_EQ(result, DialogResult::Cancel) << c.name;
@@ -205,20 +205,20 @@ TEST_F(ProfileNameDlgTest, WithTheKeyboardOnlyTheNameIsTypedAndTheButtonsArePres
         const int result = play(dialog, [&](WindowId w) {
             // Round the stops until the field has the keyboard.
             for (int step = 0; step < 8 && !field(w).hasFocus(); ++step)
-                EXPECT_TRUE(host.keyDown(w, VirtualKey::Tab));
+                EXPECT_TRUE(host.KeyDown(w, VirtualKey::Tab));
             ASSERT_TRUE(field(w).hasFocus()) << c.name;
             EXPECT_EQ(dialog.FocusedControl(), nullptr);
-            EXPECT_FALSE(host.keyDown(w, VirtualKey::Space)) << "the field's own key";
+            EXPECT_FALSE(host.KeyDown(w, VirtualKey::Space)) << "the field's own key";
             field(w).type(u"Work");
             if (c.button == 0) {
-                EXPECT_TRUE(host.keyDown(w, VirtualKey::Return));
+                EXPECT_TRUE(host.KeyDown(w, VirtualKey::Return));
                 return;
             }
             for (int step = 0; step < 8 && !(dialog.FocusedControl() && dialog.FocusedControl()->Id() == c.button); ++step)
-                EXPECT_TRUE(host.keyDown(w, VirtualKey::Tab));
+                EXPECT_TRUE(host.KeyDown(w, VirtualKey::Tab));
             ASSERT_NE(dialog.FocusedControl(), nullptr) << c.name;
             EXPECT_FALSE(field(w).hasFocus());
-            EXPECT_TRUE(host.keyDown(w, VirtualKey::Space));
+            EXPECT_TRUE(host.KeyDown(w, VirtualKey::Space));
         });
         EXPECT_EQ(result, c.result) << c.name;
         EXPECT_EQ(dialog.Slot().has_value(), c.result == DialogResult::Ok) << c.name;

@@ -28,7 +28,7 @@ constexpr std::array<std::uint8_t, 3> kQuickLaunchBytes{0x0F, 0x00, 0x00};
 struct QuickLaunchDlgTest : DialogFixture {
     RecordingOwner owner{host};
 
-    std::u16string shownPath(const CQuickLaunchDlg& dialog) const
+    std::u16string ShownPath(const CQuickLaunchDlg& dialog) const
     {
         return dynamic_cast<const CStaticText&>(*dialog.FindControl(QuickLaunchControlId::Path)).Caption();
     }
@@ -58,7 +58,7 @@ TEST_F(QuickLaunchDlgTest, OkSendsTheNameAndPathOfTheBrowsedFile)
                 platform.fileDialogs().answer(answer);
                 host.click(w, kBrowse);
             }
-            EXPECT_EQ(shownPath(dialog), c.path) << c.name;
+            EXPECT_EQ(ShownPath(dialog), c.path) << c.name;
             host.click(w, kOk);
         });
         EXPECT_EQ(result, DialogResult::Ok) << c.name;
@@ -112,7 +112,7 @@ TEST_F(QuickLaunchDlgTest, TheDialogKeepsItsSizeAtEveryScale)
     SetUiScale(2.0f);
     CQuickLaunchDlg dialog(platform, owner.window);
     play(dialog, [&](WindowId w) {
-        EXPECT_EQ(host.clientRect(w).size(), (Size{305, 245}));
+        EXPECT_EQ(host.ClientRect(w).size(), (Size{305, 245}));
         host.click(w, kCancel);
     });
 }

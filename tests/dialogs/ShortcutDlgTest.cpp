@@ -26,13 +26,13 @@ struct ShortcutDlgTest : DialogFixture {
     RecordingOwner owner{host};
 
     // Presses (and releases) keys through the keyboard hook and lets the dialog take them.
-    void pressKeys(const std::vector<int>& keys)
+    void PressKeys(const std::vector<int>& keys)
     {
         for (const int key : keys) {
             platform.keyboardHook().press(key);
             platform.keyboardHook().release(key);
         }
-        host.processPending();
+        host.ProcessPending();
     }
 };
 
@@ -66,7 +66,7 @@ TEST_F(ShortcutDlgTest, OkSendsTheLabelAndTheBytesOfTheBoxesAndTheKey)
         const int result = play(dialog, [&](WindowId w) {
             for (const Rect& box : c.boxes)
                 clickAt(w, box);
-            pressKeys(c.keys);
+            PressKeys(c.keys);
             clickAt(w, kOk);
         });
         EXPECT_EQ(result, DialogResult::Ok) << c.name;
@@ -89,11 +89,11 @@ TEST_F(ShortcutDlgTest, NothingIsSentWithoutABoxOrAKeyOrWhenClosed)
         {"OK with nothing chosen", [](ShortcutDlgTest& t, WindowId w) { t.clickAt(w, kOk); }},
         {"cancel", [](ShortcutDlgTest& t, WindowId w) {
              t.clickAt(w, kCtrlBox);
-             t.pressKeys({'A'});
+             t.PressKeys({'A'});
              t.clickAt(w, kCancel);
          }},
         {"close", [](ShortcutDlgTest& t, WindowId w) {
-             t.pressKeys({'A'});
+             t.PressKeys({'A'});
              t.clickAt(w, kClose);
          }},
         {"a box ticked twice", [](ShortcutDlgTest& t, WindowId w) {
@@ -118,14 +118,14 @@ TEST_F(ShortcutDlgTest, TheHookCatchesKeysOnlyWhileTheDialogIsOpen)
     play(dialog, [&](WindowId w) {
         EXPECT_TRUE(platform.keyboardHook().started());
         EXPECT_EQ(OpenDialogs().At(0), w);
-        pressKeys({'Q'});
+        PressKeys({'Q'});
         EXPECT_EQ(dialog.KeyName(), u"Q");
         // A left Shift now leaves the shown key as it was.
-        pressKeys({VirtualKey::LShift});
+        PressKeys({VirtualKey::LShift});
         EXPECT_EQ(dialog.KeyName(), u"Q");
-        EXPECT_FALSE(host.keyDown(w, VirtualKey::Return));
-        EXPECT_FALSE(host.keyDown(w, VirtualKey::Escape));
-        EXPECT_EQ(host.activeModalRuns(), 1) << "Enter and Escape end nothing";
+        EXPECT_FALSE(host.KeyDown(w, VirtualKey::Return));
+        EXPECT_FALSE(host.KeyDown(w, VirtualKey::Escape));
+        EXPECT_EQ(host.ActiveModalRuns(), 1) << "Enter and Escape end nothing";
         clickAt(w, kClose);
     });
     EXPECT_FALSE(platform.keyboardHook().started());

@@ -25,13 +25,13 @@ int main(int argc, char* argv[])
     }
     const std::filesystem::path programFolder = argv[1];
     const std::filesystem::path configFolder = argv[2];
-    QtPlatform::prepareApplication();
+    QtPlatform::PrepareApplication();
     QApplication application(argc, argv);
     QtPlatform platform(QStringLiteral("tarvik-macro-manager-harness"),
                         {QStringLiteral("Tarvik macro manager harness"), QStringLiteral("io.github.tarvik.tarvik")});
     SetUiScale(1.0f);
     (void)ReadLanguageFile(programFolder / "lang" / "Lan_EN.txt", TheUiTexts(), UiScale());
-    (void)loadMacroLibraryFile(configFolder);
+    (void)LoadMacroLibraryFile(configFolder);
     if (TheMacroLibrary().visibleRowCount() == 0) {
         MacroItemLocation root;
         (void)TheMacroLibrary().addMacro(u"Recorded", root);

@@ -33,7 +33,7 @@ std::vector<std::string> Dump(const MacroLibrary& library)
 {
     std::vector<std::string> lines;
     for (int stage = 0; stage < kMacroStageCount; ++stage) {
-        library.forEachItem(stage, [&](const MacroItemLocation& location, const MacroItem& item) {
+        library.ForEachItem(stage, [&](const MacroItemLocation& location, const MacroItem& item) {
             lines.push_back(Describe(location, item));
         });
     }
@@ -44,7 +44,7 @@ std::vector<MacroKey> Macros(const MacroLibrary& library)
 {
     std::vector<MacroKey> macros;
     for (int stage = 0; stage < kMacroStageCount; ++stage) {
-        library.forEachItem(stage, [&](const MacroItemLocation&, const MacroItem& item) {
+        library.ForEachItem(stage, [&](const MacroItemLocation&, const MacroItem& item) {
             if (item.macro)
                 macros.push_back(*item.macro);
         });

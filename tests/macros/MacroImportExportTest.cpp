@@ -48,7 +48,7 @@ protected:
         ASSERT_TRUE(macro.insertAction(0, MacroAction{{0x41, 0x00, 0x00, 0x00}}));
         ASSERT_TRUE(macro.insertAction(1, MacroAction{{0x03, 0x00, 0x00, 0x32}}));
         ASSERT_TRUE(macro.insertAction(2, MacroAction{{0x41, 0x80, 0x00, 0x00}}));
-        ASSERT_TRUE(macro.setAction(300, MacroAction{{0x99, 0x98, 0x97, 0x96}}));
+        ASSERT_TRUE(macro.SetAction(300, MacroAction{{0x99, 0x98, 0x97, 0x96}}));
         macro.MacroCommandActionNum = 2;
         macro.MacroKeyLoopType = 2;
         macro.MacroKeyLoopNum = 7;
@@ -56,7 +56,7 @@ protected:
         Add(source, u"g1", gamma, false);
         Add(source, u"Delta", kNothing, false);
 
-        target.setNextMacroKeyIndex(100);
+        target.SetNextMacroKeyIndex(100);
         const MacroItemLocation home = Add(target, u"Home", kNothing, true);
         Add(target, u"Inner", home, true);
         Add(target, u"h1", home, false);
@@ -178,14 +178,14 @@ TEST_F(Transfer, ImportAllWithAClashingRootNameImportsNothing)
 {
     Add(target, u"Delta", kNothing, false);
     const std::vector<std::string> before = Dump(target);
-    const int counter = target.nextMacroKeyIndex();
+    const int counter = target.NextMacroKeyIndex();
     MacroItemLocation selection = Loc(0, 1);
 
     EXPECT_EQ(importAll(Export(kNothing), target, selection, importSelected),
               ImportOutcome::NameClash);
 
     EXPECT_EQ(Dump(target), before);
-    EXPECT_EQ(target.nextMacroKeyIndex(), counter);
+    EXPECT_EQ(target.NextMacroKeyIndex(), counter);
     EXPECT_EQ(selection, Loc(0, 1));
 }
 
@@ -206,7 +206,7 @@ TEST_F(Transfer, ImportAllChecksNamesInsideTheSelectedFolder)
 TEST_F(Transfer, ImportedMacrosKeepTheirContentButTakeIndicesFromTheCounter)
 {
     source.itemAt(Loc(0, 1))->macro->MacroKeyIndex = 5;
-    target.setNextMacroKeyIndex(700);
+    target.SetNextMacroKeyIndex(700);
     MacroItemLocation selection = kNothing;
     ASSERT_EQ(importAll(Export(Loc(0, 1)), target, selection, importSelected),
               ImportOutcome::Imported);
@@ -214,7 +214,7 @@ TEST_F(Transfer, ImportedMacrosKeepTheirContentButTakeIndicesFromTheCounter)
     MacroKey expected = *source.itemAt(Loc(0, 1))->macro;
     expected.MacroKeyIndex = 700;
     EXPECT_EQ(*target.itemAt(Loc(0, 2))->macro, expected);
-    EXPECT_EQ(target.nextMacroKeyIndex(), 703);
+    EXPECT_EQ(target.NextMacroKeyIndex(), 703);
 }
 
 TEST_F(Transfer, ImportAllIntoAFullRootCreatesWhatFitsAndSkipsTheRest)
@@ -264,7 +264,7 @@ TEST_F(Transfer, ImportMacroTwiceAtTheRootClashesTheSecondTime)
     EXPECT_EQ(importMacro(file, target, selection, importSelected), ImportOutcome::NameClash);
     EXPECT_EQ(selection, kNothing);
     EXPECT_EQ(Dump(target), TargetWith({"0:2.0.0 Delta #102"}));
-    EXPECT_EQ(target.nextMacroKeyIndex(), 103);
+    EXPECT_EQ(target.NextMacroKeyIndex(), 103);
 }
 
 TEST_F(Transfer, ImportMacroCopiesTheContentIntoTheSelectedFolder)

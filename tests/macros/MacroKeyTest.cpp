@@ -57,8 +57,8 @@ TEST(MacroKey, InsertIntoAFullMacroFailsAndChangesNothing)
 TEST(MacroKey, InsertLosesTheLastSlot)
 {
     MacroKey macro;
-    ASSERT_TRUE(macro.setAction(kMacroActionSlots - 1, Key(0x99)));
-    ASSERT_TRUE(macro.setAction(kMacroActionSlots - 2, Key(0x98)));
+    ASSERT_TRUE(macro.SetAction(kMacroActionSlots - 1, Key(0x99)));
+    ASSERT_TRUE(macro.SetAction(kMacroActionSlots - 2, Key(0x98)));
     ASSERT_TRUE(macro.insertAction(0, Key(0x41)));
     EXPECT_EQ(macro.action(kMacroActionSlots - 1).bytes[0], 0x98);
 }
@@ -66,7 +66,7 @@ TEST(MacroKey, InsertLosesTheLastSlot)
 TEST(MacroKey, RemoveMovesLaterSlotsDownAndClearsTheLast)
 {
     MacroKey macro = MacroWith({0x41, 0x42, 0x43});
-    ASSERT_TRUE(macro.setAction(kMacroActionSlots - 1, Key(0x99)));
+    ASSERT_TRUE(macro.SetAction(kMacroActionSlots - 1, Key(0x99)));
     ASSERT_TRUE(macro.removeAction(0));
     EXPECT_EQ(macro.MacroActionNum(), 2u);
     EXPECT_EQ(Codes(macro, 3), (std::vector<std::uint8_t>{0x42, 0x43, 0}));
@@ -85,8 +85,8 @@ TEST(MacroKey, RemoveAtOrBeyondTheCountFails)
 TEST(MacroKey, SetActionOutsideTheSlotsFailsAndReadingThereGivesSlotZero)
 {
     MacroKey macro = MacroWith({0x41});
-    EXPECT_FALSE(macro.setAction(kMacroActionSlots, Key(0x42)));
-    EXPECT_TRUE(macro.setAction(5, Key(0x45)));
+    EXPECT_FALSE(macro.SetAction(kMacroActionSlots, Key(0x42)));
+    EXPECT_TRUE(macro.SetAction(5, Key(0x45)));
     EXPECT_EQ(macro.MacroActionNum(), 1u);
     EXPECT_EQ(macro.action(kMacroActionSlots).bytes[0], 0x41);
     EXPECT_EQ(macro.action(5).bytes[0], 0x45);
@@ -95,7 +95,7 @@ TEST(MacroKey, SetActionOutsideTheSlotsFailsAndReadingThereGivesSlotZero)
 TEST(MacroKey, ActionCountFromADamagedSourceIsCappedAtTheSlotCount)
 {
     MacroKey macro;
-    macro.setMacroActionNum(9999);
+    macro.SetMacroActionNum(9999);
     EXPECT_EQ(macro.MacroActionNum(), kMacroActionSlots);
 }
 
@@ -103,7 +103,7 @@ TEST(MacroKey, CopyFromNothingOnlyEmptiesTheCount)
 {
     MacroKey macro = MacroWith({0x41, 0x42});
     macro.name = u"kept";
-    macro.copyFrom(nullptr);
+    macro.CopyFrom(nullptr);
     EXPECT_EQ(macro.MacroActionNum(), 0u);
     EXPECT_EQ(macro.name, u"kept");
     EXPECT_EQ(macro.action(1).bytes[0], 0x42);
@@ -117,10 +117,10 @@ TEST(MacroKey, CopyFromTakesEveryFieldAndTheUsedActions)
     source.MacroKeyLoopType = 4;
     source.MacroKeyLoopNum = 9;
     source.MacroCommandActionNum = 2;
-    ASSERT_TRUE(source.setAction(10, Key(0x55)));
+    ASSERT_TRUE(source.SetAction(10, Key(0x55)));
 
     MacroKey copy = MacroWith({0x31, 0x32, 0x33});
-    copy.copyFrom(&source);
+    copy.CopyFrom(&source);
 
     EXPECT_EQ(copy.name, u"Combo");
     EXPECT_EQ(copy.MacroKeyIndex, 77u);
@@ -146,32 +146,32 @@ TEST(MacroKey, CommandCountTakesCodesFromEightOnAmongTheUsedActions)
         {"mouse steps and extra keys", MacroWith({0xE0, 3, 0xE7, 0xFB}), 3},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(c.macro.countCommandActions(), c.commands) << c.name;
+        EXPECT_EQ(c.macro.CountCommandActions(), c.commands) << c.name;
 }
 
 TEST(MacroKey, CommandCountIgnoresSlotsBeyondTheActionCount)
 {
     MacroKey macro = MacroWith({0x41, 3, 0x41});
-    macro.setMacroActionNum(1);
-    ASSERT_TRUE(macro.setAction(300, Key(0x42)));
-    EXPECT_EQ(macro.countCommandActions(), 1);
+    macro.SetMacroActionNum(1);
+    ASSERT_TRUE(macro.SetAction(300, Key(0x42)));
+    EXPECT_EQ(macro.CountCommandActions(), 1);
 }
 
 TEST(MacroKey, CommandCountOfMoreThan255CommandsStopsAt255)
 {
     MacroKey macro;
     for (std::size_t slot = 0; slot < kMacroActionSlots; ++slot)
-        ASSERT_TRUE(macro.setAction(slot, Key(0x41)));
-    macro.setMacroActionNum(kMacroActionSlots);
-    EXPECT_EQ(macro.countCommandActions(), 255);
+        ASSERT_TRUE(macro.SetAction(slot, Key(0x41)));
+    macro.SetMacroActionNum(kMacroActionSlots);
+    EXPECT_EQ(macro.CountCommandActions(), 255);
 }
 
 TEST(MacroKey, ActionBytesAreTheFourBytesOfEverySlotInSlotOrder)
 {
     MacroKey macro = MacroWith({0x41});
-    ASSERT_TRUE(macro.setAction(1, MacroAction{{0x03, 0x00, 0x01, 0xF4}}));
-    ASSERT_TRUE(macro.setAction(kMacroActionSlots - 1, MacroAction{{0xAB, 0xCD, 0xEF, 0x01}}));
-    const std::array<std::uint8_t, kAllActionBytes> bytes = macro.actionBytes();
+    ASSERT_TRUE(macro.SetAction(1, MacroAction{{0x03, 0x00, 0x01, 0xF4}}));
+    ASSERT_TRUE(macro.SetAction(kMacroActionSlots - 1, MacroAction{{0xAB, 0xCD, 0xEF, 0x01}}));
+    const std::array<std::uint8_t, kAllActionBytes> bytes = macro.ActionBytes();
     for (std::size_t slot = 0; slot < kMacroActionSlots; ++slot) {
         const MacroAction action = macro.action(slot);
         EXPECT_TRUE(std::equal(action.bytes.begin(), action.bytes.end(), bytes.begin() + 4 * slot)) << "slot " << slot;
@@ -184,11 +184,11 @@ TEST(MacroKey, SettingActionBytesOverwritesEverySlotAndKeepsTheCount)
     std::array<std::uint8_t, kAllActionBytes> bytes{};
     for (std::size_t i = 0; i < bytes.size(); ++i)
         bytes[i] = static_cast<std::uint8_t>(i * 7);
-    macro.setActionBytes(bytes);
+    macro.SetActionBytes(bytes);
     EXPECT_EQ(macro.MacroActionNum(), 2u);
     EXPECT_EQ(macro.action(0), (MacroAction{{0, 7, 14, 21}}));
     EXPECT_EQ(macro.action(kMacroActionSlots - 1).bytes[3], static_cast<std::uint8_t>((kAllActionBytes - 1) * 7));
-    EXPECT_EQ(macro.actionBytes(), bytes);
+    EXPECT_EQ(macro.ActionBytes(), bytes);
 }
 
 } // namespace

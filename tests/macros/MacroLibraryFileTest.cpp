@@ -94,14 +94,14 @@ TEST_F(LibraryFile, IsWrittenLineByLineInTheFixedLayout)
     MacroKey& reload = *library.itemAt(deep)->macro;
     ASSERT_TRUE(reload.insertAction(0, Bytes(0x52, 0x00, 0x00, 0x00)));
     ASSERT_TRUE(reload.insertAction(1, Bytes(0x03, 0x00, 0x0A, 0xFF)));
-    ASSERT_TRUE(reload.setAction(335, Bytes(0xAB, 0xCD, 0xEF, 0x01)));
+    ASSERT_TRUE(reload.SetAction(335, Bytes(0xAB, 0xCD, 0xEF, 0x01)));
     reload.MacroCommandActionNum = 1;
     reload.MacroKeyLoopType = 4;
     reload.MacroKeyLoopNum = 255;
     MacroItemLocation top{};
     ASSERT_EQ(library.addMacro(u"a=b", top), AddResult::Added);
 
-    ASSERT_TRUE(saveLibrary(File(), library, Loc(2, 0, 0, 0)));
+    ASSERT_TRUE(SaveLibrary(File(), library, Loc(2, 0, 0, 0)));
 
     const std::u16string expected =
         u"[MacroLibrary]\n"
@@ -141,7 +141,7 @@ TEST_F(LibraryFile, IsWrittenLineByLineInTheFixedLayout)
 TEST_F(LibraryFile, ReloadsToAnIdenticalTree)
 {
     MacroLibrary library;
-    library.setNextMacroKeyIndex(500);
+    library.SetNextMacroKeyIndex(500);
     MacroItemLocation games{};
     ASSERT_EQ(library.addFolder(u"Games", games), AddResult::Added);
     MacroItemLocation tools{};
@@ -166,19 +166,19 @@ TEST_F(LibraryFile, ReloadsToAnIdenticalTree)
     MacroItemLocation copy{};
     ASSERT_EQ(library.addMacro(u"Copy", copy), AddResult::Added);
 
-    ASSERT_TRUE(saveLibrary(File(), library, Loc(1, 0, 1)));
+    ASSERT_TRUE(SaveLibrary(File(), library, Loc(1, 0, 1)));
     MacroLibrary reloaded;
     MacroItemLocation header;
     ASSERT_TRUE(loadLibrary(File(), reloaded, header));
 
     EXPECT_EQ(header, Loc(1, 0, 1));
-    EXPECT_EQ(reloaded.nextMacroKeyIndex(), library.nextMacroKeyIndex());
+    EXPECT_EQ(reloaded.NextMacroKeyIndex(), library.NextMacroKeyIndex());
     EXPECT_EQ(Dump(reloaded), Dump(library));
     EXPECT_EQ(Macros(reloaded), Macros(library));
     EXPECT_EQ(Dump(reloaded).size(), 7u);
     // A second round gives the same bytes.
     const std::string firstBytes = test::ReadBytes(File());
-    ASSERT_TRUE(saveLibrary(File(), reloaded, header));
+    ASSERT_TRUE(SaveLibrary(File(), reloaded, header));
     EXPECT_EQ(test::ReadBytes(File()), firstBytes);
 }
 
@@ -188,7 +188,7 @@ TEST_F(LibraryFile, ItemsBehindAFreeSlotSurviveARoundTrip)
     MacroLibrary library;
     MacroItemLocation header;
     ASSERT_TRUE(loadLibrary(File(), library, header));
-    ASSERT_TRUE(saveLibrary(File(), library, header));
+    ASSERT_TRUE(SaveLibrary(File(), library, header));
     MacroLibrary reloaded;
     ASSERT_TRUE(loadLibrary(File(), reloaded, header));
     EXPECT_THAT(Dump(reloaded), ElementsAre("1:4.2.0 orphan #3"));
@@ -209,14 +209,14 @@ TEST_P(LoadLibrary, ReadsUpToTheFirstFault)
     const LoadCase& c = GetParam();
     WriteText(c.text);
     MacroLibrary library;
-    library.setNextMacroKeyIndex(40);
+    library.SetNextMacroKeyIndex(40);
     MacroItemLocation stale{};
     ASSERT_EQ(library.addMacro(u"stale", stale), AddResult::Added);
     MacroItemLocation header;
 
     EXPECT_EQ(loadLibrary(File(), library, header), c.complete);
     EXPECT_EQ(Dump(library), c.items);
-    EXPECT_EQ(library.nextMacroKeyIndex(), c.counter);
+    EXPECT_EQ(library.NextMacroKeyIndex(), c.counter);
 }
 
 const std::u16string kRoot0 = u"stage=0;stage0Index=0;stage1Index=0;stage2Index=0;";
@@ -333,7 +333,7 @@ TEST_F(LibraryFile, AMissingFileLeavesTheLibraryUntouched)
 TEST_F(LibraryFile, SavingIntoAMissingFolderFailsAndCreatesNothing)
 {
     MacroLibrary library;
-    EXPECT_FALSE(saveLibrary(folder.path() / "absent" / "lib.mlf", library, MacroItemLocation{}));
+    EXPECT_FALSE(SaveLibrary(folder.path() / "absent" / "lib.mlf", library, MacroItemLocation{}));
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "absent"));
 }
 
@@ -342,12 +342,12 @@ TEST_F(LibraryFile, AMacroItemWithoutAMacroIsWrittenReadably)
     MacroLibrary library;
     MacroItem bare;
     bare.name = u"bare";
-    ASSERT_TRUE(library.placeItem(Loc(0, 0), std::move(bare)));
+    ASSERT_TRUE(library.PlaceItem(Loc(0, 0), std::move(bare)));
     MacroItem folder;
     folder.name = u"after";
     folder.isFolder = true;
-    ASSERT_TRUE(library.placeItem(Loc(0, 1), std::move(folder)));
-    ASSERT_TRUE(saveLibrary(File(), library, MacroItemLocation{}));
+    ASSERT_TRUE(library.PlaceItem(Loc(0, 1), std::move(folder)));
+    ASSERT_TRUE(SaveLibrary(File(), library, MacroItemLocation{}));
     MacroLibrary reloaded;
     MacroItemLocation header;
     ASSERT_TRUE(loadLibrary(File(), reloaded, header));
@@ -356,15 +356,15 @@ TEST_F(LibraryFile, AMacroItemWithoutAMacroIsWrittenReadably)
 
 class StartUp : public LibraryFile {
 protected:
-    void SetUp() override { resetMacroStores(); }
-    void TearDown() override { resetMacroStores(); }
+    void SetUp() override { ResetMacroStores(); }
+    void TearDown() override { ResetMacroStores(); }
 };
 
 TEST_F(StartUp, AMissingLibraryFileLeavesTheLibraryEmpty)
 {
-    EXPECT_FALSE(loadMacroLibraryFile(folder.path()));
+    EXPECT_FALSE(LoadMacroLibraryFile(folder.path()));
     EXPECT_THAT(Dump(TheMacroLibrary()), IsEmpty());
-    EXPECT_EQ(TheMacroLibrary().nextMacroKeyIndex(), 1);
+    EXPECT_EQ(TheMacroLibrary().NextMacroKeyIndex(), 1);
 }
 
 TEST_F(StartUp, ReadsTheLibraryFileOfTheConfigFolderAndKeepsTheSelection)
@@ -374,9 +374,9 @@ TEST_F(StartUp, ReadsTheLibraryFileOfTheConfigFolderAndKeepsTheSelection)
                      test::Utf16File(u"[MacroLibrary]\nMacroKeyIndex=5\n"
                                      u"Select Locaton:stage=0;stage0Index=0;stage1Index=0;stage2Index=0;\n"
                                      + FolderBlock(u"F", kRoot0)));
-    EXPECT_TRUE(loadMacroLibraryFile(folder.path()));
+    EXPECT_TRUE(LoadMacroLibraryFile(folder.path()));
     EXPECT_THAT(Dump(TheMacroLibrary()), ElementsAre("0:0.0.0 F folder"));
-    EXPECT_EQ(TheMacroLibrary().nextMacroKeyIndex(), 5);
+    EXPECT_EQ(TheMacroLibrary().NextMacroKeyIndex(), 5);
     EXPECT_EQ(SelectedMacroLocation(), Loc(0, 0));
     EXPECT_EQ(ImportSelectedLocation(), MacroItemLocation{});
 }
@@ -387,15 +387,15 @@ TEST_F(StartUp, ADamagedLibraryFileIsKeptAsBadWhatCouldBeReadIsLoadedAndTheFileS
                                                 u"Select Locaton:stage=0;stage0Index=0;stage1Index=0;stage2Index=0;\n"
                                                 + FolderBlock(u"F", kRoot0) + u"++++++++MacroItemName=cut\n");
     test::WriteBytes(folder.path() / "MacroLibraryFile.mlf", damaged);
-    EXPECT_FALSE(loadMacroLibraryFile(folder.path()));
+    EXPECT_FALSE(LoadMacroLibraryFile(folder.path()));
     EXPECT_THAT(Dump(TheMacroLibrary()), ElementsAre("0:0.0.0 F folder"));
     EXPECT_EQ(test::ReadBytes(folder.path() / "MacroLibraryFile.mlf.bad"), damaged);
     EXPECT_EQ(test::ReadBytes(folder.path() / "MacroLibraryFile.mlf"), damaged);
 
     // The manager's save writes the library whole; the damaged bytes stay in the .bad copy.
-    ASSERT_TRUE(saveMacroLibraryFile(folder.path()));
-    resetMacroStores();
-    EXPECT_TRUE(loadMacroLibraryFile(folder.path()));
+    ASSERT_TRUE(SaveMacroLibraryFile(folder.path()));
+    ResetMacroStores();
+    EXPECT_TRUE(LoadMacroLibraryFile(folder.path()));
     EXPECT_EQ(test::ReadBytes(folder.path() / "MacroLibraryFile.mlf.bad"), damaged);
 }
 
@@ -404,10 +404,10 @@ TEST_F(StartUp, TheManagersSaveWritesNoSelection)
     MacroItemLocation location{};
     ASSERT_EQ(TheMacroLibrary().addMacro(u"m", location), AddResult::Added);
     SelectedMacroLocation() = location;
-    ASSERT_TRUE(saveMacroLibraryFile(folder.path()));
-    resetMacroStores();
+    ASSERT_TRUE(SaveMacroLibraryFile(folder.path()));
+    ResetMacroStores();
     MacroItemLocation header = Loc(0, 9);
-    ASSERT_TRUE(loadLibrary(macroLibraryPath(folder.path()), TheMacroLibrary(), header));
+    ASSERT_TRUE(loadLibrary(MacroLibraryPath(folder.path()), TheMacroLibrary(), header));
     EXPECT_EQ(header, MacroItemLocation{});
     EXPECT_THAT(Dump(TheMacroLibrary()), ElementsAre("0:0.0.0 m #1"));
 }

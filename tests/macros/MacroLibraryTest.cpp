@@ -35,7 +35,7 @@ protected:
         MacroItem broken;
         broken.name = u"Broken";
         broken.isFolder = true;
-        ASSERT_TRUE(library.placeItem(Loc(2, 0, 0, 1), std::move(broken)));
+        ASSERT_TRUE(library.PlaceItem(Loc(2, 0, 0, 1), std::move(broken)));
     }
 
     void Add(std::u16string_view name, MacroItemLocation where, bool folder)
@@ -58,7 +58,7 @@ protected:
 TEST(MacroLibraryEmpty, StartsWithCounterOneAndNoRows)
 {
     const MacroLibrary library;
-    EXPECT_EQ(library.nextMacroKeyIndex(), 1);
+    EXPECT_EQ(library.NextMacroKeyIndex(), 1);
     EXPECT_EQ(library.visibleRowCount(), 0);
     EXPECT_THAT(Dump(library), IsEmpty());
     EXPECT_EQ(library.itemAt(Loc(0, 0)), nullptr);
@@ -90,7 +90,7 @@ class Placement : public LibraryFixture, public ::testing::WithParamInterface<Pl
 TEST_P(Placement, PutsTheItemWhereTheSelectionSays)
 {
     const PlacementCase& c = GetParam();
-    const int counterBefore = library.nextMacroKeyIndex();
+    const int counterBefore = library.NextMacroKeyIndex();
     const std::vector<std::string> before = Dump(library);
     MacroItemLocation location = c.selected;
 
@@ -101,7 +101,7 @@ TEST_P(Placement, PutsTheItemWhereTheSelectionSays)
     EXPECT_EQ(location, c.location);
     if (result != AddResult::Added) {
         EXPECT_EQ(Dump(library), before);
-        EXPECT_EQ(library.nextMacroKeyIndex(), counterBefore);
+        EXPECT_EQ(library.NextMacroKeyIndex(), counterBefore);
         return;
     }
     const MacroItem* item = library.itemAt(location);
@@ -111,14 +111,14 @@ TEST_P(Placement, PutsTheItemWhereTheSelectionSays)
     EXPECT_FALSE(item->isOpen);
     if (c.folder) {
         EXPECT_EQ(item->macro, nullptr);
-        EXPECT_EQ(library.nextMacroKeyIndex(), counterBefore);
+        EXPECT_EQ(library.NextMacroKeyIndex(), counterBefore);
     } else {
         ASSERT_NE(item->macro, nullptr);
         EXPECT_EQ(item->macro->name, c.itemName);
         EXPECT_EQ(item->macro->MacroKeyIndex, static_cast<std::uint32_t>(counterBefore));
         EXPECT_EQ(item->macro->MacroActionNum(), 0u);
         EXPECT_EQ(item->macro->MacroKeyLoopType, kDefaultMacroLoopType);
-        EXPECT_EQ(library.nextMacroKeyIndex(), counterBefore + 1);
+        EXPECT_EQ(library.NextMacroKeyIndex(), counterBefore + 1);
     }
 }
 
@@ -175,7 +175,7 @@ TEST(MacroLibraryFullLevel, CreatesNothingWhenAllSixtySlotsAreUsed)
         ASSERT_EQ(library.addMacro(U16("m" + std::to_string(i)), location), AddResult::Added);
         ASSERT_EQ(location, Loc(0, i));
     }
-    const int counter = library.nextMacroKeyIndex();
+    const int counter = library.NextMacroKeyIndex();
     for (bool folder : {false, true}) {
         MacroItemLocation location = Loc(0, 5);
         const AddResult result = folder ? library.addFolder(u"more", location)
@@ -183,7 +183,7 @@ TEST(MacroLibraryFullLevel, CreatesNothingWhenAllSixtySlotsAreUsed)
         EXPECT_EQ(result, AddResult::NoRoom);
         EXPECT_EQ(location, Loc(0, 5));
     }
-    EXPECT_EQ(library.nextMacroKeyIndex(), counter);
+    EXPECT_EQ(library.NextMacroKeyIndex(), counter);
     EXPECT_EQ(library.visibleRowCount(), kMacroSlotsPerParent);
 }
 
@@ -210,17 +210,17 @@ TEST(MacroLibraryCounter, NeverHandsOutAnIndexTwice)
     MacroItemLocation second = kNothing;
     ASSERT_EQ(library.addMacro(u"a", second), AddResult::Added);
     EXPECT_EQ(library.itemAt(second)->macro->MacroKeyIndex, 2u);
-    EXPECT_EQ(library.nextMacroKeyIndex(), 3);
+    EXPECT_EQ(library.NextMacroKeyIndex(), 3);
 }
 
 TEST(MacroLibraryCounter, WrapsInsteadOfOverflowingAtTheLimit)
 {
     MacroLibrary library;
-    library.setNextMacroKeyIndex(std::numeric_limits<std::int32_t>::max());
+    library.SetNextMacroKeyIndex(std::numeric_limits<std::int32_t>::max());
     MacroItemLocation location = kNothing;
     ASSERT_EQ(library.addMacro(u"a", location), AddResult::Added);
     EXPECT_EQ(library.itemAt(location)->macro->MacroKeyIndex, 0x7FFFFFFFu);
-    EXPECT_EQ(library.nextMacroKeyIndex(), std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(library.NextMacroKeyIndex(), std::numeric_limits<std::int32_t>::min());
 }
 
 TEST(MacroLibraryRemove, RootFolderTakesItsChildrenAndLaterSiblingsMoveDownWithTheirs)
@@ -245,7 +245,7 @@ TEST(MacroLibraryRemove, RootFolderTakesItsChildrenAndLaterSiblingsMoveDownWithT
                             "2:3.0.0 m4 #5", "2:4.0.0 m5 #6"));
     EXPECT_EQ(library.itemAt(Loc(0, 5)), nullptr);
     EXPECT_EQ(library.itemAt(Loc(1, 5, 0)), nullptr);
-    EXPECT_FALSE(library.findMacro(4).stage >= 0);
+    EXPECT_FALSE(library.FindMacro(4).stage >= 0);
 }
 
 TEST_F(LibraryFixture, RemovingAStage1FolderMovesItsSiblingDownWithNothingLeftBehind)
@@ -286,20 +286,20 @@ TEST_F(LibraryFixture, RemovingOutsideTheTreeChangesNothing)
 TEST(MacroLibraryClear, EmptiesEvenItemsBehindAFreeRootSlot)
 {
     MacroLibrary library;
-    library.setNextMacroKeyIndex(40);
+    library.SetNextMacroKeyIndex(40);
     MacroItem orphan;
     orphan.name = u"orphan";
     orphan.macro = std::make_unique<MacroKey>();
-    ASSERT_TRUE(library.placeItem(Loc(1, 0, 3), std::move(orphan)));
+    ASSERT_TRUE(library.PlaceItem(Loc(1, 0, 3), std::move(orphan)));
     MacroItem later;
     later.name = u"later";
     later.isFolder = true;
-    ASSERT_TRUE(library.placeItem(Loc(0, 4), std::move(later)));
+    ASSERT_TRUE(library.PlaceItem(Loc(0, 4), std::move(later)));
 
     library.clear();
 
     EXPECT_THAT(Dump(library), IsEmpty());
-    EXPECT_EQ(library.nextMacroKeyIndex(), 40);
+    EXPECT_EQ(library.NextMacroKeyIndex(), 40);
     // A folder created afterwards in root slot 0 has no hidden children.
     MacroItemLocation location = kNothing;
     ASSERT_EQ(library.addFolder(u"F", location), AddResult::Added);
@@ -346,9 +346,9 @@ TEST_F(LibraryFixture, CloseAllFoldersClosesRootAndStage1SlotsUpToTheFirstFreeOn
     behindGap.name = u"BehindGap";
     behindGap.isFolder = true;
     behindGap.isOpen = true;
-    ASSERT_TRUE(library.placeItem(Loc(0, 5), std::move(behindGap)));
+    ASSERT_TRUE(library.PlaceItem(Loc(0, 5), std::move(behindGap)));
 
-    library.closeAllFolders();
+    library.CloseAllFolders();
 
     EXPECT_FALSE(library.itemAt(Loc(0, 0))->isOpen);
     EXPECT_FALSE(library.itemAt(Loc(1, 0, 0))->isOpen);
@@ -403,11 +403,11 @@ TEST_P(TreeRows, ShowOpenFoldersFollowedByTheirChildren)
 
     ASSERT_EQ(library.visibleRowCount(), static_cast<int>(rows.size()));
     for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
-        EXPECT_EQ(library.locationOfRow(row), rows[row]) << "row " << row;
-        EXPECT_EQ(library.rowOfLocation(rows[row]), row) << "row " << row;
+        EXPECT_EQ(library.LocationOfRow(row), rows[row]) << "row " << row;
+        EXPECT_EQ(library.RowOfLocation(rows[row]), row) << "row " << row;
     }
-    EXPECT_EQ(library.locationOfRow(static_cast<int>(rows.size())).stage, kNoMacroStage);
-    EXPECT_EQ(library.locationOfRow(-1).stage, kNoMacroStage);
+    EXPECT_EQ(library.LocationOfRow(static_cast<int>(rows.size())).stage, kNoMacroStage);
+    EXPECT_EQ(library.LocationOfRow(-1).stage, kNoMacroStage);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -426,10 +426,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(LibraryFixture, HiddenAndUnusedLocationsHaveNoRow)
 {
     Open(Loc(0, 0));
-    EXPECT_EQ(library.rowOfLocation(Loc(2, 0, 0, 0)), -1);
-    EXPECT_EQ(library.rowOfLocation(Loc(0, 2)), -1);
-    EXPECT_EQ(library.rowOfLocation(kNothing), -1);
-    EXPECT_EQ(library.rowOfLocation(Loc(1, 0, 1)), 2);
+    EXPECT_EQ(library.RowOfLocation(Loc(2, 0, 0, 0)), -1);
+    EXPECT_EQ(library.RowOfLocation(Loc(0, 2)), -1);
+    EXPECT_EQ(library.RowOfLocation(kNothing), -1);
+    EXPECT_EQ(library.RowOfLocation(Loc(1, 0, 1)), 2);
 }
 
 TEST(MacroLibraryRows, SkipFreeSlotsBetweenUsedOnes)
@@ -439,10 +439,10 @@ TEST(MacroLibraryRows, SkipFreeSlotsBetweenUsedOnes)
         MacroItem item;
         item.name = U16("at" + std::to_string(slot));
         item.macro = std::make_unique<MacroKey>();
-        ASSERT_TRUE(library.placeItem(Loc(0, slot), std::move(item)));
+        ASSERT_TRUE(library.PlaceItem(Loc(0, slot), std::move(item)));
     }
     EXPECT_EQ(library.visibleRowCount(), 2);
-    EXPECT_EQ(library.locationOfRow(1), Loc(0, 7));
+    EXPECT_EQ(library.LocationOfRow(1), Loc(0, 7));
 }
 
 MacroItem MacroNamed(const char* name, std::uint32_t index)
@@ -457,16 +457,16 @@ MacroItem MacroNamed(const char* name, std::uint32_t index)
 TEST(MacroLibraryFind, SearchesStage0ThenStage1ThenStage2)
 {
     MacroLibrary library;
-    ASSERT_TRUE(library.placeItem(Loc(0, 0), MacroNamed("root", 1)));
-    ASSERT_TRUE(library.placeItem(Loc(2, 0, 0, 0), MacroNamed("deep", 7)));
-    ASSERT_TRUE(library.placeItem(Loc(1, 5, 0), MacroNamed("mid", 7)));
-    ASSERT_TRUE(library.placeItem(Loc(0, 1), MacroNamed("late", 7)));
-    EXPECT_EQ(library.findMacro(7), Loc(0, 1));
+    ASSERT_TRUE(library.PlaceItem(Loc(0, 0), MacroNamed("root", 1)));
+    ASSERT_TRUE(library.PlaceItem(Loc(2, 0, 0, 0), MacroNamed("deep", 7)));
+    ASSERT_TRUE(library.PlaceItem(Loc(1, 5, 0), MacroNamed("mid", 7)));
+    ASSERT_TRUE(library.PlaceItem(Loc(0, 1), MacroNamed("late", 7)));
+    EXPECT_EQ(library.FindMacro(7), Loc(0, 1));
     library.itemAt(Loc(0, 1))->macro->MacroKeyIndex = 70;
-    EXPECT_EQ(library.findMacro(7), Loc(1, 5, 0));
+    EXPECT_EQ(library.FindMacro(7), Loc(1, 5, 0));
     library.itemAt(Loc(1, 5, 0))->macro->MacroKeyIndex = 71;
-    EXPECT_EQ(library.findMacro(7), Loc(2, 0, 0, 0));
-    EXPECT_EQ(library.findMacro(8).stage, kNoMacroStage);
+    EXPECT_EQ(library.FindMacro(7), Loc(2, 0, 0, 0));
+    EXPECT_EQ(library.FindMacro(8).stage, kNoMacroStage);
 }
 
 TEST(MacroLibraryFind, StopsAtTheFirstFreeSlotOfEachParentAndPassesOverFolders)
@@ -475,12 +475,12 @@ TEST(MacroLibraryFind, StopsAtTheFirstFreeSlotOfEachParentAndPassesOverFolders)
     MacroItem folder;
     folder.name = u"folder";
     folder.isFolder = true;
-    ASSERT_TRUE(library.placeItem(Loc(0, 0), std::move(folder)));
-    ASSERT_TRUE(library.placeItem(Loc(0, 1), MacroNamed("first", 4)));
-    ASSERT_TRUE(library.placeItem(Loc(0, 3), MacroNamed("behindGap", 5)));
-    ASSERT_TRUE(library.placeItem(Loc(1, 9, 0), MacroNamed("underFreeRoot", 5)));
-    EXPECT_EQ(library.findMacro(4), Loc(0, 1));
-    EXPECT_EQ(library.findMacro(5), Loc(1, 9, 0));
+    ASSERT_TRUE(library.PlaceItem(Loc(0, 0), std::move(folder)));
+    ASSERT_TRUE(library.PlaceItem(Loc(0, 1), MacroNamed("first", 4)));
+    ASSERT_TRUE(library.PlaceItem(Loc(0, 3), MacroNamed("behindGap", 5)));
+    ASSERT_TRUE(library.PlaceItem(Loc(1, 9, 0), MacroNamed("underFreeRoot", 5)));
+    EXPECT_EQ(library.FindMacro(4), Loc(0, 1));
+    EXPECT_EQ(library.FindMacro(5), Loc(1, 9, 0));
 }
 
 TEST(MacroLibraryPlace, RefusesLocationsOutsideTheTree)
@@ -488,7 +488,7 @@ TEST(MacroLibraryPlace, RefusesLocationsOutsideTheTree)
     MacroLibrary library;
     for (const MacroItemLocation& location :
          {kNothing, Loc(3, 0), Loc(0, 60), Loc(1, 0, -1), Loc(2, 0, 0, 60), Loc(2, 60, 0, 0)})
-        EXPECT_FALSE(library.placeItem(location, MacroNamed("x", 1)));
+        EXPECT_FALSE(library.PlaceItem(location, MacroNamed("x", 1)));
     EXPECT_THAT(Dump(library), IsEmpty());
 }
 
@@ -498,9 +498,9 @@ TEST(MacroLibraryPlace, OverwritesTheSlotButKeepsItsChildren)
     MacroItem folder;
     folder.name = u"folder";
     folder.isFolder = true;
-    ASSERT_TRUE(library.placeItem(Loc(0, 0), std::move(folder)));
-    ASSERT_TRUE(library.placeItem(Loc(1, 0, 0), MacroNamed("child", 2)));
-    ASSERT_TRUE(library.placeItem(Loc(0, 0), MacroNamed("macro", 3)));
+    ASSERT_TRUE(library.PlaceItem(Loc(0, 0), std::move(folder)));
+    ASSERT_TRUE(library.PlaceItem(Loc(1, 0, 0), MacroNamed("child", 2)));
+    ASSERT_TRUE(library.PlaceItem(Loc(0, 0), MacroNamed("macro", 3)));
     EXPECT_THAT(Dump(library), ElementsAre("0:0.0.0 macro #3", "1:0.0.0 child #2"));
 }
 

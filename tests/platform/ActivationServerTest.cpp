@@ -58,12 +58,12 @@ public:
     bool connected() const { return connected_; }
     void send(std::string_view bytes) { [[maybe_unused]] auto sent = ::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
     // Whether all of `bytes` went out (false once the server has closed the connection).
-    bool trySend(std::string_view bytes)
+    bool TrySend(std::string_view bytes)
     {
         return ::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL) == ssize_t(bytes.size());
     }
     // What arrives until the server closes the connection (or the patience runs out).
-    std::string readUntilClosed()
+    std::string ReadUntilClosed()
     {
         std::string received;
         const auto deadline = std::chrono::steady_clock::now() + kPatience;
@@ -81,7 +81,7 @@ public:
         }
         return received;
     }
-    bool closedByServer() const { return closedByServer_; }
+    bool ClosedByServer() const { return closedByServer_; }
 
 private:
     int fd_;
@@ -145,7 +145,7 @@ TEST_F(ActivationServer, TheActivationLineIsHandledThenAnswered)
     const std::string reply = Serve(std::async(std::launch::async, [this] {
         RawClient client(Socket());
         client.send("activate\n");
-        return client.readUntilClosed();
+        return client.ReadUntilClosed();
     }));
     EXPECT_EQ(reply, "done\n");
     EXPECT_EQ(activations_, 1);
@@ -167,7 +167,7 @@ TEST_F(ActivationServer, ARequestIsAnsweredWithTheHandlersTextThenTheDoneLine)
         const std::string reply = Serve(std::async(std::launch::async, [this, &c] {
             RawClient client(Socket());
             client.send(c.request);
-            return client.readUntilClosed();
+            return client.ReadUntilClosed();
         }));
         EXPECT_EQ(reply, c.reply);
     }
@@ -193,8 +193,8 @@ TEST_F(ActivationServer, WhatIsNotTheActivationLineIsDroppedUnanswered)
         const auto [reply, closed] = Serve(std::async(std::launch::async, [this, &c] {
             RawClient client(Socket());
             client.send(c.bytes);
-            std::string received = client.readUntilClosed();
-            return std::pair(received, client.closedByServer());
+            std::string received = client.ReadUntilClosed();
+            return std::pair(received, client.ClosedByServer());
         }));
         EXPECT_TRUE(closed);
         EXPECT_EQ(reply, "");
@@ -202,8 +202,8 @@ TEST_F(ActivationServer, WhatIsNotTheActivationLineIsDroppedUnanswered)
     EXPECT_EQ(activations_, 0);
     // Only complete lines reach the request handler, which refused them.
     EXPECT_EQ(requests_, (std::vector<std::string>{"hello", "activate activate"}));
-    ServeUntil([&] { return server->connectionCount() == 0; });
-    EXPECT_EQ(server->connectionCount(), 0);
+    ServeUntil([&] { return server->ConnectionCount() == 0; });
+    EXPECT_EQ(server->ConnectionCount(), 0);
 }
 
 TEST_F(ActivationServer, AClientThatSaysNothingIsDroppedAfterTheIdleTime)
@@ -212,8 +212,8 @@ TEST_F(ActivationServer, AClientThatSaysNothingIsDroppedAfterTheIdleTime)
     const bool closed = Serve(std::async(std::launch::async, [this] {
         RawClient client(Socket());
         client.send("activ"); // a start, never finished
-        (void)client.readUntilClosed();
-        return client.closedByServer();
+        (void)client.ReadUntilClosed();
+        return client.ClosedByServer();
     }));
     EXPECT_TRUE(closed);
     EXPECT_EQ(activations_, 0);
@@ -227,17 +227,17 @@ TEST_F(ActivationServer, AtMostSixteenClientsAreServedAtOnceTheRestAreTurnedAway
         idle.push_back(std::make_unique<RawClient>(Socket()));
         ASSERT_TRUE(idle.back()->connected());
     }
-    ServeUntil([&] { return server->connectionCount() == QtActivationServer::kMaxConnections; });
-    ASSERT_EQ(server->connectionCount(), QtActivationServer::kMaxConnections);
+    ServeUntil([&] { return server->ConnectionCount() == QtActivationServer::kMaxConnections; });
+    ASSERT_EQ(server->ConnectionCount(), QtActivationServer::kMaxConnections);
 
     const bool turnedAway = Serve(std::async(std::launch::async, [this] {
         RawClient client(Socket());
         client.send("activate\n");
-        return client.readUntilClosed().empty() && client.closedByServer();
+        return client.ReadUntilClosed().empty() && client.ClosedByServer();
     }));
     EXPECT_TRUE(turnedAway);
     EXPECT_EQ(activations_, 0);
-    EXPECT_EQ(server->connectionCount(), QtActivationServer::kMaxConnections);
+    EXPECT_EQ(server->ConnectionCount(), QtActivationServer::kMaxConnections);
 }
 
 TEST_F(ActivationServer, ALaterCopyStillGetsThroughOnceIdleClientsAreDropped)
@@ -246,7 +246,7 @@ TEST_F(ActivationServer, ALaterCopyStillGetsThroughOnceIdleClientsAreDropped)
     std::vector<std::unique_ptr<RawClient>> idle;
     for (int i = 0; i < QtActivationServer::kMaxConnections; ++i)
         idle.push_back(std::make_unique<RawClient>(Socket()));
-    ServeUntil([&] { return server->connectionCount() == QtActivationServer::kMaxConnections; });
+    ServeUntil([&] { return server->ConnectionCount() == QtActivationServer::kMaxConnections; });
 
     // As a later copy does: try again until answered.
     const bool answered = Serve(std::async(std::launch::async, [this] {
@@ -254,7 +254,7 @@ TEST_F(ActivationServer, ALaterCopyStillGetsThroughOnceIdleClientsAreDropped)
         while (std::chrono::steady_clock::now() < deadline) {
             RawClient client(Socket());
             client.send("activate\n");
-            if (client.readUntilClosed() == "done\n")
+            if (client.ReadUntilClosed() == "done\n")
                 return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
@@ -307,7 +307,7 @@ TEST_F(ActivationServer, APeerRunningAsAnotherUserIsClosedUnanswered)
         if (!client.connected())
             ::_exit(kNotConnected);
         client.send("activate\n");
-        const bool turnedAway = client.readUntilClosed().empty() && client.closedByServer();
+        const bool turnedAway = client.ReadUntilClosed().empty() && client.ClosedByServer();
         ::_exit(turnedAway ? kTurnedAway : kServed);
     }
     int status = 0;
@@ -316,7 +316,7 @@ TEST_F(ActivationServer, APeerRunningAsAnotherUserIsClosedUnanswered)
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), kTurnedAway);
     EXPECT_EQ(activations_, 0);
-    EXPECT_EQ(server->connectionCount(), 0);
+    EXPECT_EQ(server->ConnectionCount(), 0);
 }
 
 TEST_F(ActivationServer, APathTooLongForASocketAddressIsNotListenedOn)
@@ -332,12 +332,12 @@ TEST_F(ActivationServer, AClientThatNeverSendsIsDroppedAtTheDeadline)
     auto server = Listen(100);
     const bool closed = Serve(std::async(std::launch::async, [this] {
         RawClient client(Socket());
-        (void)client.readUntilClosed();
-        return client.closedByServer();
+        (void)client.ReadUntilClosed();
+        return client.ClosedByServer();
     }));
     EXPECT_TRUE(closed);
-    ServeUntil([&] { return server->connectionCount() == 0; });
-    EXPECT_EQ(server->connectionCount(), 0);
+    ServeUntil([&] { return server->ConnectionCount() == 0; });
+    EXPECT_EQ(server->ConnectionCount(), 0);
 }
 
 TEST_F(ActivationServer, TricklingBytesDoNotPutOffTheDeadline)
@@ -349,14 +349,14 @@ TEST_F(ActivationServer, TricklingBytesDoNotPutOffTheDeadline)
     const int sent = Serve(std::async(std::launch::async, [this] {
         RawClient client(Socket());
         int count = 0;
-        while (count < kBytes && client.trySend("a")) {
+        while (count < kBytes && client.TrySend("a")) {
             ++count;
             std::this_thread::sleep_for(kPause);
         }
         return count;
     }));
     EXPECT_LT(sent, kBytes);
-    EXPECT_EQ(server->connectionCount(), 0);
+    EXPECT_EQ(server->ConnectionCount(), 0);
 }
 
 TEST_F(ActivationServer, APlaceFreedByALeavingClientIsServedAgain)
@@ -365,15 +365,15 @@ TEST_F(ActivationServer, APlaceFreedByALeavingClientIsServedAgain)
     std::vector<std::unique_ptr<RawClient>> idle;
     for (int i = 0; i < QtActivationServer::kMaxConnections; ++i)
         idle.push_back(std::make_unique<RawClient>(Socket()));
-    ServeUntil([&] { return server->connectionCount() == QtActivationServer::kMaxConnections; });
-    ASSERT_EQ(server->connectionCount(), QtActivationServer::kMaxConnections);
+    ServeUntil([&] { return server->ConnectionCount() == QtActivationServer::kMaxConnections; });
+    ASSERT_EQ(server->ConnectionCount(), QtActivationServer::kMaxConnections);
 
     idle.pop_back();
-    ServeUntil([&] { return server->connectionCount() == QtActivationServer::kMaxConnections - 1; });
+    ServeUntil([&] { return server->ConnectionCount() == QtActivationServer::kMaxConnections - 1; });
     const std::string reply = Serve(std::async(std::launch::async, [this] {
         RawClient client(Socket());
         client.send("activate\n");
-        return client.readUntilClosed();
+        return client.ReadUntilClosed();
     }));
     EXPECT_EQ(reply, "done\n");
     EXPECT_EQ(activations_, 1);
@@ -399,8 +399,8 @@ TEST_F(ActivationServer, ALineOfTheLimitIsServedOneByteMoreIsDropped)
         const auto [reply, closed] = Serve(std::async(std::launch::async, [this, &line] {
             RawClient client(Socket());
             client.send(line);
-            std::string received = client.readUntilClosed();
-            return std::pair(received, client.closedByServer());
+            std::string received = client.ReadUntilClosed();
+            return std::pair(received, client.ClosedByServer());
         }));
         EXPECT_TRUE(closed);
         EXPECT_EQ(reply, c.reply);
@@ -417,10 +417,10 @@ TEST_F(ActivationServer, AnAnswerLargerThanTheSocketTakesIsSentAsTheClientMakesR
     slow.send("large\n");
     // The answer is given while nobody reads: the socket takes part of it, the rest has to wait.
     ServeUntil([&] { return !requests_.empty(); });
-    ASSERT_EQ(server->connectionCount(), 1);
-    const std::string reply = Serve(std::async(std::launch::async, [&slow] { return slow.readUntilClosed(); }));
+    ASSERT_EQ(server->ConnectionCount(), 1);
+    const std::string reply = Serve(std::async(std::launch::async, [&slow] { return slow.ReadUntilClosed(); }));
     EXPECT_EQ(reply, std::string(kLargeAnswerBytes, 'a') + "done\n");
-    EXPECT_EQ(server->connectionCount(), 0);
+    EXPECT_EQ(server->ConnectionCount(), 0);
 }
 
 TEST_F(ActivationServer, AClientThatStopsReadingIsDroppedAtTheDeadlineWithoutHoldingUpTheServer)
@@ -429,10 +429,10 @@ TEST_F(ActivationServer, AClientThatStopsReadingIsDroppedAtTheDeadlineWithoutHol
     RawClient slow(Socket());
     slow.send("large\n");
     // The event loop keeps running while the answer cannot be sent, and the deadline ends it.
-    ServeUntil([&] { return !requests_.empty() && server->connectionCount() == 0; });
-    EXPECT_EQ(server->connectionCount(), 0);
-    const std::string partial = Serve(std::async(std::launch::async, [&slow] { return slow.readUntilClosed(); }));
-    EXPECT_TRUE(slow.closedByServer());
+    ServeUntil([&] { return !requests_.empty() && server->ConnectionCount() == 0; });
+    EXPECT_EQ(server->ConnectionCount(), 0);
+    const std::string partial = Serve(std::async(std::launch::async, [&slow] { return slow.ReadUntilClosed(); }));
+    EXPECT_TRUE(slow.ClosedByServer());
     EXPECT_LT(partial.size(), kLargeAnswerBytes);
 }
 
@@ -444,12 +444,12 @@ TEST_F(ActivationServer, AClientThatLeavesBeforeItsAnswerDoesNotHurtTheServer)
         leaving.send("large\n");
     }
     // Sending to it fails without a SIGPIPE, which would end this test program.
-    ServeUntil([&] { return !requests_.empty() && server->connectionCount() == 0; });
-    EXPECT_EQ(server->connectionCount(), 0);
+    ServeUntil([&] { return !requests_.empty() && server->ConnectionCount() == 0; });
+    EXPECT_EQ(server->ConnectionCount(), 0);
     const std::string reply = Serve(std::async(std::launch::async, [this] {
         RawClient client(Socket());
         client.send("activate\n");
-        return client.readUntilClosed();
+        return client.ReadUntilClosed();
     }));
     EXPECT_EQ(reply, "done\n");
 }
@@ -493,7 +493,7 @@ TEST_F(ActivationServer, TheInstanceClientGetsThroughOnceIdleClientsAreDropped)
     std::vector<std::unique_ptr<RawClient>> idle;
     for (int i = 0; i < QtActivationServer::kMaxConnections; ++i)
         idle.push_back(std::make_unique<RawClient>(Socket()));
-    ServeUntil([&] { return server->connectionCount() == QtActivationServer::kMaxConnections; });
+    ServeUntil([&] { return server->ConnectionCount() == QtActivationServer::kMaxConnections; });
 
     const std::optional<std::string> answer =
         Serve(std::async(std::launch::async, [this] { return Client().exchange("activate\n"); }));

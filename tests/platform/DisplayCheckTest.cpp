@@ -29,14 +29,14 @@ TEST(DisplayCheckTest, TheWaylandSocketIsTheNameInTheRuntimeFolderOrAnAbsoluteNa
         {nullptr, "/run/user/1000", ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(waylandSocketPath(c.display, c.runtime), c.path) << (c.display ? c.display : "(unset)");
+        EXPECT_EQ(WaylandSocketPath(c.display, c.runtime), c.path) << (c.display ? c.display : "(unset)");
 }
 
 TEST(DisplayCheckTest, OnlyASocketThatAcceptsConnectionsCountsAsACompositor)
 {
     test::TempFolder folder;
     const std::string path = (folder.path() / "wayland-7").string();
-    EXPECT_FALSE(waylandSocketAnswers(path)); // nothing there
+    EXPECT_FALSE(WaylandSocketAnswers(path)); // nothing there
 
     const int server = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     ASSERT_GE(server, 0);
@@ -44,13 +44,13 @@ TEST(DisplayCheckTest, OnlyASocketThatAcceptsConnectionsCountsAsACompositor)
     address.sun_family = AF_UNIX;
     std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
     ASSERT_EQ(::bind(server, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    EXPECT_FALSE(waylandSocketAnswers(path)); // bound, not listening: a compositor that is gone
+    EXPECT_FALSE(WaylandSocketAnswers(path)); // bound, not listening: a compositor that is gone
     ASSERT_EQ(::listen(server, 1), 0);
-    EXPECT_TRUE(waylandSocketAnswers(path));
+    EXPECT_TRUE(WaylandSocketAnswers(path));
     ::close(server);
 
-    EXPECT_FALSE(waylandSocketAnswers(""));
-    EXPECT_FALSE(waylandSocketAnswers(std::string(200, 'x')));
+    EXPECT_FALSE(WaylandSocketAnswers(""));
+    EXPECT_FALSE(WaylandSocketAnswers(std::string(200, 'x')));
 }
 
 TEST(DisplayCheckTest, OnlyLocalDisplayNamesGiveADisplayNumber)
@@ -64,7 +64,7 @@ TEST(DisplayCheckTest, OnlyLocalDisplayNamesGiveADisplayNumber)
         {":", std::nullopt}, {":x", std::nullopt}, {":3x", std::nullopt}, {"0", std::nullopt},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(localDisplayNumber(c.name), c.number) << '"' << c.name << '"';
+        EXPECT_EQ(LocalDisplayNumber(c.name), c.number) << '"' << c.name << '"';
 }
 
 } // namespace

@@ -28,15 +28,15 @@ public:
         log.push_back("message " + std::to_string(message) + "/" + std::to_string(wParam));
         return LParam(message) + 1;
     }
-    void onClose() override { log.push_back("close"); }
+    void OnClose() override { log.push_back("close"); }
     void onLButtonDown(unsigned, Point p) override
     {
         log.push_back("down " + std::to_string(p.x));
         if (dragOnPress)
-            host_.beginWindowDrag(window, p);
+            host_.BeginWindowDrag(window, p);
     }
     void onLButtonUp(unsigned, Point p) override { log.push_back("up " + std::to_string(p.x)); }
-    void onMouseLeave() override { log.push_back("leave"); }
+    void OnMouseLeave() override { log.push_back("leave"); }
 
     WindowId window = kNoWindow;
     bool dragOnPress = false;
@@ -108,9 +108,9 @@ TEST_F(HeadlessHostTest, MessagesPostedFromOtherThreadsArriveInOrder)
             host.post(window, 1067, i, 0);
     });
     reader.join();
-    ASSERT_TRUE(host.waitForPosted(1000));
+    ASSERT_TRUE(host.WaitForPosted(1000));
     EXPECT_TRUE(recorder.log.empty()); // nothing runs until the UI thread handles its queue
-    host.processPending();
+    host.ProcessPending();
     EXPECT_EQ(recorder.log, (std::vector<std::string>{"message 1067/0", "message 1067/1", "message 1067/2"}));
 }
 
@@ -118,7 +118,7 @@ TEST_F(HeadlessHostTest, MessagesForADestroyedWindowAreDropped)
 {
     host.post(window, 5, 0, 0);
     host.destroyWindow(window);
-    host.processPending();
+    host.ProcessPending();
     EXPECT_TRUE(recorder.log.empty());
     EXPECT_EQ(host.send(window, 5, 0, 0), 0);
 }
@@ -127,7 +127,7 @@ TEST_F(HeadlessHostTest, MessagesForADestroyedWindowAreDropped)
 class TeardownLog final : public WindowHandler {
 public:
     TeardownLog(std::string name, std::vector<std::string>& log) : name_(std::move(name)), log_(log) {}
-    void onDestroy() override { log_.push_back(name_); }
+    void OnDestroy() override { log_.push_back(name_); }
 
 private:
     std::string name_;
@@ -145,21 +145,21 @@ TEST_F(HeadlessHostTest, DestroyingAnOwnerDestroysItsOwnedWindowsDeepestFirst)
     const WindowId menu = host.createWindow(menuLog, {WindowKind::Popup, owner, {}, {}});
     const WindowId other = host.createWindow(otherLog, {});
     host.startTimer(popup, 1, 10);
-    host.expectModal([&](WindowId) { host.destroyWindow(owner); });
+    host.ExpectModal([&](WindowId) { host.destroyWindow(owner); });
 
-    EXPECT_EQ(host.runModal(dialog), 0) << "the owned dialog's run ends as its window goes";
+    EXPECT_EQ(host.RunModal(dialog), 0) << "the owned dialog's run ends as its window goes";
 
     EXPECT_EQ(destroyed, (std::vector<std::string>{"popup", "dialog", "menu", "owner"}));
     for (const WindowId gone : {owner, dialog, popup, menu})
         EXPECT_FALSE(host.isWindow(gone)) << gone;
     EXPECT_TRUE(host.isWindow(other));
-    EXPECT_FALSE(host.timerRunning(popup, 1));
+    EXPECT_FALSE(host.TimerRunning(popup, 1));
 }
 
 TEST_F(HeadlessHostTest, AHandlerDeletedBeforeItsWindowFails)
 {
     std::vector<std::string> failures;
-    host.setFailureHandler([&](const std::string& m) { failures.push_back(m); });
+    host.SetFailureHandler([&](const std::string& m) { failures.push_back(m); });
     std::vector<std::string> destroyed;
     TeardownLog properLog("proper", destroyed), lateLog("late", destroyed);
     const WindowId proper = host.createWindow(properLog, {});
@@ -178,75 +178,75 @@ TEST_F(HeadlessHostTest, ModalRunsNestAndEndWithTheirResults)
     Recorder innerRecorder{host};
     const WindowId inner = host.createWindow(innerRecorder, {WindowKind::Dialog, window, {}, u"inner"});
     int innerResult = 0;
-    host.expectModal([&](WindowId w) {
+    host.ExpectModal([&](WindowId w) {
         EXPECT_EQ(w, window);
-        innerResult = host.runModal(inner);
-        host.endModal(window, 7);
+        innerResult = host.RunModal(inner);
+        host.EndModal(window, 7);
     });
-    host.expectModal([&](WindowId w) {
+    host.ExpectModal([&](WindowId w) {
         EXPECT_EQ(w, inner);
-        EXPECT_EQ(host.activeModalRuns(), 2);
-        host.endModal(inner, 3);
+        EXPECT_EQ(host.ActiveModalRuns(), 2);
+        host.EndModal(inner, 3);
     });
-    EXPECT_EQ(host.runModal(window), 7);
+    EXPECT_EQ(host.RunModal(window), 7);
     EXPECT_EQ(innerResult, 3);
-    EXPECT_EQ(host.unplayedModalScripts(), 0u);
+    EXPECT_EQ(host.UnplayedModalScripts(), 0u);
     EXPECT_FALSE(host.windowState(inner).visible); // ending a dialog hides it
 }
 
 TEST_F(HeadlessHostTest, AnUnscriptedModalRunFailsInsteadOfHanging)
 {
     std::vector<std::string> failures;
-    host.setFailureHandler([&](const std::string& m) { failures.push_back(m); });
-    EXPECT_EQ(host.runModal(window), -1);
-    host.expectModal([](WindowId) {}); // a script that forgets to end the run
-    host.runModal(window);
+    host.SetFailureHandler([&](const std::string& m) { failures.push_back(m); });
+    EXPECT_EQ(host.RunModal(window), -1);
+    host.ExpectModal([](WindowId) {}); // a script that forgets to end the run
+    host.RunModal(window);
     EXPECT_EQ(failures.size(), 2u);
 }
 
 TEST_F(HeadlessHostTest, EndingBeforeTheRunEndsItAtOnce)
 {
-    host.endModal(window, 1);
-    EXPECT_EQ(host.runModal(window), 1);
+    host.EndModal(window, 1);
+    EXPECT_EQ(host.RunModal(window), 1);
 }
 
 TEST_F(HeadlessHostTest, QuitEndsEveryModalRun)
 {
-    host.expectModal([&](WindowId) {
-        host.postQuit(0);
-        host.processPending();
+    host.ExpectModal([&](WindowId) {
+        host.PostQuit(0);
+        host.ProcessPending();
     });
-    EXPECT_EQ(host.runModal(window), -1);
-    EXPECT_TRUE(host.quitPosted());
+    EXPECT_EQ(host.RunModal(window), -1);
+    EXPECT_TRUE(host.QuitPosted());
 }
 
 TEST_F(HeadlessHostTest, SendCloseRunsTheCloseHandlerNow)
 {
-    host.sendClose(window);
+    host.SendClose(window);
     EXPECT_EQ(recorder.log, (std::vector<std::string>{"close"}));
-    host.postClose(window);
+    host.PostClose(window);
     EXPECT_EQ(recorder.log.size(), 1u);
-    host.processPending();
+    host.ProcessPending();
     EXPECT_EQ(recorder.log.size(), 2u);
 }
 
 TEST_F(HeadlessHostTest, AWindowDragFollowsThePointerUntilRelease)
 {
     recorder.dragOnPress = true;
-    host.mouseDown(window, {10, 10});
+    host.MouseDown(window, {10, 10});
     host.mouseMove(window, {40, 30});
-    host.mouseUp(window, {40, 30});
+    host.MouseUp(window, {40, 30});
     EXPECT_EQ(host.windowState(window).rect, (Rect{130, 120, 330, 220}));
     EXPECT_EQ(recorder.log, (std::vector<std::string>{"down 10"})); // the drag swallows moves and release
 }
 
 TEST_F(HeadlessHostTest, LeaveArrivesOnlyWhileTracked)
 {
-    host.mouseLeave(window);
+    host.MouseLeave(window);
     EXPECT_TRUE(recorder.log.empty());
-    ASSERT_TRUE(host.trackMouse(window, 1));
-    host.mouseLeave(window);
-    host.mouseLeave(window);
+    ASSERT_TRUE(host.TrackMouse(window, 1));
+    host.MouseLeave(window);
+    host.MouseLeave(window);
     EXPECT_EQ(recorder.log, (std::vector<std::string>{"leave"}));
 }
 

@@ -42,7 +42,7 @@ protected:
     }
     [[nodiscard]] std::future<int> ReadInBackground()
     {
-        return std::async(std::launch::async, [this] { return device_->readInputReport(buffer_); });
+        return std::async(std::launch::async, [this] { return device_->ReadInputReport(buffer_); });
     }
 
     int writeEnd_ = -1;
@@ -54,7 +54,7 @@ TEST_F(HidrawDeviceOnAPipe, AReadReturnsTheReportThatArrived)
 {
     Write({5, 6, 0, 1, 3});
 
-    EXPECT_EQ(device_->readInputReport(buffer_), 5);
+    EXPECT_EQ(device_->ReadInputReport(buffer_), 5);
     EXPECT_EQ(buffer_[4], 3);
 }
 
@@ -62,11 +62,11 @@ TEST_F(HidrawDeviceOnAPipe, CancellingReleasesABlockedReadAndEveryLaterOne)
 {
     std::future<int> read = ReadInBackground();
 
-    device_->cancelRead();
+    device_->CancelRead();
 
     EXPECT_EQ(read.get(), -1);
     Write({5, 6, 0, 1, 3});
-    EXPECT_EQ(device_->readInputReport(buffer_), -1);
+    EXPECT_EQ(device_->ReadInputReport(buffer_), -1);
 }
 
 TEST_F(HidrawDeviceOnAPipe, ANodeThatGoesAwayFailsTheRead)

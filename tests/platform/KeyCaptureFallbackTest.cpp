@@ -36,7 +36,7 @@ struct FocusedWindowKeys : ::testing::Test {
 
     std::vector<Delivered> Take()
     {
-        host.processPending();
+        host.ProcessPending();
         return std::exchange(log.keys, {});
     }
 };

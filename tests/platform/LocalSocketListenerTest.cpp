@@ -27,8 +27,8 @@ constexpr std::size_t kLongestPath = sizeof(sockaddr_un::sun_path) - 1;
 // What the log writes while it exists.
 class CapturedLog {
 public:
-    CapturedLog() : previous_(setLogOutput({[this](std::string_view line) { lines.emplace_back(line); }, false})) {}
-    ~CapturedLog() { setLogOutput(std::move(previous_)); }
+    CapturedLog() : previous_(SetLogOutput({[this](std::string_view line) { lines.emplace_back(line); }, false})) {}
+    ~CapturedLog() { SetLogOutput(std::move(previous_)); }
     std::vector<std::string> lines;
 
 private:

@@ -12,10 +12,10 @@ namespace {
 class CapturedLog {
 public:
     explicit CapturedLog(bool debug)
-        : previous_(setLogOutput({[this](std::string_view line) { lines.emplace_back(line); }, debug}))
+        : previous_(SetLogOutput({[this](std::string_view line) { lines.emplace_back(line); }, debug}))
     {
     }
-    ~CapturedLog() { setLogOutput(std::move(previous_)); }
+    ~CapturedLog() { SetLogOutput(std::move(previous_)); }
 
     std::vector<std::string> lines;
 
@@ -26,11 +26,11 @@ private:
 TEST(Log, QuietByDefaultAnErrorIsWrittenOncePerCause)
 {
     CapturedLog log(false);
-    logError(LogArea::Files, "rename: No space left on device (errno 28)", "/data/config/config.ini");
-    logError(LogArea::Files, "rename: No space left on device (errno 28)", "/data/config/default0.psf");
-    logError(LogArea::Device, "rename: No space left on device (errno 28)", "the same words in another area");
-    logError(LogArea::Files, "rename: Permission denied (errno 13)", "/data/config/config.ini");
-    logNote(LogArea::Ui, "a note");
+    LogError(LogArea::Files, "rename: No space left on device (errno 28)", "/data/config/config.ini");
+    LogError(LogArea::Files, "rename: No space left on device (errno 28)", "/data/config/default0.psf");
+    LogError(LogArea::Device, "rename: No space left on device (errno 28)", "the same words in another area");
+    LogError(LogArea::Files, "rename: Permission denied (errno 13)", "/data/config/config.ini");
+    LogNote(LogArea::Ui, "a note");
     EXPECT_EQ(log.lines, (std::vector<std::string>{
                              "tarvik: files: error: rename: No space left on device (errno 28): /data/config/config.ini\n",
                              "tarvik: device: error: rename: No space left on device (errno 28): the same words in another area\n",
@@ -41,9 +41,9 @@ TEST(Log, QuietByDefaultAnErrorIsWrittenOncePerCause)
 TEST(Log, DebuggingWritesEveryErrorAndEveryNote)
 {
     CapturedLog log(true);
-    logError(LogArea::Device, "HID open: Permission denied (errno 13)", "/dev/hidraw3");
-    logError(LogArea::Device, "HID open: Permission denied (errno 13)", "/dev/hidraw4");
-    logNote(LogArea::Ui, "single instance: listening");
+    LogError(LogArea::Device, "HID open: Permission denied (errno 13)", "/dev/hidraw3");
+    LogError(LogArea::Device, "HID open: Permission denied (errno 13)", "/dev/hidraw4");
+    LogNote(LogArea::Ui, "single instance: listening");
     EXPECT_EQ(log.lines, (std::vector<std::string>{
                              "tarvik: device: error: HID open: Permission denied (errno 13): /dev/hidraw3\n",
                              "tarvik: device: error: HID open: Permission denied (errno 13): /dev/hidraw4\n",
@@ -55,17 +55,17 @@ TEST(Log, ANewOutputStartsAfreshSoACauseSeenBeforeIsWrittenAgain)
 {
     {
         CapturedLog first(false);
-        logError(LogArea::Files, "sync: Input/output error (errno 5)");
+        LogError(LogArea::Files, "sync: Input/output error (errno 5)");
         EXPECT_EQ(first.lines.size(), 1u);
     }
     CapturedLog second(false);
-    logError(LogArea::Files, "sync: Input/output error (errno 5)");
+    LogError(LogArea::Files, "sync: Input/output error (errno 5)");
     EXPECT_EQ(second.lines.size(), 1u);
 }
 
 TEST(Log, ErrnoTextNamesTheErrorAndItsNumber)
 {
-    EXPECT_EQ(errnoText(13), "Permission denied (errno 13)");
+    EXPECT_EQ(ErrnoText(13), "Permission denied (errno 13)");
 }
 
 } // namespace

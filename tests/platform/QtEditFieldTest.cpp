@@ -20,7 +20,7 @@ struct QtEditFieldTest : ::testing::Test {
 
     QtEditFieldTest()
     {
-        field.setCharacterHandler([this](char16_t c) { told.push_back(c); });
+        field.SetCharacterHandler([this](char16_t c) { told.push_back(c); });
     }
 
     void key(int key, const QString& text, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -51,9 +51,9 @@ TEST_F(QtEditFieldTest, ControlKeysAndPastesAreNoCharacters)
 
 TEST_F(QtEditFieldTest, TheFieldIsBlackOnWhiteWhereverItIsAsked)
 {
-    field.setCentred(true);
+    field.SetCentred(true);
     EXPECT_EQ(edit.alignment(), Qt::AlignCenter);
-    field.setCentred(false);
+    field.SetCentred(false);
     EXPECT_EQ(edit.alignment(), Qt::AlignLeft | Qt::AlignVCenter);
     EXPECT_EQ(edit.palette().color(QPalette::Base), QColor(Qt::white));
     EXPECT_EQ(edit.palette().color(QPalette::Text), QColor(Qt::black));
@@ -68,7 +68,7 @@ TEST(QtEditFieldLifetime, AFieldWhoseWindowWentFirstIsHarmless)
     window.reset();
     EXPECT_EQ(field.text(), u"");
     field.setText(u"y");
-    field.setCentred(true);
+    field.SetCentred(true);
 }
 
 } // namespace

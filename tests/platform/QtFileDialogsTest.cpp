@@ -109,7 +109,7 @@ protected:
         thread_.quit();
         thread_.wait();
     }
-    void startPortal(uint response, QString chosenUri)
+    void StartPortal(uint response, QString chosenUri)
     {
         response_ = response;
         chosenUri_ = std::move(chosenUri);
@@ -171,7 +171,7 @@ TEST_F(QtFileDialogsTest, WithoutAPortalQtsDialogGrowsWithTheUiScale)
 
 TEST_F(QtFileDialogsTest, ThePortalsChoiceIsTakenWithoutQtsDialog)
 {
-    startPortal(kChosen, QStringLiteral("file:///tmp/profiles/fast.psf"));
+    StartPortal(kChosen, QStringLiteral("file:///tmp/profiles/fast.psf"));
     QtFileDialogs dialogs(host_);
     dialogs.setUiScale(2.0f);
     EXPECT_EQ(dialogs.openFile(owner_, profileRequest_), std::filesystem::path("/tmp/profiles/fast.psf"));
@@ -225,11 +225,11 @@ TEST_F(QtFileDialogsTest, ThePortalsChoiceIsTakenWithoutQtsDialog)
 
 TEST_F(QtFileDialogsTest, ASaveThroughThePortalProposesTheNameAndAddsTheExtension)
 {
-    startPortal(kChosen, QStringLiteral("file:///tmp/profiles/slow"));
+    StartPortal(kChosen, QStringLiteral("file:///tmp/profiles/slow"));
     QtFileDialogs dialogs(host_);
     FileDialogRequest request = profileRequest_;
     request.initialName = u"slow.psf";
-    EXPECT_EQ(dialogs.saveFile(owner_, request), std::filesystem::path("/tmp/profiles/slow.psf"));
+    EXPECT_EQ(dialogs.SaveFile(owner_, request), std::filesystem::path("/tmp/profiles/slow.psf"));
     ASSERT_EQ(portal_.calls().size(), 1u);
     EXPECT_EQ(portal_.calls()[0].method, QStringLiteral("SaveFile"));
     EXPECT_EQ(portal_.calls()[0].options.value(QStringLiteral("current_name")).toString(), QStringLiteral("slow.psf"));
@@ -252,7 +252,7 @@ TEST_F(QtFileDialogsTest, ThePortalsAnswerDecidesWhetherQtsDialogFollows)
         answered_ = 0;
         portalBus_.unregisterService(kPortal);
         portalBus_.unregisterObject(kPortalPath);
-        startPortal(c.response, {});
+        StartPortal(c.response, {});
         QtFileDialogs dialogs(host_);
         EXPECT_EQ(dialogs.openFile(owner_, profileRequest_), std::nullopt);
         EXPECT_EQ(qtDialogs_.size(), c.qtDialogs);
@@ -261,7 +261,7 @@ TEST_F(QtFileDialogsTest, ThePortalsAnswerDecidesWhetherQtsDialogFollows)
 
 TEST_F(QtFileDialogsTest, ProgramsAreChosenInQtsDialogEvenWithAPortal)
 {
-    startPortal(kChosen, QStringLiteral("file:///usr/bin/true"));
+    StartPortal(kChosen, QStringLiteral("file:///usr/bin/true"));
     QtFileDialogs dialogs(host_);
     FileDialogRequest request;
     request.filter = u"Programs (*);;All files (*)";

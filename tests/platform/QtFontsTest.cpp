@@ -19,7 +19,7 @@ constexpr FaceMeasures kTahoma{2048, 2049 + 423, 1226};
 constexpr FaceMeasures kCellIsEm{256, 256, 128};
 
 struct QtFontsTest : testing::Test {
-    QtFontsTest() { registerFallbackFonts(); }
+    QtFontsTest() { RegisterFallbackFonts(); }
 };
 
 TEST_F(QtFontsTest, TheEmSizeIsTheLargestWhoseWholeCellFitsTheHeight)
@@ -33,9 +33,9 @@ TEST_F(QtFontsTest, TheEmSizeIsTheLargestWhoseWholeCellFitsTheHeight)
         {kTahoma, 1, 1},   {kCellIsEm, 12, 12}, {kCellIsEm, 24, 24},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(emForCellHeight(c.height, c.face), c.em) << c.height;
+        EXPECT_EQ(EmForCellHeight(c.height, c.face), c.em) << c.height;
     for (int height = 2; height <= 100; ++height) {
-        const int em = emForCellHeight(height, kTahoma);
+        const int em = EmForCellHeight(height, kTahoma);
         EXPECT_LE(em * kTahoma.cell / kTahoma.unitsPerEm, height);
         EXPECT_GT((em + 1) * kTahoma.cell / kTahoma.unitsPerEm, height);
     }
@@ -43,23 +43,23 @@ TEST_F(QtFontsTest, TheEmSizeIsTheLargestWhoseWholeCellFitsTheHeight)
 
 TEST_F(QtFontsTest, TheStretchGivesTheAverageCharacterTheWidthAskedFor)
 {
-    EXPECT_EQ(stretchForWidth(24, 48, kCellIsEm), 100);
-    EXPECT_EQ(stretchForWidth(12, 48, kCellIsEm), 50);
-    EXPECT_EQ(stretchForWidth(12, 19, kTahoma), 106); // 1226 / 2048 × 19 = 11.4 pixels
-    EXPECT_EQ(stretchForWidth(12, 19, FaceMeasures{2048, 2472, 0}), 100); // no average: unchanged
+    EXPECT_EQ(StretchForWidth(24, 48, kCellIsEm), 100);
+    EXPECT_EQ(StretchForWidth(12, 48, kCellIsEm), 50);
+    EXPECT_EQ(StretchForWidth(12, 19, kTahoma), 106); // 1226 / 2048 × 19 = 11.4 pixels
+    EXPECT_EQ(StretchForWidth(12, 19, FaceMeasures{2048, 2472, 0}), 100); // no average: unchanged
 }
 
 TEST_F(QtFontsTest, AHeightIsTheWholeCellOfTheFaceAsTheDesktopMeasuresIt)
 {
     // The face that stands in for Tahoma says to lay out lines by its shorter typographic
     // measures; a font height still means its Windows cell.
-    const QFont font = toQFont({u"Tahoma", 16});
+    const QFont font = ToQFont({u"Tahoma", 16});
     ASSERT_EQ(QFontInfo(font).family(), QStringLiteral("Tahoma"));
     EXPECT_EQ(font.pixelSize(), 13);
-    EXPECT_EQ(toQFont({u"Tahoma", -13}).pixelSize(), 13); // a character height is the em
+    EXPECT_EQ(ToQFont({u"Tahoma", -13}).pixelSize(), 13); // a character height is the em
     for (const int height : {11, 12, 16, 18, 24, 32, 36, 48}) {
         for (const std::u16string face : {u"Tahoma", u"宋体", u"DejaVu Sans"}) {
-            const QFont f = toQFont({face, height});
+            const QFont f = ToQFont({face, height});
             const FaceMeasures measures = faceMeasures(f);
             EXPECT_LE(f.pixelSize() * measures.cell / measures.unitsPerEm, height) << height;
         }
@@ -69,13 +69,13 @@ TEST_F(QtFontsTest, AHeightIsTheWholeCellOfTheFaceAsTheDesktopMeasuresIt)
 TEST_F(QtFontsTest, TheTextsOfTheBatteryAndDebounceBoxesFitThem)
 {
     QtCanvas canvas({10, 10});
-    EXPECT_LE(canvas.measureText(u"100%", {u"Tahoma", 16}).width, 40);
-    EXPECT_LE(canvas.measureText(u"12ms", {u"Tahoma", 16}).width, 31);
+    EXPECT_LE(canvas.MeasureText(u"100%", {u"Tahoma", 16}).width, 40);
+    EXPECT_LE(canvas.MeasureText(u"12ms", {u"Tahoma", 16}).width, 31);
 }
 
 TEST_F(QtFontsTest, TheChineseFaceIsAChineseFaceForLatinTextToo)
 {
-    const QRawFont raw = QRawFont::fromFont(toQFont({u"宋体", 12}));
+    const QRawFont raw = QRawFont::fromFont(ToQFont({u"宋体", 12}));
     ASSERT_TRUE(raw.isValid());
     EXPECT_TRUE(raw.supportsCharacter(QChar(u'电')));
     EXPECT_TRUE(raw.supportsCharacter(QChar(u'7')));
@@ -86,7 +86,7 @@ TEST_F(QtFontsTest, AWidthIsTheAverageCharacterWidth)
     for (const std::u16string face : {u"Tahoma", u"宋体", u"DejaVu Sans"}) {
         for (const auto& [height, width] : {std::pair{24, 12}, std::pair{48, 24}, std::pair{72, 36}}) {
             SCOPED_TRACE(QString::fromStdU16String(face).toStdString() + " " + std::to_string(height));
-            const QFont font = toQFont({face, height, width});
+            const QFont font = ToQFont({face, height, width});
             EXPECT_NEAR(QFontMetricsF(font).averageCharWidth(), width, 1.0);
         }
     }

@@ -19,7 +19,7 @@ public:
     std::vector<int> filtered;
     std::vector<int> captured;
     void OnHookKey(int virtualKey, LParam) override { captured.push_back(virtualKey); }
-    bool preTranslateKeyDown(int virtualKey) override
+    bool PreTranslateKeyDown(int virtualKey) override
     {
         filtered.push_back(virtualKey);
         return false;

@@ -60,7 +60,7 @@ struct QtProgramFilterTest : ::testing::Test {
 
 TEST_F(QtProgramFilterTest, ProgramsShowOnlyFilesTheUserMayRunAndFolders)
 {
-    filter.setProgramsOnly(true);
+    filter.SetProgramsOnly(true);
     if (::geteuid() == 0) {
         // Root may run any file with an execute bit for anyone.
         EXPECT_EQ(shown(), (std::set<std::string>{"bin", "launcher", "locked", "start.sh"}));
@@ -71,8 +71,8 @@ TEST_F(QtProgramFilterTest, ProgramsShowOnlyFilesTheUserMayRunAndFolders)
 
 TEST_F(QtProgramFilterTest, AllFilesShowEverything)
 {
-    filter.setProgramsOnly(true);
-    filter.setProgramsOnly(false);
+    filter.SetProgramsOnly(true);
+    filter.SetProgramsOnly(false);
     EXPECT_EQ(shown(), (std::set<std::string>{"bin", "launcher", "locked", "notes.txt", "start.sh"}));
 }
 

@@ -26,7 +26,7 @@ public:
     }
     ~PipedStandardInput()
     {
-        closeWriter();
+        CloseWriter();
         ::dup2(saved_, STDIN_FILENO);
         ::close(saved_);
     }
@@ -34,7 +34,7 @@ public:
     PipedStandardInput& operator=(const PipedStandardInput&) = delete;
 
     void write(const std::string& text) { EXPECT_EQ(::write(writer_, text.data(), text.size()), ssize_t(text.size())); }
-    void closeWriter()
+    void CloseWriter()
     {
         if (writer_ >= 0)
             ::close(writer_);
@@ -48,7 +48,7 @@ private:
 
 // Runs the event loop until the condition holds; gives up after a generous bound so a fault
 // fails the test instead of hanging it.
-bool processEventsUntil(const std::function<bool()>& condition)
+bool ProcessEventsUntil(const std::function<bool()>& condition)
 {
     const QDeadlineTimer bound(10000);
     while (!condition() && !bound.hasExpired())
@@ -63,14 +63,14 @@ TEST(QtStandardInput, HandsOverWhatArrivesAsItComesAndStopsAtTheEnd)
     QtStandardInput reader([&](std::string_view piece) { received += piece; });
 
     input.write("dpi-button\nbatt");
-    ASSERT_TRUE(processEventsUntil([&] { return received.size() == 15; }));
+    ASSERT_TRUE(ProcessEventsUntil([&] { return received.size() == 15; }));
     input.write("ery 5\n");
-    ASSERT_TRUE(processEventsUntil([&] { return received.size() == 21; }));
+    ASSERT_TRUE(ProcessEventsUntil([&] { return received.size() == 21; }));
     EXPECT_EQ(received, "dpi-button\nbattery 5\n");
     EXPECT_TRUE(reader.reading());
 
-    input.closeWriter();
-    EXPECT_TRUE(processEventsUntil([&] { return !reader.reading(); }));
+    input.CloseWriter();
+    EXPECT_TRUE(ProcessEventsUntil([&] { return !reader.reading(); }));
     EXPECT_EQ(received, "dpi-button\nbattery 5\n");
 }
 

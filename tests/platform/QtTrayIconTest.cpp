@@ -182,19 +182,19 @@ protected:
     {
         tray_.remove();
         host_.destroyWindow(window_);
-        stopWatcher();
+        StopWatcher();
         QDBusConnection::disconnectFromBus(panel_.name());
         thread_.quit();
         thread_.wait();
     }
-    void startWatcher(bool hostRegistered)
+    void StartWatcher(bool hostRegistered)
     {
         watcher_ = std::make_unique<StandInWatcher>(hostRegistered);
         watcher_->moveToThread(&thread_);
         ASSERT_TRUE(panel_.registerVirtualObject(kWatcherPath, watcher_.get()));
         ASSERT_TRUE(panel_.registerService(kWatcher));
     }
-    void stopWatcher()
+    void StopWatcher()
     {
         if (!watcher_)
             return;
@@ -205,7 +205,7 @@ protected:
     }
     bool add() { return tray_.add(window_, kIconId, kCallback, kAppIconResource, u"Tarvik", kMenu); }
     // The item's bus name once the watcher was told it.
-    QString registeredItem()
+    QString RegisteredItem()
     {
         EXPECT_TRUE(Settle([this] { return !watcher_->items().empty(); })) << "the item did not register";
         return watcher_->items().empty() ? QString() : watcher_->items().back();
@@ -223,25 +223,25 @@ protected:
             loop.exec();
         return pending.reply();
     }
-    QVariantMap itemProperties(const QString& item)
+    QVariantMap ItemProperties(const QString& item)
     {
         const QDBusMessage reply = ask(item, kItemPath, kProperties, QStringLiteral("GetAll"), {kItemInterface});
         EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
         return qdbus_cast<QVariantMap>(reply.arguments().value(0));
     }
-    QString menuPath(const QString& item)
+    QString MenuPath(const QString& item)
     {
-        return itemProperties(item).value(QStringLiteral("Menu")).value<QDBusObjectPath>().path();
+        return ItemProperties(item).value(QStringLiteral("Menu")).value<QDBusObjectPath>().path();
     }
     LayoutNode layout(const QString& item)
     {
-        const QDBusMessage reply = ask(item, menuPath(item), kMenuInterface, QStringLiteral("GetLayout"),
+        const QDBusMessage reply = ask(item, MenuPath(item), kMenuInterface, QStringLiteral("GetLayout"),
                                        {0, -1, QStringList()});
         EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
         return reply.type() == QDBusMessage::ReplyMessage ? ReadLayout(reply.arguments().value(1).value<QDBusArgument>())
                                                           : LayoutNode{};
     }
-    std::vector<int> commandsReceived() const
+    std::vector<int> CommandsReceived() const
     {
         std::vector<int> commands;
         for (const MessageLog::Message& m : log_.messages) {
@@ -262,23 +262,23 @@ protected:
 
 TEST_F(QtTrayIconTest, WithAWatcherTheIconIsAnItemNamedAfterTheProgram)
 {
-    startWatcher(true);
+    StartWatcher(true);
     ASSERT_TRUE(add());
-    const QString item = registeredItem();
+    const QString item = RegisteredItem();
     EXPECT_TRUE(item.startsWith(ItemNamePrefix())) << item.toStdString();
 
-    const QVariantMap properties = itemProperties(item);
+    const QVariantMap properties = ItemProperties(item);
     EXPECT_EQ(properties.value(QStringLiteral("Id")).toString(), kIdentity.name);
     EXPECT_EQ(properties.value(QStringLiteral("Title")).toString(), kIdentity.name);
     EXPECT_EQ(properties.value(QStringLiteral("IconName")).toString(), kIdentity.appId);
     EXPECT_EQ(properties.value(QStringLiteral("Status")).toString(), QStringLiteral("Active"));
     EXPECT_FALSE(properties.value(QStringLiteral("ItemIsMenu")).toBool());
-    EXPECT_NE(menuPath(item), QStringLiteral("/NO_DBUSMENU"));
+    EXPECT_NE(MenuPath(item), QStringLiteral("/NO_DBUSMENU"));
 
     // The picture goes along for hosts whose icon theme lacks the app id: in each size, its pixels
     // as ARGB in network byte order, row after row.
     const QDBusArgument pixmaps = properties.value(QStringLiteral("IconPixmap")).value<QDBusArgument>();
-    const QIcon icon = resourceIcon(kAppIconResource);
+    const QIcon icon = ResourceIcon(kAppIconResource);
     std::vector<int> widths;
     pixmaps.beginArray();
     while (!pixmaps.atEnd()) {
@@ -302,9 +302,9 @@ TEST_F(QtTrayIconTest, WithAWatcherTheIconIsAnItemNamedAfterTheProgram)
 
 TEST_F(QtTrayIconTest, TheTooltipsFirstLineIsItsTitleAndTheOthersItsText)
 {
-    startWatcher(true);
+    StartWatcher(true);
     ASSERT_TRUE(add());
-    const QString item = registeredItem();
+    const QString item = RegisteredItem();
     const struct {
         std::u16string tooltip;
         QString title;
@@ -316,8 +316,8 @@ TEST_F(QtTrayIconTest, TheTooltipsFirstLineIsItsTitleAndTheOthersItsText)
          QStringLiteral("Battery: 5%, Charging\nChanges are waiting")},
     };
     for (const auto& c : cases) {
-        tray_.setTooltip(c.tooltip);
-        const ToolTip toolTip = ReadToolTip(itemProperties(item).value(QStringLiteral("ToolTip")));
+        tray_.SetTooltip(c.tooltip);
+        const ToolTip toolTip = ReadToolTip(ItemProperties(item).value(QStringLiteral("ToolTip")));
         EXPECT_EQ(toolTip.title, c.title);
         EXPECT_EQ(toolTip.text, c.text);
         EXPECT_EQ(toolTip.iconName, kIdentity.appId);
@@ -326,16 +326,16 @@ TEST_F(QtTrayIconTest, TheTooltipsFirstLineIsItsTitleAndTheOthersItsText)
 
 TEST_F(QtTrayIconTest, WithoutAHostTheNotificationAreaIsMissing)
 {
-    startWatcher(false);
+    StartWatcher(false);
     EXPECT_FALSE(add());
-    EXPECT_TRUE(tray_.isAdded());
+    EXPECT_TRUE(tray_.IsAdded());
 }
 
 TEST_F(QtTrayIconTest, TheMenuIsExportedWithItsRows)
 {
-    startWatcher(true);
+    StartWatcher(true);
     ASSERT_TRUE(add());
-    const QString item = registeredItem();
+    const QString item = RegisteredItem();
     const LayoutNode root = layout(item);
     EXPECT_EQ(root.id, 0);
     ASSERT_EQ(root.children.size(), 3u);
@@ -344,7 +344,7 @@ TEST_F(QtTrayIconTest, TheMenuIsExportedWithItsRows)
     // An underscore would mark an access key: a real one is written twice.
     EXPECT_EQ(root.children[2].properties.value(QStringLiteral("label")).toString(), QStringLiteral("Exit__now"));
 
-    const QString menu = menuPath(item);
+    const QString menu = MenuPath(item);
     const QDBusMessage version = ask(item, menu, kProperties, QStringLiteral("Get"), {kMenuInterface, QStringLiteral("Version")});
     EXPECT_EQ(version.arguments().value(0).value<QDBusVariant>().variant().toUInt(), 3u);
     const QDBusMessage label = ask(item, menu, kMenuInterface, QStringLiteral("GetProperty"),
@@ -358,12 +358,12 @@ TEST_F(QtTrayIconTest, TheMenuIsExportedWithItsRows)
 
 TEST_F(QtTrayIconTest, AClickedRowReachesTheWindowAsItsCommand)
 {
-    startWatcher(true);
+    StartWatcher(true);
     ASSERT_TRUE(add());
-    const QString item = registeredItem();
+    const QString item = RegisteredItem();
     const LayoutNode root = layout(item);
     ASSERT_EQ(root.children.size(), 3u);
-    const QString menu = menuPath(item);
+    const QString menu = MenuPath(item);
     const QVariant noData = QVariant::fromValue(QDBusVariant(0));
     const struct {
         const char* name;
@@ -383,15 +383,15 @@ TEST_F(QtTrayIconTest, AClickedRowReachesTheWindowAsItsCommand)
         EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage) << c.name;
         // The choice was posted while the call was handled, before its answer was read.
         QCoreApplication::sendPostedEvents();
-        EXPECT_EQ(commandsReceived(), c.commands) << c.name;
+        EXPECT_EQ(CommandsReceived(), c.commands) << c.name;
     }
 }
 
 TEST_F(QtTrayIconTest, ActivatingTheItemIsALeftClick)
 {
-    startWatcher(true);
+    StartWatcher(true);
     ASSERT_TRUE(add());
-    const QString item = registeredItem();
+    const QString item = RegisteredItem();
     log_.messages.clear();
     const QDBusMessage reply = ask(item, kItemPath, kItemInterface, QStringLiteral("Activate"), {10, 20});
     EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage);
@@ -401,12 +401,12 @@ TEST_F(QtTrayIconTest, ActivatingTheItemIsALeftClick)
 
 TEST_F(QtTrayIconTest, AHostThatAsksForTheMenuGetsItDrawnByQtAtTheUiScale)
 {
-    startWatcher(true);
+    StartWatcher(true);
     const float scale = 2.0f;
     tray_.setUiScale(scale);
     const int desktopPointSize = QApplication::font().pointSize();
     ASSERT_TRUE(add());
-    const QString item = registeredItem();
+    const QString item = RegisteredItem();
     const QDBusMessage reply = ask(item, kItemPath, kItemInterface, QStringLiteral("ContextMenu"), {40, 50});
     EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage) << "the call does not wait for the menu to close";
     QMenu* menu = nullptr;
@@ -420,24 +420,24 @@ TEST_F(QtTrayIconTest, AHostThatAsksForTheMenuGetsItDrawnByQtAtTheUiScale)
     rows[2]->trigger();
     menu->close();
     QCoreApplication::sendPostedEvents();
-    EXPECT_EQ(commandsReceived(), std::vector<int>{kExit});
+    EXPECT_EQ(CommandsReceived(), std::vector<int>{kExit});
 }
 
 TEST_F(QtTrayIconTest, AWatcherThatComesAnewIsToldOfTheItemAgain)
 {
-    startWatcher(true);
+    StartWatcher(true);
     ASSERT_TRUE(add());
-    const QString item = registeredItem();
-    stopWatcher();
-    startWatcher(true);
-    EXPECT_EQ(registeredItem(), item);
+    const QString item = RegisteredItem();
+    StopWatcher();
+    StartWatcher(true);
+    EXPECT_EQ(RegisteredItem(), item);
 }
 
 TEST_F(QtTrayIconTest, WithoutAWatcherQtsIconGoesToAnXEmbedNotificationArea)
 {
     // The test's display has none: the program is told so.
     EXPECT_FALSE(add());
-    EXPECT_TRUE(tray_.isAdded());
+    EXPECT_TRUE(tray_.IsAdded());
     const QStringList names = panel_.interface()->registeredServiceNames().value();
     EXPECT_TRUE(names.filter(ItemNamePrefix()).isEmpty()) << "no StatusNotifierItem on the bus";
 }

@@ -52,7 +52,7 @@ class FlatPainter final : public WindowHandler {
 public:
     ColorRef color = 0;
     std::vector<Rect> dirty;
-    void onPaint(Canvas& canvas, const Rect& d) override
+    void OnPaint(Canvas& canvas, const Rect& d) override
     {
         dirty.push_back(d);
         canvas.fillRect({0, 0, canvas.size().width, canvas.size().height}, color);
@@ -84,15 +84,15 @@ TEST(QtWindowHost, APaintChangesOnlyTheDirtyPartOfWhatTheWindowShows)
     painter.dirty.clear();
     widget->repaint(QRect(10, 5, 20, 10));
     ASSERT_EQ(painter.dirty.size(), 1u);
-    EXPECT_EQ(painter.dirty[0], Rect::fromXywh(10, 5, 20, 10));
+    EXPECT_EQ(painter.dirty[0], Rect::FromXywh(10, 5, 20, 10));
 
     const auto* shown = dynamic_cast<const QImage*>(widget->backingStore()->paintDevice());
     ASSERT_NE(shown, nullptr);
-    EXPECT_EQ(toColorRef(shown->pixel(15, 10)), kBlue);
-    EXPECT_EQ(toColorRef(shown->pixel(29, 14)), kBlue);
-    EXPECT_EQ(toColorRef(shown->pixel(9, 10)), kRed);
-    EXPECT_EQ(toColorRef(shown->pixel(30, 10)), kRed);
-    EXPECT_EQ(toColorRef(shown->pixel(15, 15)), kRed);
+    EXPECT_EQ(ToColorRef(shown->pixel(15, 10)), kBlue);
+    EXPECT_EQ(ToColorRef(shown->pixel(29, 14)), kBlue);
+    EXPECT_EQ(ToColorRef(shown->pixel(9, 10)), kRed);
+    EXPECT_EQ(ToColorRef(shown->pixel(30, 10)), kRed);
+    EXPECT_EQ(ToColorRef(shown->pixel(15, 15)), kRed);
     host.destroyWindow(window);
 }
 
@@ -105,8 +105,8 @@ TEST(QtWindowHost, AGrabOfAWindowShowsWhatItsHandlerPaints)
     host.show(window);
     const QImage grabbed = host.widget(window)->grab().toImage();
     ASSERT_EQ(grabbed.size(), QSize(30, 20));
-    EXPECT_EQ(toColorRef(grabbed.pixel(1, 1)), kBlue);
-    EXPECT_EQ(toColorRef(grabbed.pixel(28, 18)), kBlue);
+    EXPECT_EQ(ToColorRef(grabbed.pixel(1, 1)), kBlue);
+    EXPECT_EQ(ToColorRef(grabbed.pixel(28, 18)), kBlue);
     host.destroyWindow(window);
 }
 
@@ -114,7 +114,7 @@ TEST(QtWindowHost, AGrabOfAWindowShowsWhatItsHandlerPaints)
 class TeardownLog final : public WindowHandler {
 public:
     TeardownLog(std::string name, std::vector<std::string>& log) : name_(std::move(name)), log_(log) {}
-    void onDestroy() override { log_.push_back(name_); }
+    void OnDestroy() override { log_.push_back(name_); }
 
 private:
     std::string name_;

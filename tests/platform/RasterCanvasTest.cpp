@@ -19,7 +19,7 @@ constexpr ColorRef kWhite = rgb(255, 255, 255);
 constexpr ColorRef kBlack = 0;
 
 // Two by two pixels: red, green / blue, white.
-QtImage quadrants()
+QtImage Quadrants()
 {
     QImage image(2, 2, QImage::Format_RGB32);
     image.setPixel(0, 0, qRgb(255, 0, 0));
@@ -32,7 +32,7 @@ QtImage quadrants()
 TEST(RasterCanvas, StretchesImagesWithoutBlending)
 {
     QtCanvas canvas({8, 8});
-    canvas.drawImage(quadrants(), {0, 0, 8, 8}, {0, 0, 2, 2});
+    canvas.drawImage(Quadrants(), {0, 0, 8, 8}, {0, 0, 2, 2});
     EXPECT_EQ(canvas.pixel({0, 0}), kRed);
     EXPECT_EQ(canvas.pixel({3, 3}), kRed);
     EXPECT_EQ(canvas.pixel({4, 3}), kGreen);
@@ -56,7 +56,7 @@ TEST(RasterCanvas, SamplesAtPixelCentresWhenShrinking)
 TEST(RasterCanvas, DrawsOneCellOfAStrip)
 {
     QtCanvas canvas({4, 4});
-    canvas.drawImage(quadrants(), {0, 0, 4, 4}, {1, 0, 2, 2}); // the right column only
+    canvas.drawImage(Quadrants(), {0, 0, 4, 4}, {1, 0, 2, 2}); // the right column only
     EXPECT_EQ(canvas.pixel({0, 0}), kGreen);
     EXPECT_EQ(canvas.pixel({3, 3}), kWhite);
 }
@@ -115,13 +115,13 @@ TEST(RasterCanvas, CopiesAnotherCanvasStretched)
     source.fillRect({0, 0, 1, 1}, kRed);
     source.fillRect({1, 0, 2, 1}, kBlue);
     QtCanvas target({4, 2});
-    target.drawCanvas(source, {0, 0, 4, 2}, {0, 0, 2, 1});
+    target.DrawCanvas(source, {0, 0, 4, 2}, {0, 0, 2, 1});
     EXPECT_EQ(target.pixel({1, 1}), kRed);
     EXPECT_EQ(target.pixel({2, 0}), kBlue);
 }
 
 // Every alpha, with colour channels spread over what each alpha allows.
-QImage translucentRamp()
+QImage TranslucentRamp()
 {
     QImage picture(256, 3, QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < picture.height(); ++y) {
@@ -133,7 +133,7 @@ QImage translucentRamp()
     return picture;
 }
 
-QImage coloredGround(QSize size)
+QImage ColoredGround(QSize size)
 {
     QImage ground(size, QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < size.height(); ++y)
@@ -144,7 +144,7 @@ QImage coloredGround(QSize size)
 
 TEST(RasterCanvas, EveryStretchedPixelTakesTheSourcePixelUnderItsCentre)
 {
-    const QImage picture = coloredGround({7, 5});
+    const QImage picture = ColoredGround({7, 5});
     const Rect source{1, 1, 6, 5}; // 5 × 4
     for (const Size size : {Size{5, 4}, Size{10, 8}, Size{15, 12}, Size{7, 9}, Size{3, 2}, Size{11, 3}}) {
         SCOPED_TRACE(::testing::Message() << size.width << "x" << size.height);
@@ -156,7 +156,7 @@ TEST(RasterCanvas, EveryStretchedPixelTakesTheSourcePixelUnderItsCentre)
                 const double centreX = source.left + (x + 0.5) * source.width() / size.width;
                 const double centreY = source.top + (y + 0.5) * source.height() / size.height;
                 const QRgb expected = picture.pixel(int(centreX), int(centreY));
-                differing += canvas.pixel({x, y}) != toColorRef(expected) ? 1 : 0;
+                differing += canvas.pixel({x, y}) != ToColorRef(expected) ? 1 : 0;
             }
         }
         EXPECT_EQ(differing, 0);
@@ -165,8 +165,8 @@ TEST(RasterCanvas, EveryStretchedPixelTakesTheSourcePixelUnderItsCentre)
 
 TEST(RasterCanvas, BlendsTranslucentPicturesExactlyAsAPainterDoes)
 {
-    const QImage picture = translucentRamp();
-    const QImage ground = coloredGround(picture.size());
+    const QImage picture = TranslucentRamp();
+    const QImage ground = ColoredGround(picture.size());
     QImage reference = ground.copy();
     QPainter(&reference).drawImage(0, 0, picture);
 
@@ -178,17 +178,17 @@ TEST(RasterCanvas, BlendsTranslucentPicturesExactlyAsAPainterDoes)
 }
 
 // Fills, stretched and translucent pictures, text and another canvas, partly outside the canvas.
-void drawScene(QtCanvas& canvas)
+void DrawScene(QtCanvas& canvas)
 {
     canvas.fillRect({-5, 3, 30, 20}, kGreen);
-    canvas.drawImage(quadrants(), {2, -4, 26, 20}, {0, 0, 2, 2});
-    canvas.drawImage(QtImage(translucentRamp()), {12, 6, 52, 27}, {100, 0, 256, 3});
+    canvas.drawImage(Quadrants(), {2, -4, 26, 20}, {0, 0, 2, 2});
+    canvas.drawImage(QtImage(TranslucentRamp()), {12, 6, 52, 27}, {100, 0, 256, 3});
     canvas.drawText(u"Wave", {4, 14, 40, 30}, {u"Tahoma", 14}, kRed, TextFormat::Left | TextFormat::SingleLine);
     canvas.drawText(u"long text that runs out", {20, 0, 24, 12}, {u"Tahoma", 12}, kWhite,
                     TextFormat::Left | TextFormat::SingleLine | TextFormat::NoClip);
     QtCanvas other({3, 3});
     other.fillRect({1, 1, 2, 2}, kRed);
-    canvas.drawCanvas(other, {30, 18, 45, 33}, {0, 0, 3, 3});
+    canvas.DrawCanvas(other, {30, 18, 45, 33}, {0, 0, 3, 3});
 }
 
 TEST(RasterCanvas, AClipKeepsEveryPixelOutsideAndDrawsInsideAsWithoutIt)
@@ -196,14 +196,14 @@ TEST(RasterCanvas, AClipKeepsEveryPixelOutsideAndDrawsInsideAsWithoutIt)
     const Size size{40, 30};
     QtCanvas whole(size);
     whole.fillRect({0, 0, size.width, size.height}, kBlue);
-    drawScene(whole);
+    DrawScene(whole);
     for (const Rect clip : {Rect{0, 0, 40, 30}, Rect{5, 7, 23, 19}, Rect{30, 0, 40, 30}, Rect{10, 10, 11, 11},
                             Rect{-8, 20, 12, 50}}) {
         SCOPED_TRACE(::testing::Message() << clip.left << "," << clip.top << "," << clip.right << "," << clip.bottom);
         QtCanvas clipped(size);
         clipped.fillRect({0, 0, size.width, size.height}, kBlue);
-        clipped.setClip(clip);
-        drawScene(clipped);
+        clipped.SetClip(clip);
+        DrawScene(clipped);
         int differing = 0;
         for (int y = 0; y < size.height; ++y) {
             for (int x = 0; x < size.width; ++x) {
@@ -219,7 +219,7 @@ TEST(RasterCanvas, AResizedCanvasIsBlackAndDrawsEverywhere)
 {
     QtCanvas canvas({4, 4});
     canvas.fillRect({0, 0, 4, 4}, kGreen);
-    canvas.setClip({0, 0, 1, 1});
+    canvas.SetClip({0, 0, 1, 1});
     canvas.resize({6, 5});
     EXPECT_EQ(canvas.size(), (Size{6, 5}));
     EXPECT_EQ(canvas.pixel({0, 0}), kBlack);
@@ -236,9 +236,9 @@ TEST(RasterGraphics, MissingOrBrokenPicturesDrawNothing)
     std::fclose(f);
 
     QtGraphics graphics;
-    for (const auto& image : {graphics.loadImageFile(folder.path() / "missing.png"), graphics.loadImageFile(broken),
-                              graphics.loadBitmapFile(broken), graphics.loadPngResource(999999),
-                              graphics.loadBitmapResource(999999)}) {
+    for (const auto& image : {graphics.LoadImageFile(folder.path() / "missing.png"), graphics.LoadImageFile(broken),
+                              graphics.LoadBitmapFile(broken), graphics.LoadPngResource(999999),
+                              graphics.LoadBitmapResource(999999)}) {
         ASSERT_NE(image, nullptr);
         EXPECT_TRUE(image->isNull());
         EXPECT_EQ(image->width(), 0);
@@ -259,7 +259,7 @@ TEST(RasterGraphics, BitmapFilesGetABlackBackground)
     ASSERT_TRUE(image.save(QString::fromStdString(path.string())));
 
     QtGraphics graphics;
-    const auto bitmap = graphics.loadBitmapFile(path);
+    const auto bitmap = graphics.LoadBitmapFile(path);
     ASSERT_EQ(bitmap->width(), 2);
     QtCanvas canvas({2, 1});
     canvas.fillRect({0, 0, 2, 1}, kGreen);

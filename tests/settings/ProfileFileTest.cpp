@@ -43,12 +43,12 @@ ProfileSettings ProfileWithEveryFieldChanged()
         button.MacroKeyIndex = 4000000000u + static_cast<std::uint32_t>(b);
         button.MacroKey.name = b == 4 ? u"" : u"M=" + std::u16string(b, u'#');
         for (std::size_t slot = 0; slot < 8 * (b + 1); ++slot)
-            EXPECT_TRUE(button.MacroKey.setAction(
+            EXPECT_TRUE(button.MacroKey.SetAction(
                 slot * 40 % kMacroActionSlots,
                 MacroAction{{static_cast<std::uint8_t>(slot), static_cast<std::uint8_t>(b), 0xEE, 0x01}}));
-        button.MacroKey.setMacroActionNum(static_cast<std::uint32_t>(b));
+        button.MacroKey.SetMacroActionNum(static_cast<std::uint32_t>(b));
         // The file carries no command count; a read counts it.
-        button.MacroKey.MacroCommandActionNum = button.MacroKey.countCommandActions();
+        button.MacroKey.MacroCommandActionNum = button.MacroKey.CountCommandActions();
     }
     profile.PollingRateName = u"1000Hz";
     profile.PollingRateValue = {3, 1, 2};

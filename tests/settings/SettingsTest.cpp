@@ -157,10 +157,10 @@ TEST_F(SettingsStart, ARejectedFileIsLoggedWithItsReasonButNotItsContents)
     WriteConfig([](auto& lines) { lines[3] = u"my secret password"; });
     WriteBytes(SlotFile(1), Utf16File(u"[Setting]\nProfileName=another secret\n"));
     std::string log;
-    LogOutput previous = setLogOutput({[&log](std::string_view line) { log += line; }, true});
+    LogOutput previous = SetLogOutput({[&log](std::string_view line) { log += line; }, true});
     Settings settings(texts_);
     EXPECT_FALSE(settings.LoadConfiguration(DataFolder()));
-    setLogOutput(std::move(previous));
+    SetLogOutput(std::move(previous));
 
     EXPECT_NE(log.find("configuration file rejected: " + ConfigFile().string() + ": line 4 is not key=value"),
               std::string::npos)

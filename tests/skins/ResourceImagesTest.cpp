@@ -55,7 +55,7 @@ TEST(ResourceImages, EachIsCompiledInWithItsKindAndSize)
             EXPECT_EQ(image.size(), QSize(resource.width, resource.height));
             EXPECT_EQ(image.constBits(), stored.data() + kPixelPictureHeaderBytes) << "drawn in place";
         } else {
-            EXPECT_TRUE(isPng(bytes));
+            EXPECT_TRUE(IsPng(bytes));
             EXPECT_EQ(QImage::fromData(bytes).size(), QSize(resource.width, resource.height));
         }
     }

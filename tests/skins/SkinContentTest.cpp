@@ -80,7 +80,7 @@ constexpr std::array<QPoint, 9> kFanRim{{{3, 71}, {7, 51}, {17, 32}, {40, 13}, {
                                          {100, 14}, {121, 31}, {131, 51}, {134, 71}}};
 
 // A point well inside wedge k, between the hub and any label near the rim.
-QPoint insideWedge(int wedge)
+QPoint InsideWedge(int wedge)
 {
     const QPointF rimMiddle = (QPointF(kFanRim[static_cast<size_t>(wedge)]) +
                                QPointF(kFanRim[static_cast<size_t>(wedge) + 1])) / 2.0;
@@ -98,10 +98,10 @@ TEST(SkinContent, SleepFanLightsTheWedgeOfItsOwnValue)
         const QImage fan = loadSkin(QStringLiteral("power_manage_%1min.png").arg(minutes));
         ASSERT_FALSE(fan.isNull()) << minutes;
         const int selected = minutes - 3;
-        const int selectedBrightness = brightness(fan.pixel(insideWedge(selected)));
+        const int selectedBrightness = brightness(fan.pixel(InsideWedge(selected)));
         for (int wedge = 0; wedge < 8; ++wedge) {
             if (wedge != selected) {
-                EXPECT_GT(selectedBrightness, brightness(fan.pixel(insideWedge(wedge))))
+                EXPECT_GT(selectedBrightness, brightness(fan.pixel(InsideWedge(wedge))))
                     << minutes << " minutes: wedge " << wedge << " is as bright as the selected one";
             }
         }
@@ -168,9 +168,9 @@ TEST(SkinContent, EveryMarkerSitsOnTheMouse)
     for (size_t index = 0; index < kMarkerAt.size(); ++index) {
         const QImage marker = loadSkin(QStringLiteral("mouse/number%1.png").arg(index + 1));
         ASSERT_FALSE(marker.isNull()) << index + 1;
-        const QRect onMouse(kMarkerAt[index] - kMouseAt, marker.size());
-        ASSERT_TRUE(mouse.rect().contains(onMouse)) << "marker " << index + 1;
-        EXPECT_EQ(qAlpha(mouse.pixel(onMouse.center())), 255) << "marker " << index + 1 << " is off the mouse";
+        const QRect OnMouse(kMarkerAt[index] - kMouseAt, marker.size());
+        ASSERT_TRUE(mouse.rect().contains(OnMouse)) << "marker " << index + 1;
+        EXPECT_EQ(qAlpha(mouse.pixel(OnMouse.center())), 255) << "marker " << index + 1 << " is off the mouse";
     }
 }
 

@@ -11,14 +11,14 @@ constexpr char kPngSignature[] = "\x89PNG\r\n\x1a\n";
 
 } // namespace
 
-std::filesystem::path skinsFolder()
+std::filesystem::path SkinsFolder()
 {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "skins";
 }
 
 QString skinPath(const QString& name)
 {
-    return QString::fromStdString((skinsFolder() / name.toStdString()).string());
+    return QString::fromStdString((SkinsFolder() / name.toStdString()).string());
 }
 
 QImage loadSkin(const QString& name)
@@ -35,7 +35,7 @@ QByteArray fileBytes(const QString& path)
     return file.readAll();
 }
 
-int bitmapBitsPerPixel(const QByteArray& bytes)
+int BitmapBitsPerPixel(const QByteArray& bytes)
 {
     if (bytes.size() < kBitmapBitCountOffset + 2 || !bytes.startsWith("BM")) {
         return 0;
@@ -45,7 +45,7 @@ int bitmapBitsPerPixel(const QByteArray& bytes)
     return low | (high << 8);
 }
 
-bool isPng(const QByteArray& bytes)
+bool IsPng(const QByteArray& bytes)
 {
     return bytes.startsWith(QByteArray(kPngSignature, sizeof(kPngSignature) - 1));
 }

@@ -9,7 +9,7 @@
 namespace tarvik::test {
 
 // The skins folder beside the running executable, where the build writes it.
-[[nodiscard]] std::filesystem::path skinsFolder();
+[[nodiscard]] std::filesystem::path SkinsFolder();
 
 // A skin file by its name relative to the skins folder, e.g. "mouse/number1.png".
 [[nodiscard]] QString skinPath(const QString& name);
@@ -19,7 +19,7 @@ namespace tarvik::test {
 [[nodiscard]] QByteArray fileBytes(const QString& path);
 
 // Bits per pixel from a Windows bitmap's header, 0 when the bytes are no such bitmap.
-[[nodiscard]] int bitmapBitsPerPixel(const QByteArray& bytes);
-[[nodiscard]] bool isPng(const QByteArray& bytes);
+[[nodiscard]] int BitmapBitsPerPixel(const QByteArray& bytes);
+[[nodiscard]] bool IsPng(const QByteArray& bytes);
 
 } // namespace tarvik::test

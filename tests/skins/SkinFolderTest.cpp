@@ -148,9 +148,9 @@ TEST_P(SkinFolderTest, FileHasItsKindAndSize)
     const QByteArray bytes = fileBytes(skinPath(name));
     ASSERT_FALSE(bytes.isEmpty()) << "missing: " << skinPath(name).toStdString();
     if (skin.kind == Kind::Bitmap) {
-        EXPECT_EQ(bitmapBitsPerPixel(bytes), 24);
+        EXPECT_EQ(BitmapBitsPerPixel(bytes), 24);
     } else {
-        EXPECT_TRUE(isPng(bytes));
+        EXPECT_TRUE(IsPng(bytes));
     }
     const QImage image = QImage::fromData(bytes);
     ASSERT_FALSE(image.isNull());
@@ -158,7 +158,7 @@ TEST_P(SkinFolderTest, FileHasItsKindAndSize)
     EXPECT_EQ(image.height(), skin.height);
 }
 
-std::string testName(const testing::TestParamInfo<ExpectedSkin>& info)
+std::string TestName(const testing::TestParamInfo<ExpectedSkin>& info)
 {
     std::string name(info.param.name);
     for (char& c : name) {
@@ -169,7 +169,7 @@ std::string testName(const testing::TestParamInfo<ExpectedSkin>& info)
     return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryNamedSkin, SkinFolderTest, testing::ValuesIn(kSkins), testName);
+INSTANTIATE_TEST_SUITE_P(EveryNamedSkin, SkinFolderTest, testing::ValuesIn(kSkins), TestName);
 
 } // namespace
 } // namespace tarvik::test

@@ -23,7 +23,7 @@ inline std::string Utf8(const std::u16string& text) { return QString::fromStdU16
 inline int WrappedInkHeight(Graphics& graphics, const TextRecordingCanvas::DrawnText& drawn)
 {
     const Size ample{drawn.box.width(), drawn.box.height() * 4};
-    const std::unique_ptr<Canvas> canvas = graphics.createCanvas(ample);
+    const std::unique_ptr<Canvas> canvas = graphics.CreateCanvas(ample);
     canvas->fillRect({0, 0, ample.width, ample.height}, 0);
     canvas->drawText(drawn.text, {0, 0, ample.width, ample.height}, drawn.font, 0xFFFFFF,
                      drawn.format & ~TextFormat::VCenter);
@@ -42,12 +42,12 @@ inline int ExpectTextsFit(Graphics& graphics, HeadlessWindowHost& host, WindowId
 {
     const QImage snapshot = host.snapshot(window);
     EXPECT_TRUE(snapshot.save(QString::fromStdString(shot))) << shot;
-    WindowHandler* handler = host.handlerOf(window);
+    WindowHandler* handler = host.HandlerOf(window);
     auto* dialog = dynamic_cast<CDlgBase*>(handler);
     auto* popup = dynamic_cast<CWndPopup*>(handler);
     EXPECT_TRUE(dialog != nullptr || popup != nullptr) << "a dialog or a popup";
-    const Rect client = host.clientRect(window);
-    const std::unique_ptr<Canvas> target = graphics.createCanvas(client.size());
+    const Rect client = host.ClientRect(window);
+    const std::unique_ptr<Canvas> target = graphics.CreateCanvas(client.size());
     TextRecordingCanvas canvas(*target);
     if (dialog != nullptr)
         dialog->DrawWindow(canvas, client);
@@ -60,7 +60,7 @@ inline int ExpectTextsFit(Graphics& graphics, HeadlessWindowHost& host, WindowId
         if (drawn.format & TextFormat::WordBreak) {
             EXPECT_LE(WrappedInkHeight(graphics, drawn), drawn.box.height());
         } else {
-            const Size needed = canvas.measureText(drawn.text, drawn.font);
+            const Size needed = canvas.MeasureText(drawn.text, drawn.font);
             EXPECT_LE(needed.width, drawn.box.width());
             EXPECT_LE(needed.height, drawn.box.height());
         }

@@ -26,9 +26,9 @@ public:
     {
         target_.drawImage(image, destination, source);
     }
-    void drawCanvas(const Canvas& source, const Rect& destination, const Rect& sourceRect) override
+    void DrawCanvas(const Canvas& source, const Rect& destination, const Rect& sourceRect) override
     {
-        target_.drawCanvas(source, destination, sourceRect);
+        target_.DrawCanvas(source, destination, sourceRect);
     }
     void drawText(const std::u16string& text, const Rect& r, const FontSpec& font, ColorRef color,
                   unsigned format) override
@@ -37,9 +37,9 @@ public:
             texts.push_back({text, r, font, format});
         target_.drawText(text, r, font, color, format);
     }
-    Size measureText(const std::u16string& text, const FontSpec& font) const override
+    Size MeasureText(const std::u16string& text, const FontSpec& font) const override
     {
-        return target_.measureText(text, font);
+        return target_.MeasureText(text, font);
     }
     ColorRef pixel(Point p) const override { return target_.pixel(p); }
     std::unique_ptr<Image> toImage() const override { return target_.toImage(); }

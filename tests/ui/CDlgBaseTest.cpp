@@ -114,7 +114,7 @@ TEST_F(DlgBaseTest, InitialisationSizesCentresAndCreatesControlsOnce)
     EXPECT_EQ(host.windowState(window()).rect, (Rect{350, 300, 650, 500}));
     EXPECT_TRUE(host.windowState(window()).visible);
     EXPECT_EQ(host.windowState(window()).iconResource, kAppIconResource);
-    dialog.InitUI(host.clientRect(window()));
+    dialog.InitUI(host.ClientRect(window()));
     EXPECT_EQ(dialog.initCalls, 2);
     EXPECT_EQ(dialog.List(0).size(), 1u);
 }
@@ -126,9 +126,9 @@ TEST_F(DlgBaseTest, APressOffTheControlsDragsTheWindow)
     const Rect before = host.windowState(window()).rect;
     for (Point p : {Point{200, 150}, Point{70, 20}}) { // empty space; the hidden control
         host.mouseMove(window(), p);
-        host.mouseDown(window(), p);
+        host.MouseDown(window(), p);
         host.mouseMove(window(), {p.x + 5, p.y + 7});
-        host.mouseUp(window(), {p.x + 5, p.y + 7});
+        host.MouseUp(window(), {p.x + 5, p.y + 7});
     }
     EXPECT_EQ(host.windowState(window()).rect, before.translated(10, 14));
     EXPECT_EQ(dialog.PressedControl(), nullptr);
@@ -139,10 +139,10 @@ TEST_F(DlgBaseTest, APressOnAControlNeverDrags)
     open({{0, {10, 10, 50, 30}}});
     const Rect before = host.windowState(window()).rect;
     host.mouseMove(window(), {20, 20});
-    host.mouseDown(window(), {20, 20});
+    host.MouseDown(window(), {20, 20});
     EXPECT_EQ(host.captured(), window());
     host.mouseMove(window(), {150, 150});
-    host.mouseUp(window(), {150, 150});
+    host.MouseUp(window(), {150, 150});
     EXPECT_EQ(host.windowState(window()).rect, before);
     EXPECT_EQ(host.captured(), kNoWindow);
     EXPECT_EQ(log, (std::vector<std::string>{"move 3000", "down 3000", "up 3000"}));
@@ -160,12 +160,12 @@ TEST_F(DlgBaseTest, HoverStaysWithThePressedControlUntilRelease)
 {
     open({{0, {10, 10, 50, 30}}, {0, {60, 10, 90, 30}}});
     host.mouseMove(window(), {20, 20});
-    host.mouseDown(window(), {20, 20});
+    host.MouseDown(window(), {20, 20});
     log.clear();
     host.mouseMove(window(), {70, 20}); // over the other control, button held
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(dialog.HotControl(), dialog.control(3000));
-    host.mouseUp(window(), {70, 20}); // released outside: no click, hover ends
+    host.MouseUp(window(), {70, 20}); // released outside: no click, hover ends
     EXPECT_EQ(log, (std::vector<std::string>{"up 3000"}));
     EXPECT_EQ(dialog.HotControl(), nullptr);
     EXPECT_EQ(dialog.LastPointerPosition(), (Point{-1, -1}));
@@ -184,13 +184,13 @@ TEST_F(DlgBaseTest, ClickRepaintsTheControlOrTheWholeWindowForTabsAndHeaders)
 {
     open({{0, {10, 10, 50, 30}}, {0, {60, 10, 90, 30}}}); // ids 3000 and 3001, a section header
     host.click(window(), {20, 20});
-    auto dirty = host.takeInvalidated(window());
+    auto dirty = host.TakeInvalidated(window());
     ASSERT_FALSE(dirty.empty());
     EXPECT_EQ(dirty.back(), (Rect{10, 10, 50, 30}));
     host.click(window(), {70, 20});
-    dirty = host.takeInvalidated(window());
+    dirty = host.TakeInvalidated(window());
     ASSERT_FALSE(dirty.empty());
-    EXPECT_EQ(dirty.back(), host.clientRect(window()));
+    EXPECT_EQ(dirty.back(), host.ClientRect(window()));
 }
 
 TEST_F(DlgBaseTest, PaintingSkipsHiddenControlsAndThoseOutsideThePaintedPart)
@@ -200,14 +200,14 @@ TEST_F(DlgBaseTest, PaintingSkipsHiddenControlsAndThoseOutsideThePaintedPart)
     host.snapshot(window());
     EXPECT_EQ(log, (std::vector<std::string>{"draw 3000", "draw 3001"}));
     log.clear();
-    dialog.onPaint(*platform.graphics().createCanvas({300, 200}), {0, 0, 55, 40});
+    dialog.OnPaint(*platform.graphics().CreateCanvas({300, 200}), {0, 0, 55, 40});
     EXPECT_EQ(log, (std::vector<std::string>{"draw 3000"}));
 }
 
 TEST_F(DlgBaseTest, OkAndCancelEndTheRunAfterReleasingImages)
 {
     dialog.layout = {{0, {10, 10, 50, 30}}};
-    host.expectModal([&](WindowId w) {
+    host.ExpectModal([&](WindowId w) {
         log.clear();
         host.send(w, 2011, 0, ControlEvent::Press); // only a click counts
         host.send(w, 2010, 0, ControlEvent::Click);
@@ -233,7 +233,7 @@ TEST_F(DlgBaseTest, ControlsAreDeletedFirstListFirst)
 TEST_F(DlgBaseTest, ADialogDeletedBeforeItsWindowIsCaught)
 {
     std::vector<std::string> failures;
-    host.setFailureHandler([&](const std::string& m) { failures.push_back(m); });
+    host.SetFailureHandler([&](const std::string& m) { failures.push_back(m); });
     WindowId window = kNoWindow;
     {
         TestDialog forgotten{platform, log};
@@ -297,7 +297,7 @@ TEST_F(DlgBaseTest, ControlsAreCreatedAtTheFirstShowingOnly)
     CreatingDialog creating{platform};
     std::vector<std::size_t> controlsWhileShown;
     for (int showing = 0; showing < 3; ++showing) {
-        host.expectModal([&](WindowId w) {
+        host.ExpectModal([&](WindowId w) {
             controlsWhileShown.push_back(creating.List(0).size());
             host.send(w, 2010, 0, ControlEvent::Click);
         });

@@ -15,7 +15,7 @@ class ClosingDialog : public WindowHandler {
 public:
     ClosingDialog(OpenDialogTable& table, std::vector<WindowId>& closed) : table_(table), closed_(closed) {}
     WindowId window = kNoWindow;
-    void onClose() override
+    void OnClose() override
     {
         closed_.push_back(window);
         table_.Unregister(window);

@@ -38,10 +38,10 @@ constexpr qreal kSymbolicAxis = 7.5;
 constexpr QRgb kSymbolicColor = 0xFF2E3436; // the icon themes' usual ink; desktops recolour it
 
 // The seams drawn as lines of `width`, as far as they lie on the body.
-QPainterPath seamsOnBody(qreal width)
+QPainterPath SeamsOnBody(qreal width)
 {
     const QPainterPathStroker stroker(QPen(Qt::black, width));
-    return stroker.createStroke(mouse_shape::seams()).intersected(mouse_shape::body());
+    return stroker.createStroke(mouse_shape::Seams()).intersected(mouse_shape::body());
 }
 
 QImage render(const QByteArray& svg, int size)
@@ -56,7 +56,7 @@ QImage render(const QByteArray& svg, int size)
     return image.convertToFormat(QImage::Format_ARGB32);
 }
 
-bool writeFile(const QString& dir, const QString& name, const QByteArray& content)
+bool WriteFile(const QString& dir, const QString& name, const QByteArray& content)
 {
     QFile file(dir + QLatin1Char('/') + name);
     return QDir().mkpath(dir) && file.open(QIODevice::WriteOnly | QIODevice::Truncate)
@@ -65,39 +65,39 @@ bool writeFile(const QString& dir, const QString& name, const QByteArray& conten
 
 } // namespace
 
-QByteArray appIconSvg()
+QByteArray AppIconSvg()
 {
     const QSizeF size = geometry::kAppIcon;
     const QSizeF mouse = geometry::kMouse;
     SvgWriter svg(size.width(), size.height());
 
     const QRectF tile(kTileInset, kTileInset, size.width() - 2 * kTileInset, size.height() - 2 * kTileInset);
-    svg.linearGradient(QStringLiteral("ground"), tile.topLeft(), tile.bottomRight(),
+    svg.LinearGradient(QStringLiteral("ground"), tile.topLeft(), tile.bottomRight(),
                        {{0.0, QColor::fromRgba(kTileTop)}, {1.0, QColor::fromRgba(theme::kVoid)}});
-    svg.radialGradient(QStringLiteral("glow"), tile.center(), tile.width() / 2,
-                       {{0.0, QColor::fromRgba(withAlpha(theme::kAccent, kGlowAlpha))},
-                        {1.0, QColor::fromRgba(withAlpha(theme::kAccent, 0))}});
-    svg.linearGradient(QStringLiteral("shell"), QPointF(0, 0), QPointF(mouse.width(), 0),
+    svg.RadialGradient(QStringLiteral("glow"), tile.center(), tile.width() / 2,
+                       {{0.0, QColor::fromRgba(WithAlpha(theme::kAccent, kGlowAlpha))},
+                        {1.0, QColor::fromRgba(WithAlpha(theme::kAccent, 0))}});
+    svg.LinearGradient(QStringLiteral("shell"), QPointF(0, 0), QPointF(mouse.width(), 0),
                        {{0.0, QColor::fromRgba(kShellSide)},
                         {0.5, QColor::fromRgba(kShellMiddle)},
                         {1.0, QColor::fromRgba(kShellSide)}});
 
-    svg.roundedRect(tile, kTileRadius, SvgPaint::gradient(QStringLiteral("ground")).outlined(theme::kAccent, kTileEdge));
-    svg.roundedRect(tile, kTileRadius, SvgPaint::gradient(QStringLiteral("glow")));
+    svg.RoundedRect(tile, kTileRadius, SvgPaint::gradient(QStringLiteral("ground")).outlined(theme::kAccent, kTileEdge));
+    svg.RoundedRect(tile, kTileRadius, SvgPaint::gradient(QStringLiteral("glow")));
 
     // The mouse, centred on the tile.
     svg.beginGroup(QPointF((size.width() - mouse.width() * kMouseScale) / 2,
                            (size.height() - mouse.height() * kMouseScale) / 2),
                    kMouseScale);
     svg.path(mouse_shape::body(), SvgPaint::gradient(QStringLiteral("shell")).outlined(theme::kAccentBright, kBodyEdge));
-    svg.path(seamsOnBody(kSeamWidth), SvgPaint::solid(theme::kEdgeDark));
-    svg.path(mouse_shape::wheel(), SvgPaint::solid(theme::kAccent));
-    svg.path(mouse_shape::emblem(), SvgPaint::solid(theme::kAccentBright));
+    svg.path(SeamsOnBody(kSeamWidth), SvgPaint::Solid(theme::kEdgeDark));
+    svg.path(mouse_shape::wheel(), SvgPaint::Solid(theme::kAccent));
+    svg.path(mouse_shape::Emblem(), SvgPaint::Solid(theme::kAccentBright));
     svg.endGroup();
     return svg.finish();
 }
 
-QByteArray symbolicIconSvg()
+QByteArray SymbolicIconSvg()
 {
     const QSizeF mouse = geometry::kMouse;
     const qreal scale = kSymbolicBodyHeight / mouse.height();
@@ -105,27 +105,27 @@ QByteArray symbolicIconSvg()
     toIcon.translate(kSymbolicAxis - mouse.width() / 2 * scale, (kSymbolicSize - kSymbolicBodyHeight) / 2);
     toIcon.scale(scale, scale);
 
-    const QPainterPath cut = seamsOnBody(kSymbolicGap / scale).united(mouse_shape::wheelSlot());
+    const QPainterPath cut = SeamsOnBody(kSymbolicGap / scale).united(mouse_shape::WheelSlot());
     SvgWriter svg(kSymbolicSize, kSymbolicSize);
-    svg.path(toIcon.map(mouse_shape::body().subtracted(cut)), SvgPaint::solid(kSymbolicColor));
+    svg.path(toIcon.map(mouse_shape::body().subtracted(cut)), SvgPaint::Solid(kSymbolicColor));
     return svg.finish();
 }
 
-void addAppIconPicture(PictureSet& set)
+void AddAppIconPicture(PictureSet& set)
 {
-    set.add(QStringLiteral("icon/128"), PictureKind::Png, render(appIconSvg(), geometry::kAppIcon.width()));
+    set.add(QStringLiteral("icon/128"), PictureKind::Png, render(AppIconSvg(), geometry::kAppIcon.width()));
 }
 
-bool writeThemeIcons(const QString& folder, const QString& name)
+bool WriteThemeIcons(const QString& folder, const QString& name)
 {
-    const QByteArray scalable = appIconSvg();
+    const QByteArray scalable = AppIconSvg();
     for (const int size : kThemeIconSizes) {
         const QString dir = QStringLiteral("%1/%2x%2/apps").arg(folder).arg(size);
         if (!QDir().mkpath(dir) || !render(scalable, size).save(dir + QLatin1Char('/') + name + QStringLiteral(".png"), "PNG"))
             return false;
     }
-    return writeFile(folder + QStringLiteral("/scalable/apps"), name + QStringLiteral(".svg"), scalable)
-        && writeFile(folder + QStringLiteral("/symbolic/apps"), name + QStringLiteral("-symbolic.svg"), symbolicIconSvg());
+    return WriteFile(folder + QStringLiteral("/scalable/apps"), name + QStringLiteral(".svg"), scalable)
+        && WriteFile(folder + QStringLiteral("/symbolic/apps"), name + QStringLiteral("-symbolic.svg"), SymbolicIconSvg());
 }
 
 } // namespace tarvik::skingen

@@ -27,7 +27,7 @@ constexpr QRect kNub{QPoint{10, 0}, QPoint{19, 3}};
 
 enum class Fill { Empty, Level, Charging };
 
-QRgb cellColor(int cellFromBottom, Fill fill)
+QRgb CellColor(int cellFromBottom, Fill fill)
 {
     if (fill == Fill::Charging) {
         return theme::kAccent;
@@ -37,11 +37,11 @@ QRgb cellColor(int cellFromBottom, Fill fill)
     return kLevelColors[static_cast<size_t>(cellFromBottom)];
 }
 
-void paintShell(SkinCanvas& canvas, bool withCavity)
+void PaintShell(SkinCanvas& canvas, bool withCavity)
 {
-    canvas.chamferFill(kNub, 1, theme::kGlyphLight, theme::kGlyph);
-    canvas.chamferFill(kBody, 2, theme::kGlyphLight, theme::kGlyph);
-    canvas.chamferFill(kBody.adjusted(1, 1, -1, -1), 1, theme::kEdgeLight, theme::kEdge);
+    canvas.ChamferFill(kNub, 1, theme::kGlyphLight, theme::kGlyph);
+    canvas.ChamferFill(kBody, 2, theme::kGlyphLight, theme::kGlyph);
+    canvas.ChamferFill(kBody.adjusted(1, 1, -1, -1), 1, theme::kEdgeLight, theme::kEdge);
     const QRect cavity = kBody.adjusted(2, 2, -2, -2);
     if (withCavity) {
         canvas.fill(cavity, theme::kEdgeDark);
@@ -50,7 +50,7 @@ void paintShell(SkinCanvas& canvas, bool withCavity)
     }
 }
 
-void paintCells(SkinCanvas& canvas, Fill fill)
+void PaintCells(SkinCanvas& canvas, Fill fill)
 {
     for (int cell = 0; cell < kCells; ++cell) {
         const int bottom = kBatteryFillOffset + kBatteryFillHeight - 1 - cell * kCellRows;
@@ -59,27 +59,27 @@ void paintCells(SkinCanvas& canvas, Fill fill)
             canvas.outline(area, theme::kWell);
             continue;
         }
-        const QRgb color = cellColor(cell, fill);
-        canvas.gradientAcross(area, mix(color, 0xFFFFFFFF, 0.35), mix(color, 0xFF000000, 0.35));
-        canvas.vline(area.left() + 2, area.top(), area.bottom(), mix(color, 0xFFFFFFFF, 0.6));
-        canvas.hline(area.left(), area.right(), area.top(), mix(color, 0xFFFFFFFF, 0.25));
+        const QRgb color = CellColor(cell, fill);
+        canvas.GradientAcross(area, mix(color, 0xFFFFFFFF, 0.35), mix(color, 0xFF000000, 0.35));
+        canvas.Vline(area.left() + 2, area.top(), area.bottom(), mix(color, 0xFFFFFFFF, 0.6));
+        canvas.Hline(area.left(), area.right(), area.top(), mix(color, 0xFFFFFFFF, 0.25));
     }
 }
 
 QImage battery(Fill fill)
 {
     SkinCanvas canvas(kBattery);
-    paintShell(canvas, true);
-    paintCells(canvas, fill);
+    PaintShell(canvas, true);
+    PaintCells(canvas, fill);
     return canvas.image();
 }
 
 // The charge mark: the shell alone (the charging fill is drawn without the empty picture behind
 // it) with a bolt across the middle.
-QImage chargeMark()
+QImage ChargeMark()
 {
     SkinCanvas canvas(kBattery);
-    paintShell(canvas, false);
+    PaintShell(canvas, false);
     QPainterPath bolt;
     bolt.moveTo(18.5, 14);
     bolt.lineTo(8.5, 34);
@@ -94,25 +94,25 @@ QImage chargeMark()
     return canvas.image();
 }
 
-QImage legendDot(QRgb color)
+QImage LegendDot(QRgb color)
 {
     SkinCanvas canvas(geometry::kLegendDot);
-    canvas.chamferFill(canvas.rect(), 2, mix(color, 0xFF000000, 0.45), mix(color, 0xFF000000, 0.45));
-    canvas.chamferFill(canvas.rect().adjusted(1, 1, -1, -1), 1, mix(color, 0xFFFFFFFF, 0.3), color);
+    canvas.ChamferFill(canvas.rect(), 2, mix(color, 0xFF000000, 0.45), mix(color, 0xFF000000, 0.45));
+    canvas.ChamferFill(canvas.rect().adjusted(1, 1, -1, -1), 1, mix(color, 0xFFFFFFFF, 0.3), color);
     return canvas.image();
 }
 
 } // namespace
 
-void addBatteryPictures(PictureSet& set)
+void AddBatteryPictures(PictureSet& set)
 {
     set.add(QStringLiteral("battery_full"), PictureKind::Png, battery(Fill::Level));
     set.add(QStringLiteral("battery_empty"), PictureKind::Png, battery(Fill::Empty));
     set.add(QStringLiteral("battery_charging"), PictureKind::Png, battery(Fill::Charging));
-    set.add(QStringLiteral("battery_lighting"), PictureKind::Png, chargeMark());
-    set.add(QStringLiteral("battery_green"), PictureKind::Png, legendDot(theme::kGood));
-    set.add(QStringLiteral("battery_orange"), PictureKind::Png, legendDot(theme::kWarning));
-    set.add(QStringLiteral("battery_red"), PictureKind::Png, legendDot(theme::kDanger));
+    set.add(QStringLiteral("battery_lighting"), PictureKind::Png, ChargeMark());
+    set.add(QStringLiteral("battery_green"), PictureKind::Png, LegendDot(theme::kGood));
+    set.add(QStringLiteral("battery_orange"), PictureKind::Png, LegendDot(theme::kWarning));
+    set.add(QStringLiteral("battery_red"), PictureKind::Png, LegendDot(theme::kDanger));
 }
 
 } // namespace tarvik::skingen

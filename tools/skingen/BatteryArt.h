@@ -5,6 +5,6 @@
 namespace tarvik::skingen {
 
 // The battery gauge (empty, full, charging fill, charge mark) and the three legend dots.
-void addBatteryPictures(PictureSet& set);
+void AddBatteryPictures(PictureSet& set);
 
 } // namespace tarvik::skingen

@@ -16,24 +16,24 @@ using geometry::kAddButton;
 QImage pushButton(QSize size, Look look, int cut)
 {
     SkinCanvas canvas(size);
-    paintControlFace(canvas, canvas.rect(), look, cut);
+    PaintControlFace(canvas, canvas.rect(), look, cut);
     return canvas.image();
 }
 
 QImage addButton(Look look)
 {
     SkinCanvas canvas(kAddButton);
-    paintControlFace(canvas, canvas.rect(), look, 2);
+    PaintControlFace(canvas, canvas.rect(), look, 2);
     const QRgb glyph = look == Look::Normal ? theme::kGlyphLight : theme::kTextWhite;
     glyphs::plus(canvas, QPoint(kAddButton.width() / 2, kAddButton.height() / 2), 4, glyph);
     return canvas.image();
 }
 
 // The launch button of the pointer section: a wider plate with a pointer glyph on the left.
-QImage launchButton()
+QImage LaunchButton()
 {
     SkinCanvas canvas(geometry::kLaunchButton);
-    paintControlFace(canvas, canvas.rect(), Look::Normal, 5);
+    PaintControlFace(canvas, canvas.rect(), Look::Normal, 5);
     // An arrow pointer, the universal sign for the desktop's mouse settings.
     QPainterPath arrow;
     arrow.moveTo(14, 13);
@@ -48,8 +48,8 @@ QImage launchButton()
     canvas.strokePath(arrow, theme::kAccentBright, 1.0);
     // An outward arrow on the right: this button opens another program.
     const int right = geometry::kLaunchButton.width() - 14;
-    canvas.hline(right - 6, right, 15, theme::kGlyph);
-    canvas.vline(right, 15, 21, theme::kGlyph);
+    canvas.Hline(right - 6, right, 15, theme::kGlyph);
+    canvas.Vline(right, 15, 21, theme::kGlyph);
     for (int i = 0; i < 7; ++i) {
         canvas.pixel(right - 1 - i, 16 + i, theme::kGlyph);
     }
@@ -57,29 +57,29 @@ QImage launchButton()
     return canvas.image();
 }
 
-QImage comboBox(QSize size, Look look)
+QImage ComboBox(QSize size, Look look)
 {
     SkinCanvas canvas(size);
-    paintControlFace(canvas, canvas.rect(), look, 2);
+    PaintControlFace(canvas, canvas.rect(), look, 2);
     const QRgb arrow = look == Look::Normal ? theme::kGlyph : theme::kAccentBright;
     const QPoint centre(size.width() - 11, size.height() / 2);
-    glyphs::chevronDown(canvas, centre, 7, arrow);
+    glyphs::ChevronDown(canvas, centre, 7, arrow);
     // A faint divider keeps the arrow apart from the centred caption.
     const QRgb divider = look == Look::Normal ? theme::kEdge : theme::kAccentDeep;
-    canvas.vline(size.width() - 20, 4, size.height() - 5, divider);
+    canvas.Vline(size.width() - 20, 4, size.height() - 5, divider);
     return canvas.image();
 }
 
-QImage titleButton(bool close, Look look)
+QImage TitleButton(bool close, Look look)
 {
     SkinCanvas canvas(geometry::kTitleButton);
     const QRect area = canvas.rect();
     const QPoint centre(7, 7);
     if (look == Look::Normal) {
-        canvas.chamferOutline(area, 2, theme::kEdge);
+        canvas.ChamferOutline(area, 2, theme::kEdge);
     } else {
         const QRgb plate = close ? theme::kDanger : theme::kAccent;
-        canvas.chamferFill(area, 2, plate, close ? theme::kDangerDeep : theme::kAccentDeep);
+        canvas.ChamferFill(area, 2, plate, close ? theme::kDangerDeep : theme::kAccentDeep);
     }
     const QRgb glyph = look == Look::Normal ? theme::kGlyphLight : theme::kTextWhite;
     if (close) {
@@ -98,40 +98,40 @@ QImage header(QSize size, bool open)
     const QRect area = canvas.rect();
     if (open) {
         canvas.gradient(area, theme::kAccentShade, theme::kAccentNight);
-        canvas.hline(0, area.right(), 0, theme::kAccentDeep);
-        canvas.hline(0, area.right(), area.bottom(), theme::kAccent);
+        canvas.Hline(0, area.right(), 0, theme::kAccentDeep);
+        canvas.Hline(0, area.right(), area.bottom(), theme::kAccent);
         canvas.fill(QRect(2, 5, 3, size.height() - 10), theme::kAccentBright);
-        glyphs::chevronDown(canvas, QPoint(size.width() - 14, size.height() / 2), 9, theme::kAccentBright);
+        glyphs::ChevronDown(canvas, QPoint(size.width() - 14, size.height() / 2), 9, theme::kAccentBright);
     } else {
         canvas.gradient(area, theme::kRaisedLight, theme::kRaised);
-        canvas.hline(0, area.right(), 0, mix(theme::kRaisedLight, 0xFFFFFFFF, 0.06));
-        canvas.hline(0, area.right(), area.bottom(), theme::kEdgeDark);
+        canvas.Hline(0, area.right(), 0, mix(theme::kRaisedLight, 0xFFFFFFFF, 0.06));
+        canvas.Hline(0, area.right(), area.bottom(), theme::kEdgeDark);
         canvas.fill(QRect(2, 5, 3, size.height() - 10), theme::kAccentDeep);
-        glyphs::chevronRight(canvas, QPoint(size.width() - 14, size.height() / 2), 9, theme::kGlyph);
+        glyphs::ChevronRight(canvas, QPoint(size.width() - 14, size.height() / 2), 9, theme::kGlyph);
     }
     // Corner ticks on the right end give the bar its hard-edged look.
-    canvas.vline(area.right(), 0, area.bottom(), open ? theme::kAccent : theme::kEdge);
-    canvas.vline(0, 0, area.bottom(), open ? theme::kAccentDeep : theme::kEdge);
+    canvas.Vline(area.right(), 0, area.bottom(), open ? theme::kAccent : theme::kEdge);
+    canvas.Vline(0, 0, area.bottom(), open ? theme::kAccentDeep : theme::kEdge);
     return canvas.image();
 }
 
 // The panel titles of the left column are decorations that never open: a steady accent plate.
-QImage panelHeader(bool lit)
+QImage PanelHeader(bool lit)
 {
     SkinCanvas canvas(geometry::kPanelHeader);
     const QRect area = canvas.rect();
     canvas.gradient(area, lit ? theme::kAccentShade : theme::kRaisedLight,
                     lit ? theme::kAccentNight : theme::kRaised);
-    canvas.hline(0, area.right(), area.bottom(), theme::kAccent);
+    canvas.Hline(0, area.right(), area.bottom(), theme::kAccent);
     canvas.fill(QRect(2, 5, 3, area.height() - 10), theme::kAccent);
-    canvas.vline(0, 0, area.bottom(), theme::kEdge);
-    canvas.vline(area.right(), 0, area.bottom(), theme::kEdge);
+    canvas.Vline(0, 0, area.bottom(), theme::kEdge);
+    canvas.Vline(area.right(), 0, area.bottom(), theme::kEdge);
     // Three slanted stripes at the right end, a small signature of the theme.
     for (int stripe = 0; stripe < 3; ++stripe) {
         const int x = area.right() - 30 + stripe * 7;
         for (int y = 8; y <= area.bottom() - 8; ++y) {
-            canvas.hline(x - (y - 8) / 2, x - (y - 8) / 2 + 2, y,
-                         withAlpha(theme::kAccent, 110 - stripe * 30));
+            canvas.Hline(x - (y - 8) / 2, x - (y - 8) / 2 + 2, y,
+                         WithAlpha(theme::kAccent, 110 - stripe * 30));
         }
     }
     return canvas.image();
@@ -144,24 +144,24 @@ QImage menuRow(bool hover, bool submenu)
     if (hover) {
         canvas.gradient(area, theme::kAccentDeep, theme::kAccentShade);
         canvas.fill(QRect(0, 0, 3, area.height()), theme::kAccentBright);
-        canvas.hline(0, area.right(), 0, theme::kAccent);
+        canvas.Hline(0, area.right(), 0, theme::kAccent);
     } else {
         canvas.fill(area, theme::kPanel);
-        canvas.hline(0, area.right(), area.bottom(), theme::kWell);
+        canvas.Hline(0, area.right(), area.bottom(), theme::kWell);
     }
     if (submenu) {
-        glyphs::chevronRight(canvas, QPoint(area.right() - 9, area.height() / 2), 9,
+        glyphs::ChevronRight(canvas, QPoint(area.right() - 9, area.height() / 2), 9,
                              hover ? theme::kTextWhite : theme::kGlyph);
     }
     return canvas.image();
 }
 
-QImage profileTab(bool selected, bool hover)
+QImage ProfileTab(bool selected, bool hover)
 {
     SkinCanvas canvas(geometry::kProfileTab);
-    paintControlFace(canvas, canvas.rect(), selected ? Look::Active : (hover ? Look::Hover : Look::Normal), 2);
+    PaintControlFace(canvas, canvas.rect(), selected ? Look::Active : (hover ? Look::Hover : Look::Normal), 2);
     if (selected && hover) {
-        canvas.hline(3, geometry::kProfileTab.width() - 4, geometry::kProfileTab.height() - 2,
+        canvas.Hline(3, geometry::kProfileTab.width() - 4, geometry::kProfileTab.height() - 2,
                      theme::kAccentBright);
     }
     return canvas.image();
@@ -169,7 +169,7 @@ QImage profileTab(bool selected, bool hover)
 
 } // namespace
 
-void addButtonPictures(PictureSet& set)
+void AddButtonPictures(PictureSet& set)
 {
     set.add(QStringLiteral("add_nr"), PictureKind::Png, addButton(Look::Normal));
     set.add(QStringLiteral("add_ov"), PictureKind::Png, addButton(Look::Hover));
@@ -177,27 +177,27 @@ void addButtonPictures(PictureSet& set)
     set.add(QStringLiteral("button1_ov"), PictureKind::Png, pushButton(geometry::kWideButton, Look::Hover, 4));
     set.add(QStringLiteral("button2_nr"), PictureKind::Png, pushButton(geometry::kSmallButton, Look::Normal, 3));
     set.add(QStringLiteral("button2_ov"), PictureKind::Png, pushButton(geometry::kSmallButton, Look::Hover, 3));
-    set.add(QStringLiteral("button4_nr"), PictureKind::Png, launchButton());
-    set.add(QStringLiteral("combo2_nr"), PictureKind::Png, comboBox(geometry::kFunctionCombo, Look::Normal));
-    set.add(QStringLiteral("combo2_ov"), PictureKind::Png, comboBox(geometry::kFunctionCombo, Look::Hover));
-    set.add(QStringLiteral("combo3_nr"), PictureKind::Png, comboBox(geometry::kModeCombo, Look::Normal));
-    set.add(QStringLiteral("combo3_ov"), PictureKind::Png, comboBox(geometry::kModeCombo, Look::Hover));
-    set.add(QStringLiteral("exit_nr"), PictureKind::Png, titleButton(true, Look::Normal));
-    set.add(QStringLiteral("exit_ov"), PictureKind::Png, titleButton(true, Look::Hover));
-    set.add(QStringLiteral("min_nr"), PictureKind::Png, titleButton(false, Look::Normal));
-    set.add(QStringLiteral("min_ov"), PictureKind::Png, titleButton(false, Look::Hover));
+    set.add(QStringLiteral("button4_nr"), PictureKind::Png, LaunchButton());
+    set.add(QStringLiteral("combo2_nr"), PictureKind::Png, ComboBox(geometry::kFunctionCombo, Look::Normal));
+    set.add(QStringLiteral("combo2_ov"), PictureKind::Png, ComboBox(geometry::kFunctionCombo, Look::Hover));
+    set.add(QStringLiteral("combo3_nr"), PictureKind::Png, ComboBox(geometry::kModeCombo, Look::Normal));
+    set.add(QStringLiteral("combo3_ov"), PictureKind::Png, ComboBox(geometry::kModeCombo, Look::Hover));
+    set.add(QStringLiteral("exit_nr"), PictureKind::Png, TitleButton(true, Look::Normal));
+    set.add(QStringLiteral("exit_ov"), PictureKind::Png, TitleButton(true, Look::Hover));
+    set.add(QStringLiteral("min_nr"), PictureKind::Png, TitleButton(false, Look::Normal));
+    set.add(QStringLiteral("min_ov"), PictureKind::Png, TitleButton(false, Look::Hover));
     set.add(QStringLiteral("header_nr"), PictureKind::Png, header(geometry::kSectionHeader, false));
     set.add(QStringLiteral("header_ov"), PictureKind::Png, header(geometry::kSectionHeader, true));
-    set.add(QStringLiteral("header2_nr"), PictureKind::Png, panelHeader(false));
-    set.add(QStringLiteral("header2_ov"), PictureKind::Png, panelHeader(true));
+    set.add(QStringLiteral("header2_nr"), PictureKind::Png, PanelHeader(false));
+    set.add(QStringLiteral("header2_ov"), PictureKind::Png, PanelHeader(true));
     set.add(QStringLiteral("menu_nr"), PictureKind::Png, menuRow(false, false));
     set.add(QStringLiteral("menu_ov"), PictureKind::Png, menuRow(true, false));
     set.add(QStringLiteral("menusub_nr"), PictureKind::Png, menuRow(false, true));
     set.add(QStringLiteral("menusub_ov"), PictureKind::Png, menuRow(true, true));
-    set.add(QStringLiteral("profile_slot_nr"), PictureKind::Png, profileTab(false, false));
-    set.add(QStringLiteral("profile_slot_ov"), PictureKind::Png, profileTab(false, true));
-    set.add(QStringLiteral("profile_slot_nr2"), PictureKind::Png, profileTab(true, false));
-    set.add(QStringLiteral("profile_slot_ov2"), PictureKind::Png, profileTab(true, true));
+    set.add(QStringLiteral("profile_slot_nr"), PictureKind::Png, ProfileTab(false, false));
+    set.add(QStringLiteral("profile_slot_ov"), PictureKind::Png, ProfileTab(false, true));
+    set.add(QStringLiteral("profile_slot_nr2"), PictureKind::Png, ProfileTab(true, false));
+    set.add(QStringLiteral("profile_slot_ov2"), PictureKind::Png, ProfileTab(true, true));
 }
 
 } // namespace tarvik::skingen

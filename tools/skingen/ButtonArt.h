@@ -5,6 +5,6 @@
 namespace tarvik::skingen {
 
 // Push buttons, combo boxes, title-bar buttons, section headers, menu rows and profile tabs.
-void addButtonPictures(PictureSet& set);
+void AddButtonPictures(PictureSet& set);
 
 } // namespace tarvik::skingen

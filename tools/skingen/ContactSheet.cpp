@@ -21,15 +21,15 @@ constexpr QRgb kCheckLight = 0xFF3A3E46;
 constexpr QRgb kCheckDark = 0xFF30333A;
 constexpr QRgb kLabel = 0xFFE8E8E8;
 
-QFont labelFont()
+QFont LabelFont()
 {
-    return skinFont(10, false);
+    return SkinFont(10, false);
 }
 
 // A picture's cell is as wide as the picture or its label, whichever is wider.
-int cellWidth(const Picture& picture)
+int CellWidth(const Picture& picture)
 {
-    return std::max(picture.image.width(), QFontMetrics(labelFont()).horizontalAdvance(picture.path));
+    return std::max(picture.image.width(), QFontMetrics(LabelFont()).horizontalAdvance(picture.path));
 }
 
 struct Placement {
@@ -38,7 +38,7 @@ struct Placement {
 };
 
 // Shelf packing: pictures in their given order, left to right, a new shelf when the row is full.
-std::vector<Placement> layOut(const std::vector<const PictureSet*>& sets, int& height)
+std::vector<Placement> LayOut(const std::vector<const PictureSet*>& sets, int& height)
 {
     std::vector<Placement> placements;
     int x = kMargin;
@@ -46,7 +46,7 @@ std::vector<Placement> layOut(const std::vector<const PictureSet*>& sets, int& h
     int shelf = 0;
     for (const PictureSet* set : sets) {
         for (const Picture& picture : set->pictures()) {
-            const int width = cellWidth(picture);
+            const int width = CellWidth(picture);
             if (x + width > kSheetWidth - kMargin && x > kMargin) {
                 x = kMargin;
                 y += shelf + kLabelHeight + kGap;
@@ -61,7 +61,7 @@ std::vector<Placement> layOut(const std::vector<const PictureSet*>& sets, int& h
     return placements;
 }
 
-void paintChecks(QPainter& painter, const QRect& area)
+void PaintChecks(QPainter& painter, const QRect& area)
 {
     for (int y = area.top(); y <= area.bottom(); y += kCheck) {
         for (int x = area.left(); x <= area.right(); x += kCheck) {
@@ -74,21 +74,21 @@ void paintChecks(QPainter& painter, const QRect& area)
 
 } // namespace
 
-QImage contactSheet(const std::vector<const PictureSet*>& sets)
+QImage ContactSheet(const std::vector<const PictureSet*>& sets)
 {
     int height = 0;
-    const std::vector<Placement> placements = layOut(sets, height);
+    const std::vector<Placement> placements = LayOut(sets, height);
     QImage sheet(kSheetWidth, height, QImage::Format_ARGB32);
     sheet.fill(kSheetGround);
     QPainter painter(&sheet);
-    painter.setFont(labelFont());
+    painter.setFont(LabelFont());
     for (const Placement& placement : placements) {
         const QImage& image = placement.picture->image;
-        paintChecks(painter, QRect(placement.at, image.size()));
+        PaintChecks(painter, QRect(placement.at, image.size()));
         painter.drawImage(placement.at, image);
         painter.setPen(QColor::fromRgba(kLabel));
         painter.drawText(QRect(placement.at.x(), placement.at.y() + image.height() + 2,
-                               cellWidth(*placement.picture), kLabelHeight - 2),
+                               CellWidth(*placement.picture), kLabelHeight - 2),
                          Qt::AlignLeft | Qt::AlignTop, placement.picture->path);
     }
     return sheet;

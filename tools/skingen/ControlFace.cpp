@@ -32,21 +32,21 @@ FaceColors faceColors(Look look)
 
 } // namespace
 
-void paintControlFace(SkinCanvas& canvas, const QRect& area, Look look, int cut)
+void PaintControlFace(SkinCanvas& canvas, const QRect& area, Look look, int cut)
 {
     const FaceColors colors = faceColors(look);
-    canvas.chamferFill(area, cut, colors.rim, colors.rim);
+    canvas.ChamferFill(area, cut, colors.rim, colors.rim);
     const QRect inner = area.adjusted(1, 1, -1, -1);
     const int innerCut = cut > 1 ? cut - 1 : 0;
-    canvas.chamferFill(inner, innerCut, colors.top, colors.bottom);
-    canvas.hline(inner.left() + innerCut, inner.right() - innerCut, inner.top(), colors.shine);
-    canvas.hline(inner.left() + innerCut, inner.right() - innerCut, inner.bottom(), colors.glow);
+    canvas.ChamferFill(inner, innerCut, colors.top, colors.bottom);
+    canvas.Hline(inner.left() + innerCut, inner.right() - innerCut, inner.top(), colors.shine);
+    canvas.Hline(inner.left() + innerCut, inner.right() - innerCut, inner.bottom(), colors.glow);
 }
 
-void paintWell(SkinCanvas& canvas, const QRect& area, int cut)
+void PaintWell(SkinCanvas& canvas, const QRect& area, int cut)
 {
-    canvas.chamferFill(area, cut, theme::kEdgeDark, theme::kEdgeLight);
-    canvas.chamferFill(area.adjusted(1, 1, -1, -1), cut > 1 ? cut - 1 : 0, theme::kEdgeDark, theme::kWell);
+    canvas.ChamferFill(area, cut, theme::kEdgeDark, theme::kEdgeLight);
+    canvas.ChamferFill(area.adjusted(1, 1, -1, -1), cut > 1 ? cut - 1 : 0, theme::kEdgeDark, theme::kWell);
 }
 
 } // namespace tarvik::skingen

@@ -12,47 +12,47 @@ namespace {
 
 constexpr int kBracket = 9; // arm length of the corner brackets
 
-void paintCornerBrackets(SkinCanvas& canvas)
+void PaintCornerBrackets(SkinCanvas& canvas)
 {
     const QRect area = canvas.rect();
     const QRgb color = theme::kAccent;
-    canvas.hline(0, kBracket, 0, color);
-    canvas.vline(0, 0, kBracket, color);
-    canvas.hline(area.right() - kBracket, area.right(), 0, color);
-    canvas.vline(area.right(), 0, kBracket, color);
-    canvas.hline(0, kBracket, area.bottom(), color);
-    canvas.vline(0, area.bottom() - kBracket, area.bottom(), color);
-    canvas.hline(area.right() - kBracket, area.right(), area.bottom(), color);
-    canvas.vline(area.right(), area.bottom() - kBracket, area.bottom(), color);
+    canvas.Hline(0, kBracket, 0, color);
+    canvas.Vline(0, 0, kBracket, color);
+    canvas.Hline(area.right() - kBracket, area.right(), 0, color);
+    canvas.Vline(area.right(), 0, kBracket, color);
+    canvas.Hline(0, kBracket, area.bottom(), color);
+    canvas.Vline(0, area.bottom() - kBracket, area.bottom(), color);
+    canvas.Hline(area.right() - kBracket, area.right(), area.bottom(), color);
+    canvas.Vline(area.right(), area.bottom() - kBracket, area.bottom(), color);
 }
 
 } // namespace
 
-void paintDialogChrome(SkinCanvas& canvas, int titleHeight)
+void PaintDialogChrome(SkinCanvas& canvas, int titleHeight)
 {
     const QRect area = canvas.rect();
     canvas.gradient(area, theme::kPanel, mix(theme::kPanel, theme::kVoid, 0.55));
     const QRect title(0, 0, area.width(), titleHeight);
     canvas.gradient(title, theme::kRaisedLight, theme::kRaised);
-    canvas.gradientAcross(QRect(0, titleHeight, area.width(), 1), theme::kAccent, theme::kAccentShade);
-    canvas.hline(0, area.right(), titleHeight + 1, theme::kEdgeDark);
+    canvas.GradientAcross(QRect(0, titleHeight, area.width(), 1), theme::kAccent, theme::kAccentShade);
+    canvas.Hline(0, area.right(), titleHeight + 1, theme::kEdgeDark);
     canvas.outline(area, theme::kEdgeLight);
     canvas.outline(area.adjusted(1, 1, -1, -1), theme::kEdgeDark);
     // A row of light on the title's upper edge.
-    canvas.hline(2, area.right() - 2, 2, mix(theme::kRaisedLight, 0xFFFFFFFF, 0.07));
-    paintCornerBrackets(canvas);
+    canvas.Hline(2, area.right() - 2, 2, mix(theme::kRaisedLight, 0xFFFFFFFF, 0.07));
+    PaintCornerBrackets(canvas);
 }
 
-void paintButtonTray(SkinCanvas& canvas, int top)
+void PaintButtonTray(SkinCanvas& canvas, int top)
 {
     const QRect area = canvas.rect();
     const QRect tray(QPoint(2, top), QPoint(area.right() - 2, area.bottom() - 2));
     canvas.gradient(tray, theme::kWell, theme::kVoid);
-    canvas.hline(tray.left(), tray.right(), top, theme::kEdgeDark);
-    canvas.hline(tray.left(), tray.right(), top + 1, theme::kEdge);
+    canvas.Hline(tray.left(), tray.right(), top, theme::kEdgeDark);
+    canvas.Hline(tray.left(), tray.right(), top + 1, theme::kEdge);
 }
 
-void paintMark(SkinCanvas& canvas, QPoint at, int height)
+void PaintMark(SkinCanvas& canvas, QPoint at, int height)
 {
     const int half = height / 2;
     const int thickness = std::max(2, height / 4);
@@ -61,12 +61,12 @@ void paintMark(SkinCanvas& canvas, QPoint at, int height)
         const QRgb color = chevron == 0 ? theme::kAccentDeep : theme::kAccent;
         for (int row = 0; row < height; ++row) {
             const int reach = row <= half ? row : height - 1 - row;
-            canvas.hline(left + reach, left + reach + thickness - 1, at.y() + row, color);
+            canvas.Hline(left + reach, left + reach + thickness - 1, at.y() + row, color);
         }
     }
 }
 
-void paintWarningSign(SkinCanvas& canvas, QPoint at, int side)
+void PaintWarningSign(SkinCanvas& canvas, QPoint at, int side)
 {
     QPainterPath triangle;
     triangle.moveTo(at.x() + side / 2.0, at.y() + 0.5);

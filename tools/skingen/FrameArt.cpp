@@ -19,8 +19,8 @@ constexpr int kMacroTrayTop = 327;    // buttons at rows 333 .. 356
 QImage commonFrame()
 {
     SkinCanvas canvas(kDialogFrame, theme::kPanel);
-    paintDialogChrome(canvas, kTitleHeight);
-    paintButtonTray(canvas, kDialogTrayTop);
+    PaintDialogChrome(canvas, kTitleHeight);
+    PaintButtonTray(canvas, kDialogTrayTop);
     return canvas.image();
 }
 
@@ -28,51 +28,51 @@ QImage commonFrame()
 QImage dpiFrame()
 {
     SkinCanvas canvas(kDialogFrame, theme::kPanel);
-    paintDialogChrome(canvas, kTitleHeight);
-    paintMark(canvas, QPoint(6, 9), 10);
-    paintWell(canvas, QRect(QPoint(163, 33), QPoint(266, 58)), 2);
-    paintWell(canvas, QRect(QPoint(62, 63), QPoint(362, 84)), 3);
-    canvas.hline(164, 265, 59, theme::kAccentDeep);
-    paintButtonTray(canvas, kDialogTrayTop);
+    PaintDialogChrome(canvas, kTitleHeight);
+    PaintMark(canvas, QPoint(6, 9), 10);
+    PaintWell(canvas, QRect(QPoint(163, 33), QPoint(266, 58)), 2);
+    PaintWell(canvas, QRect(QPoint(62, 63), QPoint(362, 84)), 3);
+    canvas.Hline(164, 265, 59, theme::kAccentDeep);
+    PaintButtonTray(canvas, kDialogTrayTop);
     return canvas.image();
 }
 
 // The panel picture: every column is uniform from top to bottom, because the main window stretches
 // it to panels from 43 to 263 rows high and from 230 to 262 columns wide.
-QImage panelPicture()
+QImage PanelPicture()
 {
     const QSize size = geometry::kPanelPicture;
     SkinCanvas canvas(size);
     const QRect area = canvas.rect();
-    canvas.gradientAcross(area, mix(theme::kPanel, theme::kRaised, 0.5), theme::kPanel);
-    canvas.vline(0, 0, area.bottom(), theme::kEdge);
-    canvas.vline(1, 0, area.bottom(), theme::kEdgeDark);
-    canvas.vline(2, 0, area.bottom(), theme::kAccentShade);
-    canvas.vline(area.right() - 1, 0, area.bottom(), theme::kEdgeDark);
-    canvas.vline(area.right(), 0, area.bottom(), theme::kEdge);
+    canvas.GradientAcross(area, mix(theme::kPanel, theme::kRaised, 0.5), theme::kPanel);
+    canvas.Vline(0, 0, area.bottom(), theme::kEdge);
+    canvas.Vline(1, 0, area.bottom(), theme::kEdgeDark);
+    canvas.Vline(2, 0, area.bottom(), theme::kAccentShade);
+    canvas.Vline(area.right() - 1, 0, area.bottom(), theme::kEdgeDark);
+    canvas.Vline(area.right(), 0, area.bottom(), theme::kEdge);
     return canvas.image();
 }
 
-QImage macroFrame()
+QImage MacroFrame()
 {
     SkinCanvas canvas(geometry::kMacroFrame, theme::kPanel);
-    paintDialogChrome(canvas, kTitleHeight);
-    paintMark(canvas, QPoint(8, 9), 10);
-    paintButtonTray(canvas, kMacroTrayTop);
+    PaintDialogChrome(canvas, kTitleHeight);
+    PaintMark(canvas, QPoint(8, 9), 10);
+    PaintButtonTray(canvas, kMacroTrayTop);
     return canvas.image();
 }
 
 // The progress dialog: a bar across the whole width; the full picture differs only in that bar.
-QImage progressFrame(bool full)
+QImage ProgressFrame(bool full)
 {
     SkinCanvas canvas(kDialogFrame, theme::kPanel);
-    paintDialogChrome(canvas, kTitleHeight);
+    PaintDialogChrome(canvas, kTitleHeight);
     const int top = geometry::kProgressBarTop;
     const int bottom = top + geometry::kProgressBarHeight - 1;
     const int right = kDialogFrame.width() - 1;
     const QRect bar(QPoint(0, top), QPoint(right, bottom));
-    canvas.hline(0, right, top - 1, theme::kEdgeDark);
-    canvas.hline(0, right, bottom + 1, theme::kEdgeLight);
+    canvas.Hline(0, right, top - 1, theme::kEdgeDark);
+    canvas.Hline(0, right, bottom + 1, theme::kEdgeLight);
     if (full) {
         canvas.gradient(bar, theme::kAccentBright, theme::kAccentDeep);
         // Slanted stripes that read as motion while the bar grows.
@@ -83,11 +83,11 @@ QImage progressFrame(bool full)
                 }
             }
         }
-        canvas.hline(0, right, top, theme::kTextWhite);
+        canvas.Hline(0, right, top, theme::kTextWhite);
     } else {
         canvas.gradient(bar, theme::kEdgeDark, theme::kWell);
         for (int x = 0; x <= right; x += 43) {
-            canvas.vline(x, top + 3, bottom - 3, theme::kEdge);
+            canvas.Vline(x, top + 3, bottom - 3, theme::kEdge);
         }
     }
     return canvas.image();
@@ -96,22 +96,22 @@ QImage progressFrame(bool full)
 QImage warningFrame()
 {
     SkinCanvas canvas(geometry::kWarningFrame, theme::kPanel);
-    paintDialogChrome(canvas, kTitleHeight + 4);
-    paintWarningSign(canvas, QPoint(4, 11), 15);
-    paintButtonTray(canvas, kWarningTrayTop);
+    PaintDialogChrome(canvas, kTitleHeight + 4);
+    PaintWarningSign(canvas, QPoint(4, 11), 15);
+    PaintButtonTray(canvas, kWarningTrayTop);
     return canvas.image();
 }
 
 } // namespace
 
-void addFramePictures(PictureSet& set)
+void AddFramePictures(PictureSet& set)
 {
     set.add(QStringLiteral("Frame_common"), PictureKind::Bitmap, commonFrame());
     set.add(QStringLiteral("Frame_DPI"), PictureKind::Bitmap, dpiFrame());
-    set.add(QStringLiteral("Frame_Lighting_Setting"), PictureKind::Bitmap, panelPicture());
-    set.add(QStringLiteral("Frame_Macro_Manager"), PictureKind::Bitmap, macroFrame());
-    set.add(QStringLiteral("Frame_progress_nr"), PictureKind::Bitmap, progressFrame(false));
-    set.add(QStringLiteral("Frame_progress_ov"), PictureKind::Bitmap, progressFrame(true));
+    set.add(QStringLiteral("Frame_Lighting_Setting"), PictureKind::Bitmap, PanelPicture());
+    set.add(QStringLiteral("Frame_Macro_Manager"), PictureKind::Bitmap, MacroFrame());
+    set.add(QStringLiteral("Frame_progress_nr"), PictureKind::Bitmap, ProgressFrame(false));
+    set.add(QStringLiteral("Frame_progress_ov"), PictureKind::Bitmap, ProgressFrame(true));
     set.add(QStringLiteral("Frame_warning"), PictureKind::Bitmap, warningFrame());
 }
 

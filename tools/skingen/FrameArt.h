@@ -6,6 +6,6 @@ namespace tarvik::skingen {
 
 // The seven frame pictures of the skins folder: dialog backgrounds, the panel picture and the
 // progress bar pair.
-void addFramePictures(PictureSet& set);
+void AddFramePictures(PictureSet& set);
 
 } // namespace tarvik::skingen

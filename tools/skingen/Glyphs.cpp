@@ -2,35 +2,35 @@
 
 namespace tarvik::skingen::glyphs {
 
-void chevronDown(SkinCanvas& canvas, QPoint centre, int width, QRgb color)
+void ChevronDown(SkinCanvas& canvas, QPoint centre, int width, QRgb color)
 {
     const int half = width / 2;
     const int rows = (width + 1) / 2;
     const int top = centre.y() - rows / 2;
     for (int row = 0; row < rows; ++row) {
-        canvas.hline(centre.x() - half + row, centre.x() + half - row - (width % 2 == 0 ? 1 : 0),
+        canvas.Hline(centre.x() - half + row, centre.x() + half - row - (width % 2 == 0 ? 1 : 0),
                      top + row, color);
     }
 }
 
-void chevronUp(SkinCanvas& canvas, QPoint centre, int width, QRgb color)
+void ChevronUp(SkinCanvas& canvas, QPoint centre, int width, QRgb color)
 {
     const int half = width / 2;
     const int rows = (width + 1) / 2;
     const int bottom = centre.y() + (rows - 1) / 2;
     for (int row = 0; row < rows; ++row) {
-        canvas.hline(centre.x() - half + row, centre.x() + half - row - (width % 2 == 0 ? 1 : 0),
+        canvas.Hline(centre.x() - half + row, centre.x() + half - row - (width % 2 == 0 ? 1 : 0),
                      bottom - row, color);
     }
 }
 
-void chevronRight(SkinCanvas& canvas, QPoint centre, int height, QRgb color)
+void ChevronRight(SkinCanvas& canvas, QPoint centre, int height, QRgb color)
 {
     const int half = height / 2;
     const int columns = (height + 1) / 2;
     const int left = centre.x() - columns / 2;
     for (int column = 0; column < columns; ++column) {
-        canvas.vline(left + column, centre.y() - half + column, centre.y() + half - column, color);
+        canvas.Vline(left + column, centre.y() - half + column, centre.y() + half - column, color);
     }
 }
 

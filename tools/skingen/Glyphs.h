@@ -9,10 +9,10 @@
 namespace tarvik::skingen::glyphs {
 
 // A filled triangle pointing down (or up), `width` pixels wide at its base, centred on `centre`.
-void chevronDown(SkinCanvas& canvas, QPoint centre, int width, QRgb color);
-void chevronUp(SkinCanvas& canvas, QPoint centre, int width, QRgb color);
+void ChevronDown(SkinCanvas& canvas, QPoint centre, int width, QRgb color);
+void ChevronUp(SkinCanvas& canvas, QPoint centre, int width, QRgb color);
 // A filled triangle pointing right, `height` pixels tall, centred on `centre`.
-void chevronRight(SkinCanvas& canvas, QPoint centre, int height, QRgb color);
+void ChevronRight(SkinCanvas& canvas, QPoint centre, int height, QRgb color);
 // A diagonal cross of the given arm length, two pixels thick.
 void cross(SkinCanvas& canvas, QPoint centre, int arm, QRgb color);
 // A check mark fitting a box of `side` pixels whose top-left corner is `at`.

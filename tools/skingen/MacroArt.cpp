@@ -32,22 +32,22 @@ QImage folder(bool open)
         // The front flap leans forward, showing the inside.
         canvas.fill(QRect(3, 6, 10, 2), 0xFFF4EBD8);
         for (int row = 0; row < 7; ++row) {
-            canvas.hline(3 - row / 3, 15 - row / 2 - 1, 8 + row, row == 0 ? kOutline : kFolder);
+            canvas.Hline(3 - row / 3, 15 - row / 2 - 1, 8 + row, row == 0 ? kOutline : kFolder);
             canvas.pixel(3 - row / 3 - 1, 8 + row, kOutline);
             canvas.pixel(15 - row / 2, 8 + row, kOutline);
         }
-        canvas.hline(4, 13, 9, kFolderLight);
-        canvas.hline(0, 14, 15, kOutline);
+        canvas.Hline(4, 13, 9, kFolderLight);
+        canvas.Hline(0, 14, 15, kOutline);
     } else {
         canvas.fill(QRect(2, 7, 12, 7), kFolder);
-        canvas.hline(2, 13, 7, kFolderLight);
-        canvas.hline(1, 14, 15, kOutline);
+        canvas.Hline(2, 13, 7, kFolderLight);
+        canvas.Hline(1, 14, 15, kOutline);
     }
     return canvas.image();
 }
 
 // An arrow, pointing down for a key press and up for a release.
-QImage keyArrow(bool down)
+QImage KeyArrow(bool down)
 {
     SkinCanvas canvas(kListIcon);
     const QRgb color = down ? theme::kGood : theme::kWarning;
@@ -63,13 +63,13 @@ QImage keyArrow(bool down)
     return canvas.image();
 }
 
-QImage delayClock()
+QImage DelayClock()
 {
     SkinCanvas canvas(kListIcon);
     const QPointF centre(8, 8);
-    canvas.disc(centre, 7.5, kOutline);
-    canvas.disc(centre, 6.3, theme::kGlyphLight);
-    canvas.disc(centre, 5.0, 0xFFF4F6F9);
+    canvas.Disc(centre, 7.5, kOutline);
+    canvas.Disc(centre, 6.3, theme::kGlyphLight);
+    canvas.Disc(centre, 5.0, 0xFFF4F6F9);
     canvas.fill(QRect(7, 4, 2, 5), kOutline);
     canvas.fill(QRect(8, 7, 3, 2), kOutline);
     canvas.pixel(8, 2, theme::kAccentDeep);
@@ -80,41 +80,41 @@ QImage delayClock()
 }
 
 // The record toggle: a plate with a record lamp on the left; recording lights it up.
-QImage recordButton(bool recording)
+QImage RecordButton(bool recording)
 {
     const QSize size = geometry::kRecordButton;
     SkinCanvas canvas(size);
     const QRect area = canvas.rect();
     if (recording) {
-        canvas.chamferFill(area, 3, theme::kDanger, theme::kDanger);
-        canvas.chamferFill(area.adjusted(1, 1, -1, -1), 2, theme::kDangerDeep, mix(theme::kDangerDeep, 0xFF000000, 0.4));
+        canvas.ChamferFill(area, 3, theme::kDanger, theme::kDanger);
+        canvas.ChamferFill(area.adjusted(1, 1, -1, -1), 2, theme::kDangerDeep, mix(theme::kDangerDeep, 0xFF000000, 0.4));
     } else {
-        canvas.chamferFill(area, 3, theme::kEdge, theme::kEdge);
-        canvas.chamferFill(area.adjusted(1, 1, -1, -1), 2, theme::kRaisedLight, theme::kRaised);
+        canvas.ChamferFill(area, 3, theme::kEdge, theme::kEdge);
+        canvas.ChamferFill(area.adjusted(1, 1, -1, -1), 2, theme::kRaisedLight, theme::kRaised);
     }
     const QPointF lamp(10.5, size.height() / 2.0);
     if (recording) {
-        canvas.disc(lamp, 6.0, withAlpha(theme::kDanger, 110));
+        canvas.Disc(lamp, 6.0, WithAlpha(theme::kDanger, 110));
     }
-    canvas.disc(lamp, 4.5, theme::kEdgeDark);
-    canvas.disc(lamp, 3.5, recording ? 0xFFFF6B6B : theme::kDangerDeep);
+    canvas.Disc(lamp, 4.5, theme::kEdgeDark);
+    canvas.Disc(lamp, 3.5, recording ? 0xFFFF6B6B : theme::kDangerDeep);
     if (recording) {
-        canvas.disc(QPointF(lamp.x() - 1, lamp.y() - 1), 1.2, 0xFFFFD0D0);
+        canvas.Disc(QPointF(lamp.x() - 1, lamp.y() - 1), 1.2, 0xFFFFD0D0);
     }
     return canvas.image();
 }
 
 } // namespace
 
-void addMacroPictures(PictureSet& set)
+void AddMacroPictures(PictureSet& set)
 {
     set.add(QStringLiteral("foldr_open"), PictureKind::Png, folder(true));
     set.add(QStringLiteral("foldr_close"), PictureKind::Png, folder(false));
-    set.add(QStringLiteral("macro_down"), PictureKind::Png, keyArrow(true));
-    set.add(QStringLiteral("macro_up"), PictureKind::Png, keyArrow(false));
-    set.add(QStringLiteral("macro_time"), PictureKind::Png, delayClock());
-    set.add(QStringLiteral("macro_record_nr"), PictureKind::Png, recordButton(false));
-    set.add(QStringLiteral("macro_record_dn"), PictureKind::Png, recordButton(true));
+    set.add(QStringLiteral("macro_down"), PictureKind::Png, KeyArrow(true));
+    set.add(QStringLiteral("macro_up"), PictureKind::Png, KeyArrow(false));
+    set.add(QStringLiteral("macro_time"), PictureKind::Png, DelayClock());
+    set.add(QStringLiteral("macro_record_nr"), PictureKind::Png, RecordButton(false));
+    set.add(QStringLiteral("macro_record_dn"), PictureKind::Png, RecordButton(true));
 }
 
 } // namespace tarvik::skingen

@@ -5,6 +5,6 @@
 namespace tarvik::skingen {
 
 // Icons of the macro tree and action list, and the record button.
-void addMacroPictures(PictureSet& set);
+void AddMacroPictures(PictureSet& set);
 
 } // namespace tarvik::skingen

@@ -24,7 +24,7 @@ QColor color(QRgb value)
     return QColor::fromRgba(value);
 }
 
-void paintKey(QPainter& painter, const QPainterPath& key)
+void PaintKey(QPainter& painter, const QPainterPath& key)
 {
     painter.setPen(QPen(color(theme::kEdgeDark), 2.0));
     painter.setBrush(Qt::NoBrush);
@@ -46,7 +46,7 @@ QImage mousePicture()
 
     // Accent glow around the shell, as from the mouse's own lighting.
     for (int halo = 4; halo >= 1; --halo) {
-        painter.setPen(QPen(color(withAlpha(theme::kAccent, 22 * (5 - halo))), halo * 2.0));
+        painter.setPen(QPen(color(WithAlpha(theme::kAccent, 22 * (5 - halo))), halo * 2.0));
         painter.setBrush(Qt::NoBrush);
         painter.drawPath(body);
     }
@@ -66,21 +66,21 @@ QImage mousePicture()
     deck.setColorAt(0.5, color(0xFF262C37));
     deck.setColorAt(1.0, color(0xFF11151B));
     painter.setBrush(deck);
-    painter.drawPath(mouse_shape::buttonDeck());
+    painter.drawPath(mouse_shape::ButtonDeck());
     QRadialGradient sheen(QPointF(107.5, 40), 90);
-    sheen.setColorAt(0.0, color(withAlpha(0xFFFFFFFF, 26)));
-    sheen.setColorAt(1.0, color(withAlpha(0xFFFFFFFF, 0)));
+    sheen.setColorAt(0.0, color(WithAlpha(0xFFFFFFFF, 26)));
+    sheen.setColorAt(1.0, color(WithAlpha(0xFFFFFFFF, 0)));
     painter.setBrush(sheen);
-    painter.drawPath(mouse_shape::buttonDeck());
+    painter.drawPath(mouse_shape::ButtonDeck());
 
     // Seams, clipped to the shell.
     painter.save();
     painter.setClipPath(body);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(color(theme::kEdgeDark), 2.5));
-    painter.drawPath(mouse_shape::seams());
-    painter.setPen(QPen(color(withAlpha(theme::kEdgeLight, 150)), 1.0));
-    painter.drawPath(mouse_shape::seams().translated(0, 1.5));
+    painter.drawPath(mouse_shape::Seams());
+    painter.setPen(QPen(color(WithAlpha(theme::kEdgeLight, 150)), 1.0));
+    painter.drawPath(mouse_shape::Seams().translated(0, 1.5));
     painter.restore();
 
     // The outline of the shell.
@@ -93,16 +93,16 @@ QImage mousePicture()
     painter.setClipPath(body);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(color(theme::kEdgeDark), 1.5));
-    painter.drawPath(mouse_shape::panelLines());
-    painter.setPen(QPen(color(withAlpha(theme::kEdgeLight, 110)), 1.0));
-    painter.drawPath(mouse_shape::panelLines().translated(1.2, 0));
+    painter.drawPath(mouse_shape::PanelLines());
+    painter.setPen(QPen(color(WithAlpha(theme::kEdgeLight, 110)), 1.0));
+    painter.drawPath(mouse_shape::PanelLines().translated(1.2, 0));
 
     // Lighting strips along the rear flanks, glowing inward from the rim and fading in toward
     // the front.
     const auto strip = [](int alpha) {
         QLinearGradient fade(0, kStripStart, 0, kStripFull);
-        fade.setColorAt(0.0, color(withAlpha(theme::kAccent, 0)));
-        fade.setColorAt(1.0, color(withAlpha(theme::kAccentBright, alpha)));
+        fade.setColorAt(0.0, color(WithAlpha(theme::kAccent, 0)));
+        fade.setColorAt(1.0, color(WithAlpha(theme::kAccentBright, alpha)));
         return QBrush(fade);
     };
     for (int glow = 5; glow >= 1; --glow) {
@@ -113,18 +113,18 @@ QImage mousePicture()
     painter.drawPath(body);
     painter.restore();
     painter.setPen(Qt::NoPen);
-    painter.setBrush(color(withAlpha(theme::kAccent, 60)));
-    painter.drawPath(mouse_shape::emblem().translated(0, 1));
+    painter.setBrush(color(WithAlpha(theme::kAccent, 60)));
+    painter.drawPath(mouse_shape::Emblem().translated(0, 1));
     QLinearGradient emblemShade(0, 282, 0, 330);
     emblemShade.setColorAt(0.0, color(theme::kAccentBright));
     emblemShade.setColorAt(1.0, color(theme::kAccentDeep));
     painter.setBrush(emblemShade);
-    painter.drawPath(mouse_shape::emblem());
+    painter.drawPath(mouse_shape::Emblem());
 
     // Wheel in its slot, with ridges and lit edges.
     painter.setPen(Qt::NoPen);
     painter.setBrush(color(theme::kEdgeDark));
-    painter.drawPath(mouse_shape::wheelSlot());
+    painter.drawPath(mouse_shape::WheelSlot());
     const QPainterPath wheel = mouse_shape::wheel();
     const QRectF tyreBox = wheel.boundingRect();
     QLinearGradient tyre(tyreBox.left(), 0, tyreBox.right(), 0);
@@ -142,55 +142,55 @@ QImage mousePicture()
     painter.restore();
     painter.setPen(QPen(color(theme::kAccent), 1.0));
     painter.setBrush(Qt::NoBrush);
-    painter.drawPath(mouse_shape::wheelSlot());
+    painter.drawPath(mouse_shape::WheelSlot());
 
     // The smaller keys.
-    paintKey(painter, mouse_shape::dpiButton());
+    PaintKey(painter, mouse_shape::dpiButton());
     painter.setPen(Qt::NoPen);
     painter.setBrush(color(theme::kAccentBright));
     // The DPI key's indicator light.
     const QRectF dpiKey = mouse_shape::dpiButton().boundingRect();
     painter.drawRoundedRect(QRectF(dpiKey.center().x() - 5, dpiKey.bottom() - 4.5, 10, 2), 1, 1);
-    paintKey(painter, mouse_shape::frontSideButton());
-    paintKey(painter, mouse_shape::sideButtonForward());
-    paintKey(painter, mouse_shape::sideButtonBack());
+    PaintKey(painter, mouse_shape::FrontSideButton());
+    PaintKey(painter, mouse_shape::SideButtonForward());
+    PaintKey(painter, mouse_shape::SideButtonBack());
     painter.end();
     return canvas.image();
 }
 
 // A number badge: the resting ones label the button rows, the lit ones mark a button on the mouse.
-QImage numberBadge(int number, bool lit, bool dimmed)
+QImage NumberBadge(int number, bool lit, bool dimmed)
 {
     SkinCanvas canvas(geometry::kNumberBadge);
     const QRect area = canvas.rect();
     if (lit) {
-        canvas.chamferFill(area, 4, theme::kEdgeDark, theme::kEdgeDark);
-        canvas.chamferFill(area.adjusted(1, 1, -1, -1), 3, theme::kAccentBright, theme::kAccentBright);
-        canvas.chamferFill(area.adjusted(2, 2, -2, -2), 2, theme::kAccent, theme::kAccentDeep);
+        canvas.ChamferFill(area, 4, theme::kEdgeDark, theme::kEdgeDark);
+        canvas.ChamferFill(area.adjusted(1, 1, -1, -1), 3, theme::kAccentBright, theme::kAccentBright);
+        canvas.ChamferFill(area.adjusted(2, 2, -2, -2), 2, theme::kAccent, theme::kAccentDeep);
     } else {
-        canvas.chamferFill(area, 4, dimmed ? theme::kEdge : theme::kEdgeLight, dimmed ? theme::kEdge : theme::kEdgeLight);
-        canvas.chamferFill(area.adjusted(1, 1, -1, -1), 3, theme::kRaisedLight, theme::kWell);
+        canvas.ChamferFill(area, 4, dimmed ? theme::kEdge : theme::kEdgeLight, dimmed ? theme::kEdge : theme::kEdgeLight);
+        canvas.ChamferFill(area.adjusted(1, 1, -1, -1), 3, theme::kRaisedLight, theme::kWell);
         canvas.fill(QRect(1, 5, 1, area.height() - 10), dimmed ? theme::kEdge : theme::kAccent);
     }
     const QRgb digit = lit ? theme::kTextWhite : (dimmed ? theme::kGlyph : theme::kGlyphLight);
-    canvas.text(area.adjusted(1, 0, 0, 0), QString::number(number), skinFont(12), digit);
+    canvas.text(area.adjusted(1, 0, 0, 0), QString::number(number), SkinFont(12), digit);
     return canvas.image();
 }
 
 } // namespace
 
-void addMousePictures(PictureSet& set)
+void AddMousePictures(PictureSet& set)
 {
     set.add(QStringLiteral("mouse/mouse_nr"), PictureKind::Png, mousePicture());
     for (int number = 1; number <= kSerialNumbers; ++number) {
         set.add(QStringLiteral("mouse/serial_number%1").arg(number), PictureKind::Png,
-                numberBadge(number, false, number == kDisabledNumber));
+                NumberBadge(number, false, number == kDisabledNumber));
     }
     for (int number = 1; number <= kButtonsWithMarker; ++number) {
-        set.add(QStringLiteral("mouse/number%1").arg(number), PictureKind::Png, numberBadge(number, true, false));
+        set.add(QStringLiteral("mouse/number%1").arg(number), PictureKind::Png, NumberBadge(number, true, false));
     }
     set.add(QStringLiteral("mouse/number%1").arg(kDisabledNumber), PictureKind::Png,
-            numberBadge(kDisabledNumber, true, false));
+            NumberBadge(kDisabledNumber, true, false));
 }
 
 } // namespace tarvik::skingen

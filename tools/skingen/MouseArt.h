@@ -5,6 +5,6 @@
 namespace tarvik::skingen {
 
 // The mouse seen from above, the button markers drawn over it and the button number badges.
-void addMousePictures(PictureSet& set);
+void AddMousePictures(PictureSet& set);
 
 } // namespace tarvik::skingen

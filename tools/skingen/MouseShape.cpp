@@ -20,7 +20,7 @@ QPainterPath mirrored(const QPainterPath& leftHalf)
     return flip.map(leftHalf);
 }
 
-QPainterPath pill(const QRectF& area, qreal radius)
+QPainterPath Pill(const QRectF& area, qreal radius)
 {
     QPainterPath path;
     path.addRoundedRect(area, radius, radius);
@@ -29,7 +29,7 @@ QPainterPath pill(const QRectF& area, qreal radius)
 
 // The keys are placed under the markers the window draws for their buttons (1 .. 7), so a marker
 // always lands on its own key.
-QPointF markerCentre(int button)
+QPointF MarkerCentre(int button)
 {
     const QPoint at = geometry::kMarkerAt[static_cast<size_t>(button - 1)] - geometry::kMouseAt;
     return QPointF(at) + QPointF(geometry::kNumberBadge.width() / 2.0, geometry::kNumberBadge.height() / 2.0);
@@ -37,7 +37,7 @@ QPointF markerCentre(int button)
 
 QPainterPath keyAt(QPointF centre, QSizeF size, qreal radius)
 {
-    return pill(QRectF(centre.x() - size.width() / 2, centre.y() - size.height() / 2, size.width(), size.height()),
+    return Pill(QRectF(centre.x() - size.width() / 2, centre.y() - size.height() / 2, size.width(), size.height()),
                 radius);
 }
 
@@ -66,7 +66,7 @@ QPainterPath body()
     return left.united(mirrored(left)).simplified();
 }
 
-QPainterPath buttonDeck()
+QPainterPath ButtonDeck()
 {
     QPainterPath front;
     front.moveTo(0, 0);
@@ -78,40 +78,40 @@ QPainterPath buttonDeck()
 }
 
 // The wheel and the DPI key stay on the body's axis; only their height follows the markers.
-QPainterPath wheelSlot()
+QPainterPath WheelSlot()
 {
-    return keyAt(QPointF(kAxis, markerCentre(kWheelButton).y() + 6), kWheelSlot, 9);
+    return keyAt(QPointF(kAxis, MarkerCentre(kWheelButton).y() + 6), kWheelSlot, 9);
 }
 
 QPainterPath wheel()
 {
-    return keyAt(QPointF(kAxis, markerCentre(kWheelButton).y() + 6), kWheel, 7);
+    return keyAt(QPointF(kAxis, MarkerCentre(kWheelButton).y() + 6), kWheel, 7);
 }
 
 QPainterPath dpiButton()
 {
-    return keyAt(QPointF(kAxis, markerCentre(kDpiButton).y()), QSizeF(20, 22), 5);
+    return keyAt(QPointF(kAxis, MarkerCentre(kDpiButton).y()), QSizeF(20, 22), 5);
 }
 
-QPainterPath frontSideButton()
+QPainterPath FrontSideButton()
 {
-    return keyAt(markerCentre(kFrontSideButton), QSizeF(19, 27), 8);
+    return keyAt(MarkerCentre(kFrontSideButton), QSizeF(19, 27), 8);
 }
 
-QPainterPath sideButtonForward()
+QPainterPath SideButtonForward()
 {
-    return keyAt(markerCentre(kForwardButton) - QPointF(1, 0), kSideKey, 7);
+    return keyAt(MarkerCentre(kForwardButton) - QPointF(1, 0), kSideKey, 7);
 }
 
-QPainterPath sideButtonBack()
+QPainterPath SideButtonBack()
 {
-    return keyAt(markerCentre(kBackButton) - QPointF(1, 0), kSideKey, 7);
+    return keyAt(MarkerCentre(kBackButton) - QPointF(1, 0), kSideKey, 7);
 }
 
-QPainterPath seams()
+QPainterPath Seams()
 {
     QPainterPath path;
-    const QRectF slot = wheelSlot().boundingRect();
+    const QRectF slot = WheelSlot().boundingRect();
     path.moveTo(kAxis, 6);
     path.lineTo(kAxis, slot.top());
     path.moveTo(kAxis, slot.bottom());
@@ -121,7 +121,7 @@ QPainterPath seams()
     return path;
 }
 
-QPainterPath panelLines()
+QPainterPath PanelLines()
 {
     // Two creases running from the button seam toward the tail, the stealth look of the shell.
     QPainterPath left;
@@ -132,7 +132,7 @@ QPainterPath panelLines()
     return both;
 }
 
-QPainterPath emblem()
+QPainterPath Emblem()
 {
     // Two nested chevrons pointing forward.
     QPainterPath path;

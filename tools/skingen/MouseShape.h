@@ -8,18 +8,18 @@ namespace tarvik::skingen::mouse_shape {
 
 [[nodiscard]] QPainterPath body();
 // The part of the body in front of the line where the main buttons end.
-[[nodiscard]] QPainterPath buttonDeck();
-[[nodiscard]] QPainterPath wheelSlot();
+[[nodiscard]] QPainterPath ButtonDeck();
+[[nodiscard]] QPainterPath WheelSlot();
 [[nodiscard]] QPainterPath wheel();
 [[nodiscard]] QPainterPath dpiButton();
-[[nodiscard]] QPainterPath frontSideButton(); // button 7, in front on the left
-[[nodiscard]] QPainterPath sideButtonForward(); // button 4
-[[nodiscard]] QPainterPath sideButtonBack();    // button 5
+[[nodiscard]] QPainterPath FrontSideButton(); // button 7, in front on the left
+[[nodiscard]] QPainterPath SideButtonForward(); // button 4
+[[nodiscard]] QPainterPath SideButtonBack();    // button 5
 // The seam between the two main buttons and the seam where they meet the palm rest.
-[[nodiscard]] QPainterPath seams();
+[[nodiscard]] QPainterPath Seams();
 // Creases on the palm rest, open paths to be stroked.
-[[nodiscard]] QPainterPath panelLines();
+[[nodiscard]] QPainterPath PanelLines();
 // The emblem on the palm rest.
-[[nodiscard]] QPainterPath emblem();
+[[nodiscard]] QPainterPath Emblem();
 
 } // namespace tarvik::skingen::mouse_shape

@@ -31,7 +31,7 @@ constexpr std::array<QRgb, kSwatchColumns * kSwatchRows> kSwatches{{
 
 // Hue runs from left to right; saturation falls from full at the top to none at the bottom, where
 // every column reaches the same grey.
-void paintHueField(SkinCanvas& canvas)
+void PaintHueField(SkinCanvas& canvas)
 {
     const QRect field = kPaletteA;
     for (int y = field.top(); y <= field.bottom(); ++y) {
@@ -46,7 +46,7 @@ void paintHueField(SkinCanvas& canvas)
     canvas.outline(field.adjusted(-2, -2, 2, 2), theme::kEdgeDark);
 }
 
-void paintSwatches(SkinCanvas& canvas)
+void PaintSwatches(SkinCanvas& canvas)
 {
     const QRect grid = kPaletteB;
     canvas.fill(grid.adjusted(0, 0, 1, 1), kPaletteGround);
@@ -62,7 +62,7 @@ void paintSwatches(SkinCanvas& canvas)
 }
 
 // The preview seat and the three component wells with their R, G and B tags.
-void paintReadout(SkinCanvas& canvas)
+void PaintReadout(SkinCanvas& canvas)
 {
     canvas.outline(kPalettePreview.adjusted(-1, -1, 1, 1), theme::kEdgeLight);
     canvas.outline(kPalettePreview.adjusted(-2, -2, 2, 2), theme::kEdgeDark);
@@ -72,28 +72,28 @@ void paintReadout(SkinCanvas& canvas)
     constexpr int kRowStep = 23;
     for (size_t index = 0; index < kComponents.size(); ++index) {
         const int top = kFirstRow + static_cast<int>(index) * kRowStep;
-        paintWell(canvas, QRect(QPoint(320, top), QPoint(372, top + 17)), 2);
-        canvas.text(QRect(306, top, 12, 18), QString::fromLatin1(kComponents[index].first), skinFont(11),
+        PaintWell(canvas, QRect(QPoint(320, top), QPoint(372, top + 17)), 2);
+        canvas.text(QRect(306, top, 12, 18), QString::fromLatin1(kComponents[index].first), SkinFont(11),
                     kComponents[index].second);
     }
 }
 
-QImage paletteFrame()
+QImage PaletteFrame()
 {
     SkinCanvas canvas(kPaletteFrame, theme::kPanel);
-    paintDialogChrome(canvas, kTitleHeight);
-    paintMark(canvas, QPoint(8, 6), 10);
-    paintHueField(canvas);
-    paintSwatches(canvas);
-    paintReadout(canvas);
+    PaintDialogChrome(canvas, kTitleHeight);
+    PaintMark(canvas, QPoint(8, 6), 10);
+    PaintHueField(canvas);
+    PaintSwatches(canvas);
+    PaintReadout(canvas);
     return canvas.image();
 }
 
 } // namespace
 
-void addPalettePicture(PictureSet& set)
+void AddPalettePicture(PictureSet& set)
 {
-    set.add(QStringLiteral("bitmap/287"), PictureKind::Pixels, paletteFrame());
+    set.add(QStringLiteral("bitmap/287"), PictureKind::Pixels, PaletteFrame());
 }
 
 } // namespace tarvik::skingen

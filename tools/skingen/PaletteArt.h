@@ -5,6 +5,6 @@
 namespace tarvik::skingen {
 
 // Bitmap resource 287: the colour palette dialog with its hue field and its swatch grid.
-void addPalettePicture(PictureSet& set);
+void AddPalettePicture(PictureSet& set);
 
 } // namespace tarvik::skingen

@@ -8,7 +8,7 @@ namespace tarvik::skingen {
 
 namespace {
 
-QString extensionOf(PictureKind kind)
+QString ExtensionOf(PictureKind kind)
 {
     switch (kind) {
     case PictureKind::Bitmap:
@@ -25,7 +25,7 @@ QString extensionOf(PictureKind kind)
 
 void PictureSet::add(const QString& stem, PictureKind kind, QImage image)
 {
-    pictures_.push_back({stem + u'.' + extensionOf(kind), kind, std::move(image)});
+    pictures_.push_back({stem + u'.' + ExtensionOf(kind), kind, std::move(image)});
 }
 
 } // namespace tarvik::skingen

@@ -12,7 +12,7 @@ namespace tarvik::skingen {
 
 namespace {
 
-bool writeOne(const Picture& picture, const QString& path)
+bool WriteOne(const Picture& picture, const QString& path)
 {
     if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
         return false;
@@ -37,11 +37,11 @@ bool writeOne(const Picture& picture, const QString& path)
 
 } // namespace
 
-bool writePictures(const PictureSet& set, const QString& folder)
+bool WritePictures(const PictureSet& set, const QString& folder)
 {
     for (const Picture& picture : set.pictures()) {
         const QString path = QDir(folder).filePath(picture.path);
-        if (!writeOne(picture, path)) {
+        if (!WriteOne(picture, path)) {
             std::fprintf(stderr, "skingen: cannot write %s\n", qPrintable(path));
             return false;
         }

@@ -35,14 +35,14 @@ constexpr qreal kLabelOffset = 37.5; // along each axis from the centre: the rin
 constexpr int kGap = 1;              // pixels left empty on each side of the dial's cross
 
 // The button's quarter of the square, shrunk by `inset` on the two sides that meet the dial's cross.
-QRect quarterOf(const RateButton& button, int inset)
+QRect QuarterOf(const RateButton& button, int inset)
 {
     const QRect quarter(button.column * kSide, button.row * kSide, kSide, kSide);
     return quarter.adjusted(button.column == 1 ? inset : 0, button.row == 1 ? inset : 0,
                             button.column == 0 ? -inset : 0, button.row == 0 ? -inset : 0);
 }
 
-QPainterPath rectPath(const QRect& area)
+QPainterPath RectPath(const QRect& area)
 {
     QPainterPath path;
     path.addRect(area);
@@ -54,7 +54,7 @@ QImage rateButton(const RateButton& button, bool lit)
 {
     const QPointF centre(kSide, kSide);
     SkinCanvas dial(QSize(2 * kSide, 2 * kSide));
-    const QPainterPath clip = rectPath(quarterOf(button, kGap));
+    const QPainterPath clip = RectPath(QuarterOf(button, kGap));
 
     // The hub: a dark disc with a thin rim, the same in every look so it reads as one piece.
     QPainterPath hub;
@@ -77,7 +77,7 @@ QImage rateButton(const RateButton& button, bool lit)
     face.addEllipse(centre, kOuterRadius - 1.5, kOuterRadius - 1.5);
     QPainterPath faceHole;
     faceHole.addEllipse(centre, kInnerRadius + 1.5, kInnerRadius + 1.5);
-    const QPainterPath segmentFace = face.subtracted(faceHole).intersected(rectPath(quarterOf(button, kGap + 1)));
+    const QPainterPath segmentFace = face.subtracted(faceHole).intersected(RectPath(QuarterOf(button, kGap + 1)));
 
     QRadialGradient shade(centre, kOuterRadius);
     shade.setColorAt(kInnerRadius / kOuterRadius, QColor::fromRgba(lit ? theme::kAccentDeep : theme::kRaised));
@@ -99,14 +99,14 @@ QImage rateButton(const RateButton& button, bool lit)
     const QPointF labelCentre(centre.x() + (button.column == 0 ? -kLabelOffset : kLabelOffset),
                               centre.y() + (button.row == 0 ? -kLabelOffset : kLabelOffset));
     const QRect labelBox(int(labelCentre.x()) - 24, int(labelCentre.y()) - 9, 48, 18);
-    dial.shadowText(labelBox, QString::fromLatin1(button.label), skinFont(13),
+    dial.ShadowText(labelBox, QString::fromLatin1(button.label), SkinFont(13),
                     lit ? theme::kTextWhite : theme::kTextGrey, lit ? theme::kAccentNight : theme::kEdgeDark);
-    return dial.image().copy(quarterOf(button, 0));
+    return dial.image().copy(QuarterOf(button, 0));
 }
 
 } // namespace
 
-void addPollingRatePictures(PictureSet& set)
+void AddPollingRatePictures(PictureSet& set)
 {
     for (const RateButton& button : kRateButtons) {
         const QString name = QString::fromLatin1(button.name);

@@ -5,6 +5,6 @@
 namespace tarvik::skingen {
 
 // The four polling-rate buttons: quarters of one round dial whose hub carries the current rate text.
-void addPollingRatePictures(PictureSet& set);
+void AddPollingRatePictures(PictureSet& set);
 
 } // namespace tarvik::skingen

@@ -23,11 +23,11 @@ constexpr QRect kPathField{QPoint{24, 85}, QPoint{257, 106}}; // behind the path
 constexpr QPoint kEmblemCentre{152, 55};
 
 // A program window with an arrow leaving it: "start a program".
-void paintLaunchEmblem(SkinCanvas& canvas)
+void PaintLaunchEmblem(SkinCanvas& canvas)
 {
     const QRect window(kEmblemCentre.x() - 22, kEmblemCentre.y() - 16, 40, 30);
-    canvas.chamferFill(window, 2, theme::kAccent, theme::kAccent);
-    canvas.chamferFill(window.adjusted(1, 1, -1, -1), 1, theme::kAccentShade, theme::kAccentNight);
+    canvas.ChamferFill(window, 2, theme::kAccent, theme::kAccent);
+    canvas.ChamferFill(window.adjusted(1, 1, -1, -1), 1, theme::kAccentShade, theme::kAccentNight);
     canvas.fill(QRect(window.left() + 1, window.top() + 1, window.width() - 2, 6), theme::kAccentDeep);
     for (int dot = 0; dot < 3; ++dot) {
         canvas.fill(QRect(window.left() + 4 + dot * 4, window.top() + 3, 2, 2), theme::kAccentBright);
@@ -49,47 +49,47 @@ void paintLaunchEmblem(SkinCanvas& canvas)
 QImage background()
 {
     SkinCanvas canvas(kQuickLaunchFrame, theme::kPanel);
-    paintDialogChrome(canvas, kTitleHeight);
-    paintMark(canvas, QPoint(8, 9), 10);
-    paintLaunchEmblem(canvas);
-    paintWell(canvas, kPathField, 2);
-    paintButtonTray(canvas, kTrayTop);
+    PaintDialogChrome(canvas, kTitleHeight);
+    PaintMark(canvas, QPoint(8, 9), 10);
+    PaintLaunchEmblem(canvas);
+    PaintWell(canvas, kPathField, 2);
+    PaintButtonTray(canvas, kTrayTop);
     return canvas.image();
 }
 
-QRgb captionColor(Look look)
+QRgb CaptionColor(Look look)
 {
     constexpr std::array<QRgb, 3> kColors{theme::kTextGrey, theme::kTextWhite, theme::kTextYellow};
     return kColors[static_cast<size_t>(look)];
 }
 
-QImage captionCell(QSize size, Look look, const QString& caption)
+QImage CaptionCell(QSize size, Look look, const QString& caption)
 {
     SkinCanvas canvas(size);
-    paintControlFace(canvas, canvas.rect(), look == Look::Normal ? Look::Normal : Look::Hover, 3);
-    canvas.text(canvas.rect(), caption, skinFont(12, false), captionColor(look));
+    PaintControlFace(canvas, canvas.rect(), look == Look::Normal ? Look::Normal : Look::Hover, 3);
+    canvas.text(canvas.rect(), caption, SkinFont(12, false), CaptionColor(look));
     return canvas.image();
 }
 
-QImage browseCell(Look look)
+QImage BrowseCell(Look look)
 {
     SkinCanvas canvas(kBrowseCell);
-    paintControlFace(canvas, canvas.rect(), look == Look::Normal ? Look::Normal : Look::Hover, 2);
-    const QRgb dots = captionColor(look);
+    PaintControlFace(canvas, canvas.rect(), look == Look::Normal ? Look::Normal : Look::Hover, 2);
+    const QRgb dots = CaptionColor(look);
     for (int dot = 0; dot < 3; ++dot) {
         canvas.fill(QRect(6 + dot * 4, 10, 2, 2), dots);
     }
     return canvas.image();
 }
 
-QImage closeCell(Look look)
+QImage CloseCell(Look look)
 {
     SkinCanvas canvas(kQuickCloseCell);
     const QRect area = canvas.rect();
     if (look == Look::Normal) {
-        canvas.chamferOutline(area, 2, theme::kEdge);
+        canvas.ChamferOutline(area, 2, theme::kEdge);
     } else {
-        canvas.chamferFill(area, 2, look == Look::Hover ? theme::kDanger : theme::kDangerDeep, theme::kDangerDeep);
+        canvas.ChamferFill(area, 2, look == Look::Hover ? theme::kDanger : theme::kDangerDeep, theme::kDangerDeep);
     }
     glyphs::cross(canvas, QPoint(6, 7), 3, look == Look::Normal ? theme::kGlyphLight : theme::kTextWhite);
     return canvas.image();
@@ -97,15 +97,15 @@ QImage closeCell(Look look)
 
 } // namespace
 
-void addQuickLaunchPictures(PictureSet& set)
+void AddQuickLaunchPictures(PictureSet& set)
 {
     set.add(QStringLiteral("bitmap/176"), PictureKind::Pixels, background());
-    set.add(QStringLiteral("png/177"), PictureKind::Png, buildStrip([](Look look) { return browseCell(look); }));
+    set.add(QStringLiteral("png/177"), PictureKind::Png, BuildStrip([](Look look) { return BrowseCell(look); }));
     set.add(QStringLiteral("png/296"), PictureKind::Png,
-            buildStrip([](Look look) { return captionCell(kQuickOkCell, look, QStringLiteral("OK")); }));
+            BuildStrip([](Look look) { return CaptionCell(kQuickOkCell, look, QStringLiteral("OK")); }));
     set.add(QStringLiteral("png/297"), PictureKind::Png,
-            buildStrip([](Look look) { return captionCell(kQuickCancelCell, look, QStringLiteral("Cancel")); }));
-    set.add(QStringLiteral("png/333"), PictureKind::Png, buildStrip([](Look look) { return closeCell(look); }));
+            BuildStrip([](Look look) { return CaptionCell(kQuickCancelCell, look, QStringLiteral("Cancel")); }));
+    set.add(QStringLiteral("png/333"), PictureKind::Png, BuildStrip([](Look look) { return CloseCell(look); }));
 }
 
 } // namespace tarvik::skingen

@@ -27,19 +27,19 @@ QImage arrowCell(bool down, Look look)
     const QRgb arrow = look == Look::Normal ? theme::kGlyphLight : theme::kTextWhite;
     const QPoint centre(size.width() / 2, size.height() / 2);
     if (down) {
-        glyphs::chevronDown(canvas, centre, 9, arrow);
+        glyphs::ChevronDown(canvas, centre, 9, arrow);
     } else {
-        glyphs::chevronUp(canvas, centre, 9, arrow);
+        glyphs::ChevronUp(canvas, centre, 9, arrow);
     }
     return canvas.image();
 }
 
 } // namespace
 
-void addScrollArrowPictures(PictureSet& set)
+void AddScrollArrowPictures(PictureSet& set)
 {
-    set.add(QStringLiteral("png/187"), PictureKind::Png, buildStrip([](Look look) { return arrowCell(true, look); }));
-    set.add(QStringLiteral("png/188"), PictureKind::Png, buildStrip([](Look look) { return arrowCell(false, look); }));
+    set.add(QStringLiteral("png/187"), PictureKind::Png, BuildStrip([](Look look) { return arrowCell(true, look); }));
+    set.add(QStringLiteral("png/188"), PictureKind::Png, BuildStrip([](Look look) { return arrowCell(false, look); }));
 }
 
 } // namespace tarvik::skingen

@@ -5,6 +5,6 @@
 namespace tarvik::skingen {
 
 // PNG 187 and 188: the scroll bar's down and up arrows, three cells each.
-void addScrollArrowPictures(PictureSet& set);
+void AddScrollArrowPictures(PictureSet& set);
 
 } // namespace tarvik::skingen

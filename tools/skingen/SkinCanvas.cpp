@@ -9,7 +9,7 @@ namespace tarvik::skingen {
 
 namespace {
 
-int channelMix(int a, int b, double t)
+int ChannelMix(int a, int b, double t)
 {
     return static_cast<int>(std::lround(a + (b - a) * t));
 }
@@ -19,16 +19,16 @@ int channelMix(int a, int b, double t)
 QRgb mix(QRgb a, QRgb b, double t)
 {
     t = std::clamp(t, 0.0, 1.0);
-    return qRgba(channelMix(qRed(a), qRed(b), t), channelMix(qGreen(a), qGreen(b), t),
-                 channelMix(qBlue(a), qBlue(b), t), channelMix(qAlpha(a), qAlpha(b), t));
+    return qRgba(ChannelMix(qRed(a), qRed(b), t), ChannelMix(qGreen(a), qGreen(b), t),
+                 ChannelMix(qBlue(a), qBlue(b), t), ChannelMix(qAlpha(a), qAlpha(b), t));
 }
 
-QRgb withAlpha(QRgb color, int alpha)
+QRgb WithAlpha(QRgb color, int alpha)
 {
     return qRgba(qRed(color), qGreen(color), qBlue(color), alpha);
 }
 
-QFont skinFont(int pixelSize, bool bold)
+QFont SkinFont(int pixelSize, bool bold)
 {
     QFont font(QString::fromLatin1(kSkinFontFamily));
     font.setPixelSize(pixelSize);
@@ -59,57 +59,57 @@ void SkinCanvas::pixel(int x, int y, QRgb color)
     }
 }
 
-void SkinCanvas::hline(int x0, int x1, int y, QRgb color)
+void SkinCanvas::Hline(int x0, int x1, int y, QRgb color)
 {
     fill(QRect(QPoint(std::min(x0, x1), y), QPoint(std::max(x0, x1), y)), color);
 }
 
-void SkinCanvas::vline(int x, int y0, int y1, QRgb color)
+void SkinCanvas::Vline(int x, int y0, int y1, QRgb color)
 {
     fill(QRect(QPoint(x, std::min(y0, y1)), QPoint(x, std::max(y0, y1))), color);
 }
 
 void SkinCanvas::outline(const QRect& area, QRgb color)
 {
-    hline(area.left(), area.right(), area.top(), color);
-    hline(area.left(), area.right(), area.bottom(), color);
-    vline(area.left(), area.top(), area.bottom(), color);
-    vline(area.right(), area.top(), area.bottom(), color);
+    Hline(area.left(), area.right(), area.top(), color);
+    Hline(area.left(), area.right(), area.bottom(), color);
+    Vline(area.left(), area.top(), area.bottom(), color);
+    Vline(area.right(), area.top(), area.bottom(), color);
 }
 
 void SkinCanvas::gradient(const QRect& area, QRgb top, QRgb bottom)
 {
     const int rows = std::max(1, area.height() - 1);
     for (int y = area.top(); y <= area.bottom(); ++y) {
-        hline(area.left(), area.right(), y, mix(top, bottom, double(y - area.top()) / rows));
+        Hline(area.left(), area.right(), y, mix(top, bottom, double(y - area.top()) / rows));
     }
 }
 
-void SkinCanvas::gradientAcross(const QRect& area, QRgb left, QRgb right)
+void SkinCanvas::GradientAcross(const QRect& area, QRgb left, QRgb right)
 {
     const int columns = std::max(1, area.width() - 1);
     for (int x = area.left(); x <= area.right(); ++x) {
-        vline(x, area.top(), area.bottom(), mix(left, right, double(x - area.left()) / columns));
+        Vline(x, area.top(), area.bottom(), mix(left, right, double(x - area.left()) / columns));
     }
 }
 
-void SkinCanvas::chamferFill(const QRect& area, int cut, QRgb top, QRgb bottom)
+void SkinCanvas::ChamferFill(const QRect& area, int cut, QRgb top, QRgb bottom)
 {
     const int rows = std::max(1, area.height() - 1);
     for (int y = area.top(); y <= area.bottom(); ++y) {
         const int fromTop = y - area.top();
         const int fromBottom = area.bottom() - y;
         const int inset = std::max({0, cut - fromTop, cut - fromBottom});
-        hline(area.left() + inset, area.right() - inset, y, mix(top, bottom, double(fromTop) / rows));
+        Hline(area.left() + inset, area.right() - inset, y, mix(top, bottom, double(fromTop) / rows));
     }
 }
 
-void SkinCanvas::chamferOutline(const QRect& area, int cut, QRgb color)
+void SkinCanvas::ChamferOutline(const QRect& area, int cut, QRgb color)
 {
-    hline(area.left() + cut, area.right() - cut, area.top(), color);
-    hline(area.left() + cut, area.right() - cut, area.bottom(), color);
-    vline(area.left(), area.top() + cut, area.bottom() - cut, color);
-    vline(area.right(), area.top() + cut, area.bottom() - cut, color);
+    Hline(area.left() + cut, area.right() - cut, area.top(), color);
+    Hline(area.left() + cut, area.right() - cut, area.bottom(), color);
+    Vline(area.left(), area.top() + cut, area.bottom() - cut, color);
+    Vline(area.right(), area.top() + cut, area.bottom() - cut, color);
     for (int i = 1; i < cut; ++i) {
         pixel(area.left() + cut - i, area.top() + i, color);
         pixel(area.right() - cut + i, area.top() + i, color);
@@ -148,7 +148,7 @@ void SkinCanvas::ring(QPointF centre, qreal outer, qreal inner, QRgb color)
     fillPath(path, color);
 }
 
-void SkinCanvas::disc(QPointF centre, qreal radius, QRgb color)
+void SkinCanvas::Disc(QPointF centre, qreal radius, QRgb color)
 {
     QPainterPath path;
     path.addEllipse(centre, radius, radius);
@@ -165,7 +165,7 @@ void SkinCanvas::text(const QRect& area, const QString& text, const QFont& font,
     painter.drawText(area, flags, text);
 }
 
-void SkinCanvas::shadowText(const QRect& area, const QString& label, const QFont& font, QRgb color,
+void SkinCanvas::ShadowText(const QRect& area, const QString& label, const QFont& font, QRgb color,
                             QRgb shadow)
 {
     text(area.translated(1, 1), label, font, shadow);

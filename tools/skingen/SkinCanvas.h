@@ -23,29 +23,29 @@ public:
 
     void fill(const QRect& area, QRgb color);
     void pixel(int x, int y, QRgb color);
-    void hline(int x0, int x1, int y, QRgb color);
-    void vline(int x, int y0, int y1, QRgb color);
+    void Hline(int x0, int x1, int y, QRgb color);
+    void Vline(int x, int y0, int y1, QRgb color);
     void outline(const QRect& area, QRgb color);
     // Vertical gradient, one colour per row.
     void gradient(const QRect& area, QRgb top, QRgb bottom);
     // Horizontal gradient, one colour per column.
-    void gradientAcross(const QRect& area, QRgb left, QRgb right);
+    void GradientAcross(const QRect& area, QRgb left, QRgb right);
 
     // A box whose corners are cut at 45 degrees by `cut` pixels: the shape of every button here.
-    void chamferFill(const QRect& area, int cut, QRgb top, QRgb bottom);
-    void chamferOutline(const QRect& area, int cut, QRgb color);
+    void ChamferFill(const QRect& area, int cut, QRgb top, QRgb bottom);
+    void ChamferOutline(const QRect& area, int cut, QRgb color);
 
     // Antialiased shapes.
     void fillPath(const QPainterPath& path, QRgb color);
     void fillPath(const QPainterPath& path, const QBrush& brush);
     void strokePath(const QPainterPath& path, QRgb color, qreal width);
     void ring(QPointF centre, qreal outer, qreal inner, QRgb color);
-    void disc(QPointF centre, qreal radius, QRgb color);
+    void Disc(QPointF centre, qreal radius, QRgb color);
 
     void text(const QRect& area, const QString& text, const QFont& font, QRgb color,
               int flags = 0x0084 /* Qt::AlignCenter */);
     // Text with a dark copy one pixel below and to the right, for labels on busy pictures.
-    void shadowText(const QRect& area, const QString& text, const QFont& font, QRgb color,
+    void ShadowText(const QRect& area, const QString& text, const QFont& font, QRgb color,
                     QRgb shadow);
 
     // Draws another picture with its top-left corner at `at`.
@@ -58,13 +58,13 @@ private:
 // Mixes two colours: t = 0 gives a, t = 1 gives b (alpha mixed too).
 [[nodiscard]] QRgb mix(QRgb a, QRgb b, double t);
 // The same colour with another alpha.
-[[nodiscard]] QRgb withAlpha(QRgb color, int alpha);
+[[nodiscard]] QRgb WithAlpha(QRgb color, int alpha);
 
 // The family of text baked into pictures. The generator draws with the files it is given of it,
 // never with whatever the machine happens to offer under that name.
 inline constexpr char kSkinFontFamily[] = "DejaVu Sans";
 
 // The fonts of text baked into pictures: DejaVu Sans, sized in pixels, fully hinted.
-[[nodiscard]] QFont skinFont(int pixelSize, bool bold = true);
+[[nodiscard]] QFont SkinFont(int pixelSize, bool bold = true);
 
 } // namespace tarvik::skingen

@@ -17,29 +17,29 @@
 
 namespace tarvik::skingen {
 
-PictureSet skinPictures()
+PictureSet SkinPictures()
 {
     PictureSet set;
-    addFramePictures(set);
-    addButtonPictures(set);
-    addTogglePictures(set);
-    addPollingRatePictures(set);
-    addSliderPictures(set);
-    addBatteryPictures(set);
-    addSleepFanPictures(set);
-    addMacroPictures(set);
-    addMousePictures(set);
+    AddFramePictures(set);
+    AddButtonPictures(set);
+    AddTogglePictures(set);
+    AddPollingRatePictures(set);
+    AddSliderPictures(set);
+    AddBatteryPictures(set);
+    AddSleepFanPictures(set);
+    AddMacroPictures(set);
+    AddMousePictures(set);
     return set;
 }
 
-PictureSet resourcePictures()
+PictureSet ResourcePictures()
 {
     PictureSet set;
-    addMainFramePicture(set);
-    addPalettePicture(set);
-    addQuickLaunchPictures(set);
-    addScrollArrowPictures(set);
-    addAppIconPicture(set);
+    AddMainFramePicture(set);
+    AddPalettePicture(set);
+    AddQuickLaunchPictures(set);
+    AddScrollArrowPictures(set);
+    AddAppIconPicture(set);
     return set;
 }
 

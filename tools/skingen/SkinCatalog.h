@@ -5,10 +5,10 @@
 namespace tarvik::skingen {
 
 // Every picture of the skins folder (paths relative to it, the mouse pictures under "mouse/").
-[[nodiscard]] PictureSet skinPictures();
+[[nodiscard]] PictureSet SkinPictures();
 
 // Every picture compiled into the program, with paths as in its resources: "bitmap/<id>.bmp",
 // "png/<id>.png" and "icon/128.png".
-[[nodiscard]] PictureSet resourcePictures();
+[[nodiscard]] PictureSet ResourcePictures();
 
 } // namespace tarvik::skingen

@@ -18,7 +18,7 @@ constexpr int kWedges = static_cast<int>(kFanRim.size()) - 1;
 constexpr qreal kLabelReach = 0.70; // labels sit at this fraction of the way from centre to rim
 constexpr qreal kHubRadius = 14.0;
 
-QPainterPath wedge(int index)
+QPainterPath Wedge(int index)
 {
     QPainterPath path;
     path.moveTo(kFanCentre);
@@ -36,12 +36,12 @@ QPointF labelCentre(int index)
 }
 
 // A crescent moon in the hub: the fan sets when the mouse goes to sleep.
-void paintHub(SkinCanvas& canvas)
+void PaintHub(SkinCanvas& canvas)
 {
     const QPointF centre(kFanCentre.x() + 0.5, kFanCentre.y() + 0.5);
-    canvas.disc(centre, kHubRadius + 1.5, theme::kEdgeDark);
-    canvas.disc(centre, kHubRadius, theme::kEdge);
-    canvas.disc(centre, kHubRadius - 1.2, theme::kWell);
+    canvas.Disc(centre, kHubRadius + 1.5, theme::kEdgeDark);
+    canvas.Disc(centre, kHubRadius, theme::kEdge);
+    canvas.Disc(centre, kHubRadius - 1.2, theme::kWell);
     QPainterPath moon;
     moon.addEllipse(QPointF(centre.x() - 1, centre.y() - 5), 5.5, 5.5);
     QPainterPath bite;
@@ -53,7 +53,7 @@ QImage sleepFan(int selectedWedge)
 {
     SkinCanvas canvas(geometry::kSleepFan);
     for (int index = 0; index < kWedges; ++index) {
-        const QPainterPath shape = wedge(index);
+        const QPainterPath shape = Wedge(index);
         if (index == selectedWedge) {
             QRadialGradient glow(QPointF(kFanCentre), 66.0);
             glow.setColorAt(0.2, QColor::fromRgba(theme::kAccentDeep));
@@ -89,19 +89,19 @@ QImage sleepFan(int selectedWedge)
         const QPointF at = labelCentre(index);
         const QRect box(int(at.x()) - 10, int(at.y()) - 6, 20, 12);
         const bool lit = index == selectedWedge;
-        canvas.shadowText(box, QString::number(geometry::kFirstSleepMinutes + index), skinFont(9),
+        canvas.ShadowText(box, QString::number(geometry::kFirstSleepMinutes + index), SkinFont(9),
                         lit ? theme::kTextWhite : (index < selectedWedge ? theme::kAccentBright : theme::kGlyph),
                         lit ? theme::kAccentDeep : theme::kEdgeDark);
     }
-    paintHub(canvas);
+    PaintHub(canvas);
     // A base line closing the half disc.
-    canvas.hline(kFanRim.front().x(), kFanRim.back().x(), kFanCentre.y() + 1, theme::kEdgeLight);
+    canvas.Hline(kFanRim.front().x(), kFanRim.back().x(), kFanCentre.y() + 1, theme::kEdgeLight);
     return canvas.image();
 }
 
 } // namespace
 
-void addSleepFanPictures(PictureSet& set)
+void AddSleepFanPictures(PictureSet& set)
 {
     for (int minutes = geometry::kFirstSleepMinutes; minutes <= geometry::kLastSleepMinutes; ++minutes) {
         set.add(QStringLiteral("power_manage_%1min").arg(minutes), PictureKind::Png,

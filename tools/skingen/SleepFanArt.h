@@ -5,6 +5,6 @@
 namespace tarvik::skingen {
 
 // The sleep-time fan: one picture per value 3 .. 10 minutes, with that value's wedge lit.
-void addSleepFanPictures(PictureSet& set);
+void AddSleepFanPictures(PictureSet& set);
 
 } // namespace tarvik::skingen

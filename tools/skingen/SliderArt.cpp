@@ -15,10 +15,10 @@ QImage sliderTrack(bool accent)
 {
     SkinCanvas canvas(geometry::kSliderBar);
     const int right = geometry::kSliderBar.width() - 1;
-    canvas.hline(0, right, 0, theme::kEdgeDark);
-    canvas.gradientAcross(QRect(0, 1, right + 1, 1), accent ? theme::kAccentShade : theme::kEdge,
+    canvas.Hline(0, right, 0, theme::kEdgeDark);
+    canvas.GradientAcross(QRect(0, 1, right + 1, 1), accent ? theme::kAccentShade : theme::kEdge,
                           accent ? theme::kAccent : theme::kGlyph);
-    canvas.hline(0, right, 2, theme::kEdgeLight);
+    canvas.Hline(0, right, 2, theme::kEdgeLight);
     canvas.pixel(0, 1, theme::kEdgeDark);
     canvas.pixel(right, 1, theme::kEdgeDark);
     return canvas.image();
@@ -28,37 +28,37 @@ QImage sliderThumb()
 {
     SkinCanvas canvas(geometry::kSliderThumb);
     const QPointF centre(6.5, 6.5);
-    canvas.disc(centre, 6.5, theme::kEdgeDark);
-    canvas.disc(centre, 5.6, theme::kAccentBright);
+    canvas.Disc(centre, 6.5, theme::kEdgeDark);
+    canvas.Disc(centre, 5.6, theme::kAccentBright);
     QRadialGradient face(QPointF(5.5, 5.0), 5.5);
     face.setColorAt(0.0, QColor::fromRgba(theme::kTextWhite));
     face.setColorAt(1.0, QColor::fromRgba(theme::kGlyphLight));
     QPainterPath inner;
     inner.addEllipse(centre, 4.2, 4.2);
     canvas.fillPath(inner, QBrush(face));
-    canvas.disc(centre, 1.6, theme::kAccent);
+    canvas.Disc(centre, 1.6, theme::kAccent);
     return canvas.image();
 }
 
 // The background of a DPI level bar: a slim recessed channel with a tick every 12 rows.
-QImage dpiBarBackground()
+QImage DpiBarBackground()
 {
     const QSize size = geometry::kDpiBar;
     SkinCanvas canvas(size);
     const QRect area = canvas.rect();
     canvas.fill(area, theme::kEdgeDark);
     canvas.fill(area.adjusted(1, 1, -1, -1), theme::kWell);
-    canvas.vline(area.right(), 1, area.bottom(), theme::kEdge);
-    canvas.hline(1, area.right(), area.bottom(), theme::kEdge);
+    canvas.Vline(area.right(), 1, area.bottom(), theme::kEdge);
+    canvas.Hline(1, area.right(), area.bottom(), theme::kEdge);
     for (int y = area.bottom() - 12; y > 2; y -= 12) {
-        canvas.hline(2, area.right() - 2, y, theme::kRaisedLight);
+        canvas.Hline(2, area.right() - 2, y, theme::kRaisedLight);
     }
     return canvas.image();
 }
 
 // The fill of a DPI level bar; the program shows its lower part, so it deepens toward the bottom
 // and brightens toward the top: high resolutions glow.
-QImage dpiBarFill()
+QImage DpiBarFill()
 {
     const QSize size = geometry::kDpiBar;
     SkinCanvas canvas(size);
@@ -68,20 +68,20 @@ QImage dpiBarFill()
     canvas.gradient(QRect(area.right(), 0, 1, size.height()), theme::kAccent, theme::kAccentShade);
     canvas.gradient(QRect(2, 0, 2, size.height()), theme::kTextWhite, theme::kAccent);
     for (int y = area.bottom() - 12; y > 2; y -= 12) {
-        canvas.hline(1, area.right() - 1, y, withAlpha(theme::kAccentNight, 255));
+        canvas.Hline(1, area.right() - 1, y, WithAlpha(theme::kAccentNight, 255));
     }
     return canvas.image();
 }
 
 } // namespace
 
-void addSliderPictures(PictureSet& set)
+void AddSliderPictures(PictureSet& set)
 {
     set.add(QStringLiteral("Slider_bar"), PictureKind::Png, sliderTrack(true));
     set.add(QStringLiteral("Slider_bar2"), PictureKind::Png, sliderTrack(false));
     set.add(QStringLiteral("Slider_Circle"), PictureKind::Png, sliderThumb());
-    set.add(QStringLiteral("mouse/dpi_bar_1"), PictureKind::Png, dpiBarBackground());
-    set.add(QStringLiteral("mouse/dpi_bar_2"), PictureKind::Png, dpiBarFill());
+    set.add(QStringLiteral("mouse/dpi_bar_1"), PictureKind::Png, DpiBarBackground());
+    set.add(QStringLiteral("mouse/dpi_bar_2"), PictureKind::Png, DpiBarFill());
 }
 
 } // namespace tarvik::skingen

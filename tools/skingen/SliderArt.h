@@ -5,6 +5,6 @@
 namespace tarvik::skingen {
 
 // Slider tracks and thumb, and the DPI level bars of the mouse folder.
-void addSliderPictures(PictureSet& set);
+void AddSliderPictures(PictureSet& set);
 
 } // namespace tarvik::skingen

@@ -7,7 +7,7 @@
 
 namespace tarvik::skingen {
 
-QImage buildStrip(const std::function<QImage(Look)>& cell)
+QImage BuildStrip(const std::function<QImage(Look)>& cell)
 {
     constexpr std::array<Look, geometry::kStripCells> kLooks{Look::Normal, Look::Hover, Look::Active};
     const QImage first = cell(Look::Normal);

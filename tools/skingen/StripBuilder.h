@@ -9,6 +9,6 @@
 namespace tarvik::skingen {
 
 // Puts the normal, hover and pressed cells side by side, the way the program cuts strips up.
-[[nodiscard]] QImage buildStrip(const std::function<QImage(Look)>& cell);
+[[nodiscard]] QImage BuildStrip(const std::function<QImage(Look)>& cell);
 
 } // namespace tarvik::skingen

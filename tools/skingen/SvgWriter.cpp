@@ -49,7 +49,7 @@ SvgWriter::SvgWriter(qreal width, qreal height)
     xml_.writeAttribute(QStringLiteral("viewBox"), QStringLiteral("0 0 %1 %2").arg(number(width), number(height)));
 }
 
-void SvgWriter::beginDefinitions()
+void SvgWriter::BeginDefinitions()
 {
     if (!inDefinitions_) {
         xml_.writeStartElement(QStringLiteral("defs"));
@@ -57,7 +57,7 @@ void SvgWriter::beginDefinitions()
     }
 }
 
-void SvgWriter::endDefinitions()
+void SvgWriter::EndDefinitions()
 {
     if (inDefinitions_) {
         xml_.writeEndElement();
@@ -65,7 +65,7 @@ void SvgWriter::endDefinitions()
     }
 }
 
-void SvgWriter::gradientStops(const QGradientStops& stops)
+void SvgWriter::GradientStops(const QGradientStops& stops)
 {
     for (const QGradientStop& stop : stops) {
         xml_.writeEmptyElement(QStringLiteral("stop"));
@@ -76,9 +76,9 @@ void SvgWriter::gradientStops(const QGradientStops& stops)
     }
 }
 
-void SvgWriter::linearGradient(const QString& id, QPointF from, QPointF to, const QGradientStops& stops)
+void SvgWriter::LinearGradient(const QString& id, QPointF from, QPointF to, const QGradientStops& stops)
 {
-    beginDefinitions();
+    BeginDefinitions();
     xml_.writeStartElement(QStringLiteral("linearGradient"));
     xml_.writeAttribute(QStringLiteral("id"), id);
     xml_.writeAttribute(QStringLiteral("gradientUnits"), QStringLiteral("userSpaceOnUse"));
@@ -86,26 +86,26 @@ void SvgWriter::linearGradient(const QString& id, QPointF from, QPointF to, cons
     xml_.writeAttribute(QStringLiteral("y1"), number(from.y()));
     xml_.writeAttribute(QStringLiteral("x2"), number(to.x()));
     xml_.writeAttribute(QStringLiteral("y2"), number(to.y()));
-    gradientStops(stops);
+    GradientStops(stops);
     xml_.writeEndElement();
 }
 
-void SvgWriter::radialGradient(const QString& id, QPointF centre, qreal radius, const QGradientStops& stops)
+void SvgWriter::RadialGradient(const QString& id, QPointF centre, qreal radius, const QGradientStops& stops)
 {
-    beginDefinitions();
+    BeginDefinitions();
     xml_.writeStartElement(QStringLiteral("radialGradient"));
     xml_.writeAttribute(QStringLiteral("id"), id);
     xml_.writeAttribute(QStringLiteral("gradientUnits"), QStringLiteral("userSpaceOnUse"));
     xml_.writeAttribute(QStringLiteral("cx"), number(centre.x()));
     xml_.writeAttribute(QStringLiteral("cy"), number(centre.y()));
     xml_.writeAttribute(QStringLiteral("r"), number(radius));
-    gradientStops(stops);
+    GradientStops(stops);
     xml_.writeEndElement();
 }
 
 void SvgWriter::beginGroup(QPointF offset, qreal scale)
 {
-    endDefinitions();
+    EndDefinitions();
     xml_.writeStartElement(QStringLiteral("g"));
     xml_.writeAttribute(QStringLiteral("transform"),
                         QStringLiteral("translate(%1) scale(%2)").arg(point(offset), number(scale)));
@@ -116,7 +116,7 @@ void SvgWriter::endGroup()
     xml_.writeEndElement();
 }
 
-void SvgWriter::paintAttributes(const SvgPaint& paint)
+void SvgWriter::PaintAttributes(const SvgPaint& paint)
 {
     if (!paint.fillGradient.isEmpty()) {
         xml_.writeAttribute(QStringLiteral("fill"), QStringLiteral("url(#%1)").arg(paint.fillGradient));
@@ -135,9 +135,9 @@ void SvgWriter::paintAttributes(const SvgPaint& paint)
     }
 }
 
-void SvgWriter::roundedRect(const QRectF& area, qreal radius, const SvgPaint& paint)
+void SvgWriter::RoundedRect(const QRectF& area, qreal radius, const SvgPaint& paint)
 {
-    endDefinitions();
+    EndDefinitions();
     xml_.writeEmptyElement(QStringLiteral("rect"));
     xml_.writeAttribute(QStringLiteral("x"), number(area.x()));
     xml_.writeAttribute(QStringLiteral("y"), number(area.y()));
@@ -145,27 +145,27 @@ void SvgWriter::roundedRect(const QRectF& area, qreal radius, const SvgPaint& pa
     xml_.writeAttribute(QStringLiteral("height"), number(area.height()));
     xml_.writeAttribute(QStringLiteral("rx"), number(radius));
     xml_.writeAttribute(QStringLiteral("ry"), number(radius));
-    paintAttributes(paint);
+    PaintAttributes(paint);
 }
 
 void SvgWriter::path(const QPainterPath& path, const SvgPaint& paint)
 {
-    endDefinitions();
+    EndDefinitions();
     xml_.writeEmptyElement(QStringLiteral("path"));
-    xml_.writeAttribute(QStringLiteral("d"), pathData(path));
+    xml_.writeAttribute(QStringLiteral("d"), PathData(path));
     xml_.writeAttribute(QStringLiteral("fill-rule"),
                         path.fillRule() == Qt::WindingFill ? QStringLiteral("nonzero") : QStringLiteral("evenodd"));
-    paintAttributes(paint);
+    PaintAttributes(paint);
 }
 
 QByteArray SvgWriter::finish()
 {
-    endDefinitions();
+    EndDefinitions();
     xml_.writeEndDocument();
     return document_;
 }
 
-QString SvgWriter::pathData(const QPainterPath& path)
+QString SvgWriter::PathData(const QPainterPath& path)
 {
     QStringList commands;
     QPointF subpathStart;

@@ -17,7 +17,7 @@ struct SvgPaint {
     QRgb stroke = 0;
     qreal strokeWidth = 0; // no outline at 0
 
-    [[nodiscard]] static SvgPaint solid(QRgb color)
+    [[nodiscard]] static SvgPaint Solid(QRgb color)
     {
         SvgPaint paint;
         paint.fill = color;
@@ -47,25 +47,25 @@ public:
     // A document whose user units are its pixels at size width x height.
     SvgWriter(qreal width, qreal height);
 
-    void linearGradient(const QString& id, QPointF from, QPointF to, const QGradientStops& stops);
-    void radialGradient(const QString& id, QPointF centre, qreal radius, const QGradientStops& stops);
+    void LinearGradient(const QString& id, QPointF from, QPointF to, const QGradientStops& stops);
+    void RadialGradient(const QString& id, QPointF centre, qreal radius, const QGradientStops& stops);
     // Shapes up to endGroup() are scaled by `scale`, then moved by `offset`.
     void beginGroup(QPointF offset, qreal scale);
     void endGroup();
-    void roundedRect(const QRectF& area, qreal radius, const SvgPaint& paint);
+    void RoundedRect(const QRectF& area, qreal radius, const SvgPaint& paint);
     void path(const QPainterPath& path, const SvgPaint& paint);
 
     // The finished document. The writer is done with after this.
     [[nodiscard]] QByteArray finish();
 
     // The path's outline as SVG path data ("M x y L x y C ... Z"), coordinates to 1/1000 of a unit.
-    [[nodiscard]] static QString pathData(const QPainterPath& path);
+    [[nodiscard]] static QString PathData(const QPainterPath& path);
 
 private:
-    void gradientStops(const QGradientStops& stops);
-    void paintAttributes(const SvgPaint& paint);
-    void beginDefinitions();
-    void endDefinitions();
+    void GradientStops(const QGradientStops& stops);
+    void PaintAttributes(const SvgPaint& paint);
+    void BeginDefinitions();
+    void EndDefinitions();
 
     QByteArray document_;
     QXmlStreamWriter xml_;

@@ -19,16 +19,16 @@ QImage checkBox(QSize size, Look look)
     const int cut = size.width() > 12 ? 2 : 1;
     switch (look) {
     case Look::Normal:
-        canvas.chamferFill(area, cut, kRestingRim, kRestingRim);
-        canvas.chamferFill(area.adjusted(1, 1, -1, -1), cut - 1, theme::kEdgeDark, theme::kWell);
+        canvas.ChamferFill(area, cut, kRestingRim, kRestingRim);
+        canvas.ChamferFill(area.adjusted(1, 1, -1, -1), cut - 1, theme::kEdgeDark, theme::kWell);
         break;
     case Look::Hover:
-        canvas.chamferFill(area, cut, theme::kAccent, theme::kAccent);
-        canvas.chamferFill(area.adjusted(1, 1, -1, -1), cut - 1, theme::kAccentNight, theme::kAccentShade);
+        canvas.ChamferFill(area, cut, theme::kAccent, theme::kAccent);
+        canvas.ChamferFill(area.adjusted(1, 1, -1, -1), cut - 1, theme::kAccentNight, theme::kAccentShade);
         break;
     case Look::Active:
-        canvas.chamferFill(area, cut, theme::kAccentBright, theme::kAccentBright);
-        canvas.chamferFill(area.adjusted(1, 1, -1, -1), cut - 1, theme::kAccent, theme::kAccentDeep);
+        canvas.ChamferFill(area, cut, theme::kAccentBright, theme::kAccentBright);
+        canvas.ChamferFill(area.adjusted(1, 1, -1, -1), cut - 1, theme::kAccent, theme::kAccentDeep);
         glyphs::check(canvas, QPoint(2, 2), size.width() - 4, theme::kTextWhite);
         break;
     }
@@ -40,11 +40,11 @@ QImage radio(Look look)
     SkinCanvas canvas(geometry::kRadio);
     const QPointF centre(7.5, 7.5);
     const QRgb rim = look == Look::Normal ? kRestingRim : (look == Look::Hover ? theme::kAccent : theme::kAccentBright);
-    canvas.disc(centre, 7.5, rim);
-    canvas.disc(centre, 6.2, look == Look::Hover ? theme::kAccentNight : theme::kEdgeDark);
+    canvas.Disc(centre, 7.5, rim);
+    canvas.Disc(centre, 6.2, look == Look::Hover ? theme::kAccentNight : theme::kEdgeDark);
     if (look == Look::Active) {
-        canvas.disc(centre, 4.0, theme::kAccent);
-        canvas.disc(centre, 2.2, theme::kAccentBright);
+        canvas.Disc(centre, 4.0, theme::kAccent);
+        canvas.Disc(centre, 2.2, theme::kAccentBright);
     }
     return canvas.image();
 }
@@ -53,13 +53,13 @@ QImage radio(Look look)
 QImage direction(bool up, Look look)
 {
     SkinCanvas canvas(geometry::kDirection);
-    paintControlFace(canvas, canvas.rect(), look, 2);
+    PaintControlFace(canvas, canvas.rect(), look, 2);
     const QRgb arrow = look == Look::Normal ? theme::kGlyphLight : theme::kTextWhite;
     const QPoint centre(geometry::kDirection.width() / 2, geometry::kDirection.height() / 2);
     if (up) {
-        glyphs::chevronUp(canvas, centre, 11, arrow);
+        glyphs::ChevronUp(canvas, centre, 11, arrow);
     } else {
-        glyphs::chevronDown(canvas, centre, 11, arrow);
+        glyphs::ChevronDown(canvas, centre, 11, arrow);
     }
     return canvas.image();
 }
@@ -89,13 +89,13 @@ QImage dpiValue()
 {
     const QSize size = geometry::kDpiValue;
     SkinCanvas canvas(size);
-    canvas.gradientAcross(QRect(3, size.height() - 1, size.width() - 6, 1), theme::kAccentShade, theme::kAccentDeep);
+    canvas.GradientAcross(QRect(3, size.height() - 1, size.width() - 6, 1), theme::kAccentShade, theme::kAccentDeep);
     return canvas.image();
 }
 
 } // namespace
 
-void addTogglePictures(PictureSet& set)
+void AddTogglePictures(PictureSet& set)
 {
     set.add(QStringLiteral("check_nr"), PictureKind::Png, checkBox(geometry::kCheck, Look::Normal));
     set.add(QStringLiteral("check_ov"), PictureKind::Png, checkBox(geometry::kCheck, Look::Hover));

@@ -5,6 +5,6 @@
 namespace tarvik::skingen {
 
 // Check boxes, radio buttons, direction radios, colour slot frames and the DPI value label.
-void addTogglePictures(PictureSet& set);
+void AddTogglePictures(PictureSet& set);
 
 } // namespace tarvik::skingen

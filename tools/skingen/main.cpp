@@ -29,7 +29,7 @@ namespace {
 
 // Loads the skin font from the given files: true when every file loads and the family is among
 // them, so that pictures never depend on which fonts the machine has.
-bool loadSkinFont(const QStringList& files)
+bool LoadSkinFont(const QStringList& files)
 {
     QStringList families;
     for (const QString& file : files) {
@@ -70,7 +70,7 @@ int main(int argc, char* argv[])
                                   QStringLiteral("file"));
     parser.addOptions({skins, resources, sheet, icons, iconName, font});
     parser.process(application);
-    if (!loadSkinFont(parser.values(font))) {
+    if (!LoadSkinFont(parser.values(font))) {
         return 1;
     }
     if (!parser.isSet(skins) && !parser.isSet(resources) && !parser.isSet(sheet) && !parser.isSet(icons)) {
@@ -78,19 +78,19 @@ int main(int argc, char* argv[])
     }
 
     using namespace tarvik::skingen;
-    const PictureSet skinSet = skinPictures();
-    const PictureSet resourceSet = resourcePictures();
-    if (parser.isSet(skins) && !writePictures(skinSet, parser.value(skins))) {
+    const PictureSet skinSet = SkinPictures();
+    const PictureSet resourceSet = ResourcePictures();
+    if (parser.isSet(skins) && !WritePictures(skinSet, parser.value(skins))) {
         return 1;
     }
-    if (parser.isSet(resources) && !writePictures(resourceSet, parser.value(resources))) {
+    if (parser.isSet(resources) && !WritePictures(resourceSet, parser.value(resources))) {
         return 1;
     }
-    if (parser.isSet(icons) && !writeThemeIcons(parser.value(icons), parser.value(iconName))) {
+    if (parser.isSet(icons) && !WriteThemeIcons(parser.value(icons), parser.value(iconName))) {
         std::fprintf(stderr, "skingen: cannot write the icons to %s\n", qPrintable(parser.value(icons)));
         return 1;
     }
-    if (parser.isSet(sheet) && !contactSheet({&resourceSet, &skinSet}).save(parser.value(sheet), "PNG")) {
+    if (parser.isSet(sheet) && !ContactSheet({&resourceSet, &skinSet}).save(parser.value(sheet), "PNG")) {
         std::fprintf(stderr, "skingen: cannot write %s\n", qPrintable(parser.value(sheet)));
         return 1;
     }

@@ -145,11 +145,11 @@ void ButtonFunctions::OpenMenu(unsigned box)
     combo->SetOpen(true);
     openBox_ = box;
     window_.InvalidateRect(combo->GetRect());
-    menuPlace_ = PlaceFunctionMenu(combo->GetRect(), window_.host().clientToScreen(window_.Window(), {0, 0}),
-                                   window_.host().screenRect(window_.Window()));
+    menuPlace_ = PlaceFunctionMenu(combo->GetRect(), window_.host().ClientToScreen(window_.Window(), {0, 0}),
+                                   window_.host().ScreenRect(window_.Window()));
     const int size = Scaled(kMenuDesignSize);
     CWndPopup::Open(std::make_unique<CComboPopup>(window_, MenuSkins()), MainPopupSlot::Menu,
-                    Rect::fromXywh(menuPlace_.topLeft.x, menuPlace_.topLeft.y, size, size),
+                    Rect::FromXywh(menuPlace_.topLeft.x, menuPlace_.topLeft.y, size, size),
                     MainMessage::FunctionChosen, box);
 }
 
@@ -163,11 +163,11 @@ void ButtonFunctions::OpenSubmenu(unsigned box, std::size_t submenu)
     if (!combo || !window_.Popup(MainPopupSlot::Menu))
         return;
     window_.ClosePopup(MainPopupSlot::Submenu);
-    const Point at = PlaceSubmenu(combo->GetRect(), window_.host().clientToScreen(window_.Window(), {0, 0}),
-                                  window_.host().screenRect(window_.Window()), menuPlace_, menu.offset,
+    const Point at = PlaceSubmenu(combo->GetRect(), window_.host().ClientToScreen(window_.Window(), {0, 0}),
+                                  window_.host().ScreenRect(window_.Window()), menuPlace_, menu.offset,
                                   menu.movedOffset);
     const int size = Scaled(kMenuDesignSize);
-    CWndPopup::Open(menu.make(window_), MainPopupSlot::Submenu, Rect::fromXywh(at.x, at.y, size, size), menu.chosen,
+    CWndPopup::Open(menu.make(window_), MainPopupSlot::Submenu, Rect::FromXywh(at.x, at.y, size, size), menu.chosen,
                     box);
 }
 

@@ -38,7 +38,7 @@ void MacroManagerButton::OpenManager()
     // The library file is the manager's result: read it back, and let the buttons' macros follow.
     // When it could not be written, the library in memory is the only copy: keep it.
     if (manager.LibrarySaved())
-        (void)loadMacroLibraryFile(Folders().config);
+        (void)LoadMacroLibraryFile(Folders().config);
     else
         actions_.ShowAttention(MacroText::LibraryNotSaved);
     const ProfileSettings& profile = settings_.CurrentProfile();

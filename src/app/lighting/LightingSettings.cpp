@@ -78,9 +78,9 @@ void LightingSettings::OnModeCombo(LParam event)
     window_.ClosePopup(MainPopupSlot::Menu);
     const Rect r = combo->GetRect();
     const int size = Scaled(kPopupDesignSize);
-    const Point topLeft = window_.host().clientToScreen(window_.Window(), {r.left, r.bottom});
+    const Point topLeft = window_.host().ClientToScreen(window_.Window(), {r.left, r.bottom});
     CWndPopup::Open(std::make_unique<CComboLightingPopup>(window_, MenuSkins()), MainPopupSlot::Menu,
-                    Rect::fromXywh(topLeft.x, topLeft.y, size, size), MainMessage::LightingChosen, LightingMode);
+                    Rect::FromXywh(topLeft.x, topLeft.y, size, size), MainMessage::LightingChosen, LightingMode);
 }
 
 void LightingSettings::OnModeChosen(const PopupResult* result)

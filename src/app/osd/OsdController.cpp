@@ -24,8 +24,8 @@ void OsdController::Show()
     const OsdTexts texts = OsdTextsFor(settings_.CurrentProfile(), dpi_.WorkingLevel(), table_);
     // Where the desktop places windows itself (Wayland) the display could not sit at the screen's
     // corner: a desktop notification, shown as long as the display would be, says the same.
-    if (!window_.host().canPlaceWindows() &&
-        window_.platform().shell().showNotification(texts.level, texts.dpi + u" DPI \u00B7 " + texts.polling,
+    if (!window_.host().CanPlaceWindows() &&
+        window_.platform().shell().ShowNotification(texts.level, texts.dpi + u" DPI \u00B7 " + texts.polling,
                                                     AppTimer::OsdCountdownTicks * AppTimer::OsdCountdownPeriodMs))
         return;
     if (!osd_) {

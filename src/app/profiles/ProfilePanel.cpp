@@ -91,10 +91,10 @@ void ProfilePanel::OpenList()
             rows.currentRow = position + 1;
     }
     const Rect r = button->GetRect();
-    const Point at = window_.host().clientToScreen(window_.Window(), {r.left, r.bottom - Scaled(kListAboveButtonBottom)});
+    const Point at = window_.host().ClientToScreen(window_.Window(), {r.left, r.bottom - Scaled(kListAboveButtonBottom)});
     const int size = Scaled(kListDesignSize);
     CWndPopup::Open(std::make_unique<CComboProfilePopup>(window_, kListTitleImage, std::move(rows)),
-                    MainPopupSlot::Menu, Rect::fromXywh(at.x, at.y, size, size), MainMessage::ProfileListChosen,
+                    MainPopupSlot::Menu, Rect::FromXywh(at.x, at.y, size, size), MainMessage::ProfileListChosen,
                     ProfileList);
 }
 
@@ -111,7 +111,7 @@ void ProfilePanel::OnListChoice(WParam report, LParam code)
         const Point at = window_.host().cursorPosition();
         const int size = Scaled(kListDesignSize);
         CWndPopup::Open(std::make_unique<CProfileRKeyPopup>(window_, MenuSkins()), MainPopupSlot::ProfileMenu,
-                        Rect::fromXywh(at.x, at.y, size, size), MainMessage::ProfileMenuChosen,
+                        Rect::FromXywh(at.x, at.y, size, size), MainMessage::ProfileMenuChosen,
                         FirstProfileTab + unsigned(slot));
     }
 }
@@ -202,7 +202,7 @@ std::optional<std::filesystem::path> ProfilePanel::AskForProfileFile(int title, 
     // Without a folder of ours the dialog opens where the user last was during this run.
     const FileDialogRequest request{UiText(title), kProfileFilter, kProfileExtension, {}, {}};
     FileDialogs& dialogs = window_.platform().fileDialogs();
-    return save ? dialogs.saveFile(window_.Window(), request) : dialogs.openFile(window_.Window(), request);
+    return save ? dialogs.SaveFile(window_.Window(), request) : dialogs.openFile(window_.Window(), request);
 }
 
 bool ProfilePanel::ConfirmDeletion(int slot)

@@ -59,7 +59,7 @@ void Tray::UpdateTooltip(bool changesWaiting)
     const TrayTexts texts{UiText(AppText::BatteryPanel), UiText(AppText::BatteryCharging),
                           UiText(AppText::BatteryCharged), UiText(AppText::ChangesWaiting),
                           UiText(AppText::MouseNotAnswering)};
-    window_.platform().tray().setTooltip(TrayTooltip(kAppName, texts, battery, status_.Answering(), changesWaiting));
+    window_.platform().tray().SetTooltip(TrayTooltip(kAppName, texts, battery, status_.Answering(), changesWaiting));
 }
 
 } // namespace tarvik

@@ -4,7 +4,7 @@ namespace tarvik {
 
 namespace {
 
-std::uint16_t slotBit(std::uint8_t slot) { return std::uint16_t(1u << (slot & 0x0F)); }
+std::uint16_t SlotBit(std::uint8_t slot) { return std::uint16_t(1u << (slot & 0x0F)); }
 
 } // namespace
 
@@ -25,7 +25,7 @@ void FramePlan::NoteUnsent(const PlannedFrame& frame)
         break;
     case FrameGroup::Macro:
         macroUnsent_ = true;
-        failedMacroSlots_ |= slotBit(frame.macroSlot);
+        failedMacroSlots_ |= SlotBit(frame.macroSlot);
         break;
     }
 }
@@ -34,7 +34,7 @@ bool FramePlan::SendNext(CommandChannel& channel, LastSentCaches& caches)
 {
     while (next_ < frames_.size()) {
         const PlannedFrame& frame = frames_[next_++];
-        if (frame.group == FrameGroup::Macro && (failedMacroSlots_ & slotBit(frame.macroSlot)) != 0)
+        if (frame.group == FrameGroup::Macro && (failedMacroSlots_ & SlotBit(frame.macroSlot)) != 0)
             continue;
         if (!channel.SendCommand(frame.code, frame.packetField, frame.lengthByte, frame.body)) {
             NoteUnsent(frame);

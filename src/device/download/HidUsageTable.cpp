@@ -30,7 +30,7 @@ constexpr UsageRun kUsageRuns[] = {
     {0xF2, 0xF2, 0x32}, {0xF3, 0xF3, 0x64}, {0xF4, 0xF4, 0x85}, {0xF5, 0xF9, 0x87}, {0xFA, 0xFB, 0x90},
 };
 
-constexpr std::array<std::uint8_t, 256> buildTable()
+constexpr std::array<std::uint8_t, 256> BuildTable()
 {
     std::array<std::uint8_t, 256> table{};
     for (const UsageRun& run : kUsageRuns) {
@@ -40,7 +40,7 @@ constexpr std::array<std::uint8_t, 256> buildTable()
     return table;
 }
 
-constexpr std::array<std::uint8_t, 256> kUsageOfCode = buildTable();
+constexpr std::array<std::uint8_t, 256> kUsageOfCode = BuildTable();
 
 static_assert(kUsageOfCode[0xA5] == 0xE6 && kUsageOfCode[0xFB] == 0x91 && kUsageOfCode[0x5A] == 0x1D);
 

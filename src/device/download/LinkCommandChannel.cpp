@@ -25,7 +25,7 @@ bool LinkCommandChannel::SendCommand(std::uint8_t code, std::uint8_t packetField
     // The lighting and macro frames carry more bytes than their length byte counts.
     report[Frame::kPayloadLengthAt] = lengthByte;
     if (!link_.SendFeatureReport(report)) {
-        logError(LogArea::Device, "apply pass: a command frame was not sent", "command " + std::to_string(code));
+        LogError(LogArea::Device, "apply pass: a command frame was not sent", "command " + std::to_string(code));
         return false;
     }
     commands_.UseSequence();

@@ -11,7 +11,7 @@ namespace {
 
 using CachedMacro = std::array<std::uint8_t, kMacroCompareSize>;
 
-CachedMacro comparedPart(const EncodedMacro& encoded)
+CachedMacro ComparedPart(const EncodedMacro& encoded)
 {
     CachedMacro part{};
     std::copy_n(encoded.begin(), part.size(), part.begin());
@@ -19,7 +19,7 @@ CachedMacro comparedPart(const EncodedMacro& encoded)
 }
 
 template <typename Visit>
-void forEachMacroButton(const ProfileSettings& profile, Visit visit)
+void ForEachMacroButton(const ProfileSettings& profile, Visit visit)
 {
     for (const ButtonAssignment& button : profile.buttons) {
         if (button.Value.type != FunctionType::kMacro)
@@ -34,8 +34,8 @@ void forEachMacroButton(const ProfileSettings& profile, Visit visit)
 void MacroDownloader::PlanMacros(const ProfileSettings& profile, FramePlan& plan) const
 {
     std::array<bool, kMacroSlotCount> planned{};
-    forEachMacroButton(profile, [&](const ButtonAssignment& button, std::uint8_t slot, const EncodedMacro& encoded) {
-        const CachedMacro part = comparedPart(encoded);
+    ForEachMacroButton(profile, [&](const ButtonAssignment& button, std::uint8_t slot, const EncodedMacro& encoded) {
+        const CachedMacro part = ComparedPart(encoded);
         if (planned[slot] || part == caches_.macros[slot])
             return;
         planned[slot] = true;
@@ -57,8 +57,8 @@ void MacroDownloader::PlanMacros(const ProfileSettings& profile, FramePlan& plan
 
 void MacroDownloader::Synchronise(const ProfileSettings& profile, LastSentCaches& caches)
 {
-    forEachMacroButton(profile, [&caches](const ButtonAssignment&, std::uint8_t slot, const EncodedMacro& encoded) {
-        caches.macros[slot] = comparedPart(encoded);
+    ForEachMacroButton(profile, [&caches](const ButtonAssignment&, std::uint8_t slot, const EncodedMacro& encoded) {
+        caches.macros[slot] = ComparedPart(encoded);
     });
 }
 

@@ -29,7 +29,7 @@ constexpr std::uint8_t kMoveXUsage = 0xF5;
 constexpr std::uint8_t kMoveYUsage = 0xF6;
 constexpr std::uint8_t kWheelUsage = 0xF7;
 
-bool isDelay(const MacroAction& action) { return action.bytes[0] == kDelayActionCode; }
+bool IsDelay(const MacroAction& action) { return action.bytes[0] == kDelayActionCode; }
 
 std::uint32_t delayOf(const MacroAction& action)
 {
@@ -80,10 +80,10 @@ EncodedMacro EncodeMacro(const MacroKey& macro, std::uint8_t slot)
     const std::size_t count = macro.MacroActionNum();
     for (std::size_t j = 0; j < count && at + kMacroRecordSize <= encoded.size(); ++j) {
         const MacroAction action = macro.action(j);
-        if (isDelay(action))
+        if (IsDelay(action))
             continue;
         std::uint32_t delay = 0;
-        if (j + 1 < count && isDelay(macro.action(j + 1)))
+        if (j + 1 < count && IsDelay(macro.action(j + 1)))
             delay = std::min(delayOf(macro.action(j + 1)), kMaxEncodedDelayMs);
         const auto record = EncodeMacroAction(action, delay);
         std::copy(record.begin(), record.end(), encoded.begin() + std::ptrdiff_t(at));

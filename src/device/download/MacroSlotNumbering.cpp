@@ -15,7 +15,7 @@ constexpr std::uint8_t kLoopWithCount = 2;
 
 using Position = std::tuple<int, int, int, int>;
 
-Position positionOf(const MacroItemLocation& l) { return {l.stage, l.stage0Index, l.stage1Index, l.stage2Index}; }
+Position PositionOf(const MacroItemLocation& l) { return {l.stage, l.stage0Index, l.stage1Index, l.stage2Index}; }
 
 } // namespace
 
@@ -29,19 +29,19 @@ bool AssignMacroSlots(ProfileSettings& profile, const MacroLibrary& library, boo
         if (button.Value.type != FunctionType::kMacro)
             continue;
         const MacroItemLocation location =
-            button.MacroKeyIndex == 0 ? MacroItemLocation{} : library.findMacro(button.MacroKeyIndex);
+            button.MacroKeyIndex == 0 ? MacroItemLocation{} : library.FindMacro(button.MacroKeyIndex);
         const MacroItem* item = library.itemAt(location);
         if (!item || !item->macro) {
             button.Name = noFunctionName;
             button.Value = {};
             continue;
         }
-        const auto [entry, isNew] = slotOfPosition.try_emplace(positionOf(location), nextSlot);
+        const auto [entry, isNew] = slotOfPosition.try_emplace(PositionOf(location), nextSlot);
         if (isNew)
             ++nextSlot;
         const MacroKey& macro = *item->macro;
         if (refreshCopies) {
-            button.MacroKey.copyFrom(&macro);
+            button.MacroKey.CopyFrom(&macro);
             changed = true;
         }
         button.Value = {FunctionType::kMacro, std::uint8_t((macro.MacroKeyLoopType << 4) | (entry->second & 0x0F)),

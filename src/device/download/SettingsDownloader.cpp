@@ -7,28 +7,28 @@ namespace tarvik {
 namespace {
 
 // The lighting cache compares the length byte and the L bytes after it.
-std::size_t lightingCompared(const LightingPayload& payload) { return std::size_t(payload[0]) + 1; }
+std::size_t LightingCompared(const LightingPayload& payload) { return std::size_t(payload[0]) + 1; }
 
-bool lightingDiffers(const LightingPayload& cache, const LightingPayload& fresh)
+bool LightingDiffers(const LightingPayload& cache, const LightingPayload& fresh)
 {
-    const auto compared = std::ptrdiff_t(lightingCompared(fresh));
+    const auto compared = std::ptrdiff_t(LightingCompared(fresh));
     return !std::equal(fresh.begin(), fresh.begin() + compared, cache.begin());
 }
 
-void recordLighting(LightingPayload& cache, const LightingPayload& fresh)
+void RecordLighting(LightingPayload& cache, const LightingPayload& fresh)
 {
-    std::copy_n(fresh.begin(), lightingCompared(fresh), cache.begin());
+    std::copy_n(fresh.begin(), LightingCompared(fresh), cache.begin());
 }
 
 template <typename Payload>
-std::vector<std::uint8_t> bytesOf(const Payload& payload)
+std::vector<std::uint8_t> BytesOf(const Payload& payload)
 {
     return {payload.begin(), payload.end()};
 }
 
 // A single-packet settings frame whose payload, once sent, becomes the cache `member` holds.
 template <typename Value>
-PlannedFrame settingsFrame(std::uint8_t code, FrameGroup group, std::vector<std::uint8_t> body,
+PlannedFrame SettingsFrame(std::uint8_t code, FrameGroup group, std::vector<std::uint8_t> body,
                            Value LastSentCaches::*member, Value value)
 {
     PlannedFrame frame;
@@ -72,25 +72,25 @@ void SettingsDownloader::PlanDpiAndLighting(const ProfileSettings& profile, std:
     if (dpi != caches_.dpi) {
         std::vector<std::uint8_t> body(kDpiFrameLength, 0);
         std::copy(dpi.begin(), dpi.end(), body.begin());
-        plan.Add(settingsFrame(Command::kDpiLevels, group, std::move(body), &LastSentCaches::dpi, dpi));
+        plan.Add(SettingsFrame(Command::kDpiLevels, group, std::move(body), &LastSentCaches::dpi, dpi));
     }
     const DpiColorPayload colors = BuildDpiColorPayload(profile);
     if (colors != caches_.dpiColors)
-        plan.Add(settingsFrame(Command::kDpiColors, group, bytesOf(colors), &LastSentCaches::dpiColors, colors));
+        plan.Add(SettingsFrame(Command::kDpiColors, group, BytesOf(colors), &LastSentCaches::dpiColors, colors));
     const std::uint8_t polling = BuildPollingPayload(profile);
     if (polling != caches_.polling)
-        plan.Add(settingsFrame(Command::kPollingRate, group, {polling}, &LastSentCaches::polling, polling));
+        plan.Add(SettingsFrame(Command::kPollingRate, group, {polling}, &LastSentCaches::polling, polling));
     const std::uint8_t lift = BuildLiftPayload(profile);
     if (lift != caches_.lift) {
         std::vector<std::uint8_t> body(kLiftFrameLength, 0);
         body[0] = lift;
-        plan.Add(settingsFrame(Command::kLiftOff, group, std::move(body), &LastSentCaches::lift, lift));
+        plan.Add(SettingsFrame(Command::kLiftOff, group, std::move(body), &LastSentCaches::lift, lift));
     }
     const std::uint8_t debounce = BuildDebouncePayload(profile);
     if (debounce != caches_.debounce)
-        plan.Add(settingsFrame(Command::kDebounce, group, {debounce}, &LastSentCaches::debounce, debounce));
+        plan.Add(SettingsFrame(Command::kDebounce, group, {debounce}, &LastSentCaches::debounce, debounce));
     const LightingPayload lighting = BuildLightingPayload(profile);
-    if (lightingDiffers(caches_.lighting, lighting)) {
+    if (LightingDiffers(caches_.lighting, lighting)) {
         PlannedFrame frame;
         frame.code = Command::kLighting;
         frame.packetField = Frame::kSinglePacket;
@@ -98,7 +98,7 @@ void SettingsDownloader::PlanDpiAndLighting(const ProfileSettings& profile, std:
         frame.lengthByte = lighting[0];
         frame.body.assign(lighting.begin() + 1, lighting.end());
         frame.group = group;
-        frame.record = [lighting](LastSentCaches& caches) { recordLighting(caches.lighting, lighting); };
+        frame.record = [lighting](LastSentCaches& caches) { RecordLighting(caches.lighting, lighting); };
         plan.Add(std::move(frame));
     }
 }
@@ -107,7 +107,7 @@ void SettingsDownloader::PlanPower(const ProfileSettings& profile, FramePlan& pl
 {
     const PowerPayload power = BuildPowerPayload(profile);
     if (power != caches_.power)
-        plan.Add(settingsFrame(Command::kPowerSaving, FrameGroup::PowerSaving, bytesOf(power), &LastSentCaches::power,
+        plan.Add(SettingsFrame(Command::kPowerSaving, FrameGroup::PowerSaving, BytesOf(power), &LastSentCaches::power,
                                power));
 }
 
@@ -115,7 +115,7 @@ void SettingsDownloader::PlanWake(const ProfileSettings& profile, FramePlan& pla
 {
     const std::uint8_t wake = BuildWakePayload(profile);
     if (wake != caches_.wake)
-        plan.Add(settingsFrame(Command::kMotionWakeup, FrameGroup::MotionWakeup, {wake}, &LastSentCaches::wake, wake));
+        plan.Add(SettingsFrame(Command::kMotionWakeup, FrameGroup::MotionWakeup, {wake}, &LastSentCaches::wake, wake));
 }
 
 void SettingsDownloader::Synchronise(const ProfileSettings& profile, std::span<const std::uint16_t> dpiCodes,
@@ -127,7 +127,7 @@ void SettingsDownloader::Synchronise(const ProfileSettings& profile, std::span<c
     caches.polling = BuildPollingPayload(profile);
     caches.lift = BuildLiftPayload(profile);
     caches.debounce = BuildDebouncePayload(profile);
-    recordLighting(caches.lighting, BuildLightingPayload(profile));
+    RecordLighting(caches.lighting, BuildLightingPayload(profile));
     caches.power = BuildPowerPayload(profile);
     caches.wake = BuildWakePayload(profile);
 }

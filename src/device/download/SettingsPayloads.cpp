@@ -30,13 +30,13 @@ constexpr std::array<LightingModeLayout, kLightingModeCount> kLightingModes{{
 
 constexpr std::size_t kLightingHeaderBytes = LightingArea::Data - 1; // mode, speed/brightness
 
-std::uint8_t lowByte(std::int64_t value) { return std::uint8_t(value & 0xFF); }
+std::uint8_t LowByte(std::int64_t value) { return std::uint8_t(value & 0xFF); }
 
-void putColor(LightingPayload& area, std::size_t at, ColorRef color)
+void PutColor(LightingPayload& area, std::size_t at, ColorRef color)
 {
-    area[at] = redOf(color);
-    area[at + 1] = greenOf(color);
-    area[at + 2] = blueOf(color);
+    area[at] = RedOf(color);
+    area[at + 1] = GreenOf(color);
+    area[at + 2] = BlueOf(color);
 }
 
 } // namespace
@@ -82,9 +82,9 @@ DpiColorPayload BuildDpiColorPayload(const ProfileSettings& profile)
     DpiColorPayload payload{};
     for (std::size_t level = 0; level < kDpiLevelCount; ++level) {
         const ColorRef color = profile.DPILevelIndication[level];
-        payload[3 * level] = redOf(color);
-        payload[3 * level + 1] = greenOf(color);
-        payload[3 * level + 2] = blueOf(color);
+        payload[3 * level] = RedOf(color);
+        payload[3 * level + 1] = GreenOf(color);
+        payload[3 * level + 2] = BlueOf(color);
     }
     return payload;
 }
@@ -102,7 +102,7 @@ std::uint8_t BuildLiftPayload(const ProfileSettings& profile)
 
 std::uint8_t BuildDebouncePayload(const ProfileSettings& profile)
 {
-    return lowByte(GeneralNumber(profile, GeneralField::KeyDebounce));
+    return LowByte(GeneralNumber(profile, GeneralField::KeyDebounce));
 }
 
 LightingPayload BuildLightingPayload(const ProfileSettings& profile)
@@ -136,7 +136,7 @@ LightingPayload BuildLightingPayload(const ProfileSettings& profile)
         std::uint8_t count = 0;
         for (std::size_t slot = 0; slot < kLightingSlotsSent; ++slot) {
             if (selected[slot] && colors[slot] != 0) {
-                putColor(area, end, colors[slot]);
+                PutColor(area, end, colors[slot]);
                 end += LightingArea::ColorSize;
                 ++count;
             }
@@ -145,13 +145,13 @@ LightingPayload BuildLightingPayload(const ProfileSettings& profile)
         break;
     }
     case LightingData::FirstColor:
-        putColor(area, end, colors[0]);
+        PutColor(area, end, colors[0]);
         end += LightingArea::ColorSize;
         break;
     case LightingData::FixedSlots:
         for (std::size_t slot = 0; slot < layout.fixedSlots; ++slot) {
             if (selected[slot])
-                putColor(area, end, colors[slot]);
+                PutColor(area, end, colors[slot]);
             end += LightingArea::ColorSize;
         }
         break;
@@ -162,13 +162,13 @@ LightingPayload BuildLightingPayload(const ProfileSettings& profile)
 
 PowerPayload BuildPowerPayload(const ProfileSettings& profile)
 {
-    return {lowByte(GeneralNumber(profile, GeneralField::PowerDownTime)),
-            lowByte(GeneralNumber(profile, GeneralField::MoveLightingOnOffMode))};
+    return {LowByte(GeneralNumber(profile, GeneralField::PowerDownTime)),
+            LowByte(GeneralNumber(profile, GeneralField::MoveLightingOnOffMode))};
 }
 
 std::uint8_t BuildWakePayload(const ProfileSettings& profile)
 {
-    return lowByte(GeneralNumber(profile, GeneralField::MotionWakeup));
+    return LowByte(GeneralNumber(profile, GeneralField::MotionWakeup));
 }
 
 } // namespace tarvik

@@ -42,10 +42,10 @@ void DemoConsole::Run(const DemoCommand& command)
         mouse_.setLinked(command.on);
         break;
     case DemoAction::Battery:
-        mouse_.setBattery(command.battery);
+        mouse_.SetBattery(command.battery);
         break;
     case DemoAction::Charging:
-        mouse_.setChargeByte(kChargeBytes[static_cast<std::size_t>(command.charge)]);
+        mouse_.SetChargeByte(kChargeBytes[static_cast<std::size_t>(command.charge)]);
         break;
     case DemoAction::DpiButton:
         mouse_.pressDpiButton();
@@ -54,10 +54,10 @@ void DemoConsole::Run(const DemoCommand& command)
         mouse_.pressPollingButton();
         break;
     case DemoAction::Sensor:
-        mouse_.setSensorId(command.sensorId);
+        mouse_.SetSensorId(command.sensorId);
         break;
     case DemoAction::Silent:
-        mouse_.setSilent(command.on);
+        mouse_.SetSilent(command.on);
         break;
     case DemoAction::FailSends:
         mouse_.failSends(command.failingSends);

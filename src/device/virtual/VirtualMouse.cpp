@@ -57,7 +57,7 @@ struct VirtualMouse::State {
             sink = watcher;
         }
         if (sink)
-            sink->hidPresenceChanged(change);
+            sink->HidPresenceChanged(change);
     }
 
     const UiClock& clock;
@@ -156,7 +156,7 @@ public:
         return true;
     }
 
-    int readInputReport(std::span<std::uint8_t> buffer) override
+    int ReadInputReport(std::span<std::uint8_t> buffer) override
     {
         std::unique_lock lock(state_->mutex);
         state_->changed.wait(lock, [this] { return Failing() || !queue_.empty(); });
@@ -169,7 +169,7 @@ public:
         return static_cast<int>(length);
     }
 
-    void cancelRead() override
+    void CancelRead() override
     {
         {
             const std::lock_guard lock(state_->mutex);
@@ -260,13 +260,13 @@ HidOpenResult VirtualMouse::open(const std::string& path)
     return {nullptr, HidOpenError::NotFound};
 }
 
-void VirtualMouse::watch(HidPresenceSink& sink)
+void VirtualMouse::Watch(HidPresenceSink& sink)
 {
     const std::lock_guard lock(state_->mutex);
     state_->watcher = &sink;
 }
 
-void VirtualMouse::stopWatching()
+void VirtualMouse::StopWatching()
 {
     const std::lock_guard lock(state_->mutex);
     state_->watcher = nullptr;
@@ -314,13 +314,13 @@ std::string VirtualMouse::featurePath(DeviceIdentity identity) const
     return PathOf(identity, Role::Feature, state_->generation[Slot(identity)]);
 }
 
-void VirtualMouse::setOtherInterfaces(std::vector<HidInterfaceInfo> interfaces)
+void VirtualMouse::SetOtherInterfaces(std::vector<HidInterfaceInfo> interfaces)
 {
     const std::lock_guard lock(state_->mutex);
     state_->others = std::move(interfaces);
 }
 
-void VirtualMouse::setInputInterfaceHasFeatureReport(bool both)
+void VirtualMouse::SetInputInterfaceHasFeatureReport(bool both)
 {
     const std::lock_guard lock(state_->mutex);
     state_->inputHasFeature = both;
@@ -332,19 +332,19 @@ void VirtualMouse::setTag(std::string tag)
     state_->firmware.status.tag = std::move(tag);
 }
 
-void VirtualMouse::setSensorId(std::uint8_t id)
+void VirtualMouse::SetSensorId(std::uint8_t id)
 {
     const std::lock_guard lock(state_->mutex);
     state_->firmware.status.sensorId = id;
 }
 
-void VirtualMouse::setBattery(std::uint8_t percent)
+void VirtualMouse::SetBattery(std::uint8_t percent)
 {
     const std::lock_guard lock(state_->mutex);
     state_->firmware.status.batteryPercent = percent;
 }
 
-void VirtualMouse::setChargeByte(std::uint8_t charge)
+void VirtualMouse::SetChargeByte(std::uint8_t charge)
 {
     const std::lock_guard lock(state_->mutex);
     state_->firmware.status.chargeByte = charge;
@@ -356,13 +356,13 @@ void VirtualMouse::setLinked(bool linked)
     state_->firmware.status.linked = linked;
 }
 
-void VirtualMouse::answerEmptyStatus(int count)
+void VirtualMouse::AnswerEmptyStatus(int count)
 {
     const std::lock_guard lock(state_->mutex);
     state_->emptyReplies = count;
 }
 
-void VirtualMouse::setSilent(bool silent)
+void VirtualMouse::SetSilent(bool silent)
 {
     const std::lock_guard lock(state_->mutex);
     state_->silent = silent;
@@ -374,19 +374,19 @@ void VirtualMouse::failSends(int count)
     state_->failingSends = count;
 }
 
-void VirtualMouse::failGets(int count)
+void VirtualMouse::FailGets(int count)
 {
     const std::lock_guard lock(state_->mutex);
     state_->failingGets = count;
 }
 
-void VirtualMouse::setAccessDenied(bool denied)
+void VirtualMouse::SetAccessDenied(bool denied)
 {
     const std::lock_guard lock(state_->mutex);
     state_->accessDenied = denied;
 }
 
-void VirtualMouse::setFrameHook(std::function<void(const ReceivedFrame&)> hook)
+void VirtualMouse::SetFrameHook(std::function<void(const ReceivedFrame&)> hook)
 {
     const std::lock_guard lock(state_->mutex);
     state_->frameHook = std::move(hook);
@@ -408,7 +408,7 @@ void VirtualMouse::pressPollingButton()
         state_->Deliver(*identity, report);
 }
 
-void VirtualMouse::breakInputReads(DeviceIdentity identity)
+void VirtualMouse::BreakInputReads(DeviceIdentity identity)
 {
     {
         const std::lock_guard lock(state_->mutex);
@@ -418,7 +418,7 @@ void VirtualMouse::breakInputReads(DeviceIdentity identity)
     state_->changed.notify_all();
 }
 
-void VirtualMouse::sendInputReport(DeviceIdentity identity, std::span<const std::uint8_t> report)
+void VirtualMouse::SendInputReport(DeviceIdentity identity, std::span<const std::uint8_t> report)
 {
     InputReport bytes{};
     std::copy_n(report.begin(), std::min(report.size(), bytes.size()), bytes.begin());
@@ -439,7 +439,7 @@ std::vector<ReceivedFrame> VirtualMouse::frames() const
     return state_->frames;
 }
 
-void VirtualMouse::clearFrames()
+void VirtualMouse::ClearFrames()
 {
     const std::lock_guard lock(state_->mutex);
     state_->frames.clear();
@@ -469,7 +469,7 @@ int VirtualMouse::factoryResets() const
     return state_->firmware.FactoryResets();
 }
 
-int VirtualMouse::openHandles() const
+int VirtualMouse::OpenHandles() const
 {
     const std::lock_guard lock(state_->mutex);
     return static_cast<int>(state_->handles.size());

@@ -43,8 +43,8 @@ public:
     // --- HidTransport
     std::vector<HidInterfaceInfo> enumerate() override;
     HidOpenResult open(const std::string& path) override;
-    void watch(HidPresenceSink& sink) override;
-    void stopWatching() override;
+    void Watch(HidPresenceSink& sink) override;
+    void StopWatching() override;
 
     // --- plugging: each identity comes back under new paths, as device nodes do
     void plug(DeviceIdentity identity);
@@ -56,29 +56,29 @@ public:
 
     // --- what else the system lists
     // Interfaces of other devices, listed before the mouse's own; they open but answer nothing.
-    void setOtherInterfaces(std::vector<HidInterfaceInfo> interfaces);
+    void SetOtherInterfaces(std::vector<HidInterfaceInfo> interfaces);
     // The input interfaces also claim 33-byte feature reports.
-    void setInputInterfaceHasFeatureReport(bool both);
+    void SetInputInterfaceHasFeatureReport(bool both);
 
     // --- what the status reply says
     void setTag(std::string tag);
-    void setSensorId(std::uint8_t id);
-    void setBattery(std::uint8_t percent);
-    void setChargeByte(std::uint8_t charge);
+    void SetSensorId(std::uint8_t id);
+    void SetBattery(std::uint8_t percent);
+    void SetChargeByte(std::uint8_t charge);
     void setLinked(bool linked);
 
     // --- faults on demand
     // The next `count` replies to a status query carry no data (byte 6 = 0).
-    void answerEmptyStatus(int count);
+    void AnswerEmptyStatus(int count);
     // While silent, every reply to a status query carries no data, as from a mouse that has stopped
     // answering.
-    void setSilent(bool silent);
+    void SetSilent(bool silent);
     void failSends(int count);
-    void failGets(int count);
+    void FailGets(int count);
     // Opening any of the mouse's interfaces fails for lack of permission.
-    void setAccessDenied(bool denied);
+    void SetAccessDenied(bool denied);
     // Runs after each frame is recorded (outside the mouse's lock): a test may unplug here.
-    void setFrameHook(std::function<void(const ReceivedFrame&)> hook);
+    void SetFrameHook(std::function<void(const ReceivedFrame&)> hook);
 
     // --- the mouse's own buttons: the notification goes out on the cable when it is plugged in,
     // else through the receiver while linked
@@ -86,9 +86,9 @@ public:
     void pressPollingButton();
     // Reads of the identity's open input interfaces fail from now on, as after an I/O error; the
     // interfaces stay listed and open afresh.
-    void breakInputReads(DeviceIdentity identity);
+    void BreakInputReads(DeviceIdentity identity);
     // Any input report, to every open input interface of the identity.
-    void sendInputReport(DeviceIdentity identity, std::span<const std::uint8_t> report);
+    void SendInputReport(DeviceIdentity identity, std::span<const std::uint8_t> report);
 
     // --- what it holds before the program starts
     // The mouse holds what this well-formed frame sets, as if it had been sent in an earlier run:
@@ -97,13 +97,13 @@ public:
 
     // --- what it received
     [[nodiscard]] std::vector<ReceivedFrame> frames() const;
-    void clearFrames();
+    void ClearFrames();
     [[nodiscard]] std::optional<std::vector<std::uint8_t>> setting(std::uint8_t code) const;
     [[nodiscard]] std::optional<std::array<std::uint8_t, 3>> button(int deviceIndex) const;
     [[nodiscard]] std::vector<std::uint8_t> macroSlot(int slot) const;
     [[nodiscard]] int factoryResets() const;
     // Handles opened and not yet closed.
-    [[nodiscard]] int openHandles() const;
+    [[nodiscard]] int OpenHandles() const;
 
 private:
     struct State;

@@ -50,7 +50,7 @@ void CActionKeyModifyDlg::OnHookKey(int virtualKey, LParam)
     }
 }
 
-bool CActionKeyModifyDlg::preTranslateKeyDown(int virtualKey)
+bool CActionKeyModifyDlg::PreTranslateKeyDown(int virtualKey)
 {
     return virtualKey == VirtualKey::Return || virtualKey == VirtualKey::Escape;
 }
@@ -68,10 +68,10 @@ void CActionKeyModifyDlg::OnCancel()
     CMacroFieldDlg::OnCancel();
 }
 
-void CActionKeyModifyDlg::onDestroy()
+void CActionKeyModifyDlg::OnDestroy()
 {
     StopCapture();
-    CMacroFieldDlg::onDestroy();
+    CMacroFieldDlg::OnDestroy();
 }
 
 void CActionKeyModifyDlg::StopCapture()

@@ -20,9 +20,9 @@ public:
 
     bool OnInitDialog() override;
     // Enter and Escape are keys to choose here, not commands.
-    bool preTranslateKeyDown(int virtualKey) override;
+    bool PreTranslateKeyDown(int virtualKey) override;
     void OnCancel() override;
-    void onDestroy() override;
+    void OnDestroy() override;
 
     std::uint8_t CurrentKey() const { return currentKey_; }
 

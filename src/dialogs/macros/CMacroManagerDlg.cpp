@@ -194,11 +194,11 @@ void CMacroManagerDlg::CreateRepeatCountField()
 {
     repeatCount_ = CreateEditField(ScaledRect(kRepeatCount));
     repeatCount_->setFont(EditFieldFont(Texts().Font()));
-    repeatCount_->setCentred(true);
-    repeatCount_->setColors(kRepeatCountTextColor, kRepeatCountBackground);
-    repeatCount_->setOnEdited([this] { OnRepeatCountEdited(); });
+    repeatCount_->SetCentred(true);
+    repeatCount_->SetColors(kRepeatCountTextColor, kRepeatCountBackground);
+    repeatCount_->SetOnEdited([this] { OnRepeatCountEdited(); });
     // The notice opens after the key, from the queue, not inside the field's key handling.
-    repeatCount_->setCharacterHandler([this](char16_t c) {
+    repeatCount_->SetCharacterHandler([this](char16_t c) {
         if ((c < u'0' || c > u'9') && current_ != nullptr && current_->MacroKeyLoopType == kCountedLoopType)
             host().post(Window(), DialogMessage::DigitsOnlyWarning, 0, 0);
     });
@@ -213,7 +213,7 @@ void CMacroManagerDlg::DrawWindow(Canvas& canvas, const Rect& client)
     DrawControls(canvas, client);
 }
 
-void CMacroManagerDlg::Repaint() { host().invalidateAll(Window()); }
+void CMacroManagerDlg::Repaint() { host().InvalidateAll(Window()); }
 
 MessageResult CMacroManagerDlg::onMessage(std::uint32_t message, WParam wParam, LParam lParam)
 {
@@ -350,20 +350,20 @@ void CMacroManagerDlg::OnScroll(unsigned bar, WParam part, LParam event)
         Repaint();
 }
 
-void CMacroManagerDlg::onMouseWheel(int notches, Point p)
+void CMacroManagerDlg::OnMouseWheel(int notches, Point p)
 {
     if (tree_.ScrollByWheel(notches, p)
         || (actions_->GetRect().contains(p) && ScrollListBy(*actions_, *actionBar_, -notches)))
         Repaint();
 }
 
-bool CMacroManagerDlg::preTranslateKeyDown(int virtualKey)
+bool CMacroManagerDlg::PreTranslateKeyDown(int virtualKey)
 {
     // While recording, keys are only for the capture.
     if (recording_)
         return true;
     return virtualKey == VirtualKey::Return || virtualKey == VirtualKey::Escape
-        || CNoticeDlg::preTranslateKeyDown(virtualKey);
+        || CNoticeDlg::PreTranslateKeyDown(virtualKey);
 }
 
 void CMacroManagerDlg::RefreshCurrentMacro()
@@ -466,7 +466,7 @@ void CMacroManagerDlg::Finish()
         recording_ = false;
     }
     SelectedMacroLocation() = MacroItemLocation{};
-    librarySaved_ = saveMacroLibraryFile(configFolder_);
+    librarySaved_ = SaveMacroLibraryFile(configFolder_);
 }
 
 void CMacroManagerDlg::CloseWindow()
@@ -488,13 +488,13 @@ void CMacroManagerDlg::CancelChanges()
     CloseWindow();
 }
 
-void CMacroManagerDlg::onClose() { CloseWindow(); }
+void CMacroManagerDlg::OnClose() { CloseWindow(); }
 
-void CMacroManagerDlg::onDestroy()
+void CMacroManagerDlg::OnDestroy()
 {
     // Also when the program quits with the manager open: what the user did is kept.
     Finish();
-    CNoticeDlg::onDestroy();
+    CNoticeDlg::OnDestroy();
 }
 
 // --- Library items
@@ -505,9 +505,9 @@ void CMacroManagerDlg::OpenListMenu(Point clientPoint)
     const int selection = item == nullptr  ? MacroListSelection::Nothing
                           : item->isFolder ? MacroListSelection::Folder
                                            : MacroListSelection::Macro;
-    const Point at = host().clientToScreen(Window(), clientPoint);
+    const Point at = host().ClientToScreen(Window(), clientPoint);
     CWndPopup::Open(std::make_unique<CMacroListPopup>(*this, MenuSkins(), selection), kMacroListMenuSlot,
-                    Rect::fromXywh(at.x, at.y, 1, 1), MacroMessage::ListCommandChosen, ControlId::TreeList);
+                    Rect::FromXywh(at.x, at.y, 1, 1), MacroMessage::ListCommandChosen, ControlId::TreeList);
 }
 
 void CMacroManagerDlg::RunListCommand(int code)
@@ -565,7 +565,7 @@ void CMacroManagerDlg::NewItem(bool folder)
     if (added == AddResult::Added) {
         if (MacroItem* selected = library.itemAt(parent); selected != nullptr && selected->isFolder)
             selected->isOpen = true;
-        tree_.List().selectedRow = library.rowOfLocation(SelectedMacroLocation());
+        tree_.List().selectedRow = library.RowOfLocation(SelectedMacroLocation());
     }
     RefreshCurrentMacro();
     Repaint();
@@ -623,7 +623,7 @@ void CMacroManagerDlg::DeleteItem()
 
 void CMacroManagerDlg::ShowImported()
 {
-    tree_.List().selectedRow = TheMacroLibrary().rowOfLocation(SelectedMacroLocation());
+    tree_.List().selectedRow = TheMacroLibrary().RowOfLocation(SelectedMacroLocation());
     RefreshCurrentMacro();
     Repaint();
 }
@@ -636,9 +636,9 @@ void CMacroManagerDlg::OpenInsertMenu()
     insertMenu_->SetOpen(true);
     InvalidateRect(insertMenu_->GetRect());
     const Rect opener = insertMenu_->GetRect();
-    const Point below = host().clientToScreen(Window(), {opener.left, opener.bottom});
+    const Point below = host().ClientToScreen(Window(), {opener.left, opener.bottom});
     CWndPopup::Open(std::make_unique<CComboActionInsertPopup>(*this, MenuSkins()), kInsertMenuSlot,
-                    Rect::fromXywh(below.x, below.y, 1, 1), MacroMessage::InsertChosen, MacroControlId::InsertMenu);
+                    Rect::FromXywh(below.x, below.y, 1, 1), MacroMessage::InsertChosen, MacroControlId::InsertMenu);
 }
 
 void CMacroManagerDlg::ReleaseInsertMenu()
@@ -706,7 +706,7 @@ void CMacroManagerDlg::InsertDelay(std::size_t at)
     if (at > 0 && IsDelayAction(current_->action(at - 1))) {
         MacroAction delay = current_->action(at - 1);
         if (EditInDialog(delay))
-            (void)current_->setAction(at - 1, delay);
+            (void)current_->SetAction(at - 1, delay);
         return;
     }
     if (!HasRoomFor(*current_, 1, 0)) {
@@ -754,7 +754,7 @@ void CMacroManagerDlg::EditAction()
         return;
     if (EditInDialog(action) && current_ != nullptr) {
         if (IsDelayAction(action))
-            (void)current_->setAction(std::size_t(selected), action);
+            (void)current_->SetAction(std::size_t(selected), action);
         else // the key's release (or press) changes with it: the mouse never keeps a key held
             (void)ChangeKey(*current_, std::size_t(selected), action.bytes[0]);
     }
@@ -806,7 +806,7 @@ void CMacroManagerDlg::StopRecording()
     record_->SetChecked(false);
     SetControlsActive(true);
     // A failure here is reported when the window closes, which writes the file again.
-    (void)saveMacroLibraryFile(configFolder_);
+    (void)SaveMacroLibraryFile(configFolder_);
     Repaint();
 }
 

@@ -47,10 +47,10 @@ public:
 
     void DrawWindow(Canvas& canvas, const Rect& client) override;
     MessageResult onMessage(std::uint32_t message, WParam wParam, LParam lParam) override;
-    bool preTranslateKeyDown(int virtualKey) override;
-    void onMouseWheel(int notches, Point p) override;
-    void onClose() override;
-    void onDestroy() override;
+    bool PreTranslateKeyDown(int virtualKey) override;
+    void OnMouseWheel(int notches, Point p) override;
+    void OnClose() override;
+    void OnDestroy() override;
 
 protected:
     void CreateControls(const Rect& client) override;

@@ -48,7 +48,7 @@ MessageResult CMacroSelectDlg::onMessage(std::uint32_t message, WParam wParam, L
         return 0;
     case MacroControlId::TreeScrollBar:
         if (tree_.ScrollByBar(lParam, wParam))
-            host().invalidateAll(Window());
+            host().InvalidateAll(Window());
         return 0;
     default:
         return CNoticeDlg::onMessage(message, wParam, lParam);
@@ -58,7 +58,7 @@ MessageResult CMacroSelectDlg::onMessage(std::uint32_t message, WParam wParam, L
 void CMacroSelectDlg::KeepSelectionVisible()
 {
     tree_.KeepSelectionVisible();
-    host().invalidateAll(Window());
+    host().InvalidateAll(Window());
 }
 
 void CMacroSelectDlg::Confirm()
@@ -72,16 +72,16 @@ void CMacroSelectDlg::Confirm()
     OnOK();
 }
 
-bool CMacroSelectDlg::preTranslateKeyDown(int virtualKey)
+bool CMacroSelectDlg::PreTranslateKeyDown(int virtualKey)
 {
     return virtualKey == VirtualKey::Return || virtualKey == VirtualKey::Escape
-        || CNoticeDlg::preTranslateKeyDown(virtualKey);
+        || CNoticeDlg::PreTranslateKeyDown(virtualKey);
 }
 
-void CMacroSelectDlg::onMouseWheel(int notches, Point p)
+void CMacroSelectDlg::OnMouseWheel(int notches, Point p)
 {
     if (tree_.ScrollByWheel(notches, p))
-        host().invalidateAll(Window());
+        host().InvalidateAll(Window());
 }
 
 } // namespace tarvik

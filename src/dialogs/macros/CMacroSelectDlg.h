@@ -19,8 +19,8 @@ public:
     void DrawWindow(Canvas& canvas, const Rect& client) override;
     MessageResult onMessage(std::uint32_t message, WParam wParam, LParam lParam) override;
     // Enter and Escape close nothing here.
-    bool preTranslateKeyDown(int virtualKey) override;
-    void onMouseWheel(int notches, Point p) override;
+    bool PreTranslateKeyDown(int virtualKey) override;
+    void OnMouseWheel(int notches, Point p) override;
 
 protected:
     void CreateControls(const Rect& client) override;

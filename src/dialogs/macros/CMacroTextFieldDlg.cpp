@@ -23,11 +23,11 @@ void CMacroTextFieldDlg::CreateValueField()
     // A native field: "Tahoma", centred, black on white, the caret after the text, focused.
     field_ = CreateEditField(ValueFieldRect());
     field_->setFont(EditFieldFont(Texts().Font()));
-    field_->setCentred(true);
+    field_->SetCentred(true);
     field_->setMaxLength(maxLength_);
     if (content_ == Content::Digits) {
         // The notice opens after the key, from the queue, not inside the field's key handling.
-        field_->setCharacterHandler([this](char16_t c) {
+        field_->SetCharacterHandler([this](char16_t c) {
             if (c < u'0' || c > u'9')
                 host().post(Window(), DialogMessage::DigitsOnlyWarning, 0, 0);
         });
@@ -47,13 +47,13 @@ MessageResult CMacroTextFieldDlg::onMessage(std::uint32_t message, WParam wParam
     return CMacroFieldDlg::onMessage(message, wParam, lParam);
 }
 
-bool CMacroTextFieldDlg::preTranslateKeyDown(int virtualKey)
+bool CMacroTextFieldDlg::PreTranslateKeyDown(int virtualKey)
 {
     if (virtualKey == VirtualKey::Return) {
         Confirm();
         return true;
     }
-    return virtualKey == VirtualKey::Escape || CMacroFieldDlg::preTranslateKeyDown(virtualKey);
+    return virtualKey == VirtualKey::Escape || CMacroFieldDlg::PreTranslateKeyDown(virtualKey);
 }
 
 } // namespace tarvik

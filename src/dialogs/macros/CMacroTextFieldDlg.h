@@ -13,7 +13,7 @@ namespace tarvik {
 // answers every other character typed with a notice; the character still goes in.
 class CMacroTextFieldDlg : public CMacroFieldDlg {
 public:
-    bool preTranslateKeyDown(int virtualKey) override;
+    bool PreTranslateKeyDown(int virtualKey) override;
     MessageResult onMessage(std::uint32_t message, WParam wParam, LParam lParam) override;
     // The field's text as typed; empty before the window exists.
     std::u16string FieldText() const;

@@ -99,7 +99,7 @@ void SetKey(MacroKey& macro, std::size_t index, std::uint8_t code)
 {
     MacroAction action = macro.action(index);
     action.bytes[0] = code;
-    (void)macro.setAction(index, action);
+    (void)macro.SetAction(index, action);
 }
 
 } // namespace

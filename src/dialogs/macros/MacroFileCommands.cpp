@@ -49,7 +49,7 @@ void MacroFileCommands::ExportMacro()
     const MacroItem* item = TheMacroLibrary().itemAt(SelectedMacroLocation());
     if (item == nullptr || item->isFolder)
         return;
-    const auto path = owner_.platform().fileDialogs().saveFile(
+    const auto path = owner_.platform().fileDialogs().SaveFile(
         owner_.Window(), RequestFor(owner_, MacroText::ExportMacroTitle, kSingleMacroFile,
                                     ProposedFileName(item->name, kSingleMacroFile.extension)));
     if (!path || ownerClosed_())
@@ -63,7 +63,7 @@ void MacroFileCommands::ExportAll()
     const MacroItem* item = TheMacroLibrary().itemAt(SelectedMacroLocation());
     const std::u16string name =
         ProposedFileName(item != nullptr ? item->name : kAllMacrosName, kMacroSetFile.extension);
-    const auto path = owner_.platform().fileDialogs().saveFile(
+    const auto path = owner_.platform().fileDialogs().SaveFile(
         owner_.Window(), RequestFor(owner_, MacroText::ExportAllTitle, kMacroSetFile, name));
     if (!path || ownerClosed_())
         return;

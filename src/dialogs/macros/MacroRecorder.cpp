@@ -26,7 +26,7 @@ std::uint32_t Elapsed(LParam from, LParam to)
 
 void MacroRecorder::Start(MacroKey& macro)
 {
-    macro.setMacroActionNum(0);
+    macro.SetMacroActionNum(0);
     macro.MacroCommandActionNum = 0;
     lastKey_ = 0;
     lastEvent_ = 0;

@@ -45,7 +45,7 @@ void MacroTreePanel::Create()
                                      dialog_, MacroControlId::TreeScrollBar,
                                      ScaledRect(panel_.right, panel_.top, panel_.right + kBarWidth, panel_.bottom)));
     bar_->LoadArrows();
-    TheMacroLibrary().closeAllFolders();
+    TheMacroLibrary().CloseAllFolders();
     SelectedMacroLocation() = MacroItemLocation{};
     SyncScrollBar(*list_, *bar_);
 }

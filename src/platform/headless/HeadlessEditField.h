@@ -41,18 +41,18 @@ public:
     void setMaxLength(int length) override { maxLength_ = length; }
     void setFont(const FontSpec& font) override { font_ = font; }
     void setRect(const Rect& r) override { rect_ = r; }
-    void setCentred(bool centred) override { centred_ = centred; }
+    void SetCentred(bool centred) override { centred_ = centred; }
     void setFocus() override { focused_ = true; }
     void clearFocus() override { focused_ = false; }
     bool hasFocus() const override { return focused_; }
     void selectAll() override {}
-    void setColors(ColorRef text, ColorRef background) override
+    void SetColors(ColorRef text, ColorRef background) override
     {
         textColor_ = text;
         backgroundColor_ = background;
     }
-    void setCharacterHandler(CharacterHandler handler) override { onCharacter_ = std::move(handler); }
-    void setOnEdited(std::function<void()> onEdited) override { onEdited_ = std::move(onEdited); }
+    void SetCharacterHandler(CharacterHandler handler) override { onCharacter_ = std::move(handler); }
+    void SetOnEdited(std::function<void()> onEdited) override { onEdited_ = std::move(onEdited); }
 
     // Types the text at the end of the field, one character after the other.
     void type(std::u16string_view text);
@@ -63,7 +63,7 @@ public:
 
     const FontSpec& font() const { return font_; }
     const Rect& rect() const { return rect_; }
-    bool centred() const { return centred_; }
+    bool Centred() const { return centred_; }
     bool focused() const { return focused_; }
     int maxLength() const { return maxLength_; }
     ColorRef textColor() const { return textColor_; }

@@ -17,7 +17,7 @@ std::optional<std::filesystem::path> HeadlessFileDialogs::openFile(WindowId, con
     return next(request);
 }
 
-std::optional<std::filesystem::path> HeadlessFileDialogs::saveFile(WindowId, const FileDialogRequest& request)
+std::optional<std::filesystem::path> HeadlessFileDialogs::SaveFile(WindowId, const FileDialogRequest& request)
 {
     return next(request);
 }

@@ -12,7 +12,7 @@ namespace tarvik {
 class HeadlessFileDialogs final : public FileDialogs {
 public:
     std::optional<std::filesystem::path> openFile(WindowId owner, const FileDialogRequest& request) override;
-    std::optional<std::filesystem::path> saveFile(WindowId owner, const FileDialogRequest& request) override;
+    std::optional<std::filesystem::path> SaveFile(WindowId owner, const FileDialogRequest& request) override;
 
     void answer(std::optional<std::filesystem::path> choice) { answers_.push_back(std::move(choice)); }
     const std::vector<FileDialogRequest>& requests() const { return requests_; }

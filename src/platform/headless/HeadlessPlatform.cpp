@@ -9,7 +9,7 @@ HeadlessPlatform::HeadlessPlatform(HeadlessInstanceRegistry& registry, std::file
     : singleInstance_(registry, host_), paths_(std::move(applicationFolder), std::move(userDataBase))
 {
     // Text is measured and drawn with the faces the desktop program uses.
-    registerFallbackFonts();
+    RegisterFallbackFonts();
 }
 
 std::unique_ptr<EditField> HeadlessPlatform::createEditField(WindowId window, const Rect& clientRect)

@@ -18,11 +18,11 @@ public:
         : applicationFolder_(std::move(applicationFolder)), userDataBase_(std::move(userDataBase))
     {
     }
-    std::filesystem::path applicationFolder() const override { return applicationFolder_; }
-    std::filesystem::path userDataBase() const override { return userDataBase_; }
+    std::filesystem::path ApplicationFolder() const override { return applicationFolder_; }
+    std::filesystem::path UserDataBase() const override { return userDataBase_; }
     // None unless a test gives some: the system has no device rules.
-    std::vector<std::filesystem::path> deviceRuleFolders() const override { return deviceRuleFolders_; }
-    void setDeviceRuleFolders(std::vector<std::filesystem::path> folders) { deviceRuleFolders_ = std::move(folders); }
+    std::vector<std::filesystem::path> DeviceRuleFolders() const override { return deviceRuleFolders_; }
+    void SetDeviceRuleFolders(std::vector<std::filesystem::path> folders) { deviceRuleFolders_ = std::move(folders); }
 
 private:
     std::filesystem::path applicationFolder_;
@@ -35,8 +35,8 @@ class NoHidDevices final : public HidTransport {
 public:
     std::vector<HidInterfaceInfo> enumerate() override { return {}; }
     HidOpenResult open(const std::string&) override { return {nullptr, HidOpenError::NotFound}; }
-    void watch(HidPresenceSink&) override {}
-    void stopWatching() override {}
+    void Watch(HidPresenceSink&) override {}
+    void StopWatching() override {}
 };
 
 // The test backend: headless windows, real raster drawing (needs a QGuiApplication, e.g. offscreen),
@@ -55,13 +55,13 @@ public:
     HidTransport& hid() override { return *hid_; }
     HeadlessKeyboardHook& keyboardHook() override { return keyboardHook_; }
     // The test's devices (a virtual mouse); without, the system has no HID device.
-    void setHidTransport(HidTransport& transport) { hid_ = &transport; }
+    void SetHidTransport(HidTransport& transport) { hid_ = &transport; }
     std::unique_ptr<EditField> createEditField(WindowId window, const Rect& clientRect) override;
     void setUiScale(float scale) override { uiScale_ = scale; }
     // The scale the program said it draws at; 1 until it said.
     float uiScale() const { return uiScale_; }
     // The edit fields that exist on the window, oldest first.
-    std::vector<HeadlessEditField*> editFields(WindowId window) const { return editFields_.on(window); }
+    std::vector<HeadlessEditField*> EditFields(WindowId window) const { return editFields_.on(window); }
 
 private:
     HeadlessWindowHost host_;

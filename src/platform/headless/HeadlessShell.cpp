@@ -8,13 +8,13 @@ bool HeadlessShell::openUrl(const std::u16string& url)
     return true;
 }
 
-bool HeadlessShell::openMouseSettings()
+bool HeadlessShell::OpenMouseSettings()
 {
     ++mouseSettings_;
     return mouseSettingsProgram_;
 }
 
-bool HeadlessShell::showNotification(const std::u16string& summary, const std::u16string& body, int timeoutMs)
+bool HeadlessShell::ShowNotification(const std::u16string& summary, const std::u16string& body, int timeoutMs)
 {
     if (!notificationService_)
         return false;

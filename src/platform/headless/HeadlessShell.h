@@ -17,19 +17,19 @@ struct HeadlessNotification {
 class HeadlessShell final : public Shell {
 public:
     bool openUrl(const std::u16string& url) override;
-    bool openMouseSettings() override;
+    bool OpenMouseSettings() override;
     // Recorded; the last one replaced the one before, as on a desktop.
-    bool showNotification(const std::u16string& summary, const std::u16string& body, int timeoutMs) override;
-    void copyToClipboard(const std::u16string& text) override { clipboard_ = text; }
+    bool ShowNotification(const std::u16string& summary, const std::u16string& body, int timeoutMs) override;
+    void CopyToClipboard(const std::u16string& text) override { clipboard_ = text; }
 
-    const std::vector<std::u16string>& openedUrls() const { return urls_; }
-    int mouseSettingsOpened() const { return mouseSettings_; }
+    const std::vector<std::u16string>& OpenedUrls() const { return urls_; }
+    int MouseSettingsOpened() const { return mouseSettings_; }
     const std::u16string& clipboard() const { return clipboard_; }
     const std::vector<HeadlessNotification>& notifications() const { return notifications_; }
     // Without a notification service, showNotification fails.
-    void setNotificationService(bool present) { notificationService_ = present; }
+    void SetNotificationService(bool present) { notificationService_ = present; }
     // Without a mouse settings program, openMouseSettings fails (the attempt still counts).
-    void setMouseSettingsProgram(bool present) { mouseSettingsProgram_ = present; }
+    void SetMouseSettingsProgram(bool present) { mouseSettingsProgram_ = present; }
 
 private:
     std::vector<std::u16string> urls_;

@@ -26,7 +26,7 @@ void HeadlessSingleInstance::listen(WindowId window, std::uint32_t activationMes
     registry_.onRequest = std::move(onRequest);
 }
 
-bool HeadlessSingleInstance::activateRunning()
+bool HeadlessSingleInstance::ActivateRunning()
 {
     if (!registry_.listenerHost || !registry_.listenerHost->isWindow(registry_.listenerWindow))
         return false;
@@ -34,7 +34,7 @@ bool HeadlessSingleInstance::activateRunning()
     return true;
 }
 
-std::optional<std::string> HeadlessSingleInstance::sendRequest(const std::string& request)
+std::optional<std::string> HeadlessSingleInstance::SendRequest(const std::string& request)
 {
     if (!registry_.listenerHost || !registry_.listenerHost->isWindow(registry_.listenerWindow) || !registry_.onRequest)
         return std::nullopt;

@@ -21,10 +21,10 @@ public:
     ~HeadlessSingleInstance() override;
     bool claim() override;
     void listen(WindowId window, std::uint32_t activationMessage, InstanceRequestHandler onRequest) override;
-    bool activateRunning() override;
+    bool ActivateRunning() override;
     // What a later copy's request gets from the listening copy; nothing when none listens or it
     // refused the request.
-    std::optional<std::string> sendRequest(const std::string& request);
+    std::optional<std::string> SendRequest(const std::string& request);
 
 private:
     HeadlessInstanceRegistry& registry_;

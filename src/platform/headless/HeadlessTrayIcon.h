@@ -17,21 +17,21 @@ public:
     bool add(WindowId window, int iconId, std::uint32_t callbackMessage, int iconResource,
              const std::u16string& tooltip, const TrayMenu& menu) override;
     void remove() override { added_ = false; }
-    bool isAdded() const override { return added_; }
-    void setTooltip(const std::u16string& tooltip) override { tooltip_ = tooltip; }
+    bool IsAdded() const override { return added_; }
+    void SetTooltip(const std::u16string& tooltip) override { tooltip_ = tooltip; }
 
     const std::u16string& tooltip() const { return tooltip_; }
     // What a StatusNotifierItem host reports for any left click.
     void click();
     void doubleClick();
     // A desktop without a notification area.
-    void setAvailable(bool available) { available_ = available; }
+    void SetAvailable(bool available) { available_ = available; }
     // Shows the menu; the next scripted answer, when the menu has a row of that command, is chosen
     // (its message is posted to the window).
     void rightClick();
-    void answerMenu(int command) { menuAnswers_.push_back(command); }
+    void AnswerMenu(int command) { menuAnswers_.push_back(command); }
     // The rows the last right click showed.
-    const std::optional<std::vector<MenuItem>>& lastMenu() const { return lastMenu_; }
+    const std::optional<std::vector<MenuItem>>& LastMenu() const { return lastMenu_; }
 
 private:
     void deliver(LParam event);

@@ -45,7 +45,7 @@ WindowId HeadlessWindowHost::createWindow(WindowHandler& handler, const WindowOp
     return id;
 }
 
-std::vector<WindowId> HeadlessWindowHost::ownedBy(WindowId owner) const
+std::vector<WindowId> HeadlessWindowHost::OwnedBy(WindowId owner) const
 {
     std::vector<WindowId> owned;
     for (const auto& [id, w] : windows_)
@@ -58,15 +58,15 @@ void HeadlessWindowHost::destroyWindow(WindowId window)
 {
     if (!find(window))
         return;
-    for (const WindowId owned : ownedBy(window))
+    for (const WindowId owned : OwnedBy(window))
         destroyWindow(owned);
     // An owned window's teardown may have taken its owner with it.
     Window* w = find(window);
     if (!w)
         return;
-    w->handler->onDestroy();
+    w->handler->OnDestroy();
     std::erase_if(timers_, [window](const auto& entry) { return entry.first.first == window; });
-    endRunsOf(window, 0);
+    EndRunsOf(window, 0);
     if (capture_ == window)
         capture_ = kNoWindow;
     if (foreground_ == window)
@@ -87,7 +87,7 @@ void HeadlessWindowHost::HandlerDeleted(const WindowHandler& handler)
 
 bool HeadlessWindowHost::isWindow(WindowId window) const { return find(window) != nullptr; }
 
-void HeadlessWindowHost::setShowState(WindowId window, bool visible, bool minimised)
+void HeadlessWindowHost::SetShowState(WindowId window, bool visible, bool minimised)
 {
     Window* w = find(window);
     if (!w)
@@ -96,13 +96,13 @@ void HeadlessWindowHost::setShowState(WindowId window, bool visible, bool minimi
     w->state.visible = visible;
     w->state.minimised = minimised;
     if (changed && visible)
-        w->handler->onShown();
+        w->handler->OnShown();
 }
 
 void HeadlessWindowHost::show(WindowId window)
 {
     if (const Window* w = find(window))
-        setShowState(window, true, w->state.minimised);
+        SetShowState(window, true, w->state.minimised);
 }
 
 void HeadlessWindowHost::hide(WindowId window)
@@ -111,22 +111,22 @@ void HeadlessWindowHost::hide(WindowId window)
         w->state.visible = false;
 }
 
-void HeadlessWindowHost::minimise(WindowId window) { setShowState(window, true, true); }
+void HeadlessWindowHost::Minimise(WindowId window) { SetShowState(window, true, true); }
 
-void HeadlessWindowHost::restore(WindowId window) { setShowState(window, true, false); }
+void HeadlessWindowHost::restore(WindowId window) { SetShowState(window, true, false); }
 
-void HeadlessWindowHost::bringToForeground(WindowId window)
+void HeadlessWindowHost::BringToForeground(WindowId window)
 {
     if (!find(window) || foreground_ == window)
         return;
     const WindowId previous = foreground_;
     foreground_ = window;
     if (Window* old = find(previous))
-        old->handler->onActivate(false);
-    find(window)->handler->onActivate(true);
+        old->handler->OnActivate(false);
+    find(window)->handler->OnActivate(true);
 }
 
-void HeadlessWindowHost::setTopmost(WindowId window, bool topmost)
+void HeadlessWindowHost::SetTopmost(WindowId window, bool topmost)
 {
     if (Window* w = find(window))
         w->state.topmost = topmost;
@@ -144,7 +144,7 @@ void HeadlessWindowHost::setIcon(WindowId window, int iconResource)
         w->state.iconResource = iconResource;
 }
 
-void HeadlessWindowHost::setWindowRect(WindowId window, const Rect& screenRect)
+void HeadlessWindowHost::SetWindowRect(WindowId window, const Rect& screenRect)
 {
     if (Window* w = find(window))
         w->state.rect = screenRect;
@@ -160,13 +160,13 @@ WindowState HeadlessWindowHost::windowState(WindowId window) const
     return state;
 }
 
-Rect HeadlessWindowHost::clientRect(WindowId window) const
+Rect HeadlessWindowHost::ClientRect(WindowId window) const
 {
     const Window* w = find(window);
     return w ? Rect{0, 0, w->state.rect.width(), w->state.rect.height()} : Rect{};
 }
 
-Point HeadlessWindowHost::clientToScreen(WindowId window, Point p) const
+Point HeadlessWindowHost::ClientToScreen(WindowId window, Point p) const
 {
     const Window* w = find(window);
     return w ? Point{p.x + w->state.rect.left, p.y + w->state.rect.top} : p;
@@ -197,11 +197,11 @@ void HeadlessWindowHost::PostTask(WindowId window, std::function<void()> task)
     enqueue({PostKind::Task, window, 0, 0, 0, std::move(task)});
 }
 
-void HeadlessWindowHost::postClose(WindowId window) { enqueue({PostKind::Close, window, 0, 0, 0, {}}); }
+void HeadlessWindowHost::PostClose(WindowId window) { enqueue({PostKind::Close, window, 0, 0, 0, {}}); }
 
-void HeadlessWindowHost::postQuit(int) { enqueue({PostKind::Quit, kNoWindow, 0, 0, 0, {}}); }
+void HeadlessWindowHost::PostQuit(int) { enqueue({PostKind::Quit, kNoWindow, 0, 0, 0, {}}); }
 
-bool HeadlessWindowHost::handleOnePosted()
+bool HeadlessWindowHost::HandleOnePosted()
 {
     Posted item;
     {
@@ -219,7 +219,7 @@ bool HeadlessWindowHost::handleOnePosted()
         }
     } else if (Window* w = find(item.window)) {
         if (item.kind == PostKind::Close)
-            w->handler->onClose();
+            w->handler->OnClose();
         else if (item.kind == PostKind::Task)
             item.task();
         else
@@ -228,7 +228,7 @@ bool HeadlessWindowHost::handleOnePosted()
     return true;
 }
 
-bool HeadlessWindowHost::waitForPosted(int timeoutMs)
+bool HeadlessWindowHost::WaitForPosted(int timeoutMs)
 {
     std::unique_lock lock(postMutex_);
     return posted_.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return !queue_.empty(); });
@@ -244,12 +244,12 @@ void HeadlessWindowHost::startTimer(WindowId window, int timerId, int periodMs)
 
 void HeadlessWindowHost::killTimer(WindowId window, int timerId) { timers_.erase({window, timerId}); }
 
-bool HeadlessWindowHost::timerRunning(WindowId window, int timerId) const
+bool HeadlessWindowHost::TimerRunning(WindowId window, int timerId) const
 {
     return timers_.contains({window, timerId});
 }
 
-std::vector<int> HeadlessWindowHost::runningTimers(WindowId window) const
+std::vector<int> HeadlessWindowHost::RunningTimers(WindowId window) const
 {
     std::vector<int> ids;
     for (const auto& [key, timer] : timers_)
@@ -260,7 +260,7 @@ std::vector<int> HeadlessWindowHost::runningTimers(WindowId window) const
 
 void HeadlessWindowHost::sleep(int milliseconds) { now_ += std::max(0, milliseconds); }
 
-bool HeadlessWindowHost::fireNextTimerDueBy(std::int64_t limit)
+bool HeadlessWindowHost::FireNextTimerDueBy(std::int64_t limit)
 {
     auto next = timers_.end();
     for (auto it = timers_.begin(); it != timers_.end(); ++it) {
@@ -282,25 +282,25 @@ bool HeadlessWindowHost::fireNextTimerDueBy(std::int64_t limit)
     return true;
 }
 
-void HeadlessWindowHost::processPending()
+void HeadlessWindowHost::ProcessPending()
 {
-    while (handleOnePosted() || fireNextTimerDueBy(now_)) {
+    while (HandleOnePosted() || FireNextTimerDueBy(now_)) {
     }
 }
 
 void HeadlessWindowHost::advance(int milliseconds)
 {
     const std::int64_t target = now_ + std::max(0, milliseconds);
-    processPending();
-    while (fireNextTimerDueBy(target))
-        processPending();
+    ProcessPending();
+    while (FireNextTimerDueBy(target))
+        ProcessPending();
     now_ = std::max(now_, target);
-    processPending();
+    ProcessPending();
 }
 
-void HeadlessWindowHost::expectModal(ModalScript script) { modalScripts_.push_back(std::move(script)); }
+void HeadlessWindowHost::ExpectModal(ModalScript script) { modalScripts_.push_back(std::move(script)); }
 
-int HeadlessWindowHost::runModal(WindowId window)
+int HeadlessWindowHost::RunModal(WindowId window)
 {
     if (!find(window) || quit_)
         return -1;
@@ -328,12 +328,12 @@ int HeadlessWindowHost::runModal(WindowId window)
     return run.result;
 }
 
-int HeadlessWindowHost::activeModalRuns() const
+int HeadlessWindowHost::ActiveModalRuns() const
 {
     return int(std::count_if(modalStack_.begin(), modalStack_.end(), [](const ModalRun* run) { return !run->ended; }));
 }
 
-void HeadlessWindowHost::endRunsOf(WindowId window, int result)
+void HeadlessWindowHost::EndRunsOf(WindowId window, int result)
 {
     for (ModalRun* run : modalStack_) {
         if (run->window == window && !run->ended) {
@@ -343,17 +343,17 @@ void HeadlessWindowHost::endRunsOf(WindowId window, int result)
     }
 }
 
-void HeadlessWindowHost::endModal(WindowId window, int result)
+void HeadlessWindowHost::EndModal(WindowId window, int result)
 {
     const bool running = std::any_of(modalStack_.begin(), modalStack_.end(),
                                      [window](const ModalRun* run) { return run->window == window && !run->ended; });
     if (running)
-        endRunsOf(window, result);
+        EndRunsOf(window, result);
     else
         endedBeforeRun_.emplace_back(window, result);
 }
 
-bool HeadlessWindowHost::trackMouse(WindowId window, int)
+bool HeadlessWindowHost::TrackMouse(WindowId window, int)
 {
     Window* w = find(window);
     if (!w)
@@ -363,11 +363,11 @@ bool HeadlessWindowHost::trackMouse(WindowId window, int)
     return true;
 }
 
-void HeadlessWindowHost::beginWindowDrag(WindowId window, Point p)
+void HeadlessWindowHost::BeginWindowDrag(WindowId window, Point p)
 {
     if (Window* w = find(window)) {
         w->dragging = true;
-        w->dragStart = clientToScreen(window, p);
+        w->dragStart = ClientToScreen(window, p);
         w->dragStartRect = w->state.rect;
     }
 }
@@ -393,7 +393,7 @@ std::vector<WindowId> HeadlessWindowHost::windows() const
     return ids;
 }
 
-WindowHandler* HeadlessWindowHost::handlerOf(WindowId window) const
+WindowHandler* HeadlessWindowHost::HandlerOf(WindowId window) const
 {
     const Window* w = find(window);
     return w ? w->handler : nullptr;
@@ -404,7 +404,7 @@ void HeadlessWindowHost::mouseMove(WindowId window, Point p, unsigned flags)
     Window* w = find(window);
     if (!w)
         return;
-    cursor_ = clientToScreen(window, p);
+    cursor_ = ClientToScreen(window, p);
     if (w->dragging) {
         w->state.rect = w->dragStartRect.translated(cursor_.x - w->dragStart.x, cursor_.y - w->dragStart.y);
         return;
@@ -412,20 +412,20 @@ void HeadlessWindowHost::mouseMove(WindowId window, Point p, unsigned flags)
     w->handler->onMouseMove(flags, p);
 }
 
-void HeadlessWindowHost::mouseDown(WindowId window, Point p)
+void HeadlessWindowHost::MouseDown(WindowId window, Point p)
 {
     if (Window* w = find(window)) {
-        cursor_ = clientToScreen(window, p);
+        cursor_ = ClientToScreen(window, p);
         w->handler->onLButtonDown(MouseFlags::LeftButton, p);
     }
 }
 
-void HeadlessWindowHost::mouseUp(WindowId window, Point p)
+void HeadlessWindowHost::MouseUp(WindowId window, Point p)
 {
     Window* w = find(window);
     if (!w)
         return;
-    cursor_ = clientToScreen(window, p);
+    cursor_ = ClientToScreen(window, p);
     if (w->dragging) {
         w->dragging = false;
         return;
@@ -436,8 +436,8 @@ void HeadlessWindowHost::mouseUp(WindowId window, Point p)
 void HeadlessWindowHost::click(WindowId window, Point p)
 {
     mouseMove(window, p);
-    mouseDown(window, p);
-    mouseUp(window, p);
+    MouseDown(window, p);
+    MouseUp(window, p);
 }
 
 void HeadlessWindowHost::doubleClick(WindowId window, Point p)
@@ -445,7 +445,7 @@ void HeadlessWindowHost::doubleClick(WindowId window, Point p)
     click(window, p);
     if (Window* w = find(window))
         w->handler->onLButtonDblClk(MouseFlags::LeftButton, p);
-    mouseUp(window, p);
+    MouseUp(window, p);
 }
 
 void HeadlessWindowHost::rightClick(WindowId window, Point p)
@@ -459,44 +459,44 @@ void HeadlessWindowHost::wheel(WindowId window, Point p, int notches)
 {
     mouseMove(window, p);
     if (Window* w = find(window))
-        w->handler->onMouseWheel(notches, p);
+        w->handler->OnMouseWheel(notches, p);
 }
 
-void HeadlessWindowHost::mouseLeave(WindowId window)
+void HeadlessWindowHost::MouseLeave(WindowId window)
 {
     Window* w = find(window);
     if (!w || !w->trackingLeave)
         return;
     w->trackingLeave = false;
     w->trackingHover = false;
-    w->handler->onMouseLeave();
+    w->handler->OnMouseLeave();
 }
 
-void HeadlessWindowHost::mouseHover(WindowId window, Point p)
+void HeadlessWindowHost::MouseHover(WindowId window, Point p)
 {
     Window* w = find(window);
     if (!w || !w->trackingHover)
         return;
     w->trackingHover = false;
-    cursor_ = clientToScreen(window, p);
-    w->handler->onMouseHover(p);
+    cursor_ = ClientToScreen(window, p);
+    w->handler->OnMouseHover(p);
 }
 
-bool HeadlessWindowHost::keyDown(WindowId window, int virtualKey, bool shift)
+bool HeadlessWindowHost::KeyDown(WindowId window, int virtualKey, bool shift)
 {
     Window* w = find(window);
     shiftHeld_ = shift;
-    const bool consumed = w && w->handler->preTranslateKeyDown(virtualKey);
+    const bool consumed = w && w->handler->PreTranslateKeyDown(virtualKey);
     shiftHeld_ = false;
     return consumed;
 }
 
-void HeadlessWindowHost::accessibleChanged(WindowId window, int index, AccessibleChange change)
+void HeadlessWindowHost::AccessibleChanged(WindowId window, int index, AccessibleChange change)
 {
     accessibleEvents_.push_back({window, index, change});
 }
 
-std::vector<HeadlessWindowHost::AccessibleEvent> HeadlessWindowHost::takeAccessibleEvents()
+std::vector<HeadlessWindowHost::AccessibleEvent> HeadlessWindowHost::TakeAccessibleEvents()
 {
     return std::exchange(accessibleEvents_, {});
 }
@@ -506,9 +506,9 @@ QImage HeadlessWindowHost::snapshot(WindowId window)
     Window* w = find(window);
     if (!w)
         return {};
-    const Rect client = clientRect(window);
+    const Rect client = ClientRect(window);
     QtCanvas canvas(client.size());
-    w->handler->onPaint(canvas, client);
+    w->handler->OnPaint(canvas, client);
     return canvas.image();
 }
 
@@ -518,17 +518,17 @@ const QImage& HeadlessWindowHost::paint(WindowId window, const Rect& dirty)
     Window* w = find(window);
     if (!w)
         return none;
-    w->backBuffer.paint(*w->handler, clientRect(window).size(), dirty);
+    w->backBuffer.paint(*w->handler, ClientRect(window).size(), dirty);
     return w->backBuffer.image();
 }
 
-bool HeadlessWindowHost::saveSnapshot(WindowId window, const std::string& pngPath)
+bool HeadlessWindowHost::SaveSnapshot(WindowId window, const std::string& pngPath)
 {
     const QImage image = snapshot(window);
     return !image.isNull() && image.save(QString::fromStdString(pngPath), "PNG");
 }
 
-std::vector<Rect> HeadlessWindowHost::takeInvalidated(WindowId window)
+std::vector<Rect> HeadlessWindowHost::TakeInvalidated(WindowId window)
 {
     Window* w = find(window);
     return w ? std::exchange(w->invalidated, {}) : std::vector<Rect>{};

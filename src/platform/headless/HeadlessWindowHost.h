@@ -31,93 +31,93 @@ public:
     // Fails (see setFailureHandler) when the handler still drives a window.
     void HandlerDeleted(const WindowHandler& handler) override;
     bool isWindow(WindowId window) const override;
-    WindowHandler* handlerOf(WindowId window) const override;
+    WindowHandler* HandlerOf(WindowId window) const override;
     void show(WindowId window) override;
     void hide(WindowId window) override;
-    void minimise(WindowId window) override;
+    void Minimise(WindowId window) override;
     void restore(WindowId window) override;
-    void bringToForeground(WindowId window) override;
-    void setTopmost(WindowId window, bool topmost) override;
+    void BringToForeground(WindowId window) override;
+    void SetTopmost(WindowId window, bool topmost) override;
     void setOpacity(WindowId window, std::uint8_t alpha) override;
     void setIcon(WindowId window, int iconResource) override;
-    void setWindowRect(WindowId window, const Rect& screenRect) override;
+    void SetWindowRect(WindowId window, const Rect& screenRect) override;
     WindowState windowState(WindowId window) const override;
-    Rect clientRect(WindowId window) const override;
-    Point clientToScreen(WindowId window, Point p) const override;
+    Rect ClientRect(WindowId window) const override;
+    Point ClientToScreen(WindowId window, Point p) const override;
     Point cursorPosition() const override { return cursor_; }
     MessageResult send(WindowId window, std::uint32_t message, WParam wParam, LParam lParam) override;
     void post(WindowId window, std::uint32_t message, WParam wParam, LParam lParam) override;
     void PostTask(WindowId window, std::function<void()> task) override;
-    void postClose(WindowId window) override;
-    void postQuit(int exitCode) override;
+    void PostClose(WindowId window) override;
+    void PostQuit(int exitCode) override;
     void startTimer(WindowId window, int timerId, int periodMs) override;
     void killTimer(WindowId window, int timerId) override;
     void sleep(int milliseconds) override;
     std::int64_t now() const override { return now_; }
-    int runModal(WindowId window) override;
-    void endModal(WindowId window, int result) override;
-    void setCapture(WindowId window) override { capture_ = window; }
-    void releaseCapture() override { capture_ = kNoWindow; }
-    bool trackMouse(WindowId window, int hoverMs) override;
-    void beginWindowDrag(WindowId window, Point p) override;
+    int RunModal(WindowId window) override;
+    void EndModal(WindowId window, int result) override;
+    void SetCapture(WindowId window) override { capture_ = window; }
+    void ReleaseCapture() override { capture_ = kNoWindow; }
+    bool TrackMouse(WindowId window, int hoverMs) override;
+    void BeginWindowDrag(WindowId window, Point p) override;
     void invalidate(WindowId window, const Rect& r) override;
-    Size fullScreenClientSize() const override { return fullScreenClient_; }
-    Rect workArea() const override { return workArea_; }
-    Rect screenRect(WindowId) const override { return screen_; }
+    Size FullScreenClientSize() const override { return fullScreenClient_; }
+    Rect WorkArea() const override { return workArea_; }
+    Rect ScreenRect(WindowId) const override { return screen_; }
     double logicalDpiX() const override { return dpi_; }
-    bool canPlaceWindows() const override { return canPlaceWindows_; }
-    bool shiftHeld() const override { return shiftHeld_; }
-    void accessibleChanged(WindowId window, int index, AccessibleChange change) override;
+    bool CanPlaceWindows() const override { return canPlaceWindows_; }
+    bool ShiftHeld() const override { return shiftHeld_; }
+    void AccessibleChanged(WindowId window, int index, AccessibleChange change) override;
     // As on a Wayland desktop: windows cannot be placed.
-    void setCanPlaceWindows(bool can) { canPlaceWindows_ = can; }
+    void SetCanPlaceWindows(bool can) { canPlaceWindows_ = can; }
 
     // --- test control
     void setScreen(Size fullScreenClient, Rect workArea, double logicalDpiX);
     // The screen every window is on.
-    void setScreenRect(const Rect& screen) { screen_ = screen; }
+    void SetScreenRect(const Rect& screen) { screen_ = screen; }
     // Moves the clock forward, handling queued messages and firing due timers in due order.
     void advance(int milliseconds);
     // Handles queued messages (and those they queue) until none is left; fires overdue timers.
-    void processPending();
+    void ProcessPending();
     // Waits (real time) until some thread has queued a message; false on timeout.
-    bool waitForPosted(int timeoutMs);
+    bool WaitForPosted(int timeoutMs);
     // Scripts for the next modal runs, in the order they will open.
-    void expectModal(ModalScript script);
-    std::size_t unplayedModalScripts() const { return modalScripts_.size(); }
+    void ExpectModal(ModalScript script);
+    std::size_t UnplayedModalScripts() const { return modalScripts_.size(); }
     // What happens when a modal run opens without a script, or a script does not end its run.
-    void setFailureHandler(FailureHandler handler) { onFailure_ = std::move(handler); }
-    bool quitPosted() const { return quit_; }
+    void SetFailureHandler(FailureHandler handler) { onFailure_ = std::move(handler); }
+    bool QuitPosted() const { return quit_; }
     // Modal runs that are open and have not been ended yet.
-    int activeModalRuns() const;
-    bool timerRunning(WindowId window, int timerId) const;
+    int ActiveModalRuns() const;
+    bool TimerRunning(WindowId window, int timerId) const;
     // The ids of the window's running timers, in ascending order.
-    std::vector<int> runningTimers(WindowId window) const;
+    std::vector<int> RunningTimers(WindowId window) const;
     WindowId captured() const { return capture_; }
     WindowId foreground() const { return foreground_; }
     std::vector<WindowId> windows() const;
 
     // Injected input, in client coordinates of the window.
     void mouseMove(WindowId window, Point p, unsigned flags = 0);
-    void mouseDown(WindowId window, Point p);
-    void mouseUp(WindowId window, Point p);
+    void MouseDown(WindowId window, Point p);
+    void MouseUp(WindowId window, Point p);
     void click(WindowId window, Point p);
     void doubleClick(WindowId window, Point p);
     void rightClick(WindowId window, Point p);
     // Turns the wheel over the point: notches > 0 up, < 0 down.
     void wheel(WindowId window, Point p, int notches);
     // Delivered only while the window tracks the pointer (trackMouse).
-    void mouseLeave(WindowId window);
-    void mouseHover(WindowId window, Point p);
+    void MouseLeave(WindowId window);
+    void MouseHover(WindowId window, Point p);
     // Runs the key-down pre-filter; true when the window consumed the key. With `shift`, a Shift
     // key is held while it runs.
-    bool keyDown(WindowId window, int virtualKey, bool shift = false);
+    bool KeyDown(WindowId window, int virtualKey, bool shift = false);
     // What the program told assistive technology, oldest first; taking them empties the list.
     struct AccessibleEvent {
         WindowId window;
         int index;
         AccessibleChange change;
     };
-    std::vector<AccessibleEvent> takeAccessibleEvents();
+    std::vector<AccessibleEvent> TakeAccessibleEvents();
 
     // Paints the window as it would appear now.
     QImage snapshot(WindowId window);
@@ -125,9 +125,9 @@ public:
     // invalidated part, and returns the buffer; the reference holds until the next call. A window
     // that does not exist gives a null image.
     const QImage& paint(WindowId window, const Rect& dirty);
-    bool saveSnapshot(WindowId window, const std::string& pngPath);
+    bool SaveSnapshot(WindowId window, const std::string& pngPath);
     // Rectangles invalidated since the last call.
-    std::vector<Rect> takeInvalidated(WindowId window);
+    std::vector<Rect> TakeInvalidated(WindowId window);
 
 private:
     struct Window {
@@ -163,15 +163,15 @@ private:
     };
 
     // Changes what the window shows and tells its handler when it came on screen.
-    void setShowState(WindowId window, bool visible, bool minimised);
+    void SetShowState(WindowId window, bool visible, bool minimised);
     // The windows the owner owns directly.
-    std::vector<WindowId> ownedBy(WindowId owner) const;
+    std::vector<WindowId> OwnedBy(WindowId owner) const;
     Window* find(WindowId window);
     const Window* find(WindowId window) const;
     void enqueue(Posted item);
-    bool handleOnePosted();
-    bool fireNextTimerDueBy(std::int64_t limit);
-    void endRunsOf(WindowId window, int result);
+    bool HandleOnePosted();
+    bool FireNextTimerDueBy(std::int64_t limit);
+    void EndRunsOf(WindowId window, int result);
     void fail(const std::string& message);
 
     std::map<WindowId, Window> windows_;

@@ -17,26 +17,26 @@ namespace {
 constexpr std::string_view kX11SocketPrefix = "/tmp/.X11-unix/X";
 constexpr std::string_view kUnixHost = "unix";
 
-bool localSocketPresent(int displayNumber)
+bool LocalSocketPresent(int displayNumber)
 {
     const std::string socket = std::string(kX11SocketPrefix) + std::to_string(displayNumber);
     struct stat info {};
     return ::stat(socket.c_str(), &info) == 0 && S_ISSOCK(info.st_mode);
 }
 
-bool x11DisplayReachable()
+bool X11DisplayReachable()
 {
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display)
         return false;
-    const std::optional<int> local = localDisplayNumber(display);
+    const std::optional<int> local = LocalDisplayNumber(display);
     // A remote display is for Qt to try.
-    return !local || localSocketPresent(*local);
+    return !local || LocalSocketPresent(*local);
 }
 
 } // namespace
 
-std::string waylandSocketPath(const char* waylandDisplay, const char* runtimeFolder)
+std::string WaylandSocketPath(const char* waylandDisplay, const char* runtimeFolder)
 {
     if (!waylandDisplay || !*waylandDisplay)
         return {};
@@ -47,7 +47,7 @@ std::string waylandSocketPath(const char* waylandDisplay, const char* runtimeFol
     return std::string(runtimeFolder) + '/' + waylandDisplay;
 }
 
-bool waylandSocketAnswers(const std::string& socketPath)
+bool WaylandSocketAnswers(const std::string& socketPath)
 {
     sockaddr_un address{};
     if (socketPath.empty() || socketPath.size() >= sizeof address.sun_path)
@@ -62,7 +62,7 @@ bool waylandSocketAnswers(const std::string& socketPath)
     return connected;
 }
 
-std::optional<int> localDisplayNumber(std::string_view display)
+std::optional<int> LocalDisplayNumber(std::string_view display)
 {
     const std::size_t colon = display.rfind(':');
     if (colon == std::string_view::npos)
@@ -79,13 +79,13 @@ std::optional<int> localDisplayNumber(std::string_view display)
     return number;
 }
 
-bool displayAvailable()
+bool DisplayAvailable()
 {
     const char* platform = std::getenv("QT_QPA_PLATFORM");
     if (platform && *platform)
         return true;
-    return waylandSocketAnswers(waylandSocketPath(std::getenv("WAYLAND_DISPLAY"), std::getenv("XDG_RUNTIME_DIR")))
-           || x11DisplayReachable();
+    return WaylandSocketAnswers(WaylandSocketPath(std::getenv("WAYLAND_DISPLAY"), std::getenv("XDG_RUNTIME_DIR")))
+           || X11DisplayReachable();
 }
 
 } // namespace tarvik

@@ -18,14 +18,14 @@ namespace tarvik {
 namespace {
 
 // A transfer is whole or a failure; a failure is logged with what the system said.
-bool checkTransfer(std::string_view operation, int transferred, std::size_t expected)
+bool CheckTransfer(std::string_view operation, int transferred, std::size_t expected)
 {
     if (transferred == static_cast<int>(expected))
         return true;
     const std::string detail = transferred < 0
-        ? errnoText(errno)
+        ? ErrnoText(errno)
         : std::to_string(transferred) + " of " + std::to_string(expected) + " bytes";
-    logError(LogArea::Device, std::string(operation) + ": " + detail);
+    LogError(LogArea::Device, std::string(operation) + ": " + detail);
     return false;
 }
 
@@ -50,24 +50,24 @@ HidAttributes HidrawDevice::attributes()
 bool HidrawDevice::sendFeatureReport(std::span<const std::uint8_t> report)
 {
     const int sent = ::ioctl(fd_, HIDIOCSFEATURE(report.size()), report.data());
-    return checkTransfer("HID set feature report", sent, report.size());
+    return CheckTransfer("HID set feature report", sent, report.size());
 }
 
 bool HidrawDevice::getFeatureReport(std::span<std::uint8_t> report)
 {
     // The kernel reads the report ID from byte 0 and returns the report with it.
     const int received = ::ioctl(fd_, HIDIOCGFEATURE(report.size()), report.data());
-    return checkTransfer("HID get feature report", received, report.size());
+    return CheckTransfer("HID get feature report", received, report.size());
 }
 
-int HidrawDevice::readInputReport(std::span<std::uint8_t> buffer)
+int HidrawDevice::ReadInputReport(std::span<std::uint8_t> buffer)
 {
     std::array<pollfd, 2> watched = {{{fd_, POLLIN, 0}, {cancelFd_, POLLIN, 0}}};
     for (;;) {
         if (::poll(watched.data(), watched.size(), -1) < 0) {
             if (errno == EINTR)
                 continue;
-            logError(LogArea::Device, "HID read (poll): " + errnoText(errno));
+            LogError(LogArea::Device, "HID read (poll): " + ErrnoText(errno));
             return -1;
         }
         // The eventfd is left signalled, so every later read fails as well.
@@ -75,7 +75,7 @@ int HidrawDevice::readInputReport(std::span<std::uint8_t> buffer)
             return -1;
         // A node that went away (unplugged) hangs up: an expected end, noted only.
         if (watched[0].revents & (POLLERR | POLLHUP | POLLNVAL)) {
-            logNote(LogArea::Device, "HID read: the device node hung up");
+            LogNote(LogArea::Device, "HID read: the device node hung up");
             return -1;
         }
         const ssize_t length = ::read(fd_, buffer.data(), buffer.size());
@@ -83,12 +83,12 @@ int HidrawDevice::readInputReport(std::span<std::uint8_t> buffer)
             return static_cast<int>(length);
         if (length < 0 && (errno == EINTR || errno == EAGAIN))
             continue;
-        logError(LogArea::Device, "HID read: " + (length < 0 ? errnoText(errno) : std::string("end of file")));
+        LogError(LogArea::Device, "HID read: " + (length < 0 ? ErrnoText(errno) : std::string("end of file")));
         return -1;
     }
 }
 
-void HidrawDevice::cancelRead()
+void HidrawDevice::CancelRead()
 {
     const std::uint64_t one = 1;
     // An eventfd write of 8 bytes fails only when its counter would overflow, which leaves it

@@ -5,7 +5,7 @@
 namespace tarvik {
 
 // An open hidraw node. Feature reports go through the hidraw feature ioctls; input reports come
-// from read(), waiting in poll() beside an eventfd that cancelRead() signals, so a reader blocked
+// from read(), waiting in poll() beside an eventfd that CancelRead() signals, so a reader blocked
 // here can always be released.
 class HidrawDevice final : public HidDevice {
 public:
@@ -19,8 +19,8 @@ public:
     // A transfer of fewer bytes than the report is a failure.
     bool sendFeatureReport(std::span<const std::uint8_t> report) override;
     bool getFeatureReport(std::span<std::uint8_t> report) override;
-    int readInputReport(std::span<std::uint8_t> buffer) override;
-    void cancelRead() override;
+    int ReadInputReport(std::span<std::uint8_t> buffer) override;
+    void CancelRead() override;
 
 private:
     int fd_;

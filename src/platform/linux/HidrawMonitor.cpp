@@ -97,7 +97,7 @@ void HidrawMonitor::ReportDueLooks()
         due = retries_.TakeDue(SteadyClock::now());
     }
     if (due)
-        sink_.hidPresenceChanged(HidPresenceChange::Arrived);
+        sink_.HidPresenceChanged(HidPresenceChange::Arrived);
 }
 
 void HidrawMonitor::Run()
@@ -128,13 +128,13 @@ void HidrawMonitor::Run()
                 const std::lock_guard lock(mutex_);
                 retries_.Arrived(node, SteadyClock::now());
             }
-            sink_.hidPresenceChanged(HidPresenceChange::Arrived);
+            sink_.HidPresenceChanged(HidPresenceChange::Arrived);
         } else if (what == kRemoved) {
             if (node) {
                 const std::lock_guard lock(mutex_);
                 retries_.Removed(node);
             }
-            sink_.hidPresenceChanged(HidPresenceChange::Removed);
+            sink_.HidPresenceChanged(HidPresenceChange::Removed);
         }
         udev_device_unref(device);
     }

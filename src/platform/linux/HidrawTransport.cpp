@@ -121,7 +121,7 @@ HidOpenResult HidrawTransport::open(const std::string& path)
     const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
     if (fd < 0) {
         const int error = errno;
-        logError(LogArea::Device, "HID open: " + errnoText(error), path);
+        LogError(LogArea::Device, "HID open: " + ErrnoText(error), path);
         // The seat's access right can reach a node just after udev announced it; waiting for it
         // here would stop the user-interface thread.
         if (error == EACCES && monitor_)
@@ -130,19 +130,19 @@ HidOpenResult HidrawTransport::open(const std::string& path)
     }
     const int cancelFd = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     if (cancelFd < 0) {
-        logError(LogArea::Device, "HID open (eventfd): " + errnoText(errno), path);
+        LogError(LogArea::Device, "HID open (eventfd): " + ErrnoText(errno), path);
         ::close(fd);
         return {nullptr, HidOpenError::Failed};
     }
     return {std::make_unique<HidrawDevice>(fd, cancelFd), HidOpenError::None};
 }
 
-void HidrawTransport::watch(HidPresenceSink& sink)
+void HidrawTransport::Watch(HidPresenceSink& sink)
 {
     monitor_.reset();
     monitor_ = std::make_unique<HidrawMonitor>(sink);
 }
 
-void HidrawTransport::stopWatching() { monitor_.reset(); }
+void HidrawTransport::StopWatching() { monitor_.reset(); }
 
 } // namespace tarvik

@@ -20,8 +20,8 @@ public:
 
     std::vector<HidInterfaceInfo> enumerate() override;
     HidOpenResult open(const std::string& path) override;
-    void watch(HidPresenceSink& sink) override;
-    void stopWatching() override;
+    void Watch(HidPresenceSink& sink) override;
+    void StopWatching() override;
 
 private:
     std::unique_ptr<HidrawMonitor> monitor_;

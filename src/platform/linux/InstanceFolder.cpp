@@ -23,14 +23,14 @@ std::string environment(const char* name)
 }
 
 // A folder itself (not a link to one) that belongs to this user and lets nobody else in.
-bool isPrivateFolder(const fs::path& folder)
+bool IsPrivateFolder(const fs::path& folder)
 {
     struct stat info {};
     return ::lstat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::geteuid()
         && (info.st_mode & kGroupAndOthers) == 0;
 }
 
-std::optional<fs::path> ownCacheFolder(const InstanceFolderSources& sources)
+std::optional<fs::path> OwnCacheFolder(const InstanceFolderSources& sources)
 {
     fs::path cache = sources.cacheFolder;
     if (!cache.is_absolute()) {
@@ -48,7 +48,7 @@ std::optional<fs::path> ownCacheFolder(const InstanceFolderSources& sources)
     if (::lstat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::geteuid()
         && (info.st_mode & kGroupAndOthers) != 0)
         (void)::chmod(folder.c_str(), kPrivateMode);
-    if (!isPrivateFolder(folder))
+    if (!IsPrivateFolder(folder))
         return std::nullopt;
     return folder;
 }
@@ -58,9 +58,9 @@ std::optional<fs::path> ownCacheFolder(const InstanceFolderSources& sources)
 std::optional<InstanceFolder> FindInstanceFolder(const InstanceFolderSources& sources)
 {
     const fs::path runtime = sources.runtimeFolder;
-    if (runtime.is_absolute() && isPrivateFolder(runtime))
+    if (runtime.is_absolute() && IsPrivateFolder(runtime))
         return InstanceFolder{runtime, false};
-    if (std::optional<fs::path> cache = ownCacheFolder(sources))
+    if (std::optional<fs::path> cache = OwnCacheFolder(sources))
         return InstanceFolder{*cache, true};
     return std::nullopt;
 }

@@ -12,7 +12,7 @@ namespace {
 constexpr const char* kSkinsFolder = "skins";
 constexpr const char* kInstalledData = "../share/tarvik";
 
-fs::path fromEnvironment(const char* name)
+fs::path FromEnvironment(const char* name)
 {
     const char* value = std::getenv(name);
     return value ? fs::path(value) : fs::path();
@@ -20,7 +20,7 @@ fs::path fromEnvironment(const char* name)
 
 } // namespace
 
-fs::path executableFolder()
+fs::path ExecutableFolder()
 {
     std::error_code error;
     const fs::path self = fs::read_symlink("/proc/self/exe", error);
@@ -29,9 +29,9 @@ fs::path executableFolder()
 
 namespace {
 
-fs::path findApplicationFolder()
+fs::path FindApplicationFolder()
 {
-    const fs::path here = executableFolder();
+    const fs::path here = ExecutableFolder();
     std::error_code error;
     if (fs::is_directory(here / kSkinsFolder, error))
         return here;
@@ -41,17 +41,17 @@ fs::path findApplicationFolder()
 
 } // namespace
 
-LinuxPaths::LinuxPaths() : applicationFolder_(findApplicationFolder()) {}
+LinuxPaths::LinuxPaths() : applicationFolder_(FindApplicationFolder()) {}
 
-fs::path LinuxPaths::userDataBase() const
+fs::path LinuxPaths::UserDataBase() const
 {
-    const fs::path config = fromEnvironment("XDG_CONFIG_HOME");
+    const fs::path config = FromEnvironment("XDG_CONFIG_HOME");
     if (config.is_absolute())
         return config;
-    return fromEnvironment("HOME") / ".config";
+    return FromEnvironment("HOME") / ".config";
 }
 
-std::vector<fs::path> LinuxPaths::deviceRuleFolders() const
+std::vector<fs::path> LinuxPaths::DeviceRuleFolders() const
 {
     // udev reads these and no others: a rule below another prefix (/usr/local) is never applied.
     return {"/etc/udev/rules.d", "/run/udev/rules.d", "/usr/lib/udev/rules.d", "/lib/udev/rules.d"};

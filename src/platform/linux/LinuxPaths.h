@@ -9,9 +9,9 @@ namespace tarvik {
 class LinuxPaths final : public Paths {
 public:
     LinuxPaths();
-    std::filesystem::path applicationFolder() const override { return applicationFolder_; }
-    std::filesystem::path userDataBase() const override;
-    std::vector<std::filesystem::path> deviceRuleFolders() const override;
+    std::filesystem::path ApplicationFolder() const override { return applicationFolder_; }
+    std::filesystem::path UserDataBase() const override;
+    std::vector<std::filesystem::path> DeviceRuleFolders() const override;
 
 private:
     // Found once: the program's files do not move while it runs.
@@ -19,6 +19,6 @@ private:
 };
 
 // The folder of the running executable.
-std::filesystem::path executableFolder();
+std::filesystem::path ExecutableFolder();
 
 } // namespace tarvik

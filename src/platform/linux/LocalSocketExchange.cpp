@@ -23,7 +23,7 @@ constexpr std::size_t kReceiveChunk = 4096;
 
 // Time left until `until`, in whole milliseconds rounded up (so a wait never spins on a rest
 // below one), or none.
-milliseconds timeLeft(Clock::time_point until)
+milliseconds TimeLeft(Clock::time_point until)
 {
     return std::max(milliseconds(0), std::chrono::ceil<milliseconds>(until - Clock::now()));
 }
@@ -31,10 +31,10 @@ milliseconds timeLeft(Clock::time_point until)
 // Connects before `until`. A local socket has no connection in progress that poll() could wait
 // for: connect() itself waits while the listener's queue is full, for as long as the socket's
 // send timeout allows.
-bool connectBefore(int fd, const sockaddr_un& address, Clock::time_point until)
+bool ConnectBefore(int fd, const sockaddr_un& address, Clock::time_point until)
 {
     for (;;) {
-        const milliseconds left = timeLeft(until);
+        const milliseconds left = TimeLeft(until);
         // A zero timeout would mean waiting for ever.
         if (left.count() == 0)
             return false;
@@ -52,10 +52,10 @@ bool connectBefore(int fd, const sockaddr_un& address, Clock::time_point until)
 }
 
 // Waits until the socket is ready for `events` (or has an error to report), before `until`.
-bool waitFor(int fd, short events, Clock::time_point until)
+bool WaitFor(int fd, short events, Clock::time_point until)
 {
     for (;;) {
-        const milliseconds left = timeLeft(until);
+        const milliseconds left = TimeLeft(until);
         if (left.count() == 0)
             return false;
         pollfd watched{fd, events, 0};
@@ -73,13 +73,13 @@ bool sendAll(int fd, std::string_view bytes, Clock::time_point until)
         const SocketTransfer sent = SendSome(fd, bytes);
         if (sent.status == SocketTransfer::Status::Moved)
             bytes.remove_prefix(sent.bytes);
-        else if (sent.status != SocketTransfer::Status::WouldBlock || !waitFor(fd, POLLOUT, until))
+        else if (sent.status != SocketTransfer::Status::WouldBlock || !WaitFor(fd, POLLOUT, until))
             return false;
     }
     return true;
 }
 
-std::optional<std::string> receiveUntilClosed(int fd, Clock::time_point until)
+std::optional<std::string> ReceiveUntilClosed(int fd, Clock::time_point until)
 {
     std::string received;
     std::array<char, kReceiveChunk> buffer;
@@ -92,7 +92,7 @@ std::optional<std::string> receiveUntilClosed(int fd, Clock::time_point until)
         case SocketTransfer::Status::Closed:
             return received;
         case SocketTransfer::Status::WouldBlock:
-            if (!waitFor(fd, POLLIN, until))
+            if (!WaitFor(fd, POLLIN, until))
                 return std::nullopt;
             break;
         case SocketTransfer::Status::Failed:
@@ -110,10 +110,10 @@ std::optional<std::string> LocalSocketExchange(const std::string& path, std::str
     if (!address)
         return std::nullopt;
     const UniqueFd fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
-    if (!fd || !connectBefore(fd.get(), *address, std::min(deadline, Clock::now() + stepTimeout))
+    if (!fd || !ConnectBefore(fd.get(), *address, std::min(deadline, Clock::now() + stepTimeout))
         || !sendAll(fd.get(), message, std::min(deadline, Clock::now() + stepTimeout)))
         return std::nullopt;
-    return receiveUntilClosed(fd.get(), deadline);
+    return ReceiveUntilClosed(fd.get(), deadline);
 }
 
 } // namespace tarvik

@@ -18,7 +18,7 @@ constexpr mode_t kOwnerOnly = 0600;
 
 bool failed(const char* operation, const std::string& path)
 {
-    logError(LogArea::Ui, std::string("local socket: ") + operation + ": " + errnoText(errno), path);
+    LogError(LogArea::Ui, std::string("local socket: ") + operation + ": " + ErrnoText(errno), path);
     return false;
 }
 
@@ -35,7 +35,7 @@ bool LocalSocketListener::listen(const std::string& path, int backlog)
 {
     const std::optional<sockaddr_un> address = LocalSocketAddress(path);
     if (!address) {
-        logError(LogArea::Ui,
+        LogError(LogArea::Ui,
                  "local socket: the path does not fit a socket address (at most "
                      + std::to_string(sizeof address->sun_path - 1) + " bytes)",
                  path);

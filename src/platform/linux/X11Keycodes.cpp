@@ -51,7 +51,7 @@ constexpr std::array kKeyRows{KeyRow{2, "123456789"}, KeyRow{16, "QWERTYUIOP"}, 
 constexpr int kFirstFunctionKeyEvdev = 59; // F1..F10 are 59..68
 constexpr int kFunctionKeysInRow = 10;
 
-constexpr std::array<std::uint8_t, 256> buildTable()
+constexpr std::array<std::uint8_t, 256> BuildTable()
 {
     std::array<std::uint8_t, 256> table{};
     for (const KeyRow& row : kKeyRows) {
@@ -65,7 +65,7 @@ constexpr std::array<std::uint8_t, 256> buildTable()
     return table;
 }
 
-constexpr std::array<std::uint8_t, 256> kVirtualKeyOfKeycode = buildTable();
+constexpr std::array<std::uint8_t, 256> kVirtualKeyOfKeycode = BuildTable();
 
 static_assert(kVirtualKeyOfKeycode[38] == 'A' && kVirtualKeyOfKeycode[9] == VirtualKey::Escape);
 

@@ -189,7 +189,7 @@ public:
 
     std::vector<AccessibleElement> Elements() const
     {
-        return host_->detached() ? std::vector<AccessibleElement>{} : host_->handler().accessibleElements();
+        return host_->detached() ? std::vector<AccessibleElement>{} : host_->handler().AccessibleElements();
     }
     WindowHandler* Handler() const { return host_->detached() ? nullptr : &host_->handler(); }
     QtHostWindow& Widget() const { return *host_; }
@@ -298,9 +298,9 @@ void AccessibleElementInterface::doAction(const QString& name)
     if (!handler || index < 0)
         return;
     if (name == pressAction())
-        handler->accessibleActivate(index);
+        handler->AccessibleActivate(index);
     else if (name == setFocusAction())
-        handler->accessibleFocus(index);
+        handler->AccessibleFocus(index);
 }
 
 QAccessibleInterface* HostWindowFactory(const QString&, QObject* object)

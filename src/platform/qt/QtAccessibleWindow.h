@@ -9,7 +9,7 @@ namespace tarvik {
 
 // Describes the program's windows to Qt's accessibility layer (AT-SPI on Linux): a window is a
 // dialog, a popup menu or a notice, and its children are the elements its handler lists in
-// accessibleElements(), each with a role, a name, a value, states and the actions of a click.
+// AccessibleElements(), each with a role, a name, a value, states and the actions of a click.
 void InstallAccessibleWindows();
 
 // Announces a change of element `index` of the window behind `widget`; nothing while no

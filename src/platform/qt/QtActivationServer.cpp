@@ -29,7 +29,7 @@ template <typename T>
 using LaterPtr = std::unique_ptr<T, DeleteLater>;
 
 template <typename T, typename... Arguments>
-LaterPtr<T> makeLater(Arguments&&... arguments)
+LaterPtr<T> MakeLater(Arguments&&... arguments)
 {
     return LaterPtr<T>(new T(std::forward<Arguments>(arguments)...));
 }
@@ -65,11 +65,11 @@ bool QtActivationServer::listen(const QString& path)
     if (!listener_.listen(QFile::encodeName(path).toStdString(), kMaxConnections))
         return false;
     connections_ = std::make_unique<QSocketNotifier>(listener_.fd(), QSocketNotifier::Read);
-    QObject::connect(connections_.get(), &QSocketNotifier::activated, [this] { acceptWaiting(); });
+    QObject::connect(connections_.get(), &QSocketNotifier::activated, [this] { AcceptWaiting(); });
     return true;
 }
 
-void QtActivationServer::acceptWaiting()
+void QtActivationServer::AcceptWaiting()
 {
     const uid_t self = ::geteuid();
     while (UniqueFd fd = listener_.accept()) {
@@ -85,18 +85,18 @@ void QtActivationServer::serve(UniqueFd fd)
     Client* const client = held.get();
     client->id = nextId_++;
     client->fd = std::move(fd);
-    client->reader = makeLater<QSocketNotifier>(client->fd.get(), QSocketNotifier::Read);
-    QObject::connect(client->reader.get(), &QSocketNotifier::activated, [this, client] { onReadable(*client); });
+    client->reader = MakeLater<QSocketNotifier>(client->fd.get(), QSocketNotifier::Read);
+    QObject::connect(client->reader.get(), &QSocketNotifier::activated, [this, client] { OnReadable(*client); });
     // The deadline runs from the connection, not from the last byte: trickling bytes do not keep
     // a client alive.
-    client->deadline = makeLater<QTimer>();
+    client->deadline = MakeLater<QTimer>();
     client->deadline->setSingleShot(true);
     QObject::connect(client->deadline.get(), &QTimer::timeout, [this, client] { drop(*client); });
     client->deadline->start(idleMs_);
     clients_.push_back(std::move(held));
 }
 
-void QtActivationServer::onReadable(Client& client)
+void QtActivationServer::OnReadable(Client& client)
 {
     // Never more than the limit is read, so a client cannot make us hold more.
     std::array<char, kMaxMessageBytes> buffer;
@@ -111,12 +111,12 @@ void QtActivationServer::onReadable(Client& client)
     client.received.append(buffer.data(), got.bytes);
     const std::size_t lineEnd = client.received.find('\n', held);
     if (lineEnd != std::string::npos)
-        handleLine(client, client.received.substr(0, lineEnd + 1));
+        HandleLine(client, client.received.substr(0, lineEnd + 1));
     else if (client.received.size() == kMaxMessageBytes)
         drop(client);
 }
 
-void QtActivationServer::handleLine(Client& client, const std::string& line)
+void QtActivationServer::HandleLine(Client& client, const std::string& line)
 {
     // One line a connection: whatever follows it is not read.
     client.reader->setEnabled(false);
@@ -137,20 +137,20 @@ void QtActivationServer::handleLine(Client& client, const std::string& line)
         return;
     }
     still->answer = std::move(*answer).append(kDoneLine);
-    sendAnswer(*still);
+    SendAnswer(*still);
 }
 
-void QtActivationServer::sendAnswer(Client& client)
+void QtActivationServer::SendAnswer(Client& client)
 {
     while (client.sent < client.answer.size()) {
         const SocketTransfer put = SendSome(client.fd.get(), std::string_view(client.answer).substr(client.sent));
         if (put.status == SocketTransfer::Status::WouldBlock) {
             // A client slow to read gets the rest as it makes room, until its deadline.
             if (!client.writer) {
-                client.writer = makeLater<QSocketNotifier>(client.fd.get(), QSocketNotifier::Write);
+                client.writer = MakeLater<QSocketNotifier>(client.fd.get(), QSocketNotifier::Write);
                 Client* const waiting = &client;
                 QObject::connect(client.writer.get(), &QSocketNotifier::activated,
-                                 [this, waiting] { sendAnswer(*waiting); });
+                                 [this, waiting] { SendAnswer(*waiting); });
             }
             return;
         }

@@ -47,16 +47,16 @@ public:
     // writable by this user only. False, logged, when it cannot.
     [[nodiscard]] bool listen(const QString& path);
     // Clients connected now.
-    [[nodiscard]] int connectionCount() const { return int(clients_.size()); }
+    [[nodiscard]] int ConnectionCount() const { return int(clients_.size()); }
 
 private:
     struct Client;
 
-    void acceptWaiting();
+    void AcceptWaiting();
     void serve(UniqueFd fd);
-    void onReadable(Client& client);
-    void handleLine(Client& client, const std::string& line);
-    void sendAnswer(Client& client);
+    void OnReadable(Client& client);
+    void HandleLine(Client& client, const std::string& line);
+    void SendAnswer(Client& client);
     void drop(Client& client);
     [[nodiscard]] Client* find(std::uint64_t id) const;
 

@@ -10,8 +10,8 @@ void QtBackBuffer::paint(WindowHandler& handler, Size size, const Rect& dirty)
     canvas_.resize(size);
     if (redrawn.isEmpty())
         return;
-    canvas_.setClip(redrawn);
-    handler.onPaint(canvas_, redrawn);
+    canvas_.SetClip(redrawn);
+    handler.OnPaint(canvas_, redrawn);
 }
 
 } // namespace tarvik

@@ -14,9 +14,9 @@ namespace tarvik {
 
 namespace {
 
-QRect toQRect(const Rect& r) { return QRect(r.left, r.top, r.width(), r.height()); }
+QRect ToQRect(const Rect& r) { return QRect(r.left, r.top, r.width(), r.height()); }
 
-Qt::Alignment horizontalAlignment(unsigned format)
+Qt::Alignment HorizontalAlignment(unsigned format)
 {
     if (format & TextFormat::Right)
         return Qt::AlignRight;
@@ -25,11 +25,11 @@ Qt::Alignment horizontalAlignment(unsigned format)
     return Qt::AlignLeft;
 }
 
-QRgb* lineOf(QImage& image, int y) { return reinterpret_cast<QRgb*>(image.scanLine(y)); }
+QRgb* LineOf(QImage& image, int y) { return reinterpret_cast<QRgb*>(image.scanLine(y)); }
 
 // Each colour channel of a premultiplied pixel times alpha / 255, rounded as Qt's raster engine
 // rounds, two channels at a time.
-QRgb byteMul(QRgb x, unsigned alpha)
+QRgb ByteMul(QRgb x, unsigned alpha)
 {
     unsigned redBlue = (x & 0xff00ffU) * alpha;
     redBlue = ((redBlue + ((redBlue >> 8) & 0xff00ffU) + 0x800080U) >> 8) & 0xff00ffU;
@@ -39,42 +39,42 @@ QRgb byteMul(QRgb x, unsigned alpha)
 }
 
 // A premultiplied pixel drawn over another, exactly as a painter draws a picture over a canvas.
-QRgb sourceOver(QRgb below, QRgb above)
+QRgb SourceOver(QRgb below, QRgb above)
 {
     const unsigned alpha = qAlpha(above);
     if (alpha == 255)
         return above;
     if (above == 0)
         return below;
-    return above + byteMul(below, 255 - alpha);
+    return above + ByteMul(below, 255 - alpha);
 }
 
-bool wantsEllipsis(unsigned format) { return format & (TextFormat::WordEllipsis | TextFormat::EndEllipsis); }
+bool WantsEllipsis(unsigned format) { return format & (TextFormat::WordEllipsis | TextFormat::EndEllipsis); }
 
-void drawSingleLine(QPainter& painter, QString text, const QRect& rect, unsigned format)
+void DrawSingleLine(QPainter& painter, QString text, const QRect& rect, unsigned format)
 {
     text.remove(QLatin1Char('\r')).replace(QLatin1Char('\n'), QLatin1Char(' '));
-    if (wantsEllipsis(format))
+    if (WantsEllipsis(format))
         text = painter.fontMetrics().elidedText(text, Qt::ElideRight, rect.width());
     Qt::Alignment vertical = Qt::AlignTop;
     if (format & TextFormat::VCenter)
         vertical = Qt::AlignVCenter;
     else if (format & TextFormat::Bottom)
         vertical = Qt::AlignBottom;
-    painter.drawText(rect, int(horizontalAlignment(format) | vertical) | Qt::TextSingleLine, text);
+    painter.drawText(rect, int(HorizontalAlignment(format) | vertical) | Qt::TextSingleLine, text);
 }
 
-void drawMultiLine(QPainter& painter, QString text, const QRect& rect, unsigned format)
+void DrawMultiLine(QPainter& painter, QString text, const QRect& rect, unsigned format)
 {
     text.remove(QLatin1Char('\r'));
-    QTextOption option(horizontalAlignment(format) | Qt::AlignTop);
+    QTextOption option(HorizontalAlignment(format) | Qt::AlignTop);
     if (format & TextFormat::WordBreak) {
         // Edit-control breaking also splits a word that is wider than the line.
         option.setWrapMode((format & TextFormat::EditControl) ? QTextOption::WrapAtWordBoundaryOrAnywhere
                                                               : QTextOption::WordWrap);
     } else {
         option.setWrapMode(QTextOption::NoWrap);
-        if (wantsEllipsis(format)) {
+        if (WantsEllipsis(format)) {
             QStringList lines = text.split(QLatin1Char('\n'));
             for (QString& line : lines)
                 line = painter.fontMetrics().elidedText(line, Qt::ElideRight, rect.width());
@@ -109,19 +109,19 @@ void QtCanvas::resize(Size size)
     clip_ = {0, 0, wanted.width, wanted.height};
 }
 
-void QtCanvas::setClip(const Rect& clip) { clip_ = clip.intersected({0, 0, image_.width(), image_.height()}); }
+void QtCanvas::SetClip(const Rect& clip) { clip_ = clip.intersected({0, 0, image_.width(), image_.height()}); }
 
 void QtCanvas::fillRect(const Rect& r, ColorRef color)
 {
     const Rect area = r.intersected(clip_);
     if (area.isEmpty())
         return;
-    const QRgb value = qRgb(redOf(color), greenOf(color), blueOf(color));
+    const QRgb value = qRgb(RedOf(color), GreenOf(color), BlueOf(color));
     for (int y = area.top; y < area.bottom; ++y)
-        std::fill_n(lineOf(image_, y) + area.left, area.width(), value);
+        std::fill_n(LineOf(image_, y) + area.left, area.width(), value);
 }
 
-void QtCanvas::stretchInto(const QImage& source, bool opaque, const Rect& sourceRect, const Rect& destination)
+void QtCanvas::StretchInto(const QImage& source, bool opaque, const Rect& sourceRect, const Rect& destination)
 {
     const int sw = sourceRect.width();
     const int sh = sourceRect.height();
@@ -155,7 +155,7 @@ void QtCanvas::stretchInto(const QImage& source, bool opaque, const Rect& source
         if (sy < 0 || sy >= source.height())
             continue;
         const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(sy));
-        QRgb* out = lineOf(image_, y) + first;
+        QRgb* out = LineOf(image_, y) + first;
         if (opaque && sy == previousRow) {
             // An enlarged opaque row repeats the one above it.
             std::copy_n(previousOut, count, out);
@@ -166,7 +166,7 @@ void QtCanvas::stretchInto(const QImage& source, bool opaque, const Rect& source
                 out[i] = in[column[i]];
         } else {
             for (int i = 0; i < count; ++i)
-                out[i] = sourceOver(out[i], in[column[i]]);
+                out[i] = SourceOver(out[i], in[column[i]]);
         }
         previousRow = sy;
         previousOut = out;
@@ -178,16 +178,16 @@ void QtCanvas::drawImage(const Image& image, const Rect& destination, const Rect
     const auto* qtImage = dynamic_cast<const QtImage*>(&image);
     if (!qtImage || qtImage->isNull() || destination.isEmpty())
         return;
-    stretchInto(qtImage->image(), qtImage->opaque(), source, destination);
+    StretchInto(qtImage->image(), qtImage->opaque(), source, destination);
 }
 
-void QtCanvas::drawCanvas(const Canvas& source, const Rect& destination, const Rect& sourceRect)
+void QtCanvas::DrawCanvas(const Canvas& source, const Rect& destination, const Rect& sourceRect)
 {
     const auto* qtSource = dynamic_cast<const QtCanvas*>(&source);
     if (!qtSource || destination.isEmpty())
         return;
     // Canvases are opaque, so drawing over is a copy; parts outside the source stay untouched.
-    stretchInto(qtSource->image_, true, sourceRect, destination);
+    StretchInto(qtSource->image_, true, sourceRect, destination);
 }
 
 void QtCanvas::drawText(const std::u16string& text, const Rect& r, const FontSpec& font, ColorRef color,
@@ -199,28 +199,28 @@ void QtCanvas::drawText(const std::u16string& text, const Rect& r, const FontSpe
     if (visible.isEmpty())
         return;
     QPainter painter(&image_);
-    painter.setFont(toQFont(font));
-    painter.setPen(toQColor(color));
-    const QRect rect = toQRect(r);
-    painter.setClipRect(toQRect(visible));
+    painter.setFont(ToQFont(font));
+    painter.setPen(ToQColor(color));
+    const QRect rect = ToQRect(r);
+    painter.setClipRect(ToQRect(visible));
     const QString string = QString::fromStdU16String(text);
     if (format & TextFormat::SingleLine)
-        drawSingleLine(painter, string, rect, format);
+        DrawSingleLine(painter, string, rect, format);
     else
-        drawMultiLine(painter, string, rect, format);
+        DrawMultiLine(painter, string, rect, format);
 }
 
-Size QtCanvas::measureText(const std::u16string& text, const FontSpec& font) const
+Size QtCanvas::MeasureText(const std::u16string& text, const FontSpec& font) const
 {
     // Whole pixels: a text fits a box exactly when its fractional width does.
-    const QFontMetricsF metrics(toQFont(font));
+    const QFontMetricsF metrics(ToQFont(font));
     return {int(std::ceil(metrics.horizontalAdvance(QString::fromStdU16String(text)))),
             int(std::ceil(metrics.height()))};
 }
 
 ColorRef QtCanvas::pixel(Point p) const
 {
-    return image_.valid(p.x, p.y) ? toColorRef(image_.pixel(p.x, p.y)) : 0;
+    return image_.valid(p.x, p.y) ? ToColorRef(image_.pixel(p.x, p.y)) : 0;
 }
 
 std::unique_ptr<Image> QtCanvas::toImage() const { return std::make_unique<QtImage>(image_.copy()); }

@@ -19,16 +19,16 @@ public:
     Size size() const override { return {image_.width(), image_.height()}; }
     void fillRect(const Rect& r, ColorRef color) override;
     void drawImage(const Image& image, const Rect& destination, const Rect& source) override;
-    void drawCanvas(const Canvas& source, const Rect& destination, const Rect& sourceRect) override;
+    void DrawCanvas(const Canvas& source, const Rect& destination, const Rect& sourceRect) override;
     void drawText(const std::u16string& text, const Rect& r, const FontSpec& font, ColorRef color,
                   unsigned format) override;
-    Size measureText(const std::u16string& text, const FontSpec& font) const override;
+    Size MeasureText(const std::u16string& text, const FontSpec& font) const override;
     ColorRef pixel(Point p) const override;
     std::unique_ptr<Image> toImage() const override;
 
     // Limits every drawing call to the rectangle (the part of a window being repainted): pixels
     // outside it keep what they hold. A new canvas draws everywhere.
-    void setClip(const Rect& clip);
+    void SetClip(const Rect& clip);
     // Gives the canvas another size (opaque black again) when it differs; the clip becomes the
     // whole canvas.
     void resize(Size size);
@@ -40,7 +40,7 @@ private:
     // Draws the source rectangle of `source` stretched to the destination, nearest neighbour at
     // pixel centres, straight into the canvas. An opaque source is copied; otherwise its
     // premultiplied pixels are blended over what is there.
-    void stretchInto(const QImage& source, bool opaque, const Rect& sourceRect, const Rect& destination);
+    void StretchInto(const QImage& source, bool opaque, const Rect& sourceRect, const Rect& destination);
 
     QImage image_;
     Rect clip_;

@@ -140,11 +140,11 @@ QtDBusMenu::QtDBusMenu(QDBusConnection bus, const QString& path, std::function<v
     RegisterTypes();
 }
 
-void QtDBusMenu::setItems(std::vector<MenuItem> items)
+void QtDBusMenu::SetItems(std::vector<MenuItem> items)
 {
     items_ = std::move(items);
     ++revision_;
-    emitSignal(QStringLiteral("LayoutUpdated"), {QVariant::fromValue(revision_), QVariant::fromValue(kRootId)});
+    EmitSignal(QStringLiteral("LayoutUpdated"), {QVariant::fromValue(revision_), QVariant::fromValue(kRootId)});
 }
 
 QVariantMap QtDBusMenu::properties() const
@@ -156,9 +156,9 @@ QVariantMap QtDBusMenu::properties() const
             {QStringLiteral("IconThemePath"), QStringList()}};
 }
 
-QString QtDBusMenu::interfaceXml() const { return kInterfaceXml; }
+QString QtDBusMenu::InterfaceXml() const { return kInterfaceXml; }
 
-QVariantMap QtDBusMenu::rowProperties(int id, const QStringList& names) const
+QVariantMap QtDBusMenu::RowProperties(int id, const QStringList& names) const
 {
     QVariantMap all;
     if (id == kRootId) {
@@ -184,43 +184,43 @@ void QtDBusMenu::call(const QDBusMessage& message)
 {
     const QString& method = message.member();
     if (method == QLatin1String("GetLayout"))
-        getLayout(message);
+        GetLayout(message);
     else if (method == QLatin1String("GetGroupProperties"))
-        getGroupProperties(message);
+        GetGroupProperties(message);
     else if (method == QLatin1String("GetProperty"))
-        getProperty(message);
+        GetProperty(message);
     else if (method == QLatin1String("Event"))
         event(message);
     else if (method == QLatin1String("EventGroup"))
-        eventGroup(message);
+        EventGroup(message);
     else if (method == QLatin1String("AboutToShow"))
         aboutToShow(message);
     else if (method == QLatin1String("AboutToShowGroup"))
-        aboutToShowGroup(message);
+        AboutToShowGroup(message);
     else
-        replyError(message, kUnknownMethod, QStringLiteral("no method %1").arg(method));
+        ReplyError(message, kUnknownMethod, QStringLiteral("no method %1").arg(method));
 }
 
-void QtDBusMenu::getLayout(const QDBusMessage& message)
+void QtDBusMenu::GetLayout(const QDBusMessage& message)
 {
     const QList<QVariant> arguments = message.arguments();
     const int parentId = arguments.value(0).toInt();
     const int depth = arguments.value(1).toInt();
     const QStringList names = arguments.value(2).toStringList();
     if (!known(parentId)) {
-        replyError(message, kInvalidArgs, QStringLiteral("no menu item %1").arg(parentId));
+        ReplyError(message, kInvalidArgs, QStringLiteral("no menu item %1").arg(parentId));
         return;
     }
-    DBusMenuLayoutItem layout{parentId, rowProperties(parentId, names), {}};
+    DBusMenuLayoutItem layout{parentId, RowProperties(parentId, names), {}};
     // Depth 0 asks for the parent alone; any other (-1: all) reaches the rows, the only level.
     if (parentId == kRootId && depth != 0) {
         for (int id = 1; id <= int(items_.size()); ++id)
-            layout.children.append({id, rowProperties(id, names), {}});
+            layout.children.append({id, RowProperties(id, names), {}});
     }
     reply(message, {QVariant::fromValue(revision_), QVariant::fromValue(layout)});
 }
 
-void QtDBusMenu::getGroupProperties(const QDBusMessage& message)
+void QtDBusMenu::GetGroupProperties(const QDBusMessage& message)
 {
     const QList<QVariant> arguments = message.arguments();
     QList<int> ids = IntList(arguments.value(0));
@@ -233,24 +233,24 @@ void QtDBusMenu::getGroupProperties(const QDBusMessage& message)
     QList<DBusMenuItemProperties> found;
     for (const int id : ids) {
         if (known(id))
-            found.append({id, rowProperties(id, names)});
+            found.append({id, RowProperties(id, names)});
     }
     reply(message, {QVariant::fromValue(found)});
 }
 
-void QtDBusMenu::getProperty(const QDBusMessage& message)
+void QtDBusMenu::GetProperty(const QDBusMessage& message)
 {
     const int id = message.arguments().value(0).toInt();
     const QString name = message.arguments().value(1).toString();
-    const QVariantMap properties = known(id) ? rowProperties(id, {name}) : QVariantMap();
+    const QVariantMap properties = known(id) ? RowProperties(id, {name}) : QVariantMap();
     if (!properties.contains(name)) {
-        replyError(message, kInvalidArgs, QStringLiteral("menu item %1 has no property %2").arg(id).arg(name));
+        ReplyError(message, kInvalidArgs, QStringLiteral("menu item %1 has no property %2").arg(id).arg(name));
         return;
     }
     reply(message, {QVariant::fromValue(QDBusVariant(properties.value(name)))});
 }
 
-bool QtDBusMenu::takeEvent(int id, const QString& eventId)
+bool QtDBusMenu::TakeEvent(int id, const QString& eventId)
 {
     if (!known(id))
         return false;
@@ -264,14 +264,14 @@ void QtDBusMenu::event(const QDBusMessage& message)
     const int id = message.arguments().value(0).toInt();
     const QString eventId = message.arguments().value(1).toString();
     if (!known(id)) {
-        replyError(message, kInvalidArgs, QStringLiteral("no menu item %1").arg(id));
+        ReplyError(message, kInvalidArgs, QStringLiteral("no menu item %1").arg(id));
         return;
     }
     reply(message, {});
-    (void)takeEvent(id, eventId);
+    (void)TakeEvent(id, eventId);
 }
 
-void QtDBusMenu::eventGroup(const QDBusMessage& message)
+void QtDBusMenu::EventGroup(const QDBusMessage& message)
 {
     struct Event {
         int id;
@@ -298,7 +298,7 @@ void QtDBusMenu::eventGroup(const QDBusMessage& message)
     }
     reply(message, {QVariant::fromValue(idErrors)});
     for (const Event& e : events)
-        (void)takeEvent(e.id, e.eventId);
+        (void)TakeEvent(e.id, e.eventId);
 }
 
 void QtDBusMenu::aboutToShow(const QDBusMessage& message)
@@ -307,10 +307,10 @@ void QtDBusMenu::aboutToShow(const QDBusMessage& message)
     if (known(id))
         reply(message, {false}); // the rows are always up to date: nothing to fetch first
     else
-        replyError(message, kInvalidArgs, QStringLiteral("no menu item %1").arg(id));
+        ReplyError(message, kInvalidArgs, QStringLiteral("no menu item %1").arg(id));
 }
 
-void QtDBusMenu::aboutToShowGroup(const QDBusMessage& message)
+void QtDBusMenu::AboutToShowGroup(const QDBusMessage& message)
 {
     QList<int> idErrors;
     for (const int id : IntList(message.arguments().value(0))) {

@@ -16,24 +16,24 @@ class QtDBusMenu final : public QtDBusObject {
 public:
     QtDBusMenu(QDBusConnection bus, const QString& path, std::function<void(int command)> chosen);
     // Replaces the rows; hosts are told that the layout changed.
-    void setItems(std::vector<MenuItem> items);
+    void SetItems(std::vector<MenuItem> items);
 
 private:
     QVariantMap properties() const override;
-    QString interfaceXml() const override;
+    QString InterfaceXml() const override;
     void call(const QDBusMessage& message) override;
-    void getLayout(const QDBusMessage& message);
-    void getGroupProperties(const QDBusMessage& message);
-    void getProperty(const QDBusMessage& message);
+    void GetLayout(const QDBusMessage& message);
+    void GetGroupProperties(const QDBusMessage& message);
+    void GetProperty(const QDBusMessage& message);
     void event(const QDBusMessage& message);
-    void eventGroup(const QDBusMessage& message);
+    void EventGroup(const QDBusMessage& message);
     void aboutToShow(const QDBusMessage& message);
-    void aboutToShowGroup(const QDBusMessage& message);
+    void AboutToShowGroup(const QDBusMessage& message);
     bool known(int id) const { return id >= 0 && id <= int(items_.size()); }
     // The properties of row `id` (0: the root), those named in `names` or all for none.
-    QVariantMap rowProperties(int id, const QStringList& names) const;
+    QVariantMap RowProperties(int id, const QStringList& names) const;
     // A "clicked" event of a row with a command; false for an id that is not a row.
-    bool takeEvent(int id, const QString& eventId);
+    bool TakeEvent(int id, const QString& eventId);
 
     std::function<void(int)> chosen_;
     std::vector<MenuItem> items_;

@@ -26,14 +26,14 @@ QtDBusObject::~QtDBusObject()
         bus_.unregisterObject(path_);
 }
 
-QString QtDBusObject::introspect(const QString&) const { return interfaceXml(); }
+QString QtDBusObject::introspect(const QString&) const { return InterfaceXml(); }
 
 bool QtDBusObject::handleMessage(const QDBusMessage& message, const QDBusConnection&)
 {
     if (message.type() != QDBusMessage::MethodCallMessage)
         return false;
     if (message.interface() == kPropertiesInterface) {
-        answerProperties(message);
+        AnswerProperties(message);
         return true;
     }
     // A call may name the method alone, without its interface: D-Bus allows that.
@@ -43,12 +43,12 @@ bool QtDBusObject::handleMessage(const QDBusMessage& message, const QDBusConnect
     return true;
 }
 
-void QtDBusObject::answerProperties(const QDBusMessage& message)
+void QtDBusObject::AnswerProperties(const QDBusMessage& message)
 {
     const QList<QVariant> arguments = message.arguments();
     const QString interface = arguments.value(0).toString();
     if (interface != interface_) {
-        replyError(message, kUnknownInterface, QStringLiteral("no interface %1 here").arg(interface));
+        ReplyError(message, kUnknownInterface, QStringLiteral("no interface %1 here").arg(interface));
         return;
     }
     const QVariantMap all = properties();
@@ -58,13 +58,13 @@ void QtDBusObject::answerProperties(const QDBusMessage& message)
     }
     const QString name = arguments.value(1).toString();
     if (!all.contains(name)) {
-        replyError(message, kUnknownProperty, QStringLiteral("no property %1").arg(name));
+        ReplyError(message, kUnknownProperty, QStringLiteral("no property %1").arg(name));
         return;
     }
     if (message.member() == QLatin1String("Get"))
         reply(message, {QVariant::fromValue(QDBusVariant(all.value(name)))});
     else
-        replyError(message, kReadOnly, QStringLiteral("%1 is read-only").arg(name));
+        ReplyError(message, kReadOnly, QStringLiteral("%1 is read-only").arg(name));
 }
 
 void QtDBusObject::reply(const QDBusMessage& call, const QVariantList& arguments)
@@ -72,12 +72,12 @@ void QtDBusObject::reply(const QDBusMessage& call, const QVariantList& arguments
     bus_.send(call.createReply(arguments));
 }
 
-void QtDBusObject::replyError(const QDBusMessage& call, const QString& error, const QString& text)
+void QtDBusObject::ReplyError(const QDBusMessage& call, const QString& error, const QString& text)
 {
     bus_.send(call.createErrorReply(error, text));
 }
 
-void QtDBusObject::emitSignal(const QString& name, const QVariantList& arguments)
+void QtDBusObject::EmitSignal(const QString& name, const QVariantList& arguments)
 {
     QDBusMessage signal = QDBusMessage::createSignal(path_, interface_, name);
     signal.setArguments(arguments);

@@ -8,12 +8,12 @@ namespace tarvik {
 
 // An object the program exports on a D-Bus connection: one path, one interface. The standard
 // Properties calls are answered from properties(), the calls of the interface go to call(), and
-// Qt's own introspection describes the interface with interfaceXml(). Registered while it exists.
+// Qt's own introspection describes the interface with InterfaceXml(). Registered while it exists.
 class QtDBusObject : public QDBusVirtualObject {
 public:
     ~QtDBusObject() override;
     // False when the path was taken already (nothing is exported then).
-    [[nodiscard]] bool isExported() const { return exported_; }
+    [[nodiscard]] bool IsExported() const { return exported_; }
     const QString& path() const { return path_; }
 
 protected:
@@ -22,18 +22,18 @@ protected:
     // Every property of the interface, by name.
     virtual QVariantMap properties() const = 0;
     // The <interface> element of the introspection data.
-    virtual QString interfaceXml() const = 0;
+    virtual QString InterfaceXml() const = 0;
     // A method call of the interface; sends its reply (or error) itself, before it acts on the
     // call where acting takes long, so that the caller is not kept waiting.
     virtual void call(const QDBusMessage& message) = 0;
     void reply(const QDBusMessage& call, const QVariantList& arguments);
-    void replyError(const QDBusMessage& call, const QString& error, const QString& text);
-    void emitSignal(const QString& name, const QVariantList& arguments);
+    void ReplyError(const QDBusMessage& call, const QString& error, const QString& text);
+    void EmitSignal(const QString& name, const QVariantList& arguments);
 
 private:
     QString introspect(const QString& path) const final;
     bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) final;
-    void answerProperties(const QDBusMessage& message);
+    void AnswerProperties(const QDBusMessage& message);
 
     QDBusConnection bus_;
     QString path_;

@@ -40,7 +40,7 @@ bool QtDesktopNotifications::show(const QString& summary, const QString& body, i
     call << appName_ << lastId_ << appId_ << summary << body << QStringList() << hints << qint32(timeoutMs);
     const QDBusMessage reply = bus.call(call, QDBus::Block, kCallTimeoutMs);
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
-        logError(LogArea::Ui, "desktop notification: " + reply.errorMessage().toStdString());
+        LogError(LogArea::Ui, "desktop notification: " + reply.errorMessage().toStdString());
         return false;
     }
     lastId_ = reply.arguments().constFirst().toUInt();

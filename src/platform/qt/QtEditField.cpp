@@ -74,7 +74,7 @@ void QtEditField::setMaxLength(int length)
 void QtEditField::setFont(const FontSpec& font)
 {
     if (edit_)
-        edit_->setFont(toQFont(font));
+        edit_->setFont(ToQFont(font));
 }
 
 void QtEditField::setRect(const Rect& r)
@@ -83,7 +83,7 @@ void QtEditField::setRect(const Rect& r)
         edit_->setGeometry(r.left, r.top, r.width(), r.height());
 }
 
-void QtEditField::setCentred(bool centred)
+void QtEditField::SetCentred(bool centred)
 {
     if (edit_)
         edit_->setAlignment(centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
@@ -106,17 +106,17 @@ bool QtEditField::hasFocus() const
     return edit_ && edit_->hasFocus();
 }
 
-void QtEditField::setColors(ColorRef text, ColorRef background)
+void QtEditField::SetColors(ColorRef text, ColorRef background)
 {
     if (!edit_)
         return;
     QPalette palette = edit_->palette();
-    palette.setColor(QPalette::Text, toQColor(text));
-    palette.setColor(QPalette::Base, toQColor(background));
+    palette.setColor(QPalette::Text, ToQColor(text));
+    palette.setColor(QPalette::Base, ToQColor(background));
     edit_->setPalette(palette);
 }
 
-void QtEditField::setOnEdited(std::function<void()> onEdited) { onEdited_ = std::move(onEdited); }
+void QtEditField::SetOnEdited(std::function<void()> onEdited) { onEdited_ = std::move(onEdited); }
 
 void QtEditField::selectAll()
 {
@@ -124,6 +124,6 @@ void QtEditField::selectAll()
         edit_->selectAll();
 }
 
-void QtEditField::setCharacterHandler(CharacterHandler handler) { onCharacter_ = std::move(handler); }
+void QtEditField::SetCharacterHandler(CharacterHandler handler) { onCharacter_ = std::move(handler); }
 
 } // namespace tarvik

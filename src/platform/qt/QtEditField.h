@@ -18,14 +18,14 @@ public:
     void setMaxLength(int length) override;
     void setFont(const FontSpec& font) override;
     void setRect(const Rect& clientRect) override;
-    void setCentred(bool centred) override;
+    void SetCentred(bool centred) override;
     void setFocus() override;
     void clearFocus() override;
     bool hasFocus() const override;
     void selectAll() override;
-    void setColors(ColorRef text, ColorRef background) override;
-    void setCharacterHandler(CharacterHandler handler) override;
-    void setOnEdited(std::function<void()> onEdited) override;
+    void SetColors(ColorRef text, ColorRef background) override;
+    void SetCharacterHandler(CharacterHandler handler) override;
+    void SetOnEdited(std::function<void()> onEdited) override;
 
 private:
     QPointer<QLineEdit> edit_; // the window may destroy it first

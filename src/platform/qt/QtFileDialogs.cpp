@@ -19,19 +19,19 @@ constexpr int kListIconSize = 16;
 
 QString toQString(const std::filesystem::path& path) { return QFile::decodeName(path.c_str()); }
 
-std::filesystem::path toPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+std::filesystem::path ToPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 // Only the dialog drawn by Qt itself can narrow its list to programs; a desktop's own dialog would
 // show every file under "Programs".
-void offerPrograms(QFileDialog& dialog)
+void OfferPrograms(QFileDialog& dialog)
 {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     auto* programs = new QtProgramFilter(&dialog);
     dialog.setProxyModel(programs);
     const QString programFilter = dialog.nameFilters().value(0);
-    programs->setProgramsOnly(true);
+    programs->SetProgramsOnly(true);
     QObject::connect(&dialog, &QFileDialog::filterSelected, programs, [programs, programFilter](const QString& filter) {
-        programs->setProgramsOnly(filter == programFilter);
+        programs->SetProgramsOnly(filter == programFilter);
     });
 }
 
@@ -39,17 +39,17 @@ void offerPrograms(QFileDialog& dialog)
 
 std::filesystem::path QtFileDialogs::startFolder(const FileDialogRequest& request) const
 {
-    return folder_.StartFolder(request.initialFolder, toPath(QDir::homePath()));
+    return folder_.StartFolder(request.initialFolder, ToPath(QDir::homePath()));
 }
 
-QString QtFileDialogs::startPath(const FileDialogRequest& request) const
+QString QtFileDialogs::StartPath(const FileDialogRequest& request) const
 {
     const QString folder = toQString(startFolder(request));
     const QString name = QString::fromStdU16String(request.initialName);
     return name.isEmpty() ? folder : QDir(folder).filePath(name);
 }
 
-bool QtFileDialogs::portalSuits(const FileDialogRequest& request)
+bool QtFileDialogs::PortalSuits(const FileDialogRequest& request)
 {
     return !request.firstFilterPrograms && portal_.available();
 }
@@ -87,37 +87,37 @@ std::optional<std::filesystem::path> QtFileDialogs::run(QFileDialog& dialog)
     const QString chosen = dialog.selectedFiles().constFirst();
     if (chosen.isEmpty())
         return std::nullopt;
-    std::filesystem::path path = toPath(chosen);
+    std::filesystem::path path = ToPath(chosen);
     folder_.Remember(path);
     return path;
 }
 
 std::optional<std::filesystem::path> QtFileDialogs::openFile(WindowId owner, const FileDialogRequest& request)
 {
-    if (portalSuits(request)) {
+    if (PortalSuits(request)) {
         const QtPortalFileChooser::Result result = portal_.openFile(host_.widget(owner), request, startFolder(request));
         if (result.outcome != QtPortalFileChooser::Outcome::Failed)
             return take(result);
     }
-    QFileDialog dialog(host_.widget(owner), QString::fromStdU16String(request.title), startPath(request),
+    QFileDialog dialog(host_.widget(owner), QString::fromStdU16String(request.title), StartPath(request),
                        QString::fromStdU16String(request.filter));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     if (request.firstFilterPrograms)
-        offerPrograms(dialog);
+        OfferPrograms(dialog);
     return run(dialog);
 }
 
-std::optional<std::filesystem::path> QtFileDialogs::saveFile(WindowId owner, const FileDialogRequest& request)
+std::optional<std::filesystem::path> QtFileDialogs::SaveFile(WindowId owner, const FileDialogRequest& request)
 {
     std::optional<std::filesystem::path> chosen;
     const QtPortalFileChooser::Result result =
-        portalSuits(request) ? portal_.saveFile(host_.widget(owner), request, startFolder(request))
+        PortalSuits(request) ? portal_.SaveFile(host_.widget(owner), request, startFolder(request))
                              : QtPortalFileChooser::Result{};
     if (result.outcome != QtPortalFileChooser::Outcome::Failed) {
         chosen = take(result);
     } else {
-        QFileDialog dialog(host_.widget(owner), QString::fromStdU16String(request.title), startPath(request),
+        QFileDialog dialog(host_.widget(owner), QString::fromStdU16String(request.title), StartPath(request),
                            QString::fromStdU16String(request.filter));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(QString::fromStdU16String(request.defaultExtension));

@@ -20,13 +20,13 @@ class QtFileDialogs final : public FileDialogs {
 public:
     explicit QtFileDialogs(QtWindowHost& host) : host_(host) {}
     std::optional<std::filesystem::path> openFile(WindowId owner, const FileDialogRequest& request) override;
-    std::optional<std::filesystem::path> saveFile(WindowId owner, const FileDialogRequest& request) override;
+    std::optional<std::filesystem::path> SaveFile(WindowId owner, const FileDialogRequest& request) override;
     void setUiScale(float scale) { uiScale_ = scale; }
 
 private:
     std::filesystem::path startFolder(const FileDialogRequest& request) const;
-    QString startPath(const FileDialogRequest& request) const;
-    bool portalSuits(const FileDialogRequest& request);
+    QString StartPath(const FileDialogRequest& request) const;
+    bool PortalSuits(const FileDialogRequest& request);
     // The portal's choice: a chosen file, whose folder is remembered, or nullopt.
     std::optional<std::filesystem::path> take(const QtPortalFileChooser::Result& result);
     // Sizes Qt's dialog and its text to the UI scale.

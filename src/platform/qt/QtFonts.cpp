@@ -55,7 +55,7 @@ size_t qHash(const FontKey& key, size_t seed = 0)
                         key.request.weight, key.request.charset);
 }
 
-QFont::Weight toQtWeight(int weight)
+QFont::Weight ToQtWeight(int weight)
 {
     if (weight >= FontWeight::Bold)
         return QFont::Bold;
@@ -64,19 +64,19 @@ QFont::Weight toQtWeight(int weight)
     return QFont::Normal;
 }
 
-QFont makeFont(const FontSpec& request)
+QFont MakeFont(const FontSpec& request)
 {
     QFont font(QString::fromStdU16String(request.face));
     font.setStyleHint(QFont::SansSerif);
-    font.setWeight(toQtWeight(request.weight));
+    font.setWeight(ToQtWeight(request.weight));
     font.setPixelSize(std::max(1, std::abs(request.height)));
     if (request.height <= 0 && request.width <= 0)
         return font;
     const FaceMeasures face = faceMeasures(font);
     if (request.height > 0)
-        font.setPixelSize(emForCellHeight(request.height, face));
+        font.setPixelSize(EmForCellHeight(request.height, face));
     if (request.width > 0)
-        font.setStretch(stretchForWidth(request.width, font.pixelSize(), face));
+        font.setStretch(StretchForWidth(request.width, font.pixelSize(), face));
     return font;
 }
 
@@ -84,7 +84,7 @@ QFont makeFont(const FontSpec& request)
 // one family, not a listing of all.
 // Looked up in the font list, not by loading the face: loading would map each face asked about,
 // Chinese ones of several megabytes among them, into a program that may never draw with them.
-bool familyInstalled(const QString& family)
+bool FamilyInstalled(const QString& family)
 {
     return QFontDatabase::families().contains(family, Qt::CaseInsensitive);
 }
@@ -119,14 +119,14 @@ FaceMeasures faceMeasures(const QFont& font)
     return measures;
 }
 
-int emForCellHeight(int cellHeight, const FaceMeasures& face)
+int EmForCellHeight(int cellHeight, const FaceMeasures& face)
 {
     if (face.cell <= 0)
         return std::max(1, cellHeight);
     return std::max(1, int(std::floor(cellHeight * face.unitsPerEm / face.cell)));
 }
 
-int stretchForWidth(int width, int emPixels, const FaceMeasures& face)
+int StretchForWidth(int width, int emPixels, const FaceMeasures& face)
 {
     const double natural = face.averageWidth * emPixels / face.unitsPerEm;
     if (natural <= 0)
@@ -134,21 +134,21 @@ int stretchForWidth(int width, int emPixels, const FaceMeasures& face)
     return std::clamp(int(std::lround(100.0 * width / natural)), 1, kMaxStretch);
 }
 
-QFont toQFont(const FontSpec& request)
+QFont ToQFont(const FontSpec& request)
 {
     static QHash<FontKey, QFont> cache;
     const FontKey key{request};
     auto it = cache.find(key);
     if (it == cache.end())
-        it = cache.insert(key, makeFont(request));
+        it = cache.insert(key, MakeFont(request));
     return *it;
 }
 
-void registerFallbackFonts()
+void RegisterFallbackFonts()
 {
     // Only the regular Tahoma stands in: the bold file beside it has the regular outlines with
     // wider spacing, so bold text would not look bold. Without it Qt emboldens the regular face.
-    if (!familyInstalled(QString::fromStdU16String(kTahomaFace))) {
+    if (!FamilyInstalled(QString::fromStdU16String(kTahomaFace))) {
         const QString wineTahoma =
             QStandardPaths::locate(QStandardPaths::GenericDataLocation, QString::fromLatin1(kWineTahoma));
         if (!wineTahoma.isEmpty())
@@ -157,11 +157,11 @@ void registerFallbackFonts()
     // Without a face of that name Qt would draw Latin text in its default face and only the
     // Chinese characters in a Chinese one; a Chinese face draws both, as the named one does.
     const QString chinese = QString::fromStdU16String(kChineseFace);
-    if (familyInstalled(chinese))
+    if (FamilyInstalled(chinese))
         return;
     for (const char16_t* standIn : kChineseStandIns) {
         const QString name = QString::fromStdU16String(standIn);
-        if (familyInstalled(name)) {
+        if (FamilyInstalled(name)) {
             QFont::insertSubstitution(chinese, name);
             return;
         }

@@ -20,19 +20,19 @@ struct FaceMeasures {
 FaceMeasures faceMeasures(const QFont& font);
 
 // The largest em size in pixels whose whole cell fits in `cellHeight` pixels (at least 1).
-int emForCellHeight(int cellHeight, const FaceMeasures& face);
+int EmForCellHeight(int cellHeight, const FaceMeasures& face);
 
 // The horizontal stretch in percent that gives the face an average character `width` pixels wide
 // at an em size of `emPixels`.
-int stretchForWidth(int width, int emPixels, const FaceMeasures& face);
+int StretchForWidth(int width, int emPixels, const FaceMeasures& face);
 
 // Turns a font request into a Qt font. A positive height is the cell height in pixels, a negative
 // one the em size (the character height); a width is the average character width.
-QFont toQFont(const FontSpec& request);
+QFont ToQFont(const FontSpec& request);
 
 // Makes the faces the interface names mean what they should where the desktop lacks them: a
 // metric-compatible "Tahoma" when one is installed, and a Chinese face for "宋体". Call once after
 // the Qt application exists, before any font is made.
-void registerFallbackFonts();
+void RegisterFallbackFonts();
 
 } // namespace tarvik

@@ -7,24 +7,24 @@
 
 namespace tarvik {
 
-std::unique_ptr<Canvas> QtGraphics::createCanvas(Size size) { return std::make_unique<QtCanvas>(size); }
+std::unique_ptr<Canvas> QtGraphics::CreateCanvas(Size size) { return std::make_unique<QtCanvas>(size); }
 
-std::unique_ptr<Image> QtGraphics::loadImageFile(const std::filesystem::path& path)
+std::unique_ptr<Image> QtGraphics::LoadImageFile(const std::filesystem::path& path)
 {
     return std::make_unique<QtImage>(ThePictureStore().file(path, QtPictureStore::Look::AsDrawn));
 }
 
-std::unique_ptr<Image> QtGraphics::loadBitmapFile(const std::filesystem::path& path)
+std::unique_ptr<Image> QtGraphics::LoadBitmapFile(const std::filesystem::path& path)
 {
     return std::make_unique<QtImage>(ThePictureStore().file(path, QtPictureStore::Look::OnBlack));
 }
 
-std::unique_ptr<Image> QtGraphics::loadBitmapResource(int id)
+std::unique_ptr<Image> QtGraphics::LoadBitmapResource(int id)
 {
     return std::make_unique<QtImage>(ThePictureStore().resource(QStringLiteral(":/bitmap/%1.pixels").arg(id)));
 }
 
-std::unique_ptr<Image> QtGraphics::loadPngResource(int id)
+std::unique_ptr<Image> QtGraphics::LoadPngResource(int id)
 {
     return std::make_unique<QtImage>(ThePictureStore().resource(QStringLiteral(":/png/%1.png").arg(id)));
 }

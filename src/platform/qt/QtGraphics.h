@@ -9,11 +9,11 @@ namespace tarvik {
 // compiled into the executable.
 class QtGraphics final : public Graphics {
 public:
-    std::unique_ptr<Canvas> createCanvas(Size size) override;
-    std::unique_ptr<Image> loadImageFile(const std::filesystem::path& path) override;
-    std::unique_ptr<Image> loadBitmapFile(const std::filesystem::path& path) override;
-    std::unique_ptr<Image> loadBitmapResource(int id) override;
-    std::unique_ptr<Image> loadPngResource(int id) override;
+    std::unique_ptr<Canvas> CreateCanvas(Size size) override;
+    std::unique_ptr<Image> LoadImageFile(const std::filesystem::path& path) override;
+    std::unique_ptr<Image> LoadBitmapFile(const std::filesystem::path& path) override;
+    std::unique_ptr<Image> LoadBitmapResource(int id) override;
+    std::unique_ptr<Image> LoadPngResource(int id) override;
 };
 
 } // namespace tarvik

@@ -16,7 +16,7 @@ namespace tarvik {
 
 namespace {
 
-Qt::WindowFlags flagsFor(WindowKind kind)
+Qt::WindowFlags FlagsFor(WindowKind kind)
 {
     switch (kind) {
     case WindowKind::Dialog:
@@ -29,7 +29,7 @@ Qt::WindowFlags flagsFor(WindowKind kind)
     return Qt::Window;
 }
 
-unsigned flagsOf(const QMouseEvent& event)
+unsigned FlagsOf(const QMouseEvent& event)
 {
     unsigned flags = 0;
     if (event.buttons() & Qt::LeftButton)
@@ -43,7 +43,7 @@ unsigned flagsOf(const QMouseEvent& event)
     return flags;
 }
 
-Point pointOf(const QMouseEvent& event)
+Point PointOf(const QMouseEvent& event)
 {
     const QPoint p = event.position().toPoint();
     return {p.x(), p.y()};
@@ -53,7 +53,7 @@ Point pointOf(const QMouseEvent& event)
 
 QtHostWindow::QtHostWindow(QtWindowHost& host, WindowHandler& handler, WindowId id, const WindowOptions& options,
                            QWidget* owner)
-    : QWidget(owner, flagsFor(options.kind)), host_(host), handler_(handler), id_(id), kind_(options.kind)
+    : QWidget(owner, FlagsFor(options.kind)), host_(host), handler_(handler), id_(id), kind_(options.kind)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -70,19 +70,19 @@ QtHostWindow::QtHostWindow(QtWindowHost& host, WindowHandler& handler, WindowId 
             return;
         trackingHover_ = false;
         const QPoint p = mapFromGlobal(QCursor::pos());
-        handler_.onMouseHover({p.x(), p.y()});
+        handler_.OnMouseHover({p.x(), p.y()});
     });
 }
 
-void QtHostWindow::startHandlerTimer(int timerId, int periodMs)
+void QtHostWindow::StartHandlerTimer(int timerId, int periodMs)
 {
-    killHandlerTimer(timerId);
+    KillHandlerTimer(timerId);
     const int qtId = startTimer(std::max(0, periodMs), Qt::PreciseTimer);
     qtTimerOf_.insert(timerId, qtId);
     handlerTimerOf_.insert(qtId, timerId);
 }
 
-void QtHostWindow::killHandlerTimer(int timerId)
+void QtHostWindow::KillHandlerTimer(int timerId)
 {
     const auto it = qtTimerOf_.find(timerId);
     if (it == qtTimerOf_.end())
@@ -92,7 +92,7 @@ void QtHostWindow::killHandlerTimer(int timerId)
     qtTimerOf_.erase(it);
 }
 
-void QtHostWindow::killAllHandlerTimers()
+void QtHostWindow::KillAllHandlerTimers()
 {
     for (const int qtId : std::as_const(qtTimerOf_))
         killTimer(qtId);
@@ -108,7 +108,7 @@ bool QtHostWindow::track(int hoverMs)
     return true;
 }
 
-void QtHostWindow::beginDrag()
+void QtHostWindow::BeginDrag()
 {
     if (windowHandle() && windowHandle()->startSystemMove())
         return;
@@ -117,9 +117,9 @@ void QtHostWindow::beginDrag()
     dragOffset_ = QCursor::pos() - pos();
 }
 
-void QtHostWindow::setIconResource(int iconResource)
+void QtHostWindow::SetIconResource(int iconResource)
 {
-    const QIcon icon = resourceIcon(iconResource);
+    const QIcon icon = ResourceIcon(iconResource);
     if (icon.isNull())
         return;
     setWindowIcon(icon);
@@ -132,7 +132,7 @@ void QtHostWindow::detach()
 {
     detached_ = true;
     hoverTimer_.stop();
-    killAllHandlerTimers();
+    KillAllHandlerTimers();
 }
 
 void QtHostWindow::paintEvent(QPaintEvent* event)
@@ -140,11 +140,11 @@ void QtHostWindow::paintEvent(QPaintEvent* event)
     if (detached_)
         return;
     const QRect dirty = event->rect().intersected(rect());
-    const Rect dirtyRect = Rect::fromXywh(dirty.x(), dirty.y(), dirty.width(), dirty.height());
-    if (QImage* pixels = storePixels()) {
+    const Rect dirtyRect = Rect::FromXywh(dirty.x(), dirty.y(), dirty.width(), dirty.height());
+    if (QImage* pixels = StorePixels()) {
         QtCanvas canvas = QtCanvas::over(*pixels, {width(), height()});
-        canvas.setClip(dirtyRect);
-        handler_.onPaint(canvas, dirtyRect);
+        canvas.SetClip(dirtyRect);
+        handler_.OnPaint(canvas, dirtyRect);
         return;
     }
     backBuffer_.paint(handler_, {width(), height()}, dirtyRect);
@@ -155,7 +155,7 @@ void QtHostWindow::paintEvent(QPaintEvent* event)
 // Qt keeps what a window shows in its backing store, an image on the raster platforms, and points a
 // paint of the window at it: painting straight into it spares a second window-size buffer and a
 // copy per paint. A paint that Qt points elsewhere (a grab into a pixmap) goes the painter's way.
-QImage* QtHostWindow::storePixels() const
+QImage* QtHostWindow::StorePixels() const
 {
     QPoint offset;
     auto* image = dynamic_cast<QImage*>(redirected(&offset));
@@ -176,7 +176,7 @@ void QtHostWindow::mouseMoveEvent(QMouseEvent* event)
     }
     if (trackingHover_)
         hoverTimer_.start();
-    handler_.onMouseMove(flagsOf(*event), pointOf(*event));
+    handler_.onMouseMove(FlagsOf(*event), PointOf(*event));
 }
 
 void QtHostWindow::mousePressEvent(QMouseEvent* event)
@@ -184,7 +184,7 @@ void QtHostWindow::mousePressEvent(QMouseEvent* event)
     if (detached_)
         return;
     if (event->button() == Qt::LeftButton)
-        handler_.onLButtonDown(flagsOf(*event), pointOf(*event));
+        handler_.onLButtonDown(FlagsOf(*event), PointOf(*event));
 }
 
 void QtHostWindow::mouseReleaseEvent(QMouseEvent* event)
@@ -196,9 +196,9 @@ void QtHostWindow::mouseReleaseEvent(QMouseEvent* event)
             dragging_ = false;
             return;
         }
-        handler_.onLButtonUp(flagsOf(*event), pointOf(*event));
+        handler_.onLButtonUp(FlagsOf(*event), PointOf(*event));
     } else if (event->button() == Qt::RightButton) {
-        handler_.onRButtonUp(flagsOf(*event), pointOf(*event));
+        handler_.onRButtonUp(FlagsOf(*event), PointOf(*event));
     }
 }
 
@@ -207,7 +207,7 @@ void QtHostWindow::mouseDoubleClickEvent(QMouseEvent* event)
     if (detached_)
         return;
     if (event->button() == Qt::LeftButton)
-        handler_.onLButtonDblClk(flagsOf(*event), pointOf(*event));
+        handler_.onLButtonDblClk(FlagsOf(*event), PointOf(*event));
 }
 
 void QtHostWindow::wheelEvent(QWheelEvent* event)
@@ -220,34 +220,34 @@ void QtHostWindow::wheelEvent(QWheelEvent* event)
     if (detached_ || notches == 0)
         return;
     const QPoint p = event->position().toPoint();
-    handler_.onMouseWheel(notches, {p.x(), p.y()});
+    handler_.OnMouseWheel(notches, {p.x(), p.y()});
 }
 
 void QtHostWindow::leaveEvent(QEvent*)
 {
     if (detached_)
         return;
-    if (!trackingLeave_ || host_.hasCapture(id_))
+    if (!trackingLeave_ || host_.HasCapture(id_))
         return;
     trackingLeave_ = false;
     trackingHover_ = false;
     hoverTimer_.stop();
-    handler_.onMouseLeave();
+    handler_.OnMouseLeave();
 }
 
 void QtHostWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (!detached_)
-        handler_.onShown();
+        handler_.OnShown();
 }
 
 void QtHostWindow::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::ActivationChange && !detached_)
-        handler_.onActivate(isActiveWindow());
+        handler_.OnActivate(isActiveWindow());
     if (event->type() == QEvent::WindowStateChange && !detached_ && isVisible())
-        handler_.onShown();
+        handler_.OnShown();
     QWidget::changeEvent(event);
 }
 
@@ -256,7 +256,7 @@ void QtHostWindow::closeEvent(QCloseEvent* event)
     // Only the handler decides whether its window goes away.
     event->ignore();
     if (!detached_)
-        handler_.onClose();
+        handler_.OnClose();
 }
 
 void QtHostWindow::timerEvent(QTimerEvent* event)

@@ -24,15 +24,15 @@ public:
     WindowHandler& handler() { return handler_; }
     WindowKind kind() const { return kind_; }
     // The icon resource the window shows (0: none); a resource that does not exist changes nothing.
-    int iconResource() const { return iconResource_; }
-    void setIconResource(int iconResource);
+    int IconResource() const { return iconResource_; }
+    void SetIconResource(int iconResource);
 
-    void startHandlerTimer(int timerId, int periodMs);
-    void killHandlerTimer(int timerId);
-    void killAllHandlerTimers();
+    void StartHandlerTimer(int timerId, int periodMs);
+    void KillHandlerTimer(int timerId);
+    void KillAllHandlerTimers();
     bool track(int hoverMs);
-    void beginDrag();
-    bool isDragging() const { return dragging_; }
+    void BeginDrag();
+    bool IsDragging() const { return dragging_; }
     // The handler is gone: from now on the widget drops every event until Qt deletes it.
     void detach();
     bool detached() const { return detached_; }
@@ -53,7 +53,7 @@ protected:
 private:
     // The backing store's pixels when the paint under way goes there and the handler can draw
     // into them directly; null otherwise.
-    QImage* storePixels() const;
+    QImage* StorePixels() const;
 
     QtWindowHost& host_;
     WindowHandler& handler_;

@@ -9,7 +9,7 @@ namespace tarvik {
 
 namespace {
 
-bool allOpaque(const QImage& image)
+bool AllOpaque(const QImage& image)
 {
     if (!image.hasAlphaChannel())
         return true;
@@ -47,7 +47,7 @@ void QtImage::Pixels::take(QImage decodedImage)
     if (image.isNull())
         return;
     image.convertTo(QImage::Format_ARGB32_Premultiplied);
-    opaque = allOpaque(image);
+    opaque = AllOpaque(image);
 }
 
 const QtImage::Pixels& QtImage::pixels() const
@@ -67,17 +67,17 @@ ColorRef QtImage::pixel(Point p) const
     const QImage& image = this->image();
     if (!image.valid(p.x, p.y))
         return 0;
-    return toColorRef(image.pixel(p.x, p.y));
+    return ToColorRef(image.pixel(p.x, p.y));
 }
 
-ColorRef toColorRef(QRgb rgb)
+ColorRef ToColorRef(QRgb rgb)
 {
     return tarvik::rgb(std::uint8_t(qRed(rgb)), std::uint8_t(qGreen(rgb)), std::uint8_t(qBlue(rgb)));
 }
 
-QColor toQColor(ColorRef color)
+QColor ToQColor(ColorRef color)
 {
-    return QColor(redOf(color), greenOf(color), blueOf(color));
+    return QColor(RedOf(color), GreenOf(color), BlueOf(color));
 }
 
 } // namespace tarvik

@@ -45,7 +45,7 @@ private:
     std::shared_ptr<Pixels> pixels_;
 };
 
-ColorRef toColorRef(QRgb rgb);
-QColor toQColor(ColorRef color);
+ColorRef ToColorRef(QRgb rgb);
+QColor ToQColor(ColorRef color);
 
 } // namespace tarvik

@@ -32,11 +32,11 @@ QtInstancePaths InstancePathsFor(const QString& name)
 {
     const std::optional<InstanceFolder> folder = FindInstanceFolder(InstanceFolderSourcesFromEnvironment());
     if (!folder) {
-        logError(LogArea::Ui, "single instance off: no folder that only this user can enter for its lock");
+        LogError(LogArea::Ui, "single instance off: no folder that only this user can enter for its lock");
         return {};
     }
     if (folder->fallback)
-        logError(LogArea::Ui, "single instance: the runtime folder is missing or not private; using " + folder->path.string());
+        LogError(LogArea::Ui, "single instance: the runtime folder is missing or not private; using " + folder->path.string());
     const QDir dir(QString::fromStdString(folder->path.string()));
     return {dir.filePath(name + QStringLiteral(".lock")), dir.filePath(name + QStringLiteral(".socket"))};
 }

@@ -56,7 +56,7 @@ int lookup(auto const& table, int key)
 
 } // namespace
 
-int virtualKeyOf(const QKeyEvent& event)
+int VirtualKeyOf(const QKeyEvent& event)
 {
     const int key = event.key();
     if (event.modifiers() & Qt::KeypadModifier) {

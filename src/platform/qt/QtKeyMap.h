@@ -5,6 +5,6 @@ class QKeyEvent;
 namespace tarvik {
 
 // The virtual-key code of a Qt key event; 0 for keys without one.
-int virtualKeyOf(const QKeyEvent& event);
+int VirtualKeyOf(const QKeyEvent& event);
 
 } // namespace tarvik

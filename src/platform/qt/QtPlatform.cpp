@@ -22,7 +22,7 @@ QtPlatform::QtPlatform(const QString& instanceName, const DesktopIdentity& ident
     , singleInstance_(host_, instanceName)
     , keyboardHook_(x11KeyboardHook_, host_.focusedWindowKeys(), GlobalKeyCaptureUsable())
 {
-    registerFallbackFonts();
+    RegisterFallbackFonts();
     InstallAccessibleProgramName(identity.name);
 }
 
@@ -37,7 +37,7 @@ void QtPlatform::setUiScale(float scale)
     tray_.setUiScale(scale);
 }
 
-void QtPlatform::prepareApplication()
+void QtPlatform::PrepareApplication()
 {
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     qunsetenv("QT_SCALE_FACTOR");

@@ -32,16 +32,16 @@ public:
     KeyboardHook& keyboardHook() override { return keyboardHook_; }
     // Talks to another HID transport instead of the system's hidraw devices (the demo's virtual
     // mouse); the transport must outlive the platform's use of it.
-    void setHidTransport(HidTransport& transport) { hid_ = &transport; }
+    void SetHidTransport(HidTransport& transport) { hid_ = &transport; }
     // Other folders than the system's (the demo's own data folder); they must outlive the
     // platform's use of them.
-    void setPaths(Paths& paths) { paths_ = &paths; }
+    void SetPaths(Paths& paths) { paths_ = &paths; }
     std::unique_ptr<EditField> createEditField(WindowId window, const Rect& clientRect) override;
     void setUiScale(float scale) override;
 
     // Qt's own scaling for high-density screens is turned off: the program scales itself, one
     // design pixel times its UI scale being one device pixel. Call before the QApplication exists.
-    static void prepareApplication();
+    static void PrepareApplication();
 
 private:
     QtWindowHost host_;

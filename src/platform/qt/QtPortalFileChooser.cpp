@@ -176,7 +176,7 @@ QtPortalFileChooser::Result QtPortalFileChooser::openFile(QWidget* owner, const 
     return run(owner, QStringLiteral("OpenFile"), ToQString(request.title), CommonOptions(request, folder));
 }
 
-QtPortalFileChooser::Result QtPortalFileChooser::saveFile(QWidget* owner, const FileDialogRequest& request,
+QtPortalFileChooser::Result QtPortalFileChooser::SaveFile(QWidget* owner, const FileDialogRequest& request,
                                                           const std::filesystem::path& folder)
 {
     QVariantMap options = CommonOptions(request, folder);
@@ -201,7 +201,7 @@ QtPortalFileChooser::Result QtPortalFileChooser::run(QWidget* owner, const QStri
     const QDBusMessage reply = bus.call(call, QDBus::Block, kCallTimeoutMs);
     if (reply.type() != QDBusMessage::ReplyMessage) {
         bus.disconnect(kService, requestPath, kRequestInterface, QStringLiteral("Response"), &response, kResponseSlot);
-        logError(LogArea::Ui, "file chooser portal", reply.errorMessage().toStdString());
+        LogError(LogArea::Ui, "file chooser portal", reply.errorMessage().toStdString());
         return {};
     }
     // A portal older than handle tokens names another request object.
@@ -213,17 +213,17 @@ QtPortalFileChooser::Result QtPortalFileChooser::run(QWidget* owner, const QStri
     }
     response.wait();
     bus.disconnect(kService, requestPath, kRequestInterface, QStringLiteral("Response"), &response, kResponseSlot);
-    if (!response.answered() || response.response() == kResponseCancelled)
+    if (!response.Answered() || response.response() == kResponseCancelled)
         return {Outcome::Cancelled, {}};
     if (response.response() != kResponseChosen) {
-        logError(LogArea::Ui, "file chooser portal: the dialog ended without a choice",
+        LogError(LogArea::Ui, "file chooser portal: the dialog ended without a choice",
                  "response " + std::to_string(response.response()));
         return {};
     }
     const QStringList uris = response.results().value(QStringLiteral("uris")).toStringList();
     const QString path = uris.isEmpty() ? QString() : QUrl(uris.constFirst()).toLocalFile();
     if (path.isEmpty()) {
-        logError(LogArea::Ui, "file chooser portal: no local file in its answer", uris.join(u' ').toStdString());
+        LogError(LogArea::Ui, "file chooser portal: no local file in its answer", uris.join(u' ').toStdString());
         return {};
     }
     return {Outcome::Chosen, QFile::encodeName(path).toStdString()};

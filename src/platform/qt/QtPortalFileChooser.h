@@ -32,7 +32,7 @@ public:
     // remembered for the run.
     [[nodiscard]] bool available();
     [[nodiscard]] Result openFile(QWidget* owner, const FileDialogRequest& request, const std::filesystem::path& folder);
-    [[nodiscard]] Result saveFile(QWidget* owner, const FileDialogRequest& request, const std::filesystem::path& folder);
+    [[nodiscard]] Result SaveFile(QWidget* owner, const FileDialogRequest& request, const std::filesystem::path& folder);
 
 private:
     Result run(QWidget* owner, const QString& method, const QString& title, QVariantMap options);

@@ -18,7 +18,7 @@ public:
         if (!answered_)
             loop_.exec();
     }
-    bool answered() const { return answered_; }
+    bool Answered() const { return answered_; }
     uint response() const { return response_; }
     const QVariantMap& results() const { return results_; }
 

@@ -5,7 +5,7 @@
 
 namespace tarvik {
 
-void QtProgramFilter::setProgramsOnly(bool programsOnly)
+void QtProgramFilter::SetProgramsOnly(bool programsOnly)
 {
     if (programsOnly == programsOnly_)
         return;

@@ -11,8 +11,8 @@ public:
     explicit QtProgramFilter(QObject* parent = nullptr) : QSortFilterProxyModel(parent) {}
 
     // Off: every row shows.
-    void setProgramsOnly(bool programsOnly);
-    bool programsOnly() const { return programsOnly_; }
+    void SetProgramsOnly(bool programsOnly);
+    bool ProgramsOnly() const { return programsOnly_; }
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;

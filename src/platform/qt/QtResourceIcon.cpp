@@ -17,7 +17,7 @@ constexpr std::array kIconSizes{16, 32, 64, 128};
 
 } // namespace
 
-QIcon resourceIcon(int iconResource)
+QIcon ResourceIcon(int iconResource)
 {
     const QPixmap picture = QPixmap::fromImage(ReadPicture(QStringLiteral(":/icon/%1.png").arg(iconResource)));
     QIcon icon;

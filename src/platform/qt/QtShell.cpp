@@ -17,12 +17,12 @@ namespace tarvik {
 
 QtShell::QtShell(const DesktopIdentity& identity) : notifications_(identity.name, identity.appId) {}
 
-bool QtShell::showNotification(const std::u16string& summary, const std::u16string& body, int timeoutMs)
+bool QtShell::ShowNotification(const std::u16string& summary, const std::u16string& body, int timeoutMs)
 {
     return notifications_.show(QString::fromStdU16String(summary), QString::fromStdU16String(body), timeoutMs);
 }
 
-void QtShell::copyToClipboard(const std::u16string& text)
+void QtShell::CopyToClipboard(const std::u16string& text)
 {
     QGuiApplication::clipboard()->setText(QString::fromStdU16String(text));
 }
@@ -36,7 +36,7 @@ bool QtShell::openUrl(const std::u16string& url)
     return QDesktopServices::openUrl(address);
 }
 
-bool QtShell::openMouseSettings()
+bool QtShell::OpenMouseSettings()
 {
     const char* desktop = std::getenv("XDG_CURRENT_DESKTOP");
     std::string tried;
@@ -53,7 +53,7 @@ bool QtShell::openMouseSettings()
             return true;
         tried += " (found, did not start)";
     }
-    logError(LogArea::Ui, "no mouse settings program could be started; tried " + tried,
+    LogError(LogArea::Ui, "no mouse settings program could be started; tried " + tried,
              std::string("XDG_CURRENT_DESKTOP=") + (desktop ? desktop : ""));
     return false;
 }

@@ -11,9 +11,9 @@ public:
     // The notifications carry the identity.
     explicit QtShell(const DesktopIdentity& identity);
     bool openUrl(const std::u16string& url) override;
-    bool openMouseSettings() override;
-    bool showNotification(const std::u16string& summary, const std::u16string& body, int timeoutMs) override;
-    void copyToClipboard(const std::u16string& text) override;
+    bool OpenMouseSettings() override;
+    bool ShowNotification(const std::u16string& summary, const std::u16string& body, int timeoutMs) override;
+    void CopyToClipboard(const std::u16string& text) override;
 
 private:
     QtDesktopNotifications notifications_;

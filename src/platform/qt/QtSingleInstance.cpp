@@ -37,12 +37,12 @@ void QtSingleInstance::listen(WindowId window, std::uint32_t activationMessage, 
         [this, window, activationMessage] { host_.send(window, activationMessage, 0, 0); }, std::move(onRequest));
     // We hold the lock: any socket file left there is stale and is replaced.
     if (!server_->listen(paths_.socket)) {
-        logError(LogArea::Ui, "single instance: cannot listen for activations", paths_.socket.toStdString());
+        LogError(LogArea::Ui, "single instance: cannot listen for activations", paths_.socket.toStdString());
         server_.reset();
     }
 }
 
-bool QtSingleInstance::activateRunning()
+bool QtSingleInstance::ActivateRunning()
 {
     return QtInstanceClient(paths_).exchange(std::string(QtActivationServer::kActivationLine)).has_value();
 }

@@ -25,7 +25,7 @@ public:
     ~QtSingleInstance() override;
     bool claim() override;
     void listen(WindowId window, std::uint32_t activationMessage, InstanceRequestHandler onRequest) override;
-    bool activateRunning() override;
+    bool ActivateRunning() override;
 
 private:
     QtWindowHost& host_;

@@ -25,20 +25,20 @@ QtStandardInput::QtStandardInput(std::function<void(std::string_view)> receive)
     // A program reading its terminal from the background would be stopped by the terminal;
     // ignoring the signal turns that into a read error instead, which ends the reading only.
     std::signal(SIGTTIN, SIG_IGN);
-    QObject::connect(notifier_.get(), &QSocketNotifier::activated, notifier_.get(), [this] { readAvailable(); });
+    QObject::connect(notifier_.get(), &QSocketNotifier::activated, notifier_.get(), [this] { ReadAvailable(); });
 }
 
 QtStandardInput::~QtStandardInput() = default;
 
 bool QtStandardInput::reading() const { return notifier_->isEnabled(); }
 
-void QtStandardInput::keepDescriptorTaken()
+void QtStandardInput::KeepDescriptorTaken()
 {
     if (::fcntl(kInput, F_GETFD) == -1 && errno == EBADF)
         ::open("/dev/null", O_RDONLY); // the lowest free descriptor: standard input's
 }
 
-void QtStandardInput::readAvailable()
+void QtStandardInput::ReadAvailable()
 {
     // Read no more than is waiting, so the read cannot block even if someone else sharing the
     // input took part of it meanwhile; where the size is unknown the input cannot block anyway.

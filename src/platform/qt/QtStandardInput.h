@@ -25,10 +25,10 @@ public:
 
     // When the process was started with its standard input closed, puts /dev/null in its place,
     // so that no file the program opens later is taken for its input. Call first thing in main().
-    static void keepDescriptorTaken();
+    static void KeepDescriptorTaken();
 
 private:
-    void readAvailable();
+    void ReadAvailable();
 
     std::function<void(std::string_view)> receive_;
     std::unique_ptr<QSocketNotifier> notifier_;

@@ -139,7 +139,7 @@ QtStatusNotifierItem::QtStatusNotifierItem(QDBusConnection bus, StatusNotifierIt
     // A panel that restarts brings a new watcher, which knows no item until told.
     QObject::connect(&watcher_, &QDBusServiceWatcher::serviceRegistered, &watcher_, [this] {
         if (serviceTaken_)
-            sendRegistration();
+            SendRegistration();
     });
 }
 
@@ -149,26 +149,26 @@ QtStatusNotifierItem::~QtStatusNotifierItem()
         bus().unregisterService(serviceName_);
 }
 
-bool QtStatusNotifierItem::watcherPresent(QDBusConnection& bus)
+bool QtStatusNotifierItem::WatcherPresent(QDBusConnection& bus)
 {
     const QDBusConnectionInterface* daemon = bus.interface();
     return daemon != nullptr && daemon->isServiceRegistered(kWatcher).value();
 }
 
-bool QtStatusNotifierItem::registerWithWatcher()
+bool QtStatusNotifierItem::RegisterWithWatcher()
 {
-    if (!isExported())
+    if (!IsExported())
         return false;
     serviceTaken_ = bus().registerService(serviceName_);
     if (!serviceTaken_) {
-        logError(LogArea::Ui, "tray: the bus name of the icon is taken", serviceName_.toStdString());
+        LogError(LogArea::Ui, "tray: the bus name of the icon is taken", serviceName_.toStdString());
         return false;
     }
-    sendRegistration();
+    SendRegistration();
     return true;
 }
 
-bool QtStatusNotifierItem::hostPresent()
+bool QtStatusNotifierItem::HostPresent()
 {
     QDBusMessage ask = QDBusMessage::createMethodCall(kWatcher, kWatcherPath, QStringLiteral("org.freedesktop.DBus.Properties"),
                                                       QStringLiteral("Get"));
@@ -178,7 +178,7 @@ bool QtStatusNotifierItem::hostPresent()
            answer.arguments().value(0).value<QDBusVariant>().variant().toBool();
 }
 
-void QtStatusNotifierItem::sendRegistration()
+void QtStatusNotifierItem::SendRegistration()
 {
     QDBusMessage registration = QDBusMessage::createMethodCall(kWatcher, kWatcherPath, kWatcher,
                                                                QStringLiteral("RegisterStatusNotifierItem"));
@@ -187,7 +187,7 @@ void QtStatusNotifierItem::sendRegistration()
     auto* answer = new QDBusPendingCallWatcher(bus().asyncCall(registration, kCallTimeoutMs), &watcher_);
     QObject::connect(answer, &QDBusPendingCallWatcher::finished, answer, [](QDBusPendingCallWatcher* done) {
         if (done->isError())
-            logError(LogArea::Ui, "tray: the notification area did not take the icon",
+            LogError(LogArea::Ui, "tray: the notification area did not take the icon",
                      done->error().message().toStdString());
         done->deleteLater();
     });
@@ -199,7 +199,7 @@ void QtStatusNotifierItem::setToolTip(const QString& title, const QString& text)
         return;
     toolTipTitle_ = title;
     toolTipText_ = text;
-    emitSignal(QStringLiteral("NewToolTip"), {});
+    EmitSignal(QStringLiteral("NewToolTip"), {});
 }
 
 QVariantMap QtStatusNotifierItem::properties() const
@@ -223,7 +223,7 @@ QVariantMap QtStatusNotifierItem::properties() const
             {QStringLiteral("Menu"), QVariant::fromValue(look_.menu)}};
 }
 
-QString QtStatusNotifierItem::interfaceXml() const { return kInterfaceXml; }
+QString QtStatusNotifierItem::InterfaceXml() const { return kInterfaceXml; }
 
 void QtStatusNotifierItem::call(const QDBusMessage& message)
 {
@@ -238,7 +238,7 @@ void QtStatusNotifierItem::call(const QDBusMessage& message)
     } else if (method == QLatin1String("SecondaryActivate") || method == QLatin1String("Scroll")) {
         reply(message, {}); // a middle click and the wheel do nothing on this icon
     } else {
-        replyError(message, kUnknownMethod, QStringLiteral("no method %1").arg(method));
+        ReplyError(message, kUnknownMethod, QStringLiteral("no method %1").arg(method));
     }
 }
 

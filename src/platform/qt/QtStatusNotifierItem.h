@@ -31,21 +31,21 @@ public:
     QtStatusNotifierItem(QDBusConnection bus, StatusNotifierItemLook look);
     ~QtStatusNotifierItem() override;
     // Whether a watcher runs on the bus, which is what decides that items are shown this way.
-    [[nodiscard]] static bool watcherPresent(QDBusConnection& bus);
+    [[nodiscard]] static bool WatcherPresent(QDBusConnection& bus);
     // Takes the bus name and asks the watcher to show the item; false when the object or the name
     // could not be had. The watcher's answer is not waited for: a watcher may ask the item for
     // its properties before it answers.
-    [[nodiscard]] bool registerWithWatcher();
+    [[nodiscard]] bool RegisterWithWatcher();
     // Whether a host shows the items the watcher keeps.
-    [[nodiscard]] bool hostPresent();
+    [[nodiscard]] bool HostPresent();
     const QString& serviceName() const { return serviceName_; }
     void setToolTip(const QString& title, const QString& text);
 
 private:
     QVariantMap properties() const override;
-    QString interfaceXml() const override;
+    QString InterfaceXml() const override;
     void call(const QDBusMessage& message) override;
-    void sendRegistration();
+    void SendRegistration();
 
     StatusNotifierItemLook look_;
     QVariant pixmaps_; // the icon as IconPixmap gives it

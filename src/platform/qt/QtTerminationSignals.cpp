@@ -17,7 +17,7 @@ int g_signalPipe[2] = {-1, -1};
 // Runs between any two instructions of the interrupted code, which may be about to read errno:
 // errno is given back as it was. The write end never blocks; when it is full, a quit is on its way
 // already.
-extern "C" void forwardSignal(int signal)
+extern "C" void ForwardSignal(int signal)
 {
     const int savedErrno = errno;
     const char byte = char(signal);
@@ -39,7 +39,7 @@ QtTerminationSignals::QtTerminationSignals(std::function<void()> onTerminate) : 
             onTerminate_();
     });
     struct sigaction action {};
-    action.sa_handler = forwardSignal;
+    action.sa_handler = ForwardSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     ::sigaction(SIGTERM, &action, nullptr);

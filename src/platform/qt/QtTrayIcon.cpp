@@ -18,7 +18,7 @@ const QString kMenuPath = QStringLiteral("/MenuBar");
 // The theme's icon of the app id where the theme has it, the program's picture elsewhere.
 QIcon TrayPicture(const QString& appId, int iconResource)
 {
-    return QIcon::fromTheme(appId, resourceIcon(iconResource));
+    return QIcon::fromTheme(appId, ResourceIcon(iconResource));
 }
 
 } // namespace
@@ -35,18 +35,18 @@ bool QtTrayIcon::add(WindowId window, int iconId, std::uint32_t callbackMessage,
     iconId_ = iconId;
     callbackMessage_ = callbackMessage;
     commandMessage_ = menu.commandMessage;
-    buildMenu(menu);
+    BuildMenu(menu);
     QDBusConnection bus = QDBusConnection::sessionBus();
     bool available = false;
-    if (bus.isConnected() && QtStatusNotifierItem::watcherPresent(bus))
-        available = addStatusNotifierItem(iconResource, menu);
+    if (bus.isConnected() && QtStatusNotifierItem::WatcherPresent(bus))
+        available = AddStatusNotifierItem(iconResource, menu);
     if (!item_)
-        available = addSystemTrayIcon(iconResource);
-    setTooltip(tooltip);
+        available = AddSystemTrayIcon(iconResource);
+    SetTooltip(tooltip);
     return available;
 }
 
-void QtTrayIcon::buildMenu(const TrayMenu& menu)
+void QtTrayIcon::BuildMenu(const TrayMenu& menu)
 {
     menu_ = std::make_unique<QMenu>();
     ScaleWidgetFont(*menu_, WidgetScaleFactor(uiScale_, menu_->logicalDpiX()));
@@ -64,30 +64,30 @@ void QtTrayIcon::buildMenu(const TrayMenu& menu)
     }
 }
 
-bool QtTrayIcon::addStatusNotifierItem(int iconResource, const TrayMenu& menu)
+bool QtTrayIcon::AddStatusNotifierItem(int iconResource, const TrayMenu& menu)
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
     dbusMenu_ = std::make_unique<QtDBusMenu>(bus, kMenuPath, [this](int command) {
         host_.post(window_, commandMessage_, WParam(command), 0);
     });
-    dbusMenu_->setItems(menu.items);
+    dbusMenu_->SetItems(menu.items);
     StatusNotifierItemLook look{identity_.name,
                                 identity_.name,
                                 identity_.appId,
-                                resourceIcon(iconResource),
+                                ResourceIcon(iconResource),
                                 QDBusObjectPath(kMenuPath),
                                 [this] { deliver(TrayEvent::LeftClick); },
                                 [this](QPoint at) { menu_->popup(at); }};
     item_ = std::make_unique<QtStatusNotifierItem>(bus, std::move(look));
-    if (!dbusMenu_->isExported() || !item_->registerWithWatcher()) {
+    if (!dbusMenu_->IsExported() || !item_->RegisterWithWatcher()) {
         item_.reset();
         dbusMenu_.reset();
         return false;
     }
-    return item_->hostPresent();
+    return item_->HostPresent();
 }
 
-bool QtTrayIcon::addSystemTrayIcon(int iconResource)
+bool QtTrayIcon::AddSystemTrayIcon(int iconResource)
 {
     icon_ = std::make_unique<QSystemTrayIcon>(TrayPicture(identity_.appId, iconResource));
     icon_->setContextMenu(menu_.get());
@@ -112,9 +112,9 @@ void QtTrayIcon::remove()
     menu_.reset();
 }
 
-bool QtTrayIcon::isAdded() const { return item_ != nullptr || icon_ != nullptr; }
+bool QtTrayIcon::IsAdded() const { return item_ != nullptr || icon_ != nullptr; }
 
-void QtTrayIcon::setTooltip(const std::u16string& tooltip)
+void QtTrayIcon::SetTooltip(const std::u16string& tooltip)
 {
     const QString text = QString::fromStdU16String(tooltip);
     if (icon_)

@@ -26,15 +26,15 @@ public:
     bool add(WindowId window, int iconId, std::uint32_t callbackMessage, int iconResource,
              const std::u16string& tooltip, const TrayMenu& menu) override;
     void remove() override;
-    bool isAdded() const override;
-    void setTooltip(const std::u16string& tooltip) override;
+    bool IsAdded() const override;
+    void SetTooltip(const std::u16string& tooltip) override;
     // The menu Qt draws follows the program's UI scale.
     void setUiScale(float scale) { uiScale_ = scale; }
 
 private:
-    bool addStatusNotifierItem(int iconResource, const TrayMenu& menu);
-    bool addSystemTrayIcon(int iconResource);
-    void buildMenu(const TrayMenu& menu);
+    bool AddStatusNotifierItem(int iconResource, const TrayMenu& menu);
+    bool AddSystemTrayIcon(int iconResource);
+    void BuildMenu(const TrayMenu& menu);
     void deliver(LParam event);
 
     QtWindowHost& host_;

@@ -83,7 +83,7 @@ WindowId QtWindowHost::createWindow(WindowHandler& handler, const WindowOptions&
     return id;
 }
 
-std::vector<WindowId> QtWindowHost::ownedBy(WindowId owner) const
+std::vector<WindowId> QtWindowHost::OwnedBy(WindowId owner) const
 {
     std::vector<WindowId> owned;
     const QWidget* ownerWidget = find(owner);
@@ -98,17 +98,17 @@ void QtWindowHost::destroyWindow(WindowId window)
     if (!find(window))
         return;
     // Before the owner's widget goes and takes theirs with it, behind their handlers' backs.
-    for (const WindowId owned : ownedBy(window))
+    for (const WindowId owned : OwnedBy(window))
         destroyWindow(owned);
     // An owned window's teardown may have taken its owner with it.
     QtHostWindow* w = find(window);
     if (!w)
         return;
-    w->handler().onDestroy();
+    w->handler().OnDestroy();
     w->detach();
     windows_.erase(window);
     if (capture_ == window)
-        releaseCapture();
+        ReleaseCapture();
     for (ModalRun* run : modalRuns_) {
         if (run->window == window && !run->ended) {
             run->ended = true;
@@ -128,13 +128,13 @@ void QtWindowHost::HandlerDeleted(const WindowHandler& handler)
     if (it == windows_.end())
         return;
     const WindowId window = it->first;
-    logError(LogArea::Ui, "window handler deleted before its window", std::to_string(window));
+    LogError(LogArea::Ui, "window handler deleted before its window", std::to_string(window));
     destroyWindow(window);
 }
 
 bool QtWindowHost::isWindow(WindowId window) const { return find(window) != nullptr; }
 
-WindowHandler* QtWindowHost::handlerOf(WindowId window) const
+WindowHandler* QtWindowHost::HandlerOf(WindowId window) const
 {
     QtHostWindow* w = find(window);
     return w ? &w->handler() : nullptr;
@@ -152,7 +152,7 @@ void QtWindowHost::hide(WindowId window)
         w->hide();
 }
 
-void QtWindowHost::minimise(WindowId window)
+void QtWindowHost::Minimise(WindowId window)
 {
     if (QtHostWindow* w = find(window))
         w->showMinimized();
@@ -164,7 +164,7 @@ void QtWindowHost::restore(WindowId window)
         w->showNormal();
 }
 
-void QtWindowHost::bringToForeground(WindowId window)
+void QtWindowHost::BringToForeground(WindowId window)
 {
     if (QtHostWindow* w = find(window)) {
         w->raise();
@@ -172,7 +172,7 @@ void QtWindowHost::bringToForeground(WindowId window)
     }
 }
 
-void QtWindowHost::setTopmost(WindowId window, bool topmost)
+void QtWindowHost::SetTopmost(WindowId window, bool topmost)
 {
     QtHostWindow* w = find(window);
     if (!w || bool(w->windowFlags() & Qt::WindowStaysOnTopHint) == topmost)
@@ -192,10 +192,10 @@ void QtWindowHost::setOpacity(WindowId window, std::uint8_t alpha)
 void QtWindowHost::setIcon(WindowId window, int iconResource)
 {
     if (QtHostWindow* w = find(window))
-        w->setIconResource(iconResource);
+        w->SetIconResource(iconResource);
 }
 
-void QtWindowHost::setWindowRect(WindowId window, const Rect& r)
+void QtWindowHost::SetWindowRect(WindowId window, const Rect& r)
 {
     if (QtHostWindow* w = find(window))
         w->setGeometry(r.left, r.top, r.width(), r.height());
@@ -212,17 +212,17 @@ WindowState QtWindowHost::windowState(WindowId window) const
             w->isActiveWindow(),
             bool(w->windowFlags() & Qt::WindowStaysOnTopHint),
             std::uint8_t(std::lround(w->windowOpacity() * 255)),
-            Rect::fromXywh(g.x(), g.y(), g.width(), g.height()),
-            w->iconResource()};
+            Rect::FromXywh(g.x(), g.y(), g.width(), g.height()),
+            w->IconResource()};
 }
 
-Rect QtWindowHost::clientRect(WindowId window) const
+Rect QtWindowHost::ClientRect(WindowId window) const
 {
     const QtHostWindow* w = find(window);
     return w ? Rect{0, 0, w->width(), w->height()} : Rect{};
 }
 
-Point QtWindowHost::clientToScreen(WindowId window, Point p) const
+Point QtWindowHost::ClientToScreen(WindowId window, Point p) const
 {
     const QtHostWindow* w = find(window);
     if (!w)
@@ -253,12 +253,12 @@ void QtWindowHost::PostTask(WindowId window, std::function<void()> task)
     QCoreApplication::postEvent(this, new HostTaskEvent(window, std::move(task)));
 }
 
-void QtWindowHost::postClose(WindowId window)
+void QtWindowHost::PostClose(WindowId window)
 {
     QCoreApplication::postEvent(this, new HostMessageEvent(window, 0, 0, 0, true));
 }
 
-void QtWindowHost::postQuit(int)
+void QtWindowHost::PostQuit(int)
 {
     QCoreApplication::postEvent(this, new QEvent(kHostQuitEvent));
 }
@@ -269,7 +269,7 @@ void QtWindowHost::dispatch(WindowId window, std::uint32_t message, WParam wPara
     if (!w)
         return;
     if (isClose)
-        w->handler().onClose();
+        w->handler().OnClose();
     else
         w->handler().onMessage(message, wParam, lParam);
 }
@@ -312,21 +312,21 @@ bool QtWindowHost::eventFilter(QObject* watched, QEvent* event)
     if (seen == lastKey_)
         return false; // on its way up to the window: handled already
     lastKey_ = seen;
-    const int vk = virtualKeyOf(key);
+    const int vk = VirtualKeyOf(key);
     focusedWindowKeys_.keyEvent(int(key.nativeScanCode()), vk, !press, key.isAutoRepeat(), key.timestamp());
-    return press && vk != 0 && window->handler().preTranslateKeyDown(vk);
+    return press && vk != 0 && window->handler().PreTranslateKeyDown(vk);
 }
 
 void QtWindowHost::startTimer(WindowId window, int timerId, int periodMs)
 {
     if (QtHostWindow* w = find(window))
-        w->startHandlerTimer(timerId, periodMs);
+        w->StartHandlerTimer(timerId, periodMs);
 }
 
 void QtWindowHost::killTimer(WindowId window, int timerId)
 {
     if (QtHostWindow* w = find(window))
-        w->killHandlerTimer(timerId);
+        w->KillHandlerTimer(timerId);
 }
 
 void QtWindowHost::sleep(int milliseconds)
@@ -336,7 +336,7 @@ void QtWindowHost::sleep(int milliseconds)
 
 std::int64_t QtWindowHost::now() const { return clock_.elapsed(); }
 
-int QtWindowHost::runModal(WindowId window)
+int QtWindowHost::RunModal(WindowId window)
 {
     QtHostWindow* w = find(window);
     if (!w)
@@ -371,7 +371,7 @@ int QtWindowHost::runModal(WindowId window)
     return run.result;
 }
 
-void QtWindowHost::endModal(WindowId window, int result)
+void QtWindowHost::EndModal(WindowId window, int result)
 {
     for (ModalRun* run : modalRuns_) {
         if (run->window == window && !run->ended) {
@@ -384,7 +384,7 @@ void QtWindowHost::endModal(WindowId window, int result)
     endedBeforeRun_.emplace_back(window, result);
 }
 
-void QtWindowHost::setCapture(WindowId window)
+void QtWindowHost::SetCapture(WindowId window)
 {
     QtHostWindow* w = find(window);
     if (!w)
@@ -397,7 +397,7 @@ void QtWindowHost::setCapture(WindowId window)
     }
 }
 
-void QtWindowHost::releaseCapture()
+void QtWindowHost::ReleaseCapture()
 {
     if (grabbed_) {
         if (QtHostWindow* w = find(capture_))
@@ -407,16 +407,16 @@ void QtWindowHost::releaseCapture()
     capture_ = kNoWindow;
 }
 
-bool QtWindowHost::trackMouse(WindowId window, int hoverMs)
+bool QtWindowHost::TrackMouse(WindowId window, int hoverMs)
 {
     QtHostWindow* w = find(window);
     return w && w->track(hoverMs);
 }
 
-void QtWindowHost::beginWindowDrag(WindowId window, Point)
+void QtWindowHost::BeginWindowDrag(WindowId window, Point)
 {
     if (QtHostWindow* w = find(window))
-        w->beginDrag();
+        w->BeginDrag();
 }
 
 void QtWindowHost::invalidate(WindowId window, const Rect& r)
@@ -425,39 +425,39 @@ void QtWindowHost::invalidate(WindowId window, const Rect& r)
         w->update(r.left, r.top, r.width(), r.height());
 }
 
-Size QtWindowHost::fullScreenClientSize() const
+Size QtWindowHost::FullScreenClientSize() const
 {
     const QRect r = primaryScreen() ? primaryScreen()->availableGeometry() : QRect();
     return {r.width(), r.height()};
 }
 
-Rect QtWindowHost::workArea() const
+Rect QtWindowHost::WorkArea() const
 {
     const QRect r = primaryScreen() ? primaryScreen()->availableGeometry() : QRect();
-    return Rect::fromXywh(r.x(), r.y(), r.width(), r.height());
+    return Rect::FromXywh(r.x(), r.y(), r.width(), r.height());
 }
 
-Rect QtWindowHost::screenRect(WindowId window) const
+Rect QtWindowHost::ScreenRect(WindowId window) const
 {
     const QtHostWindow* w = find(window);
     const QScreen* screen = w && w->screen() ? w->screen() : primaryScreen();
     const QRect r = screen ? screen->geometry() : QRect();
-    return Rect::fromXywh(r.x(), r.y(), r.width(), r.height());
+    return Rect::FromXywh(r.x(), r.y(), r.width(), r.height());
 }
 
 double QtWindowHost::logicalDpiX() const { return primaryScreen() ? primaryScreen()->logicalDotsPerInchX() : 96.0; }
 
-bool QtWindowHost::canPlaceWindows() const
+bool QtWindowHost::CanPlaceWindows() const
 {
     return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
-bool QtWindowHost::shiftHeld() const
+bool QtWindowHost::ShiftHeld() const
 {
     return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
 }
 
-void QtWindowHost::accessibleChanged(WindowId window, int index, AccessibleChange change)
+void QtWindowHost::AccessibleChanged(WindowId window, int index, AccessibleChange change)
 {
     if (QtHostWindow* w = find(window))
         AnnounceAccessibleChange(*w, index, change);

@@ -28,47 +28,47 @@ public:
     // Logs the fault (the program goes on, as it did before the check) and destroys the window.
     void HandlerDeleted(const WindowHandler& handler) override;
     bool isWindow(WindowId window) const override;
-    WindowHandler* handlerOf(WindowId window) const override;
+    WindowHandler* HandlerOf(WindowId window) const override;
     void show(WindowId window) override;
     void hide(WindowId window) override;
-    void minimise(WindowId window) override;
+    void Minimise(WindowId window) override;
     void restore(WindowId window) override;
-    void bringToForeground(WindowId window) override;
-    void setTopmost(WindowId window, bool topmost) override;
+    void BringToForeground(WindowId window) override;
+    void SetTopmost(WindowId window, bool topmost) override;
     void setOpacity(WindowId window, std::uint8_t alpha) override;
     void setIcon(WindowId window, int iconResource) override;
-    void setWindowRect(WindowId window, const Rect& screenRect) override;
+    void SetWindowRect(WindowId window, const Rect& screenRect) override;
     WindowState windowState(WindowId window) const override;
-    Rect clientRect(WindowId window) const override;
-    Point clientToScreen(WindowId window, Point p) const override;
+    Rect ClientRect(WindowId window) const override;
+    Point ClientToScreen(WindowId window, Point p) const override;
     Point cursorPosition() const override;
     MessageResult send(WindowId window, std::uint32_t message, WParam wParam, LParam lParam) override;
     void post(WindowId window, std::uint32_t message, WParam wParam, LParam lParam) override;
     void PostTask(WindowId window, std::function<void()> task) override;
-    void postClose(WindowId window) override;
-    void postQuit(int exitCode) override;
+    void PostClose(WindowId window) override;
+    void PostQuit(int exitCode) override;
     void startTimer(WindowId window, int timerId, int periodMs) override;
     void killTimer(WindowId window, int timerId) override;
     void sleep(int milliseconds) override;
     std::int64_t now() const override;
-    int runModal(WindowId window) override;
-    void endModal(WindowId window, int result) override;
-    void setCapture(WindowId window) override;
-    void releaseCapture() override;
-    bool trackMouse(WindowId window, int hoverMs) override;
-    void beginWindowDrag(WindowId window, Point p) override;
+    int RunModal(WindowId window) override;
+    void EndModal(WindowId window, int result) override;
+    void SetCapture(WindowId window) override;
+    void ReleaseCapture() override;
+    bool TrackMouse(WindowId window, int hoverMs) override;
+    void BeginWindowDrag(WindowId window, Point p) override;
     void invalidate(WindowId window, const Rect& r) override;
-    Size fullScreenClientSize() const override;
-    Rect workArea() const override;
-    Rect screenRect(WindowId window) const override;
+    Size FullScreenClientSize() const override;
+    Rect WorkArea() const override;
+    Rect ScreenRect(WindowId window) const override;
     double logicalDpiX() const override;
-    bool canPlaceWindows() const override;
-    bool shiftHeld() const override;
-    void accessibleChanged(WindowId window, int index, AccessibleChange change) override;
+    bool CanPlaceWindows() const override;
+    bool ShiftHeld() const override;
+    void AccessibleChanged(WindowId window, int index, AccessibleChange change) override;
 
     // The widget of a window, for native children (edit fields, dialogs); null when there is none.
     QWidget* widget(WindowId window) const;
-    bool hasCapture(WindowId window) const { return capture_ == window && window != kNoWindow; }
+    bool HasCapture(WindowId window) const { return capture_ == window && window != kNoWindow; }
     // The key capture fed by the keys typed into the program's own windows.
     FocusedWindowKeyboardHook& focusedWindowKeys() { return focusedWindowKeys_; }
 
@@ -86,7 +86,7 @@ private:
 
     QtHostWindow* find(WindowId window) const;
     // The windows the owner owns directly (their widgets are its children).
-    std::vector<WindowId> ownedBy(WindowId owner) const;
+    std::vector<WindowId> OwnedBy(WindowId owner) const;
     void dispatch(WindowId window, std::uint32_t message, WParam wParam, LParam lParam, bool isClose);
 
     std::map<WindowId, QtHostWindow*> windows_;

@@ -13,9 +13,9 @@ void DrawBottomRows(Canvas& canvas, const Image* image, Size imageSize, const Re
         --fillTop;
     const int sourceTop = int(float(imageSize.height) - float(rect.bottom - fillTop) / scale);
     const int sourceHeight = imageSize.height - sourceTop;
-    const Rect destination = Rect::fromXywh(rect.left, fillTop, int(float(imageSize.width) * scale),
+    const Rect destination = Rect::FromXywh(rect.left, fillTop, int(float(imageSize.width) * scale),
                                             int(float(sourceHeight) * scale));
-    canvas.drawImage(*image, destination, Rect::fromXywh(0, sourceTop, imageSize.width, sourceHeight));
+    canvas.drawImage(*image, destination, Rect::FromXywh(0, sourceTop, imageSize.width, sourceHeight));
 }
 
 } // namespace tarvik

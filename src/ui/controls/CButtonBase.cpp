@@ -93,7 +93,7 @@ bool CButtonBase::SetSelectedHoverImage(const std::filesystem::path& relativeNam
 
 bool CButtonBase::LoadResourceImage(Slot slot, int resource)
 {
-    auto image = Parent().platform().graphics().loadPngResource(resource);
+    auto image = Parent().platform().graphics().LoadPngResource(resource);
     if (!image || image->isNull())
         return false;
     return Keep(slot, std::move(image));
@@ -118,7 +118,7 @@ void CButtonBase::DrawImage(Canvas& canvas, Slot slot) const
 Rect CButtonBase::StripCell(const Image& strip, int cell)
 {
     const int cellWidth = strip.width() / kStripCellCount;
-    return Rect::fromXywh(cell * cellWidth, 0, cellWidth, strip.height());
+    return Rect::FromXywh(cell * cellWidth, 0, cellWidth, strip.height());
 }
 
 ColorRef CButtonBase::TextColorOfLook(int look)

@@ -25,7 +25,7 @@ void CDpiBar::Draw(Canvas& canvas, const Rect&)
 {
     const Size size = ImageSize();
     if (const Image* background = Picture(kBackgroundSlot))
-        canvas.drawImage(*background, Rect::fromXywh(rect_.left, rect_.top, Scaled(size.width), Scaled(size.height)),
+        canvas.drawImage(*background, Rect::FromXywh(rect_.left, rect_.top, Scaled(size.width), Scaled(size.height)),
                          Rect{0, 0, background->width(), background->height()});
     if (tickCount_ < 1)
         return;

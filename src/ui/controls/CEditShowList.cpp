@@ -26,7 +26,7 @@ int CEditShowList::RowCount() const { return TheMacroLibrary().visibleRowCount()
 
 std::u16string CEditShowList::RowText(int row) const
 {
-    const MacroItem* item = TheMacroLibrary().itemAt(TheMacroLibrary().locationOfRow(row));
+    const MacroItem* item = TheMacroLibrary().itemAt(TheMacroLibrary().LocationOfRow(row));
     return item != nullptr ? item->name : std::u16string();
 }
 
@@ -37,7 +37,7 @@ int CEditShowList::IndentOf(int stage) const
 
 void CEditShowList::DrawRow(Canvas& canvas, int row, const Rect& rowRect) const
 {
-    const MacroItemLocation location = TheMacroLibrary().locationOfRow(row);
+    const MacroItemLocation location = TheMacroLibrary().LocationOfRow(row);
     const MacroItem* item = TheMacroLibrary().itemAt(location);
     if (item == nullptr)
         return;
@@ -53,7 +53,7 @@ void CEditShowList::SelectRowAt(int y)
     const int row = firstVisibleRow + ViewRowAt(y);
     if (row < RowCount()) {
         selectedRow = row;
-        SelectedMacroLocation() = TheMacroLibrary().locationOfRow(row);
+        SelectedMacroLocation() = TheMacroLibrary().LocationOfRow(row);
     } else {
         selectedRow = -1;
         SelectedMacroLocation() = MacroItemLocation{};
@@ -80,7 +80,7 @@ bool CEditShowList::OnLButtonDblClk(unsigned, Point p)
     if (locked != 0 || !Inside(p))
         return false;
     const bool changed = SetState(ButtonState::Hover);
-    MacroItem* item = TheMacroLibrary().itemAt(TheMacroLibrary().locationOfRow(firstVisibleRow + ViewRowAt(p.y)));
+    MacroItem* item = TheMacroLibrary().itemAt(TheMacroLibrary().LocationOfRow(firstVisibleRow + ViewRowAt(p.y)));
     if (item == nullptr)
         return changed;
     item->isOpen = !item->isOpen;

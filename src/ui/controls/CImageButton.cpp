@@ -13,7 +13,7 @@ CImageButton::CImageButton(CDlgBase& parent, unsigned id, const Rect& rect, std:
 
 bool CImageButton::LoadStripFromResource(int resource)
 {
-    auto strip = Parent().platform().graphics().loadPngResource(resource);
+    auto strip = Parent().platform().graphics().LoadPngResource(resource);
     if (!strip || strip->isNull())
         return false;
     strip_ = std::move(strip);

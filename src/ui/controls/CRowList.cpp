@@ -56,7 +56,7 @@ int CRowList::DrawRowPicture(Canvas& canvas, const Image* picture, const Rect& r
     const Size size{Scaled(ImageSize().width), Scaled(ImageSize().height)};
     if (picture != nullptr) {
         const int y = rowRect.top + (Scaled(kListRowDesignHeight) - size.height) / 2;
-        canvas.drawImage(*picture, Rect::fromXywh(x, y, size.width, size.height),
+        canvas.drawImage(*picture, Rect::FromXywh(x, y, size.width, size.height),
                          Rect{0, 0, picture->width(), picture->height()});
     }
     return x + size.width;

@@ -120,7 +120,7 @@ void CSliderControl::Draw(Canvas& canvas, const Rect&)
     const int height = Scaled(ImageSize().height);
     const int x = dragging_ ? std::max(rect_.left, std::min(dragX_, rect_.right - width))
                             : positions_[std::size_t(currentIndex_)] - leftExtent_;
-    canvas.drawImage(*thumb, Rect::fromXywh(x, rect_.top, width, height),
+    canvas.drawImage(*thumb, Rect::FromXywh(x, rect_.top, width, height),
                      Rect{0, 0, thumb->width(), thumb->height()});
 }
 

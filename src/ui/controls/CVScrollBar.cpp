@@ -132,7 +132,7 @@ void CVScrollBar::DrawArrow(Canvas& canvas, Slot slot, int top, bool over) const
         return;
     const Rect cell = StripCell(*strip, ArrowCell(over));
     const Size size = ImageSize();
-    canvas.drawImage(*strip, Rect::fromXywh(rect_.left, top, Scaled(size.width / kStripCellCount), Scaled(size.height)),
+    canvas.drawImage(*strip, Rect::FromXywh(rect_.left, top, Scaled(size.width / kStripCellCount), Scaled(size.height)),
                      cell);
 }
 

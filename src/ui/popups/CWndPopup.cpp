@@ -46,9 +46,9 @@ void CWndPopup::Create(const Rect& screenRect, std::uint32_t notifyMessage, unsi
     InitItems();
     Redraw();
     const Rect placed = host_.windowState(window_).rect;
-    host_.setWindowRect(window_, Rect::fromXywh(left_, top_, placed.width(), placed.height()));
+    host_.SetWindowRect(window_, Rect::FromXywh(left_, top_, placed.width(), placed.height()));
     host_.show(window_);
-    host_.bringToForeground(window_);
+    host_.BringToForeground(window_);
 }
 
 void CWndPopup::AddItem(const std::u16string& text, int separator, int code, int mark)
@@ -76,19 +76,19 @@ void CWndPopup::Layout()
     if (!Alive())
         return;
     const Rect placed = host_.windowState(window_).rect;
-    host_.setWindowRect(window_, Rect::fromXywh(placed.left, placed.top, int(AtScale(width)),
+    host_.SetWindowRect(window_, Rect::FromXywh(placed.left, placed.top, int(AtScale(width)),
                                                 int(y + AtScale(kPopupFrame))));
 }
 
 void CWndPopup::Redraw()
 {
     if (Alive())
-        host_.invalidateAll(window_);
+        host_.InvalidateAll(window_);
 }
 
-void CWndPopup::onPaint(Canvas& canvas, const Rect&)
+void CWndPopup::OnPaint(Canvas& canvas, const Rect&)
 {
-    const Rect client = host_.clientRect(window_);
+    const Rect client = host_.ClientRect(window_);
     canvas.fillRect(client, kPopupBackground);
     DrawItems(canvas, client);
 }
@@ -148,7 +148,7 @@ MessageResult CWndPopup::SendToOwner(std::uint32_t message, WParam wParam, LPara
 
 std::unique_ptr<Image> CWndPopup::LoadSkin(const std::filesystem::path& relativeName) const
 {
-    return owner_.platform().graphics().loadImageFile(owner_.SkinPath(relativeName));
+    return owner_.platform().graphics().LoadImageFile(owner_.SkinPath(relativeName));
 }
 
 void CWndPopup::DrawRowText(Canvas& canvas, const std::u16string& text, const Rect& area, ColorRef color,
@@ -161,7 +161,7 @@ void CWndPopup::DrawRowText(Canvas& canvas, const std::u16string& text, const Re
 Point CWndPopup::CursorInClient() const
 {
     const Point cursor = host_.cursorPosition();
-    const Point origin = host_.clientToScreen(window_, {0, 0});
+    const Point origin = host_.ClientToScreen(window_, {0, 0});
     return {cursor.x - origin.x, cursor.y - origin.y};
 }
 
@@ -173,12 +173,12 @@ void CWndPopup::onMouseMove(unsigned, Point p)
     if (!Alive())
         return;
     if (!mouseTracked_)
-        mouseTracked_ = host_.trackMouse(window_, kPopupHoverTimeMs);
+        mouseTracked_ = host_.TrackMouse(window_, kPopupHoverTimeMs);
     if (!buttonDown_ && OnItemMouseMove(p.x, p.y))
         Redraw();
 }
 
-void CWndPopup::onMouseLeave()
+void CWndPopup::OnMouseLeave()
 {
     if (!Alive())
         return;
@@ -190,7 +190,7 @@ void CWndPopup::onMouseLeave()
         Redraw();
 }
 
-void CWndPopup::onMouseHover(Point p)
+void CWndPopup::OnMouseHover(Point p)
 {
     if (Alive())
         OnItemMouseMove(p.x, p.y);
@@ -201,7 +201,7 @@ void CWndPopup::onLButtonDown(unsigned, Point p)
     if (!Alive())
         return;
     buttonDown_ = true;
-    host_.setCapture(window_);
+    host_.SetCapture(window_);
     captured_ = true;
     if (OnItemLButtonDown(p.x, p.y))
         Redraw();
@@ -212,7 +212,7 @@ void CWndPopup::onLButtonUp(unsigned, Point p)
     if (!Alive())
         return;
     if (captured_) {
-        host_.releaseCapture();
+        host_.ReleaseCapture();
         captured_ = false;
     }
     buttonDown_ = false;
@@ -226,7 +226,7 @@ void CWndPopup::onRButtonUp(unsigned, Point p)
         Redraw();
 }
 
-void CWndPopup::onActivate(bool active)
+void CWndPopup::OnActivate(bool active)
 {
     if (Alive() && !active)
         SendToOwner(family_.closeMessage, openerId_, kind_);
@@ -248,10 +248,10 @@ void CWndPopup::HoverItem(int index)
     const std::vector<int> rows = ChoosableItems();
     const auto at = std::find(rows.begin(), rows.end(), index);
     if (Alive() && at != rows.end())
-        host_.accessibleChanged(window_, int(at - rows.begin()), AccessibleChange::Focus);
+        host_.AccessibleChanged(window_, int(at - rows.begin()), AccessibleChange::Focus);
 }
 
-bool CWndPopup::preTranslateKeyDown(int virtualKey)
+bool CWndPopup::PreTranslateKeyDown(int virtualKey)
 {
     if (!Alive())
         return false;
@@ -294,7 +294,7 @@ bool CWndPopup::preTranslateKeyDown(int virtualKey)
     }
 }
 
-std::vector<AccessibleElement> CWndPopup::accessibleElements() const
+std::vector<AccessibleElement> CWndPopup::AccessibleElements() const
 {
     std::vector<AccessibleElement> elements;
     for (int index : ChoosableItems()) {
@@ -311,7 +311,7 @@ std::vector<AccessibleElement> CWndPopup::accessibleElements() const
     return elements;
 }
 
-void CWndPopup::accessibleActivate(int index)
+void CWndPopup::AccessibleActivate(int index)
 {
     const std::vector<int> rows = ChoosableItems();
     if (Alive() && index >= 0 && index < int(rows.size())) {
@@ -320,14 +320,14 @@ void CWndPopup::accessibleActivate(int index)
     }
 }
 
-void CWndPopup::accessibleFocus(int index)
+void CWndPopup::AccessibleFocus(int index)
 {
     const std::vector<int> rows = ChoosableItems();
     if (Alive() && index >= 0 && index < int(rows.size()))
         HoverItem(rows[std::size_t(index)]);
 }
 
-void CWndPopup::onClose()
+void CWndPopup::OnClose()
 {
     if (!Alive())
         return;
@@ -337,7 +337,7 @@ void CWndPopup::onClose()
         host_.destroyWindow(window_);
 }
 
-void CWndPopup::onDestroy()
+void CWndPopup::OnDestroy()
 {
     window_ = kNoWindow;
     owner_.ForgetPopup(*this);

@@ -61,24 +61,24 @@ public:
     int HoveredItem() const { return hovered_; }
 
     // --- WindowHandler
-    void onPaint(Canvas& canvas, const Rect& dirty) override;
+    void OnPaint(Canvas& canvas, const Rect& dirty) override;
     void onMouseMove(unsigned flags, Point p) override;
-    void onMouseLeave() override;
-    void onMouseHover(Point p) override;
+    void OnMouseLeave() override;
+    void OnMouseHover(Point p) override;
     void onLButtonDown(unsigned flags, Point p) override;
     void onLButtonUp(unsigned flags, Point p) override;
     void onRButtonUp(unsigned flags, Point p) override;
-    void onActivate(bool active) override;
+    void OnActivate(bool active) override;
     // Up and Down move the hover over the rows that can be chosen, Home and End to the first and
     // last; Return and Space choose the hovered row; Escape closes the popup as a click outside
     // does; the context-menu key right-clicks the hovered row.
-    bool preTranslateKeyDown(int virtualKey) override;
+    bool PreTranslateKeyDown(int virtualKey) override;
     // Every row that can be chosen is a menu item; the hovered one has the focus.
-    std::vector<AccessibleElement> accessibleElements() const override;
-    void accessibleActivate(int index) override;
-    void accessibleFocus(int index) override;
-    void onClose() override;
-    void onDestroy() override;
+    std::vector<AccessibleElement> AccessibleElements() const override;
+    void AccessibleActivate(int index) override;
+    void AccessibleFocus(int index) override;
+    void OnClose() override;
+    void OnDestroy() override;
 
 protected:
     // kind: one of PopupKind; it fixes the close message, the size of the rows and the result's

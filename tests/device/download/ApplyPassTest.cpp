@@ -36,7 +36,7 @@ struct Library {
         macro.MacroCommandActionNum = std::uint8_t(keys);
         return macro.MacroKeyIndex;
     }
-    MacroKey& macro(std::uint32_t index) { return *library.itemAt(library.findMacro(index))->macro; }
+    MacroKey& macro(std::uint32_t index) { return *library.itemAt(library.FindMacro(index))->macro; }
 };
 
 ProfileSettings baseline()
@@ -50,7 +50,7 @@ void assignMacro(ProfileSettings& profile, std::size_t button, Library& lib, std
 {
     profile.buttons[button].Value = {0x90, 0, 0};
     profile.buttons[button].MacroKeyIndex = index;
-    profile.buttons[button].MacroKey.copyFrom(&lib.macro(index));
+    profile.buttons[button].MacroKey.CopyFrom(&lib.macro(index));
 }
 
 TEST(MacroSlotNumbering, SlotsFollowButtonOrderAndAreShared)
@@ -106,7 +106,7 @@ struct ApplyPassTest : ::testing::Test {
 
     ApplyPassTest() { pass.Synchronise(profile, context, refresh); }
 
-    std::vector<std::uint8_t> codesSent() const { return channel.codes(); }
+    std::vector<std::uint8_t> CodesSent() const { return channel.codes(); }
 };
 
 TEST_F(ApplyPassTest, AHiddenWindowWritesNothingAndKeepsTheRequests)
@@ -130,7 +130,7 @@ TEST_F(ApplyPassTest, GroupsGoOutInOrderThenTheMacros)
     const auto outcome = pass.Run(profile, context, requests, true, refresh);
     EXPECT_TRUE(outcome.ran);
     EXPECT_TRUE(pass.Plan().AnySent());
-    EXPECT_EQ(codesSent(), (std::vector<std::uint8_t>{Command::kKeyAssignment, Command::kDpiColors, Command::kPowerSaving,
+    EXPECT_EQ(CodesSent(), (std::vector<std::uint8_t>{Command::kKeyAssignment, Command::kDpiColors, Command::kPowerSaving,
                                                       Command::kMotionWakeup, Command::kMacroData}));
     EXPECT_EQ(channel.frames[0].body, (std::vector<std::uint8_t>{2, 0x90, 0x21, 5}));
     EXPECT_FALSE(requests.keyAssignments || requests.dpiAndLighting || requests.powerSaving || requests.motionWakeup);
@@ -142,7 +142,7 @@ TEST_F(ApplyPassTest, TheSameMacroOnTwoButtonsIsSentOnce)
     assignMacro(profile, 3, lib, lib.fire);
     ApplyRequests requests{true, false, false, false};
     pass.Run(profile, context, requests, true, refresh);
-    const std::vector<std::uint8_t> codes = codesSent();
+    const std::vector<std::uint8_t> codes = CodesSent();
     EXPECT_EQ(std::count(codes.begin(), codes.end(), Command::kMacroData), 1);
     // Two key frames and one macro chunk, each followed by the mouse's pause; nothing else waits.
     EXPECT_EQ(channel.clock, 3 * Pacing::kAfterCommandMs);
@@ -171,7 +171,7 @@ TEST_F(ApplyPassTest, WithoutAHandleEverythingWaitsForTheNextPass)
     channel.handleOpen = true;
     ApplyRequests retry = pass.Plan().Unsent();
     (void)pass.Run(profile, context, retry, true, refresh);
-    EXPECT_EQ(codesSent(), (std::vector<std::uint8_t>{Command::kKeyAssignment, Command::kMacroData}));
+    EXPECT_EQ(CodesSent(), (std::vector<std::uint8_t>{Command::kKeyAssignment, Command::kMacroData}));
     EXPECT_TRUE(pass.Plan().AllSent());
 }
 
@@ -194,14 +194,14 @@ TEST_F(ApplyPassTest, ARetrySendsExactlyTheMissingFrames)
         (void)pass.Run(profile, context, requests, true, refresh);
         std::vector<std::uint8_t> expected = all;
         expected.erase(expected.begin() + std::ptrdiff_t(failing));
-        EXPECT_EQ(codesSent(), expected) << "failing frame " << failing;
+        EXPECT_EQ(CodesSent(), expected) << "failing frame " << failing;
         EXPECT_EQ(channel.clock, int(expected.size()) * Pacing::kAfterCommandMs);
         EXPECT_FALSE(pass.Plan().AllSent());
 
         channel.frames.clear();
         ApplyRequests retry = pass.Plan().Unsent();
         (void)pass.Run(profile, context, retry, true, refresh);
-        EXPECT_EQ(codesSent(), std::vector<std::uint8_t>{all[failing]}) << "failing frame " << failing;
+        EXPECT_EQ(CodesSent(), std::vector<std::uint8_t>{all[failing]}) << "failing frame " << failing;
         EXPECT_TRUE(pass.Plan().AllSent());
         caches = before;
     }
@@ -215,7 +215,7 @@ TEST_F(ApplyPassTest, UnknownCachesSendTheWholeProfile)
     caches.MarkUnknown();
     ApplyRequests requests = kAllGroups;
     (void)pass.Run(profile, context, requests, true, refresh);
-    const std::vector<std::uint8_t> codes = codesSent();
+    const std::vector<std::uint8_t> codes = CodesSent();
     EXPECT_EQ(std::count(codes.begin(), codes.end(), Command::kKeyAssignment), 8);
     EXPECT_EQ(std::vector<std::uint8_t>(codes.begin() + 8, codes.end()),
               (std::vector<std::uint8_t>{Command::kDpiLevels, Command::kDpiColors, Command::kPollingRate,
@@ -233,7 +233,7 @@ TEST_F(ApplyPassTest, APassGoesOutOneFrameAtATime)
     EXPECT_TRUE(pass.Running());
     EXPECT_TRUE(channel.frames.empty());
     EXPECT_TRUE(pass.SendNext());
-    EXPECT_EQ(codesSent(), std::vector<std::uint8_t>{Command::kDpiColors});
+    EXPECT_EQ(CodesSent(), std::vector<std::uint8_t>{Command::kDpiColors});
     EXPECT_TRUE(pass.SendNext());
     EXPECT_EQ(channel.frames.size(), 2u);
     EXPECT_FALSE(pass.SendNext());

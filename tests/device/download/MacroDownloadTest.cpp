@@ -29,7 +29,7 @@ MacroKey macroOf(std::initializer_list<MacroAction> actions)
     return macro;
 }
 
-MacroKey keyStrokes(int commands)
+MacroKey KeyStrokes(int commands)
 {
     MacroKey macro;
     for (int i = 0; i < commands; ++i)
@@ -101,7 +101,7 @@ TEST(MacroChunks, LengthBytesAndPacketFields)
         {26, {26, 26, 26, 4}, {0x04, 0x14, 0x24, 0x34}},
     };
     for (const Case& c : cases) {
-        const MacroKey macro = keyStrokes(c.commands);
+        const MacroKey macro = KeyStrokes(c.commands);
         const auto chunks = SplitMacroIntoChunks(EncodeMacro(macro, 1), macro.MacroCommandActionNum, 1);
         std::vector<std::uint8_t> lengths;
         std::vector<std::uint8_t> packets;
@@ -117,7 +117,7 @@ TEST(MacroChunks, LengthBytesAndPacketFields)
 
 TEST(MacroChunks, SeventeenChunksWrapBothNibbles)
 {
-    const MacroKey macro = keyStrokes(140); // 420 bytes: 17 chunks
+    const MacroKey macro = KeyStrokes(140); // 420 bytes: 17 chunks
     const auto chunks = SplitMacroIntoChunks(EncodeMacro(macro, 1), macro.MacroCommandActionNum, 1);
     ASSERT_EQ(chunks.size(), 17u);
     EXPECT_EQ(chunks[0].packetField, 0x01);
@@ -139,7 +139,7 @@ struct MacroDownloadTest : ::testing::Test {
         profile.buttons[button].Value = {0x90, std::uint8_t((2 << 4) | slot), 1};
         profile.buttons[button].MacroKey = macro;
     }
-    FramePlan download()
+    FramePlan Download()
     {
         FramePlan plan;
         downloader.PlanMacros(profile, plan);
@@ -150,17 +150,17 @@ struct MacroDownloadTest : ::testing::Test {
 
 TEST_F(MacroDownloadTest, SynchronisingRecordsWithoutSending)
 {
-    assign(0, 1, keyStrokes(3));
+    assign(0, 1, KeyStrokes(3));
     MacroDownloader::Synchronise(profile, caches);
-    download();
+    Download();
     EXPECT_TRUE(channel.frames.empty());
     EXPECT_EQ(channel.clock, 0); // nothing went out: nothing to wait for
 }
 
 TEST_F(MacroDownloadTest, AChangedMacroGoesOutInPacedChunks)
 {
-    assign(2, 1, keyStrokes(10));
-    download();
+    assign(2, 1, KeyStrokes(10));
+    Download();
     ASSERT_EQ(channel.frames.size(), 2u);
     EXPECT_EQ(channel.frames[0].code, Command::kMacroData);
     EXPECT_EQ(channel.frames[0].at, 0);
@@ -170,10 +170,10 @@ TEST_F(MacroDownloadTest, AChangedMacroGoesOutInPacedChunks)
 
 TEST_F(MacroDownloadTest, TheSameMacroInOneSlotGoesOutOnce)
 {
-    const MacroKey macro = keyStrokes(2);
+    const MacroKey macro = KeyStrokes(2);
     assign(1, 1, macro);
     assign(3, 1, macro);
-    download();
+    Download();
     EXPECT_EQ(channel.frames.size(), 1u);
     EXPECT_EQ(channel.clock, Pacing::kAfterCommandMs);
 }
@@ -181,11 +181,11 @@ TEST_F(MacroDownloadTest, TheSameMacroInOneSlotGoesOutOnce)
 TEST_F(MacroDownloadTest, WithoutAHandleTheMacroWaits)
 {
     channel.handleOpen = false;
-    assign(0, 1, keyStrokes(4));
-    EXPECT_TRUE(download().MacroUnsent());
+    assign(0, 1, KeyStrokes(4));
+    EXPECT_TRUE(Download().MacroUnsent());
     EXPECT_EQ(channel.clock, 0);
     channel.handleOpen = true;
-    EXPECT_TRUE(download().AllSent());
+    EXPECT_TRUE(Download().AllSent());
     EXPECT_EQ(channel.frames.size(), 1u);
 }
 
@@ -207,14 +207,14 @@ TEST_F(MacroDownloadTest, AFailedChunkSendsTheWholeMacroAgain)
         caches = {};
         profile = {};
         channel = {};
-        assign(0, 1, keyStrokes(20)); // 60 bytes: 3 chunks
-        assign(4, 2, keyStrokes(3));  // 1 chunk
+        assign(0, 1, KeyStrokes(20)); // 60 bytes: 3 chunks
+        assign(4, 2, KeyStrokes(3));  // 1 chunk
         channel.failingAttempts = c.failing;
-        const FramePlan first = download();
+        const FramePlan first = Download();
         EXPECT_EQ(channel.frames.size(), c.sentFirst) << c.name;
         EXPECT_TRUE(first.MacroUnsent()) << c.name;
         const std::size_t before = channel.frames.size();
-        const FramePlan retry = download();
+        const FramePlan retry = Download();
         EXPECT_TRUE(retry.AllSent()) << c.name;
         const std::size_t resent = channel.frames.size() - before;
         EXPECT_EQ(resent, c.resent) << c.name << ": exactly the macro that failed, all of it";

@@ -34,7 +34,7 @@ class QuietOwner final : public DeviceLinkOwner, public HidPresenceSink, public 
     void MakeStatusQuery() override {}
     void RefreshControls() override {}
     void EndForLostMouse() override {}
-    void hidPresenceChanged(HidPresenceChange) override {}
+    void HidPresenceChanged(HidPresenceChange) override {}
     void OnDpiPollingNotification(std::uint8_t, std::uint8_t) override {}
 };
 
@@ -64,14 +64,14 @@ struct MouseStateTest : ::testing::Test {
         link.Enumerate();
     }
 
-    void applyEverything()
+    void ApplyEverything()
     {
         ApplyRequests all{true, true, true, true};
         ASSERT_TRUE(pass.Run(profile, context, all, true, refresh).ran);
     }
 
     // What the mouse decoded from the frames it received is what the profile says.
-    void expectMouseHoldsProfile()
+    void ExpectMouseHoldsProfile()
     {
         const ButtonPayload buttons = BuildButtonPayload(profile);
         for (int d = 0; d < 8; ++d) {
@@ -137,7 +137,7 @@ TEST_F(MouseStateTest, AfterEveryPassTheMouseHoldsTheProfile)
              for (std::size_t b : {2u, 6u}) {
                  p.buttons[b].Value = {FunctionType::kMacro, 0, 0};
                  p.buttons[b].MacroKeyIndex = burst.MacroKeyIndex;
-                 p.buttons[b].MacroKey.copyFrom(&burst);
+                 p.buttons[b].MacroKey.CopyFrom(&burst);
              }
          }},
         {"power and wake",
@@ -149,13 +149,13 @@ TEST_F(MouseStateTest, AfterEveryPassTheMouseHoldsTheProfile)
     for (const auto& [name, edit] : edits) {
         SCOPED_TRACE(name);
         edit(profile);
-        applyEverything();
-        expectMouseHoldsProfile();
+        ApplyEverything();
+        ExpectMouseHoldsProfile();
         for (const ReceivedFrame& frame : mouse.frames())
             EXPECT_TRUE(frame.wellFormed);
         // Applying again changes nothing and sends nothing.
-        mouse.clearFrames();
-        applyEverything();
+        mouse.ClearFrames();
+        ApplyEverything();
         EXPECT_TRUE(mouse.frames().empty());
     }
 }

@@ -39,7 +39,7 @@ std::vector<std::uint8_t> frames(const MacroKey& macro)
     return bytes;
 }
 
-std::size_t dataBytes(const MacroKey& macro)
+std::size_t DataBytes(const MacroKey& macro)
 {
     const auto chunks = SplitMacroIntoChunks(EncodeMacro(macro, kSlot), macro.MacroCommandActionNum, kSlot);
     return std::accumulate(chunks.begin(), chunks.end(), std::size_t{0},
@@ -70,7 +70,7 @@ TEST(ProfileMacroDownload, AButtonMacroReadFromAProfileFileGoesOutAsItWasWritten
         ASSERT_TRUE(ReadProfileFile(path, read)) << c.name;
         const MacroKey& copy = read.buttons[2].MacroKey;
         EXPECT_EQ(copy.MacroCommandActionNum, c.macro.MacroCommandActionNum) << c.name;
-        EXPECT_EQ(dataBytes(copy), 3u * c.macro.MacroCommandActionNum) << c.name;
+        EXPECT_EQ(DataBytes(copy), 3u * c.macro.MacroCommandActionNum) << c.name;
         EXPECT_EQ(frames(copy), frames(c.macro)) << c.name;
     }
 }

@@ -40,24 +40,24 @@ struct SettingsDownloadTest : ::testing::Test {
         frames.SendAll(channel, caches);
         return frames;
     }
-    FramePlan sendButtons(const ProfileSettings& p)
+    FramePlan SendButtons(const ProfileSettings& p)
     {
         return send([&](FramePlan& f) { downloader.PlanButtons(p, f); });
     }
-    FramePlan sendDpiAndLighting(const ProfileSettings& p)
+    FramePlan SendDpiAndLighting(const ProfileSettings& p)
     {
         return send([&](FramePlan& f) { downloader.PlanDpiAndLighting(p, kCodes, f); });
     }
-    FramePlan sendPower(const ProfileSettings& p)
+    FramePlan SendPower(const ProfileSettings& p)
     {
         return send([&](FramePlan& f) { downloader.PlanPower(p, f); });
     }
-    FramePlan sendWake(const ProfileSettings& p)
+    FramePlan SendWake(const ProfileSettings& p)
     {
         return send([&](FramePlan& f) { downloader.PlanWake(p, f); });
     }
     // The apply pass of a profile switch: every group.
-    void applyAll(const ProfileSettings& p)
+    void ApplyAll(const ProfileSettings& p)
     {
         send([&](FramePlan& f) {
             downloader.PlanButtons(p, f);
@@ -66,20 +66,20 @@ struct SettingsDownloadTest : ::testing::Test {
             downloader.PlanWake(p, f);
         });
     }
-    std::vector<std::uint8_t> codesSent() const { return channel.codes(); }
+    std::vector<std::uint8_t> CodesSent() const { return channel.codes(); }
 };
 
 TEST_F(SettingsDownloadTest, NothingChangedSendsNothing)
 {
-    applyAll(profile);
+    ApplyAll(profile);
     EXPECT_TRUE(channel.frames.empty());
 }
 
 TEST_F(SettingsDownloadTest, OneDpiColorChangeSendsOneColorFrameWithAllColors)
 {
     profile.DPILevelIndication[1] = rgb(0x12, 0x34, 0x56);
-    sendDpiAndLighting(profile);
-    ASSERT_EQ(codesSent(), std::vector<std::uint8_t>{Command::kDpiColors});
+    SendDpiAndLighting(profile);
+    ASSERT_EQ(CodesSent(), std::vector<std::uint8_t>{Command::kDpiColors});
     const auto& frame = channel.frames[0];
     EXPECT_EQ(frame.lengthByte, 24);
     EXPECT_EQ(frame.packetField, 1);
@@ -93,8 +93,8 @@ TEST_F(SettingsDownloadTest, ProfilesDifferingInButtonFourSendOnlyDeviceIndexThr
 {
     ProfileSettings other = profile;
     other.buttons[4].Value = {0x11, 0x22, 0x33};
-    applyAll(other);
-    ASSERT_EQ(codesSent(), std::vector<std::uint8_t>{Command::kKeyAssignment});
+    ApplyAll(other);
+    ASSERT_EQ(CodesSent(), std::vector<std::uint8_t>{Command::kKeyAssignment});
     EXPECT_EQ(channel.frames[0].body, (std::vector<std::uint8_t>{3, 0x11, 0x22, 0x33}));
     EXPECT_EQ(channel.frames[0].lengthByte, 4);
 }
@@ -103,17 +103,17 @@ TEST_F(SettingsDownloadTest, ProfilesDifferingOnlyInSleepTimeSendOnlyThePowerFra
 {
     ProfileSettings other = profile;
     SetGeneralNumber(other, GeneralField::PowerDownTime, 9);
-    applyAll(other);
-    ASSERT_EQ(codesSent(), std::vector<std::uint8_t>{Command::kPowerSaving});
+    ApplyAll(other);
+    ASSERT_EQ(CodesSent(), std::vector<std::uint8_t>{Command::kPowerSaving});
     EXPECT_EQ(channel.frames[0].body, (std::vector<std::uint8_t>{9, BuildPowerPayload(other)[1]}));
 }
 
 TEST_F(SettingsDownloadTest, OnlyFramesThatWentOutArePaced)
 {
-    sendButtons(profile);
+    SendButtons(profile);
     EXPECT_EQ(channel.clock, 0); // nothing changed: nothing to give the mouse time for
     profile.buttons[7].Value = {1, 2, 3};
-    sendButtons(profile);
+    SendButtons(profile);
     ASSERT_EQ(channel.frames.size(), 1u);
     EXPECT_EQ(channel.frames[0].at, 0);
     EXPECT_EQ(channel.frames[0].body, (std::vector<std::uint8_t>{7, 1, 2, 3}));
@@ -162,9 +162,9 @@ TEST_F(SettingsDownloadTest, AFrameThatFailedIsSentAgainByTheNextPass)
         EXPECT_FALSE(plan.AnySent()) << c.name;
 
         channel.failingAttempts.clear();
-        applyAll(edited);
-        EXPECT_EQ(codesSent(), std::vector<std::uint8_t>{c.code}) << c.name;
-        applyAll(edited);
+        ApplyAll(edited);
+        EXPECT_EQ(CodesSent(), std::vector<std::uint8_t>{c.code}) << c.name;
+        ApplyAll(edited);
         EXPECT_EQ(channel.frames.size(), 1u) << c.name << ": once sent, it is not sent again";
         SettingsDownloader::Synchronise(baseline(), kCodes, caches);
     }
@@ -178,8 +178,8 @@ TEST_F(SettingsDownloadTest, GroupFramesGoOutInTheirFixedOrderEachPaced)
     SetGeneralNumber(profile, GeneralField::LiftDetectionHeight, 1);
     SetGeneralNumber(profile, GeneralField::KeyDebounce, 20);
     profile.Lighting1ModeValue[0] = 4;
-    sendDpiAndLighting(profile);
-    ASSERT_EQ(codesSent(), (std::vector<std::uint8_t>{Command::kDpiLevels, Command::kDpiColors, Command::kPollingRate,
+    SendDpiAndLighting(profile);
+    ASSERT_EQ(CodesSent(), (std::vector<std::uint8_t>{Command::kDpiLevels, Command::kDpiColors, Command::kPollingRate,
                                                       Command::kLiftOff, Command::kDebounce, Command::kLighting}));
     for (std::size_t i = 0; i < channel.frames.size(); ++i)
         EXPECT_EQ(channel.frames[i].at, int(i) * Pacing::kAfterCommandMs);
@@ -202,11 +202,11 @@ TEST_F(SettingsDownloadTest, WithoutAHandleNothingGoesOutAndTheDifferenceWaits)
     channel.handleOpen = false;
     profile.buttons[0].Value = {9, 9, 9};
     SetGeneralNumber(profile, GeneralField::MotionWakeup, 0);
-    applyAll(profile);
+    ApplyAll(profile);
     EXPECT_EQ(channel.clock, 0);
     channel.handleOpen = true;
-    applyAll(profile);
-    EXPECT_EQ(codesSent(), (std::vector<std::uint8_t>{Command::kKeyAssignment, Command::kMotionWakeup}));
+    ApplyAll(profile);
+    EXPECT_EQ(CodesSent(), (std::vector<std::uint8_t>{Command::kKeyAssignment, Command::kMotionWakeup}));
 }
 
 TEST(DpiPayload, CountNibbleMaskAndCurrentLevel)
@@ -305,14 +305,14 @@ TEST(LightingPayload, ModeLayouts)
 TEST_F(SettingsDownloadTest, ASpeedChangeOfAnotherModeSendsNothing)
 {
     profile.Lighting1ModeValue[0] = 2;
-    sendDpiAndLighting(profile);
+    SendDpiAndLighting(profile);
     channel.frames.clear();
     profile.Lighting1Speed[5] = std::uint8_t(profile.Lighting1Speed[5] + 1);
-    sendDpiAndLighting(profile);
+    SendDpiAndLighting(profile);
     EXPECT_TRUE(channel.frames.empty());
     profile.Lighting1Speed[2] = std::uint8_t(profile.Lighting1Speed[2] + 1);
-    sendDpiAndLighting(profile);
-    ASSERT_EQ(codesSent(), std::vector<std::uint8_t>{Command::kLighting});
+    SendDpiAndLighting(profile);
+    ASSERT_EQ(CodesSent(), std::vector<std::uint8_t>{Command::kLighting});
     EXPECT_EQ(channel.frames[0].lengthByte, BuildLightingPayload(profile)[0]);
     EXPECT_EQ(channel.frames[0].body.size(), 24u);
 }

@@ -108,14 +108,14 @@ TEST_F(DemoConsoleTest, TheButtonsSendTheNotificationAsTheMouseDoes)
     std::array<std::uint8_t, 33> report{};
 
     console.Feed("polling-button\n");
-    ASSERT_EQ(input->readInputReport(report), 33);
+    ASSERT_EQ(input->ReadInputReport(report), 33);
     EXPECT_EQ(report[0], Notification::kInputReportId);
     EXPECT_EQ(report[Notification::kTypeAt], Notification::kDpiPollingType);
     EXPECT_EQ(report[Notification::kIntervalAt], 8); // from 1000 Hz round to 125 Hz
     const std::uint8_t level = report[Notification::kLevelAt];
 
     console.Feed("dpi-button\n");
-    ASSERT_EQ(input->readInputReport(report), 33);
+    ASSERT_EQ(input->ReadInputReport(report), 33);
     EXPECT_EQ(report[Notification::kLevelAt], level + 1);
     EXPECT_EQ(report[Notification::kIntervalAt], 8);
 }

@@ -42,7 +42,7 @@ TEST(FrameLog, AppendsEveryFrameTheMouseReceivesTimedFromTheStart)
     std::optional<FrameLog> log = FrameLog::Open(file, host.now());
     ASSERT_TRUE(log.has_value());
     VirtualMouse mouse(host);
-    mouse.setFrameHook([&](const ReceivedFrame& frame) { log->Write(frame); });
+    mouse.SetFrameHook([&](const ReceivedFrame& frame) { log->Write(frame); });
     mouse.plug(DeviceIdentity::Cable);
     auto feature = mouse.open(mouse.featurePath(DeviceIdentity::Cable)).device;
     CommandBuilder commands;

@@ -65,10 +65,10 @@ TEST_F(ActionDialogsTest, TheDelayEditorConfirmsWithEnterAndKeepsTheActionOnCanc
     EXPECT_EQ(Play(confirmed,
                    [&](WindowId w, HeadlessEditField& field) {
                        EXPECT_EQ(field.text(), u"256");
-                       EXPECT_TRUE(host.keyDown(w, VirtualKey::Escape)); // swallowed: still open
-                       EXPECT_EQ(host.activeModalRuns(), 1);
+                       EXPECT_TRUE(host.KeyDown(w, VirtualKey::Escape)); // swallowed: still open
+                       EXPECT_EQ(host.ActiveModalRuns(), 1);
                        field.replace(u"42");
-                       EXPECT_TRUE(host.keyDown(w, VirtualKey::Return));
+                       EXPECT_TRUE(host.KeyDown(w, VirtualKey::Return));
                    }),
               DialogResult::Ok);
     EXPECT_EQ(action, (MacroAction{{0x03, 0x00, 0x00, 0x2A}}));
@@ -91,14 +91,14 @@ TEST_F(ActionDialogsTest, TheDelayEditorAsksForDigitsButTakesTheCharacter)
     CActionTimeModifyDlg dialog(platform, kNoWindow, action);
     Play(dialog, [&](WindowId w, HeadlessEditField& field) {
         field.type(u"5");
-        host.processPending();
+        host.ProcessPending();
         EXPECT_TRUE(notices.empty());
         ExpectNotice();
         field.type(u"x");
-        host.processPending();
+        host.ProcessPending();
         EXPECT_EQ(field.text(), u"15x") << "the character still goes into the field";
         field.paste(u"-2");
-        host.processPending();
+        host.ProcessPending();
         Click(w, kOk);
     });
     EXPECT_EQ(notices, std::vector<std::u16string>{TestText(175)}) << "a paste is no typing";
@@ -136,11 +136,11 @@ TEST_F(ActionDialogsTest, TheKeyEditorShowsTheKeyAndLeavesTheActionOnCancel)
     CActionKeyModifyDlg dialog(platform, kNoWindow, action);
     ExpectDialog([&](WindowId w) {
         EXPECT_TRUE(platform.keyboardHook().started());
-        EXPECT_TRUE(host.keyDown(w, VirtualKey::Return)) << "Enter is a key to choose, not OK";
-        EXPECT_TRUE(host.keyDown(w, VirtualKey::Escape));
-        EXPECT_EQ(host.activeModalRuns(), 1);
+        EXPECT_TRUE(host.KeyDown(w, VirtualKey::Return)) << "Enter is a key to choose, not OK";
+        EXPECT_TRUE(host.KeyDown(w, VirtualKey::Escape));
+        EXPECT_EQ(host.ActiveModalRuns(), 1);
         platform.keyboardHook().press(VirtualKey::F1 + 4);
-        host.processPending();
+        host.ProcessPending();
         EXPECT_EQ(dialog.CurrentKey(), VirtualKey::F1 + 4);
         Click(w, kCancel);
     });
@@ -169,9 +169,9 @@ TEST_F(ActionDialogsTest, TheNameDialogReturnsWhatWasTypedWithoutLineBreaks)
                            [&](WindowId w, HeadlessEditField& field) {
                                EXPECT_TRUE(field.text().empty());
                                EXPECT_TRUE(field.focused());
-                               EXPECT_TRUE(field.centred());
+                               EXPECT_TRUE(field.Centred());
                                field.replace(c.typed);
-                               EXPECT_TRUE(host.keyDown(w, VirtualKey::Return));
+                               EXPECT_TRUE(host.KeyDown(w, VirtualKey::Return));
                            }),
                       DialogResult::Ok)
                 << c.name;

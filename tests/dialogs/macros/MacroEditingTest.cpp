@@ -163,7 +163,7 @@ TEST(MacroEditing, ChangingAKeyChangesItsPartnerSoPressesAndReleasesStayPaired)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.before) + " at " + std::to_string(c.index));
         MacroKey macro = MacroFrom(c.before);
-        macro.MacroCommandActionNum = macro.countCommandActions();
+        macro.MacroCommandActionNum = macro.CountCommandActions();
         const std::uint8_t commands = macro.MacroCommandActionNum;
         EXPECT_TRUE(ChangeKey(macro, c.index, std::uint8_t(c.key)));
         EXPECT_EQ(ScriptOf(macro), c.after);

@@ -74,9 +74,9 @@ struct MacroManagerTest : MacroWindowFixture {
         CMacroManagerDlg manager(platform, kNoWindow, folder.empty() ? configFolder : folder, profile);
         ExpectDialog([&](WindowId w) {
             script(manager, w);
-            if (host.activeModalRuns() > 0) {
-                host.postClose(w);
-                host.processPending();
+            if (host.ActiveModalRuns() > 0) {
+                host.PostClose(w);
+                host.ProcessPending();
             }
         });
         manager.DoModal();
@@ -100,7 +100,7 @@ struct MacroManagerTest : MacroWindowFixture {
     {
         MacroLibrary saved;
         MacroItemLocation header;
-        EXPECT_TRUE(loadLibrary(macroLibraryPath(configFolder), saved, header));
+        EXPECT_TRUE(loadLibrary(MacroLibraryPath(configFolder), saved, header));
         EXPECT_EQ(header.stage, kNoMacroStage);
         return Dump(saved);
     }
@@ -108,7 +108,7 @@ struct MacroManagerTest : MacroWindowFixture {
     {
         MacroLibrary saved;
         MacroItemLocation header;
-        EXPECT_TRUE(loadLibrary(macroLibraryPath(configFolder), saved, header));
+        EXPECT_TRUE(loadLibrary(MacroLibraryPath(configFolder), saved, header));
         const MacroItem* item = saved.itemAt(location);
         return item != nullptr && item->macro ? *item->macro : MacroKey{};
     }
@@ -163,22 +163,22 @@ TEST_F(MacroManagerTest, TheKeyboardWorksTheTreeAndRecordingKeepsItsKeys)
     AddMacro(u"m0");
     const MacroItemLocation second = AddMacro(u"m1");
     Run([&](CMacroManagerDlg& m, WindowId w) {
-        for (const AccessibleElement& element : m.accessibleElements())
+        for (const AccessibleElement& element : m.AccessibleElements())
             EXPECT_TRUE(!element.states.focusable || !element.name.empty())
                 << "a control at " << element.rect.left << "," << element.rect.top;
 
         for (int step = 0; step < 40 && !(m.FocusedControl() && m.FocusedControl()->Role() == AccessibleRole::Tree); ++step)
-            host.keyDown(w, VirtualKey::Tab);
+            host.KeyDown(w, VirtualKey::Tab);
         ASSERT_NE(m.FocusedControl(), nullptr);
         ASSERT_EQ(m.FocusedControl()->Role(), AccessibleRole::Tree);
-        EXPECT_TRUE(host.keyDown(w, VirtualKey::Down));
-        EXPECT_TRUE(host.keyDown(w, VirtualKey::Down));
+        EXPECT_TRUE(host.KeyDown(w, VirtualKey::Down));
+        EXPECT_TRUE(host.KeyDown(w, VirtualKey::Down));
         EXPECT_EQ(m.CurrentMacro(), &MacroAt(second));
         EXPECT_EQ(m.FocusedControl()->AccessibleValue(), u"m1");
 
         Click(w, kRecord);
         const CControlBase* focused = m.FocusedControl();
-        EXPECT_TRUE(host.keyDown(w, VirtualKey::Tab));
+        EXPECT_TRUE(host.KeyDown(w, VirtualKey::Tab));
         EXPECT_EQ(m.FocusedControl(), focused);
         Click(w, kRecord);
     });
@@ -203,7 +203,7 @@ TEST_F(MacroManagerTest, NewItemsGoWhereTheSelectionSays)
         {"folder, nothing selected", false, -1, ListCommand::NewFolder, {"0:2.0.0 N folder"}},
     };
     for (const Case& c : cases) {
-        resetMacroStores();
+        ResetMacroStores();
         const MacroItemLocation f = AddFolder(u"F");
         AddFolder(u"S", f);
         AddMacro(u"M");
@@ -222,7 +222,7 @@ TEST_F(MacroManagerTest, NewItemsGoWhereTheSelectionSays)
             else
                 ListCommand(m, w, c.selectRow >= 0 ? c.selectRow : 10, c.command);
             if (!c.added.empty()) {
-                EXPECT_EQ(Tree(m).selectedRow, TheMacroLibrary().rowOfLocation(SelectedMacroLocation())) << c.name;
+                EXPECT_EQ(Tree(m).selectedRow, TheMacroLibrary().RowOfLocation(SelectedMacroLocation())) << c.name;
                 EXPECT_GE(Tree(m).selectedRow, 0) << c.name;
             }
         });
@@ -277,7 +277,7 @@ TEST_F(MacroManagerTest, InsertedClicksKeepTheLimits)
         {"336 actions", 336, 10, false},
     };
     for (const Case& c : cases) {
-        resetMacroStores();
+        ResetMacroStores();
         notices.clear();
         const MacroItemLocation macro = AddMacro(u"M");
         Fill(macro, c.actions, c.commands);
@@ -312,11 +312,11 @@ TEST_F(MacroManagerTest, InsertingGoesAfterTheSelectedActionAndSelectsIt)
         EXPECT_EQ(Actions(m).selectedRow, 6);
         // A delay after a key: a new one, 100 ms unless edited.
         ExpectDialog([&](WindowId editor) {
-            auto* dialog = dynamic_cast<CMacroTextFieldDlg*>(host.handlerOf(editor));
+            auto* dialog = dynamic_cast<CMacroTextFieldDlg*>(host.HandlerOf(editor));
             ASSERT_NE(dialog, nullptr);
             EXPECT_EQ(dialog->FieldText(), u"100");
             FieldOf(dialog->Field()).replace(u"250");
-            host.keyDown(editor, VirtualKey::Return);
+            host.KeyDown(editor, VirtualKey::Return);
         });
         Insert(m, w, InsertCode::Delay);
         EXPECT_EQ(Actions(m).selectedRow, 7);
@@ -346,7 +346,7 @@ TEST_F(MacroManagerTest, CancellingAnInsertLeavesTheUsersActions)
         {"key into a full macro", 336, InsertCode::Key, 0, false, true},
     };
     for (const Case& c : cases) {
-        resetMacroStores();
+        ResetMacroStores();
         notices.clear();
         const MacroItemLocation macro = AddMacro(u"M");
         Fill(macro, c.actions, 1);
@@ -439,7 +439,7 @@ TEST_F(MacroManagerTest, DeletingAnItemIsConfirmedAndRefusedWhileAButtonUsesIt)
         {"a folder nobody uses", 0, DialogControlId::Ok, false, {TestText(232)}, true},
     };
     for (const Case& c : cases) {
-        resetMacroStores();
+        ResetMacroStores();
         notices.clear();
         profile = ProfileSettings{};
         const MacroItemLocation folder = AddFolder(u"F");
@@ -487,7 +487,7 @@ TEST_F(MacroManagerTest, TheRepeatCountIsParsedAndKeptWithin1To255)
         {"a pasted line break", u"4\n2", 4, u"4\n2"},
     };
     for (const Case& c : cases) {
-        resetMacroStores();
+        ResetMacroStores();
         const MacroItemLocation macro = AddMacro(u"M");
         Run([&](CMacroManagerDlg& m, WindowId w) {
             Select(w, 0);
@@ -513,18 +513,18 @@ TEST_F(MacroManagerTest, TheLoopOptionsSetTheLoopTypeAndShowTheCountOnlyForRepea
         // Only a counted loop takes the count, and only then do letters draw a notice.
         field.replace(u"50");
         field.type(u"x");
-        host.processPending();
+        host.ProcessPending();
         Click(w, kLoopCount);
         EXPECT_EQ(m.CurrentMacro()->MacroKeyLoopType, 2);
         EXPECT_EQ(field.text(), u"9");
         EXPECT_EQ(field.rect().left, 392);
         ExpectNotice();
         field.type(u"x4");
-        host.processPending();
+        host.ProcessPending();
         EXPECT_EQ(field.text(), u"9x4") << "the character still goes into the field";
-        EXPECT_TRUE(host.keyDown(w, VirtualKey::Return)) << "Enter closes nothing";
-        EXPECT_TRUE(host.keyDown(w, VirtualKey::Escape)) << "Escape closes nothing";
-        EXPECT_EQ(host.activeModalRuns(), 1);
+        EXPECT_TRUE(host.KeyDown(w, VirtualKey::Return)) << "Enter closes nothing";
+        EXPECT_TRUE(host.KeyDown(w, VirtualKey::Escape)) << "Escape closes nothing";
+        EXPECT_EQ(host.ActiveModalRuns(), 1);
     });
     EXPECT_EQ(notices, std::vector<std::u16string>{TestText(175)});
     EXPECT_EQ(SavedMacro(macro).MacroKeyLoopType, 2);
@@ -553,15 +553,15 @@ TEST_F(MacroManagerTest, RecordsKeysWithDelaysAndSavesWhenRecordingStops)
         keys.press('B');
         host.advance(5000);
         keys.release('B');
-        host.processPending();
+        host.ProcessPending();
         // The window's own keys and controls rest while recording.
-        EXPECT_TRUE(host.keyDown(w, 'X'));
-        EXPECT_TRUE(host.keyDown(w, VirtualKey::Escape));
+        EXPECT_TRUE(host.KeyDown(w, 'X'));
+        EXPECT_TRUE(host.KeyDown(w, VirtualKey::Escape));
         Select(w, 1);
         Click(w, kNewMacro);
         Click(w, kClose);
-        host.processPending();
-        EXPECT_EQ(host.activeModalRuns(), 1);
+        host.ProcessPending();
+        EXPECT_EQ(host.ActiveModalRuns(), 1);
         EXPECT_EQ(m.CurrentMacro(), &MacroAt(macro));
         Click(w, kRecord);
         EXPECT_FALSE(m.Recording());
@@ -586,7 +586,7 @@ TEST_F(MacroManagerTest, RecordingWithoutDelaysTakesOnlyKeys)
         // Keys come from the capture only: no message to the window is taken for one.
         host.send(w, PopupMessage::Closing, 'C', 0);
         platform.keyboardHook().release('A');
-        host.processPending();
+        host.ProcessPending();
         Click(w, kRecord);
     });
     EXPECT_EQ(Describe(SavedMacro(macro)), (std::vector<std::string>{"A+", "A-"}));
@@ -606,7 +606,7 @@ TEST_F(MacroManagerTest, The169thKeyEventStopsRecordingAndSaves)
                 platform.keyboardHook().release('A' + i / 2 % 20);
             host.advance(10);
         }
-        host.processPending();
+        host.ProcessPending();
         EXPECT_FALSE(m.Recording());
         EXPECT_FALSE(platform.keyboardHook().started());
         EXPECT_EQ(SavedMacro(macro).MacroCommandActionNum, 168) << "saved at the limit";
@@ -638,18 +638,18 @@ TEST_F(MacroManagerTest, InsertingWhileRecordingPausesTheCapture)
         Select(w, 0);
         Click(w, kRecord);
         platform.keyboardHook().press('A');
-        host.processPending();
+        host.ProcessPending();
         ExpectDialog([&](WindowId editor) {
             // The key editor has the capture now; the manager records nothing of it.
             platform.keyboardHook().press('K');
-            host.processPending();
+            host.ProcessPending();
             Click(editor, {170, 70, 235, 93});
         });
         Insert(m, w, InsertCode::Key);
         EXPECT_TRUE(platform.keyboardHook().started()) << "recording goes on";
         host.advance(10);
         platform.keyboardHook().release('A');
-        host.processPending();
+        host.ProcessPending();
         Click(w, kRecord);
     });
     EXPECT_EQ(Describe(SavedMacro(macro)), (std::vector<std::string>{"A+", "K+", "50ms", "K-", "10ms", "A-"}));
@@ -702,7 +702,7 @@ TEST_F(MacroManagerTest, ExportsAndImportsRoundTrip)
     EXPECT_EQ(imported.MacroCommandActionNum, 2);
 
     // Another library takes the folder at its root, and into a folder of its own.
-    resetMacroStores();
+    ResetMacroStores();
     AddFolder(u"G");
     Run([&](CMacroManagerDlg& m, WindowId w) {
         platform.fileDialogs().answer(all);
@@ -727,7 +727,7 @@ TEST_F(MacroManagerTest, AnExportWithNothingSelectedBringsEverythingBack)
     });
     EXPECT_EQ(platform.fileDialogs().requests().at(0).initialName, u"AllMacroKey.mbf");
     const std::vector<std::string> original = SavedLibrary();
-    resetMacroStores();
+    ResetMacroStores();
     Run([&](CMacroManagerDlg& m, WindowId w) {
         platform.fileDialogs().answer(everything);
         ListCommand(m, w, 10, ListCommand::ImportAll);
@@ -753,7 +753,7 @@ TEST_F(MacroManagerTest, BadImportFilesChangeNothing)
         MacroLibrary other;
         MacroItemLocation at;
         ASSERT_EQ(other.addMacro(u"X", at), AddResult::Added);
-        ASSERT_TRUE(saveLibrary(noSelection, other, MacroItemLocation{}));
+        ASSERT_TRUE(SaveLibrary(noSelection, other, MacroItemLocation{}));
     }
     struct Case {
         const char* name;
@@ -768,7 +768,7 @@ TEST_F(MacroManagerTest, BadImportFilesChangeNothing)
         {"a missing file", temp.path() / "missing.mkf", true},
     };
     for (const Case& c : cases) {
-        resetMacroStores();
+        ResetMacroStores();
         notices.clear();
         AddMacro(u"Keep");
         const std::vector<std::string> before = Dump(TheMacroLibrary());
@@ -811,8 +811,8 @@ struct ClosePath {
 // reached the library file and the capture stopped.
 void CheckClosePathSaves(MacroManagerTest& t, const ClosePath& path, bool recording)
 {
-    resetMacroStores();
-    std::filesystem::remove(macroLibraryPath(t.configFolder));
+    ResetMacroStores();
+    std::filesystem::remove(MacroLibraryPath(t.configFolder));
     const MacroItemLocation macro = t.AddMacro(u"M");
     const bool saved = t.Run([&](CMacroManagerDlg&, WindowId w) {
         t.Select(w, 0);
@@ -820,10 +820,10 @@ void CheckClosePathSaves(MacroManagerTest& t, const ClosePath& path, bool record
         if (recording) {
             t.Click(w, kRecord);
             t.platform.keyboardHook().press('R');
-            t.host.processPending();
+            t.host.ProcessPending();
         }
         path.close(t, w);
-        EXPECT_EQ(t.host.activeModalRuns(), 0) << path.name;
+        EXPECT_EQ(t.host.ActiveModalRuns(), 0) << path.name;
     });
     EXPECT_TRUE(saved) << path.name;
     EXPECT_FALSE(t.platform.keyboardHook().started()) << path.name;
@@ -840,8 +840,8 @@ TEST_F(MacroManagerTest, EveryWayOfClosingStopsRecordingAndSaves)
         {"OK", [](MacroWindowFixture& f, WindowId w) { f.Click(w, kOk); }, false},
         {"the desktop's close",
          [](MacroWindowFixture& f, WindowId w) {
-             f.host.postClose(w);
-             f.host.processPending();
+             f.host.PostClose(w);
+             f.host.ProcessPending();
          }},
         {"the open dialogs closing", [](MacroWindowFixture& f, WindowId) { OpenDialogs().CloseAll(f.host); }},
     };
@@ -859,7 +859,7 @@ TEST_F(MacroManagerTest, CancelTakesBackTheChangesOfThisSessionAfterAsking)
     const MacroItemLocation folder = AddFolder(u"F");
     AddMacro(u"m1", folder);
     const MacroItemLocation macro = AddMacro(u"M");
-    ASSERT_TRUE(saveLibrary(macroLibraryPath(configFolder), TheMacroLibrary(), {}));
+    ASSERT_TRUE(SaveLibrary(MacroLibraryPath(configFolder), TheMacroLibrary(), {}));
     const std::vector<std::string> before = SavedLibrary();
     const bool saved = Run([&](CMacroManagerDlg& m, WindowId w) {
         Select(w, 1);
@@ -869,16 +869,16 @@ TEST_F(MacroManagerTest, CancelTakesBackTheChangesOfThisSessionAfterAsking)
         Click(w, kNewMacro);
         ExpectQuestion(DialogControlId::Cancel);
         Click(w, kCancel);
-        EXPECT_EQ(host.activeModalRuns(), 1) << "declined: the manager stays with the changes";
-        EXPECT_NE(TheMacroLibrary().findMacro(3).stage, kNoMacroStage);
+        EXPECT_EQ(host.ActiveModalRuns(), 1) << "declined: the manager stays with the changes";
+        EXPECT_NE(TheMacroLibrary().FindMacro(3).stage, kNoMacroStage);
         ExpectQuestion(DialogControlId::Ok);
         Click(w, kCancel);
-        EXPECT_EQ(host.activeModalRuns(), 0);
+        EXPECT_EQ(host.ActiveModalRuns(), 0);
     });
     EXPECT_TRUE(saved);
     EXPECT_EQ(notices, (std::vector<std::u16string>{TestText(294), TestText(294)}));
     EXPECT_EQ(SavedLibrary(), before);
-    EXPECT_EQ(TheMacroLibrary().findMacro(3).stage, kNoMacroStage) << "the added macro is gone from memory too";
+    EXPECT_EQ(TheMacroLibrary().FindMacro(3).stage, kNoMacroStage) << "the added macro is gone from memory too";
     EXPECT_EQ(MacroAt(macro).MacroKeyLoopType, kDefaultMacroLoopType);
     EXPECT_EQ(MacroAt(macro).MacroActionNum(), 0u);
 
@@ -889,7 +889,7 @@ TEST_F(MacroManagerTest, CancelTakesBackTheChangesOfThisSessionAfterAsking)
         host.doubleClick(w, Centre(ManagerTreeRow(0))); // opens the folder
         Select(w, 1);
         Click(w, kCancel);
-        EXPECT_EQ(host.activeModalRuns(), 0);
+        EXPECT_EQ(host.ActiveModalRuns(), 0);
     });
     EXPECT_TRUE(notices.empty());
     EXPECT_EQ(SavedLibrary(), (std::vector<std::string>{"0:0.0.0 F folder open", "0:1.0.0 M #2", "1:0.0.0 m1 #1"}))
@@ -902,8 +902,8 @@ TEST_F(MacroManagerTest, QuittingTheProgramStopsRecordingAndSaves)
     CheckClosePathSaves(*this,
                         {"the program quitting",
                          [](MacroWindowFixture& f, WindowId) {
-                             f.host.postQuit(0);
-                             f.host.processPending();
+                             f.host.PostQuit(0);
+                             f.host.ProcessPending();
                          }},
                         true);
 }
@@ -918,17 +918,17 @@ TEST_F(MacroManagerTest, ClosingUnderAnOpenDialogSavesAndDropsTheDialogsResult)
         {"the open dialogs closing", [](MacroManagerTest& t, WindowId, WindowId) { OpenDialogs().CloseAll(t.host); }},
         {"the desktop closing the manager, then OK in the name dialog",
          [](MacroManagerTest& t, WindowId manager, WindowId nameDialog) {
-             t.host.postClose(manager);
-             t.host.processPending();
+             t.host.PostClose(manager);
+             t.host.ProcessPending();
              t.Click(nameDialog, {170, 70, 235, 93});
          }},
     };
     for (const Case& c : cases) {
-        resetMacroStores();
+        ResetMacroStores();
         AddMacro(u"M");
         const bool saved = Run([&](CMacroManagerDlg&, WindowId w) {
             ExpectDialog([&](WindowId nameDialog) {
-                auto* dialog = dynamic_cast<CMacroTextFieldDlg*>(host.handlerOf(nameDialog));
+                auto* dialog = dynamic_cast<CMacroTextFieldDlg*>(host.HandlerOf(nameDialog));
                 ASSERT_NE(dialog, nullptr);
                 FieldOf(dialog->Field()).replace(u"Late");
                 c.close(*this, w, nameDialog);

@@ -57,15 +57,15 @@ TEST_F(MacroSelectTest, ConfirmingAMacroAssignsItToTheButton)
         EXPECT_EQ(OpenDialogs().At(0), w);
         EXPECT_EQ(TheMacroLibrary().visibleRowCount(), 1) << "folders closed";
         EXPECT_EQ(SelectedMacroLocation().stage, kNoMacroStage) << "nothing selected";
-        EXPECT_TRUE(host.keyDown(w, VirtualKey::Return));
-        EXPECT_TRUE(host.keyDown(w, VirtualKey::Escape));
+        EXPECT_TRUE(host.KeyDown(w, VirtualKey::Return));
+        EXPECT_TRUE(host.KeyDown(w, VirtualKey::Escape));
         // OK with nothing, then with the folder selected: a notice, and the chooser stays.
         ExpectNotice();
         Click(w, kOk);
         Click(w, ChooserTreeRow(0));
         ExpectNotice();
         Click(w, kOk);
-        EXPECT_EQ(host.activeModalRuns(), 1);
+        EXPECT_EQ(host.ActiveModalRuns(), 1);
         EXPECT_EQ(owner.chosen, 0);
         host.doubleClick(w, Centre(ChooserTreeRow(0)));
         Click(w, ChooserTreeRow(1));

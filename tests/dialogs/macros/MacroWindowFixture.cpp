@@ -31,18 +31,18 @@ MacroWindowFixture::MacroWindowFixture()
 {
     SetUiScale(1.0f);
     ResetSettingsStores();
-    resetMacroStores();
+    ResetMacroStores();
     OpenDialogs().Clear();
     for (int n = 0; n < kUiTextCount; ++n)
         TheUiTexts().SetText(n, TestText(n));
     std::filesystem::create_directories(configFolder);
-    host.setFailureHandler([](const std::string& message) { FAIL() << message; });
+    host.SetFailureHandler([](const std::string& message) { FAIL() << message; });
 }
 
 MacroWindowFixture::~MacroWindowFixture()
 {
-    EXPECT_EQ(host.unplayedModalScripts(), 0u) << "a scripted dialog never opened";
-    resetMacroStores();
+    EXPECT_EQ(host.UnplayedModalScripts(), 0u) << "a scripted dialog never opened";
+    ResetMacroStores();
     ResetSettingsStores();
     OpenDialogs().Clear();
 }
@@ -55,8 +55,8 @@ Point MacroWindowFixture::Centre(const Rect& design)
 
 void MacroWindowFixture::ExpectNotice(bool ok)
 {
-    host.expectModal([this, ok](WindowId w) {
-        auto* notice = dynamic_cast<CAttentionDlg*>(host.handlerOf(w));
+    host.ExpectModal([this, ok](WindowId w) {
+        auto* notice = dynamic_cast<CAttentionDlg*>(host.HandlerOf(w));
         ASSERT_NE(notice, nullptr) << "expected a notice";
         notices.push_back(notice->Message());
         Click(w, ok ? kNoticeOk : kNoticeClose);
@@ -65,8 +65,8 @@ void MacroWindowFixture::ExpectNotice(bool ok)
 
 void MacroWindowFixture::ExpectQuestion(unsigned id)
 {
-    host.expectModal([this, id](WindowId w) {
-        auto* question = dynamic_cast<CAttentionDlg*>(host.handlerOf(w));
+    host.ExpectModal([this, id](WindowId w) {
+        auto* question = dynamic_cast<CAttentionDlg*>(host.HandlerOf(w));
         ASSERT_NE(question, nullptr) << "expected a question";
         notices.push_back(question->Message());
         ASSERT_NE(question->FindControl(DialogControlId::Ok), nullptr);
@@ -78,8 +78,8 @@ void MacroWindowFixture::ExpectQuestion(unsigned id)
 
 void MacroWindowFixture::ExpectTyping(std::u16string typed, bool ok)
 {
-    host.expectModal([this, typed = std::move(typed), ok](WindowId w) {
-        auto* dialog = dynamic_cast<CMacroTextFieldDlg*>(host.handlerOf(w));
+    host.ExpectModal([this, typed = std::move(typed), ok](WindowId w) {
+        auto* dialog = dynamic_cast<CMacroTextFieldDlg*>(host.HandlerOf(w));
         ASSERT_NE(dialog, nullptr) << "expected a dialog with a text field";
         FieldOf(dialog->Field()).replace(typed);
         Click(w, ok ? kFieldOk : kFieldCancel);
@@ -88,13 +88,13 @@ void MacroWindowFixture::ExpectTyping(std::u16string typed, bool ok)
 
 void MacroWindowFixture::ExpectKeys(std::vector<int> keys, bool ok)
 {
-    host.expectModal([this, keys = std::move(keys), ok](WindowId w) {
+    host.ExpectModal([this, keys = std::move(keys), ok](WindowId w) {
         for (const int key : keys) {
             if (key >= 0)
                 platform.keyboardHook().press(key);
             else
                 platform.keyboardHook().release(-key);
-            host.processPending();
+            host.ProcessPending();
         }
         Click(w, ok ? kFieldOk : kFieldCancel);
     });
@@ -109,7 +109,7 @@ void MacroWindowFixture::ChooseFromMenu(CDlgBase& dialog, int slot, int code)
     ASSERT_NE(item, items.end()) << "the menu offers no code " << code;
     const Point at{(item->row.left + item->row.right) / 2, (item->row.top + item->row.bottom) / 2};
     host.click(popup->Window(), at);
-    host.processPending();
+    host.ProcessPending();
 }
 
 MacroItemLocation MacroWindowFixture::AddMacro(std::u16string_view name, MacroItemLocation where)

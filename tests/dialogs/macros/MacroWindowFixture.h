@@ -53,7 +53,7 @@ struct MacroWindowFixture : ::testing::Test {
     // the scripted key capture, then OK (or cancel).
     void ExpectKeys(std::vector<int> keys, bool ok = true);
     // The next modal dialog runs `script`.
-    void ExpectDialog(std::function<void(WindowId)> script) { host.expectModal(std::move(script)); }
+    void ExpectDialog(std::function<void(WindowId)> script) { host.ExpectModal(std::move(script)); }
 
     // Chooses the row with `code` of the popup the dialog keeps in `slot`, then lets the queued
     // command run.

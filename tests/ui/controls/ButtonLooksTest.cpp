@@ -37,11 +37,11 @@ struct LooksFixture : ControlFixture {
             press(Centre(r));
     }
     // Whether the canvas shows, in the colour, a caption as wide as the text (full blocks).
-    ::testing::AssertionResult showsBlocks(const Canvas& canvas, const Rect& r, ColorRef color, int blocks,
+    ::testing::AssertionResult ShowsBlocks(const Canvas& canvas, const Rect& r, ColorRef color, int blocks,
                                            const FontSpec& font)
     {
         const int columns = ColumnsOfColor(canvas, r, color);
-        const int expected = canvas.measureText(Blocks(blocks), font).width;
+        const int expected = canvas.MeasureText(Blocks(blocks), font).width;
         if (std::abs(columns - expected) <= 2)
             return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << columns << " columns of the colour, expected about " << expected;
@@ -88,7 +88,7 @@ TEST_P(CheckButtonLooks, PictureColorAndTextFollowTheLook)
     put(c.pointer, kRect);
     const auto canvas = drawn(button);
     EXPECT_EQ(canvas->pixel(Corner(kRect)), c.picture);
-    EXPECT_TRUE(showsBlocks(*canvas, kRect, c.text, c.blocks, button.Font()));
+    EXPECT_TRUE(ShowsBlocks(*canvas, kRect, c.text, c.blocks, button.Font()));
 }
 
 TEST_P(CheckButtonLooks, WithoutTextsTheCaptionShowsInEveryLook)
@@ -97,7 +97,7 @@ TEST_P(CheckButtonLooks, WithoutTextsTheCaptionShowsInEveryLook)
     CCheckButton& button = make();
     button.SetChecked(c.checked != 0);
     put(c.pointer, kRect);
-    EXPECT_TRUE(showsBlocks(*drawn(button), kRect, c.text, 1, button.Font()));
+    EXPECT_TRUE(ShowsBlocks(*drawn(button), kRect, c.text, 1, button.Font()));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLook, CheckButtonLooks, ::testing::ValuesIn(kCheckLooks), CaseName);
@@ -124,7 +124,7 @@ TEST_F(LooksFixture, AHeaderCanDrawItsCheckedCaptionWhite)
     (void)header.SetCheckedImage(kDownSkin);
     header.checkedColor = kHoverTextColor;
     header.SetChecked(true);
-    EXPECT_TRUE(showsBlocks(*drawn(header), kRect, kHoverTextColor, 1, header.Font()));
+    EXPECT_TRUE(ShowsBlocks(*drawn(header), kRect, kHoverTextColor, 1, header.Font()));
 }
 
 TEST_F(LooksFixture, ACheckButtonWithoutPicturesDrawsNothing)
@@ -153,7 +153,7 @@ TEST_P(ImageButtonLooks, PressedKeepsTheHoverPictureWithAYellowCaption)
     put(GetParam().pointer, kRect);
     const auto canvas = drawn(button);
     EXPECT_EQ(canvas->pixel(Corner(kRect)), GetParam().picture);
-    EXPECT_TRUE(showsBlocks(*canvas, kRect, GetParam().text, 2, button.Font()));
+    EXPECT_TRUE(ShowsBlocks(*canvas, kRect, GetParam().text, 2, button.Font()));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryState, ImageButtonLooks,
@@ -181,9 +181,9 @@ TEST_F(LooksFixture, AMissingPictureDrawsNothingButTheCaptionAndTheButtonStillRe
     EXPECT_FALSE(button.SetHoverImage(kMissingSkin));
     const auto canvas = drawn(button);
     EXPECT_EQ(canvas->pixel(Corner(kRect)), kBackground);
-    EXPECT_TRUE(showsBlocks(*canvas, kRect, kNormalTextColor, 1, button.Font()));
+    EXPECT_TRUE(ShowsBlocks(*canvas, kRect, kNormalTextColor, 1, button.Font()));
     click(Centre(kRect));
-    EXPECT_EQ(takeNotifications().back(), (Notification{2001, 2001, ControlEvent::Click}));
+    EXPECT_EQ(TakeNotifications().back(), (Notification{2001, 2001, ControlEvent::Click}));
 }
 
 TEST_F(LooksFixture, AButtonWithoutAnyPictureDrawsNothing)
@@ -206,19 +206,19 @@ TEST_F(LooksFixture, TheImageSizeIsThatOfTheLastPictureThatLoaded)
 
 TEST_F(LooksFixture, AStripDrawsTheCellOfTheStateAndNoCaption)
 {
-    const auto strip = platform->graphics().loadPngResource(187);
+    const auto strip = platform->graphics().LoadPngResource(187);
     ASSERT_FALSE(strip->isNull());
     const int cell = strip->width() / kStripCellCount;
-    const Rect r = Rect::fromXywh(20, 20, cell, strip->height());
+    const Rect r = Rect::FromXywh(20, 20, cell, strip->height());
     auto& button = add<CImageButton>(2001u, r, Blocks(1), TextFormat::Center);
     (void)button.SetNormalImage(kNormalSkin);
     EXPECT_TRUE(button.LoadStripFromResource(187));
     for (Pointer pointer : {Pointer::Away, Pointer::Over, Pointer::Pressed}) {
         put(pointer, r);
         const int state = button.State();
-        auto expected = platform->graphics().createCanvas({400, 300});
+        auto expected = platform->graphics().CreateCanvas({400, 300});
         expected->fillRect({0, 0, 400, 300}, kBackground);
-        expected->drawImage(*strip, r, Rect::fromXywh(state * cell, 0, cell, strip->height()));
+        expected->drawImage(*strip, r, Rect::FromXywh(state * cell, 0, cell, strip->height()));
         const auto canvas = drawn(button);
         for (int y = r.top; y < r.bottom; ++y)
             for (int x = r.left; x < r.right; ++x)
@@ -245,7 +245,7 @@ TEST_F(LooksFixture, ReleasedPicturesAreNotDrawn)
     EXPECT_TRUE(AllOfColor(*drawn(button), kRect, kBackground));
     const auto canvas = drawn(combo);
     EXPECT_EQ(canvas->pixel(Corner(combo.GetRect())), kBackground);
-    EXPECT_TRUE(showsBlocks(*canvas, combo.GetRect(), kNormalTextColor, 1, combo.Font()));
+    EXPECT_TRUE(ShowsBlocks(*canvas, combo.GetRect(), kNormalTextColor, 1, combo.Font()));
 }
 
 struct ComboLooks : LooksFixture {
@@ -261,11 +261,11 @@ TEST_F(ComboLooks, NormalGreyHoverOrOpenWhite)
 {
     auto canvas = drawn(combo);
     EXPECT_EQ(canvas->pixel(Corner(kRect)), kNormalSkinColor);
-    EXPECT_TRUE(showsBlocks(*canvas, kRect, kNormalTextColor, 2, combo.Font()));
+    EXPECT_TRUE(ShowsBlocks(*canvas, kRect, kNormalTextColor, 2, combo.Font()));
     combo.SetOpen(true);
     canvas = drawn(combo);
     EXPECT_EQ(canvas->pixel(Corner(kRect)), kHoverSkinColor);
-    EXPECT_TRUE(showsBlocks(*canvas, kRect, kHoverTextColor, 2, combo.Font()));
+    EXPECT_TRUE(ShowsBlocks(*canvas, kRect, kHoverTextColor, 2, combo.Font()));
     combo.SetOpen(false);
     moveTo(Centre(kRect));
     EXPECT_EQ(drawn(combo)->pixel(Corner(kRect)), kHoverSkinColor);
@@ -291,7 +291,7 @@ TEST_F(LooksFixture, ALinkColorsItsCaptionByState)
     for (auto [pointer, color] : {std::pair{Pointer::Away, kNormalTextColor}, std::pair{Pointer::Over, kHoverTextColor},
                                    std::pair{Pointer::Pressed, kPressedTextColor}}) {
         put(pointer, kRect);
-        EXPECT_TRUE(showsBlocks(*drawn(link), kRect, color, 2, link.Font()));
+        EXPECT_TRUE(ShowsBlocks(*drawn(link), kRect, color, 2, link.Font()));
         release(kAway);
     }
 }
@@ -341,7 +341,7 @@ TEST_F(LooksFixture, ADoubleClickOnAColorSlotReportsEvent10)
 {
     auto& slot = add<CColorSelectCheckButton>(3181u, kRect);
     host().doubleClick(window(), Centre(kRect));
-    const Notifications sent = takeNotifications();
+    const Notifications sent = TakeNotifications();
     EXPECT_NE(std::find(sent.begin(), sent.end(), Notification{3181, 0, ControlEvent::DoubleClick}), sent.end());
     EXPECT_EQ(slot.State(), ButtonState::Hover);
 }
@@ -349,11 +349,11 @@ TEST_F(LooksFixture, ADoubleClickOnAColorSlotReportsEvent10)
 TEST_F(LooksFixture, ALabelDrawsItsTextAndTakesANewCaptionWithoutRepainting)
 {
     auto& label = add<CStaticText>(3405u, kRect, rgb(0, 200, 100), TextFormat::Left, Blocks(2));
-    EXPECT_TRUE(showsBlocks(*drawn(label), kRect, rgb(0, 200, 100), 2, label.Font()));
-    host().takeInvalidated(window());
+    EXPECT_TRUE(ShowsBlocks(*drawn(label), kRect, rgb(0, 200, 100), 2, label.Font()));
+    host().TakeInvalidated(window());
     label.SetCaption(Blocks(3));
-    EXPECT_TRUE(host().takeInvalidated(window()).empty());
-    EXPECT_TRUE(showsBlocks(*drawn(label), kRect, rgb(0, 200, 100), 3, label.Font()));
+    EXPECT_TRUE(host().TakeInvalidated(window()).empty());
+    EXPECT_TRUE(ShowsBlocks(*drawn(label), kRect, rgb(0, 200, 100), 3, label.Font()));
 }
 
 struct StateSetterCase {
@@ -382,15 +382,15 @@ TEST_F(LooksFixture, AStateChangeRepaintsTheControlAndTheSameStateNothing)
     for (const StateSetterCase& c : cases) {
         SCOPED_TRACE(c.name);
         const Rect own = c.name == std::string_view("open") ? comboRect : kRect;
-        host().takeInvalidated(window());
+        host().TakeInvalidated(window());
         c.set(check, combo, c.initial);
-        EXPECT_TRUE(host().takeInvalidated(window()).empty()) << "the state it has";
+        EXPECT_TRUE(host().TakeInvalidated(window()).empty()) << "the state it has";
         c.set(check, combo, !c.initial);
         EXPECT_EQ(c.get(check, combo), !c.initial);
-        EXPECT_EQ(host().takeInvalidated(window()), std::vector<Rect>{own});
+        EXPECT_EQ(host().TakeInvalidated(window()), std::vector<Rect>{own});
         c.set(check, combo, c.initial);
         EXPECT_EQ(c.get(check, combo), c.initial);
-        EXPECT_EQ(host().takeInvalidated(window()), std::vector<Rect>{own});
+        EXPECT_EQ(host().TakeInvalidated(window()), std::vector<Rect>{own});
     }
 }
 

@@ -91,10 +91,10 @@ const ClickableCase kClickables[] = {
 
 struct CommonMouseRule : ControlFixture, ::testing::WithParamInterface<ClickableCase> {
     // Press and click reports only: the hover reports of combos and links are another matter.
-    Notifications pressesAndClicks()
+    Notifications PressesAndClicks()
     {
         Notifications kept;
-        for (const Notification& n : takeNotifications())
+        for (const Notification& n : TakeNotifications())
             if (n.lParam == ControlEvent::Press || n.lParam == ControlEvent::Click)
                 kept.push_back(n);
         return kept;
@@ -117,7 +117,7 @@ TEST_P(CommonMouseRule, AClickInsideReportsPressThenClickAndEndsInHover)
     press(kInside);
     EXPECT_EQ(control.State(), ButtonState::Pressed);
     release(kInside);
-    EXPECT_EQ(pressesAndClicks(), (Notifications{{GetParam().id, 0, ControlEvent::Press}, GetParam().click}));
+    EXPECT_EQ(PressesAndClicks(), (Notifications{{GetParam().id, 0, ControlEvent::Press}, GetParam().click}));
     EXPECT_EQ(control.State(), ButtonState::Hover);
 }
 
@@ -128,7 +128,7 @@ TEST_P(CommonMouseRule, AReleaseOutsideReportsOnlyThePressAndEndsNormal)
     press(kInside);
     moveTo(kOutside);
     release(kOutside);
-    EXPECT_EQ(pressesAndClicks(), (Notifications{{GetParam().id, 0, ControlEvent::Press}}));
+    EXPECT_EQ(PressesAndClicks(), (Notifications{{GetParam().id, 0, ControlEvent::Press}}));
     EXPECT_EQ(control.State(), ButtonState::Normal);
 }
 
@@ -150,7 +150,7 @@ TEST_P(CommonMouseRule, ALockedControlNeverChangesStateOrReports)
     host().rightClick(window(), kInside);
     moveTo(kOutside);
     EXPECT_EQ(control.State(), ButtonState::Normal);
-    EXPECT_EQ(takeNotifications(), Notifications{});
+    EXPECT_EQ(TakeNotifications(), Notifications{});
     EXPECT_EQ(RadioSelectionMask() | DpiLevelMask() | unsigned(SelectedProfileTab()), before);
 }
 
@@ -170,7 +170,7 @@ TEST_F(StaticControls, AreLockedAndNeverReport)
         click(p);
     }
     EXPECT_EQ(image.State(), ButtonState::Normal);
-    EXPECT_EQ(takeNotifications(), Notifications{});
+    EXPECT_EQ(TakeNotifications(), Notifications{});
 }
 
 } // namespace

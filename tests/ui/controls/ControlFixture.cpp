@@ -26,7 +26,7 @@ void ResetSelectionWords()
 void WriteSolidPng(const std::filesystem::path& path, Size size, ColorRef color)
 {
     QImage image(size.width, size.height, QImage::Format_ARGB32);
-    image.fill(QColor(redOf(color), greenOf(color), blueOf(color)));
+    image.fill(QColor(RedOf(color), GreenOf(color), BlueOf(color)));
     ASSERT_TRUE(image.save(QString::fromStdString(path.string()), "PNG")) << path;
 }
 
@@ -82,11 +82,11 @@ ControlFixture::~ControlFixture()
     ResetSettingsStores();
 }
 
-Notifications ControlFixture::takeNotifications() { return std::exchange(dialog->notifications, {}); }
+Notifications ControlFixture::TakeNotifications() { return std::exchange(dialog->notifications, {}); }
 
 std::unique_ptr<Canvas> ControlFixture::drawn(CControlBase& control)
 {
-    auto canvas = platform->graphics().createCanvas(kClientSize);
+    auto canvas = platform->graphics().CreateCanvas(kClientSize);
     canvas->fillRect(Rect{0, 0, kClientSize.width, kClientSize.height}, kBackground);
     control.Draw(*canvas, control.GetRect());
     return canvas;

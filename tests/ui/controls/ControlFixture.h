@@ -84,10 +84,10 @@ struct ControlFixture : ::testing::Test {
 
     // Pointer input through the window host and the dialog's routing.
     void moveTo(Point p) { host().mouseMove(window(), p); }
-    void press(Point p) { host().mouseDown(window(), p); }
-    void release(Point p) { host().mouseUp(window(), p); }
+    void press(Point p) { host().MouseDown(window(), p); }
+    void release(Point p) { host().MouseUp(window(), p); }
     void click(Point p) { host().click(window(), p); }
-    Notifications takeNotifications();
+    Notifications TakeNotifications();
 
     // The control drawn alone on a black canvas of the dialog's client size.
     std::unique_ptr<Canvas> drawn(CControlBase& control);

@@ -31,7 +31,7 @@ struct DpiBarFixture : ControlFixture {
     }
 
     template <typename Bar>
-    Bar& addBar(unsigned id, const Rect& rect)
+    Bar& AddBar(unsigned id, const Rect& rect)
     {
         auto& bar = add<Bar>(id, rect, kTicks);
         EXPECT_TRUE(bar.SetBackgroundImage(kBackgroundSkin));
@@ -53,7 +53,7 @@ struct DpiBarFixture : ControlFixture {
 
 TEST_F(DpiBarFixture, FillRisesOneStepPerIndex)
 {
-    auto& bar = addBar<CDPIValueShowControl>(kShowId, kBar);
+    auto& bar = AddBar<CDPIValueShowControl>(kShowId, kBar);
     for (int index = 0; index < kTicks; ++index) {
         bar.currentIndex = index;
         EXPECT_EQ(FillTop(bar), kBar.bottom - 10 * (index + 1)) << "index " << index;
@@ -81,7 +81,7 @@ TEST_F(DpiBarFixture, FillAtAScaleAboveOneStartsOnAnEvenHeight)
 
 TEST_F(DpiBarFixture, SetTickCountChangesTheFillStep)
 {
-    auto& bar = addBar<CDPIValueShowControl>(kShowId, kBar);
+    auto& bar = AddBar<CDPIValueShowControl>(kShowId, kBar);
     bar.SetTickCount(8);
     bar.currentIndex = 1;
     EXPECT_EQ(FillTop(bar), kBar.bottom - 10);
@@ -89,7 +89,7 @@ TEST_F(DpiBarFixture, SetTickCountChangesTheFillStep)
 
 TEST_F(DpiBarFixture, PressOnTheTopRowGivesTheLastIndexAndOnTheBottomRowTheFirst)
 {
-    auto& bar = addBar<CVerticalSliderControl>(kSliderId, kBar);
+    auto& bar = AddBar<CVerticalSliderControl>(kSliderId, kBar);
     struct Case {
         int y;
         int expected;
@@ -99,22 +99,22 @@ TEST_F(DpiBarFixture, PressOnTheTopRowGivesTheLastIndexAndOnTheBottomRowTheFirst
         moveTo({kBar.left + 2, c.y});
         press({kBar.left + 2, c.y});
         EXPECT_EQ(bar.currentIndex, c.expected) << "y = " << c.y;
-        EXPECT_EQ(takeNotifications(), (Notifications{{kSliderId, 0, ControlEvent::Press}})) << "y = " << c.y;
+        EXPECT_EQ(TakeNotifications(), (Notifications{{kSliderId, 0, ControlEvent::Press}})) << "y = " << c.y;
         release({kBar.left + 2, c.y});
-        EXPECT_EQ(takeNotifications(), (Notifications{{kSliderId, 0, ControlEvent::Click}})) << "y = " << c.y;
+        EXPECT_EQ(TakeNotifications(), (Notifications{{kSliderId, 0, ControlEvent::Click}})) << "y = " << c.y;
     }
 }
 
 TEST_F(DpiBarFixture, DraggingReportsTheIndexUnderThePointer)
 {
-    auto& bar = addBar<CVerticalSliderControl>(kSliderId, kBar);
+    auto& bar = AddBar<CVerticalSliderControl>(kSliderId, kBar);
     const int x = kBar.left + 2;
     moveTo({x, 55});
     press({x, 55});
     moveTo({x, 41});
     moveTo({x, 25});
     release({x, 25});
-    EXPECT_EQ(takeNotifications(), (Notifications{{kSliderId, 0, ControlEvent::Press},
+    EXPECT_EQ(TakeNotifications(), (Notifications{{kSliderId, 0, ControlEvent::Press},
                                                    {kSliderId, 1, ControlEvent::Drag},
                                                    {kSliderId, 3, ControlEvent::Drag},
                                                    {kSliderId, 0, ControlEvent::Click}}));
@@ -124,35 +124,35 @@ TEST_F(DpiBarFixture, DraggingReportsTheIndexUnderThePointer)
 
 TEST_F(DpiBarFixture, ReleaseOutsideTheSliderEndsTheDragQuietly)
 {
-    auto& bar = addBar<CVerticalSliderControl>(kSliderId, kBar);
+    auto& bar = AddBar<CVerticalSliderControl>(kSliderId, kBar);
     moveTo({kBar.left + 2, 55});
     press({kBar.left + 2, 55});
-    takeNotifications();
+    TakeNotifications();
     release({200, 200});
-    EXPECT_TRUE(takeNotifications().empty());
+    EXPECT_TRUE(TakeNotifications().empty());
     EXPECT_FALSE(bar.Dragging());
     EXPECT_EQ(bar.State(), ButtonState::Normal);
 }
 
 TEST_F(DpiBarFixture, DisplayBarReportsClicksButKeepsItsIndex)
 {
-    auto& bar = addBar<CDPIValueShowControl>(kShowId, kBar);
+    auto& bar = AddBar<CDPIValueShowControl>(kShowId, kBar);
     bar.currentIndex = 1;
     moveTo({kBar.left + 2, kBar.top});
     press({kBar.left + 2, kBar.top});
     moveTo({kBar.left + 2, kBar.bottom - 1});
     release({kBar.left + 2, kBar.bottom - 1});
-    EXPECT_EQ(takeNotifications(), (Notifications{{kShowId, 0, ControlEvent::Press}, {kShowId, 0, ControlEvent::Click}}));
+    EXPECT_EQ(TakeNotifications(), (Notifications{{kShowId, 0, ControlEvent::Press}, {kShowId, 0, ControlEvent::Click}}));
     EXPECT_EQ(bar.currentIndex, 1);
 }
 
 TEST_F(DpiBarFixture, LockedSliderKeepsItsIndex)
 {
-    auto& bar = addBar<CVerticalSliderControl>(kSliderId, kBar);
+    auto& bar = AddBar<CVerticalSliderControl>(kSliderId, kBar);
     bar.locked = 1;
     click({kBar.left + 2, kBar.top});
     EXPECT_EQ(bar.currentIndex, 0);
-    EXPECT_TRUE(takeNotifications().empty());
+    EXPECT_TRUE(TakeNotifications().empty());
 }
 
 } // namespace

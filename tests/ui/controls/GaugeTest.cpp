@@ -41,7 +41,7 @@ struct BatteryFixture : ControlFixture {
         EXPECT_TRUE(mark.save(QString::fromStdString((temp.path() / kMarkSkin).string()), "PNG"));
     }
 
-    CBattery& addBattery(const Rect& rect)
+    CBattery& AddBattery(const Rect& rect)
     {
         auto& battery = add<CBattery>(rect);
         EXPECT_TRUE(battery.SetFullImage(kFullSkin));
@@ -67,16 +67,16 @@ constexpr Rect kGauge{20, 20, 50, 81};
 
 TEST_F(BatteryFixture, IsLockedWithItsOwnId)
 {
-    auto& battery = addBattery(kGauge);
+    auto& battery = AddBattery(kGauge);
     EXPECT_EQ(battery.Id(), ControlId::BatteryGauge);
     click({30, 40});
-    EXPECT_TRUE(takeNotifications().empty());
+    EXPECT_TRUE(TakeNotifications().empty());
     EXPECT_EQ(battery.State(), ButtonState::Normal);
 }
 
 TEST_F(BatteryFixture, LevelFillsTheBandFromTheBottomWithAtLeastOneRow)
 {
-    auto& battery = addBattery(kGauge);
+    auto& battery = AddBattery(kGauge);
     struct Case {
         int level;
         int fillTop; // device row, rect top 20
@@ -93,7 +93,7 @@ TEST_F(BatteryFixture, LevelFillsTheBandFromTheBottomWithAtLeastOneRow)
 TEST_F(BatteryFixture, LevelFillAtAScaleAboveOneStartsOnAnEvenHeight)
 {
     SetUiScale(1.5f);
-    auto& battery = addBattery(Rect{20, 20, 65, 112});
+    auto& battery = AddBattery(Rect{20, 20, 65, 112});
     // Level 6 fills 3 design rows: from int(54 × 1.5) = 81, an odd 11 rows above the bottom, so 80.
     battery.level = 6;
     EXPECT_EQ(FirstRowOf(battery, kFull), 20 + 80);
@@ -104,7 +104,7 @@ TEST_F(BatteryFixture, LevelFillAtAScaleAboveOneStartsOnAnEvenHeight)
 
 TEST_F(BatteryFixture, ChargingClimbsInQuartersUnderTheChargeMark)
 {
-    auto& battery = addBattery(kGauge);
+    auto& battery = AddBattery(kGauge);
     battery.mode = BatteryMode::Charging;
     battery.level = 10;
     struct Case {
@@ -123,7 +123,7 @@ TEST_F(BatteryFixture, ChargingClimbsInQuartersUnderTheChargeMark)
 
 TEST_F(BatteryFixture, FullShowsTheWholePictureAndTheMark)
 {
-    auto& battery = addBattery(kGauge);
+    auto& battery = AddBattery(kGauge);
     battery.mode = BatteryMode::Full;
     battery.level = 0;
     const auto canvas = drawn(battery);
@@ -133,7 +133,7 @@ TEST_F(BatteryFixture, FullShowsTheWholePictureAndTheMark)
 
 TEST_F(BatteryFixture, UnknownModeDrawsNothing)
 {
-    auto& battery = addBattery(kGauge);
+    auto& battery = AddBattery(kGauge);
     battery.mode = 3;
     EXPECT_TRUE(AllOfColor(*drawn(battery), kGauge, kBackground));
 }
@@ -165,7 +165,7 @@ TEST_F(FanFixture, ReleaseInAWedgeSetsItsMinutes)
         fan.value = 0;
         click(At(c.design.x, c.design.y));
         EXPECT_EQ(fan.value, c.minutes) << c.name;
-        EXPECT_EQ(takeNotifications(), (Notifications{{ControlId::SleepTimeFan, 0, ControlEvent::Press},
+        EXPECT_EQ(TakeNotifications(), (Notifications{{ControlId::SleepTimeFan, 0, ControlEvent::Press},
                                                       {ControlId::SleepTimeFan, 0, ControlEvent::Click}}))
             << c.name;
     }
@@ -183,7 +183,7 @@ TEST_F(FanFixture, ReleaseOnNoWedgeChangesNothing)
         fan.value = 6;
         click(At(c.design.x, c.design.y));
         EXPECT_EQ(fan.value, 6) << c.name;
-        EXPECT_EQ(takeNotifications(), (Notifications{{ControlId::SleepTimeFan, 0, ControlEvent::Press}})) << c.name;
+        EXPECT_EQ(TakeNotifications(), (Notifications{{ControlId::SleepTimeFan, 0, ControlEvent::Press}})) << c.name;
     }
 }
 
@@ -215,7 +215,7 @@ TEST_F(FanFixture, LockedFanKeepsItsValue)
     fan.locked = 1;
     click(At(26, 64));
     EXPECT_EQ(fan.value, kInitialSleepMinutes);
-    EXPECT_TRUE(takeNotifications().empty());
+    EXPECT_TRUE(TakeNotifications().empty());
 }
 
 } // namespace

@@ -27,7 +27,7 @@ struct ComboHover : ControlFixture {
     const Notification entered{kNotifyMessage, kComboId, ControlEvent::PointerEntered};
     const Notification left{kNotifyMessage, kComboId, ControlEvent::PointerLeft};
 
-    void moveInside(int times)
+    void MoveInside(int times)
     {
         for (int i = 0; i < times; ++i)
             moveTo({kRect.left + 2 + i, kRect.top + 5});
@@ -36,28 +36,28 @@ struct ComboHover : ControlFixture {
 
 TEST_F(ComboHover, OneStayReportsEnteringFiveTimesAndLeavingOnce)
 {
-    moveInside(10);
-    EXPECT_EQ(takeNotifications(), Notifications(5, entered));
+    MoveInside(10);
+    EXPECT_EQ(TakeNotifications(), Notifications(5, entered));
     moveTo({300, 250});
     moveTo({310, 250});
-    EXPECT_EQ(takeNotifications(), Notifications{left});
+    EXPECT_EQ(TakeNotifications(), Notifications{left});
 }
 
 TEST_F(ComboHover, LeavingStartsTheCountAgain)
 {
-    moveInside(10);
+    MoveInside(10);
     moveTo({300, 250});
-    takeNotifications();
-    moveInside(2);
-    EXPECT_EQ(takeNotifications(), Notifications(2, entered));
+    TakeNotifications();
+    MoveInside(2);
+    EXPECT_EQ(TakeNotifications(), Notifications(2, entered));
 }
 
 TEST_F(ComboHover, NothingIsReportedOnLeavingWhileOpen)
 {
-    moveInside(2);
+    MoveInside(2);
     combo.SetOpen(true);
     moveTo({300, 250});
-    const Notifications sent = takeNotifications();
+    const Notifications sent = TakeNotifications();
     EXPECT_EQ(CountOf(sent, left), 0);
     EXPECT_EQ(CountOf(sent, entered), 2);
     EXPECT_EQ(combo.State(), ButtonState::Normal);
@@ -67,7 +67,7 @@ TEST_F(ComboHover, AGreyedComboReportsNoPressOrClick)
 {
     combo.greyed = 1;
     click(Centre(kRect));
-    const Notifications sent = takeNotifications();
+    const Notifications sent = TakeNotifications();
     EXPECT_EQ(sent, Notifications{entered});
     EXPECT_EQ(combo.State(), ButtonState::Hover);
 }
@@ -75,7 +75,7 @@ TEST_F(ComboHover, AGreyedComboReportsNoPressOrClick)
 TEST_F(ComboHover, AClickGoesToTheNotifyMessageWithTheId)
 {
     click(Centre(kRect));
-    EXPECT_EQ(takeNotifications(), (Notifications{entered, {kComboId, 0, ControlEvent::Press},
+    EXPECT_EQ(TakeNotifications(), (Notifications{entered, {kComboId, 0, ControlEvent::Press},
                                                   {kNotifyMessage, kComboId, ControlEvent::Click}}));
 }
 
@@ -86,7 +86,7 @@ TEST_F(ControlFixture, ALinkReportsEnteringAndLeavingOnceEach)
         moveTo({x, 30});
     moveTo({300, 250});
     moveTo({310, 250});
-    EXPECT_EQ(takeNotifications(), (Notifications{{ControlId::LinkButton, 0, ControlEvent::PointerEntered},
+    EXPECT_EQ(TakeNotifications(), (Notifications{{ControlId::LinkButton, 0, ControlEvent::PointerEntered},
                                                   {ControlId::LinkButton, 0, ControlEvent::PointerLeft}}));
 }
 
@@ -97,11 +97,11 @@ TEST_F(ControlFixture, TheProfileListButtonReportsEveryMoveOverItButNotWhilePres
     for (int x : {30, 40, 50})
         moveTo({x, 30});
     moveTo({300, 250});
-    EXPECT_EQ(takeNotifications(), Notifications(3, moving));
+    EXPECT_EQ(TakeNotifications(), Notifications(3, moving));
     moveTo({30, 30});
     press({30, 30});
     moveTo({40, 30});
-    EXPECT_EQ(CountOf(takeNotifications(), moving), 1);
+    EXPECT_EQ(CountOf(TakeNotifications(), moving), 1);
 }
 
 TEST_F(ControlFixture, AnotherImageButtonReportsNoMoves)
@@ -109,7 +109,7 @@ TEST_F(ControlFixture, AnotherImageButtonReportsNoMoves)
     add<CImageButton>(2045u, kRect, u"OK", TextFormat::Center);
     moveTo({30, 30});
     moveTo({40, 30});
-    EXPECT_EQ(takeNotifications(), Notifications{});
+    EXPECT_EQ(TakeNotifications(), Notifications{});
 }
 
 } // namespace

@@ -40,7 +40,7 @@ struct TreeListFixture : ControlFixture {
 
     TreeListFixture()
     {
-        resetMacroStores();
+        ResetMacroStores();
         MacroLibrary& library = TheMacroLibrary();
         MacroItemLocation at;
         EXPECT_EQ(library.addFolder(u"Folder", at), AddResult::Added);
@@ -57,7 +57,7 @@ struct TreeListFixture : ControlFixture {
         EXPECT_TRUE(list.SetOpenFolderImage(kNormalSkin));
         EXPECT_TRUE(list.SetClosedFolderImage(kDownSkin));
     }
-    ~TreeListFixture() override { resetMacroStores(); }
+    ~TreeListFixture() override { ResetMacroStores(); }
 
     MacroItem& item(const MacroItemLocation& at) { return *TheMacroLibrary().itemAt(at); }
 };
@@ -72,11 +72,11 @@ TEST_F(TreeListFixture, PressSelectsTheRowAndItsLocationAndReportsOnlyTheRelease
 {
     moveTo({kNameX, RowY(1)});
     press({kNameX, RowY(1)});
-    EXPECT_TRUE(takeNotifications().empty());
+    EXPECT_TRUE(TakeNotifications().empty());
     EXPECT_EQ(list.selectedRow, 1);
     EXPECT_EQ(SelectedMacroLocation(), Root(1));
     release({kNameX, RowY(1)});
-    EXPECT_EQ(takeNotifications(), (Notifications{{kTreeId, 0, ControlEvent::Click}}));
+    EXPECT_EQ(TakeNotifications(), (Notifications{{kTreeId, 0, ControlEvent::Click}}));
 }
 
 TEST_F(TreeListFixture, PressOnAFolderPictureOpensAndClosesIt)
@@ -125,12 +125,12 @@ TEST_F(TreeListFixture, DoubleClickOpensTheItemAndReportsIt)
 {
     host().doubleClick(window(), {kNameX, RowY(0)});
     EXPECT_TRUE(item(Root(0)).isOpen);
-    EXPECT_EQ(takeNotifications(), (Notifications{{kTreeId, 0, ControlEvent::Click},
+    EXPECT_EQ(TakeNotifications(), (Notifications{{kTreeId, 0, ControlEvent::Click},
                                                    {kTreeId, 0, ControlEvent::DoubleClick},
                                                    {kTreeId, 0, ControlEvent::Click}}));
     item(Root(0)).isOpen = false; // three rows again
     host().doubleClick(window(), {kNameX, RowY(4)});
-    for (const Notification& n : takeNotifications())
+    for (const Notification& n : TakeNotifications())
         EXPECT_NE(n.lParam, ControlEvent::DoubleClick) << "no item below the rows";
 }
 
@@ -209,7 +209,7 @@ TEST_F(ActionListFixture, PressSelectsAnActionAndBelowTheActionsKeepsTheSelectio
     EXPECT_EQ(list.selectedRow, 2);
     click({kNameX, RowY(4)});
     EXPECT_EQ(list.selectedRow, 2);
-    EXPECT_EQ(takeNotifications(), (Notifications{{kActionsId, 0, ControlEvent::Click}, {kActionsId, 0, ControlEvent::Click}}));
+    EXPECT_EQ(TakeNotifications(), (Notifications{{kActionsId, 0, ControlEvent::Click}, {kActionsId, 0, ControlEvent::Click}}));
 }
 
 TEST_F(ActionListFixture, WithoutAMacroAPressSelectsNothing)
@@ -223,7 +223,7 @@ TEST_F(ActionListFixture, DoubleClickReportsIt)
 {
     host().doubleClick(window(), {kNameX, RowY(1)});
     EXPECT_EQ(list.selectedRow, 1);
-    EXPECT_EQ(takeNotifications(), (Notifications{{kActionsId, 0, ControlEvent::Click},
+    EXPECT_EQ(TakeNotifications(), (Notifications{{kActionsId, 0, ControlEvent::Click},
                                                    {kActionsId, 0, ControlEvent::DoubleClick},
                                                    {kActionsId, 0, ControlEvent::Click}}));
 }
@@ -256,7 +256,7 @@ TEST_F(ActionListFixture, EnsureVisibleScrollsTheSelectionIntoViewAndNeverAboveT
         {"never above the top", 3, 4, 0, 0},
     };
     for (const Case& c : cases) {
-        macro.setMacroActionNum(c.rows);
+        macro.SetMacroActionNum(c.rows);
         list.firstVisibleRow = c.first;
         list.selectedRow = c.selected;
         list.EnsureVisible();

@@ -90,7 +90,7 @@ TEST_F(ScrollBarFixture, PressReportsThePartItHit)
         moveTo({kX, c.y});
         press({kX, c.y});
         release({kX, c.y});
-        EXPECT_EQ(takeNotifications(), (Notifications{{kBarId, WParam(c.part), ControlEvent::Press},
+        EXPECT_EQ(TakeNotifications(), (Notifications{{kBarId, WParam(c.part), ControlEvent::Press},
                                                       {kBarId, 0, ControlEvent::Click}}))
             << c.name;
     }
@@ -100,7 +100,7 @@ TEST_F(ScrollBarFixture, DraggingTheThumbReportsEachNewPosition)
 {
     bar.SetScrollInfo(0, 10, 100);
     drag({kX, 40}, {{kX, 62}, {kX, 62}, {kX, 63}, {kX, 154}});
-    EXPECT_EQ(takeNotifications(), (Notifications{{kBarId, WParam(ScrollPart::Thumb), ControlEvent::Press},
+    EXPECT_EQ(TakeNotifications(), (Notifications{{kBarId, WParam(ScrollPart::Thumb), ControlEvent::Press},
                                                    {kBarId, 0, ControlEvent::Drag},
                                                    {kBarId, 0, ControlEvent::Drag},
                                                    {kBarId, 0, ControlEvent::Drag}}));
@@ -108,7 +108,7 @@ TEST_F(ScrollBarFixture, DraggingTheThumbReportsEachNewPosition)
     EXPECT_EQ(bar.ThumbRect().bottom, kTrack.bottom);
 
     release({kX, 154});
-    EXPECT_EQ(takeNotifications(), (Notifications{{kBarId, 0, ControlEvent::Click}}));
+    EXPECT_EQ(TakeNotifications(), (Notifications{{kBarId, 0, ControlEvent::Click}}));
     EXPECT_FALSE(bar.Dragging());
     EXPECT_EQ(bar.ThumbRect(), (Rect{200, 128, 218, 137}));
 }
@@ -141,7 +141,7 @@ TEST_F(ScrollBarFixture, RangeZeroKeepsTheThumbOnTheWholeTrackAndReportsNoDrag)
     bar.SetScrollInfo(0, 13, 0);
     drag({kX, 80}, {{kX, 100}, {kX, 60}});
     release({kX, 60});
-    EXPECT_EQ(takeNotifications(), (Notifications{{kBarId, WParam(ScrollPart::Thumb), ControlEvent::Press},
+    EXPECT_EQ(TakeNotifications(), (Notifications{{kBarId, WParam(ScrollPart::Thumb), ControlEvent::Press},
                                                    {kBarId, 0, ControlEvent::Click}}));
     EXPECT_EQ(bar.ThumbRect(), kTrack) << "the release does not bring back the earlier thumb";
 }
@@ -151,9 +151,9 @@ TEST_F(ScrollBarFixture, ReleaseOutsideWithoutADragSendsNothing)
     bar.SetScrollInfo(40, 10, 100);
     moveTo({kX, 50});
     press({kX, 50});
-    takeNotifications();
+    TakeNotifications();
     release({350, 250});
-    EXPECT_TRUE(takeNotifications().empty());
+    EXPECT_TRUE(TakeNotifications().empty());
     EXPECT_EQ(bar.State(), ButtonState::Normal);
     EXPECT_EQ(bar.ThumbRect(), (Rect{200, 78, 218, 87}));
 }
@@ -175,7 +175,7 @@ TEST_F(ScrollBarFixture, ThumbLooksHoveredOnlyUnderThePointer)
 
 TEST_F(ScrollBarFixture, ArrowShowsTheCellOfItsLook)
 {
-    const auto strip = platform->graphics().loadPngResource(kScrollUpArrowResource);
+    const auto strip = platform->graphics().LoadPngResource(kScrollUpArrowResource);
     ASSERT_FALSE(strip->isNull());
     const int cell = strip->width() / kStripCellCount;
     // A pixel where the three looks all differ.
@@ -201,7 +201,7 @@ TEST_F(ScrollBarFixture, LockedBarReportsNothing)
 {
     bar.locked = 1;
     click({kX, 25});
-    EXPECT_TRUE(takeNotifications().empty());
+    EXPECT_TRUE(TakeNotifications().empty());
 }
 
 } // namespace

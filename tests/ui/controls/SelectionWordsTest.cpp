@@ -52,7 +52,7 @@ TEST_P(RadioClick, SelectsInItsGroupOnlyAndThenReports)
     click(Centre(kRect));
     EXPECT_EQ(RadioSelectionMask(), c.maskAfter);
     EXPECT_EQ(maskSeenByHandler, c.maskAfter);
-    EXPECT_EQ(takeNotifications().back(), (Notification{c.clicked, 0, ControlEvent::Click}));
+    EXPECT_EQ(TakeNotifications().back(), (Notification{c.clicked, 0, ControlEvent::Click}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Groups, RadioClick, ::testing::ValuesIn(kRadioCases), CaseName);
@@ -83,7 +83,7 @@ struct DpiLevels : ControlFixture, ::testing::WithParamInterface<int> {
     DpiLevels()
     {
         for (int k = 0; k < 8; ++k) {
-            auto& s = add<CDPIRadioButton>(ControlId::FirstDpiLevel + unsigned(k), Rect::fromXywh(10 + 40 * k, 50, 36, 24));
+            auto& s = add<CDPIRadioButton>(ControlId::FirstDpiLevel + unsigned(k), Rect::FromXywh(10 + 40 * k, 50, 36, 24));
             (void)s.SetNormalImage(kNormalSkin);
             (void)s.SetHoverImage(kHoverSkin);
             (void)s.SetSelectedImage(kDownSkin);
@@ -105,7 +105,7 @@ TEST_P(DpiLevels, ClickSetsTheLowestBitsUpToItsLevelAndKeepsTheHigherBytes)
     moveTo({300, 250});
     EXPECT_EQ(DpiLevelMask(), 0xABCD0000u | ((2u << level) - 1));
     EXPECT_EQ(maskSeenByHandler, DpiLevelMask());
-    EXPECT_EQ(takeNotifications().back(),
+    EXPECT_EQ(TakeNotifications().back(),
               (Notification{ControlId::FirstDpiLevel + unsigned(level), 0, ControlEvent::Click}));
     for (int k = 0; k < 8; ++k) {
         CDPIRadioButton& s = *selectors[std::size_t(k)];
@@ -134,7 +134,7 @@ TEST_F(DpiLevels, TheLabelShowsFiftyTimesTheValueInTheTopBand)
             }
         }
     }
-    const int labelWidth = canvas->measureText(u"150", s.Font()).width;
+    const int labelWidth = canvas->MeasureText(u"150", s.Font()).width;
     EXPECT_NEAR(last - first + 1, labelWidth, 3);
     EXPECT_TRUE(AllOfColor(*canvas, Rect{r.left, band, r.right, r.bottom}, kNormalSkinColor));
 }
@@ -159,7 +159,7 @@ TEST_P(ProfileTabClick, StoresItsSlotBeforeReporting)
     click(Centre(kRect));
     EXPECT_EQ(SelectedProfileTab(), GetParam().slot);
     EXPECT_EQ(slotSeenByHandler, GetParam().slot);
-    EXPECT_EQ(takeNotifications().back(), (Notification{GetParam().id, 0, ControlEvent::Click}));
+    EXPECT_EQ(TakeNotifications().back(), (Notification{GetParam().id, 0, ControlEvent::Click}));
 }
 
 INSTANTIATE_TEST_SUITE_P(FiveSlots, ProfileTabClick,
@@ -184,7 +184,7 @@ TEST_F(TabLooks, AnotherTabKeepsTheSelectionWord)
     add<CTabControl>(2040u, kRect, u"Other", TextFormat::Left);
     click(Centre(kRect));
     EXPECT_EQ(SelectedProfileTab(), 2);
-    EXPECT_EQ(takeNotifications().back(), (Notification{2040, 0, ControlEvent::Click}));
+    EXPECT_EQ(TakeNotifications().back(), (Notification{2040, 0, ControlEvent::Click}));
 }
 
 TEST_F(TabLooks, TheSelectedTabDrawsSelectedAndSelectedHover)
@@ -209,12 +209,12 @@ TEST_F(TabLooks, ARightClickInsideReportsItsIdAndKeepsTheState)
 {
     auto& t = tab(2050, kRect);
     moveTo(Centre(kRect));
-    takeNotifications();
+    TakeNotifications();
     host().rightClick(window(), Centre(kRect));
-    EXPECT_EQ(takeNotifications(), (Notifications{{2050, 2050, ControlEvent::RightClick}}));
+    EXPECT_EQ(TakeNotifications(), (Notifications{{2050, 2050, ControlEvent::RightClick}}));
     EXPECT_EQ(t.State(), ButtonState::Hover);
     EXPECT_FALSE(t.OnRButtonUp(0, {300, 250}));
-    EXPECT_EQ(takeNotifications(), Notifications{});
+    EXPECT_EQ(TakeNotifications(), Notifications{});
 }
 
 } // namespace

@@ -17,9 +17,9 @@ struct ShippedSkins : ::testing::Test {
     HeadlessPlatform platform{registry, TARVIK_RUNTIME_DIR, temp.path()};
     RecordingDialog dialog{platform};
 
-    Size fileSize(const char* name)
+    Size FileSize(const char* name)
     {
-        const auto image = platform.graphics().loadImageFile(std::filesystem::path(TARVIK_RUNTIME_DIR) / name);
+        const auto image = platform.graphics().LoadImageFile(std::filesystem::path(TARVIK_RUNTIME_DIR) / name);
         return {image->width(), image->height()};
     }
 };
@@ -29,15 +29,15 @@ TEST_F(ShippedSkins, LoadByTheirNamesAndGiveTheirSize)
     const Rect r{0, 0, 40, 20};
     CCheckButton check(dialog, 3501, r, u"", TextFormat::Left);
     EXPECT_TRUE(check.SetCheckedImage("skins/check_dn.png"));
-    EXPECT_EQ(check.ImageSize(), fileSize("skins/check_dn.png"));
+    EXPECT_EQ(check.ImageSize(), FileSize("skins/check_dn.png"));
     CTabControl tab(dialog, 2049, r, u"", TextFormat::Left);
     EXPECT_TRUE(tab.SetSelectedHoverImage("skins/profile_slot_ov2.png"));
-    EXPECT_EQ(tab.ImageSize(), fileSize("skins/profile_slot_ov2.png"));
+    EXPECT_EQ(tab.ImageSize(), FileSize("skins/profile_slot_ov2.png"));
     CComboButton combo(dialog, 1028, 2013, r, u"", TextFormat::Center);
     EXPECT_TRUE(combo.SetHoverImage("skins/combo2_ov.png"));
     CStaticImage mouse(dialog, 3400, r);
     EXPECT_TRUE(mouse.SetImage("skins/mouse/mouse_nr.png"));
-    EXPECT_EQ(mouse.ImageSize(), fileSize("skins/mouse/mouse_nr.png"));
+    EXPECT_EQ(mouse.ImageSize(), FileSize("skins/mouse/mouse_nr.png"));
     EXPECT_NE(mouse.ImageSize(), (Size{0, 0}));
 }
 

@@ -99,7 +99,7 @@ TEST_F(SliderFixture, ClickOnTheTrackJumpsToTheNearestTick)
     EXPECT_EQ(slider.CurrentIndex(), 2);
     EXPECT_EQ(slider.ThumbRect().left, 102 - kLeftExtent);
     EXPECT_FALSE(slider.Dragging()) << "a press beside the thumb starts no drag";
-    EXPECT_EQ(takeNotifications(), (Notifications{{kSliderId, 0, ControlEvent::Press}, {kSliderId, 0, ControlEvent::Click}}));
+    EXPECT_EQ(TakeNotifications(), (Notifications{{kSliderId, 0, ControlEvent::Press}, {kSliderId, 0, ControlEvent::Click}}));
 }
 
 TEST_F(SliderFixture, DraggingTheThumbReportsEveryMoveWithTheNearestTick)
@@ -111,7 +111,7 @@ TEST_F(SliderFixture, DraggingTheThumbReportsEveryMoveWithTheNearestTick)
     moveTo({62, kY});
     moveTo({101, kY});
     release({101, kY});
-    EXPECT_EQ(takeNotifications(), (Notifications{{kSliderId, 0, ControlEvent::Press},
+    EXPECT_EQ(TakeNotifications(), (Notifications{{kSliderId, 0, ControlEvent::Press},
                                                    {kSliderId, 1, ControlEvent::Drag},
                                                    {kSliderId, 1, ControlEvent::Drag},
                                                    {kSliderId, 2, ControlEvent::Drag},
@@ -126,9 +126,9 @@ TEST_F(SliderFixture, ReleaseOutsideEndsTheDragWithoutAClick)
     moveTo(Thumb());
     press(Thumb());
     moveTo({64, kY});
-    takeNotifications();
+    TakeNotifications();
     release({64, 200});
-    EXPECT_TRUE(takeNotifications().empty());
+    EXPECT_TRUE(TakeNotifications().empty());
     EXPECT_FALSE(slider.Dragging());
     EXPECT_EQ(slider.State(), ButtonState::Normal);
     EXPECT_EQ(slider.CurrentIndex(), 1) << "the index the drag reached stays";
@@ -139,11 +139,11 @@ TEST_F(SliderFixture, DragToFollowsThePointerOutsideTheSliderAndClampsAtTheEnds)
     EXPECT_EQ(slider.DragTo(100), 0) << "not dragging";
     moveTo(Thumb());
     press(Thumb());
-    takeNotifications();
+    TakeNotifications();
 
     EXPECT_EQ(slider.DragTo(5000), 1);
     EXPECT_EQ(slider.CurrentIndex(), 3);
-    EXPECT_EQ(takeNotifications(), (Notifications{{kSliderId, 3, ControlEvent::Drag}}));
+    EXPECT_EQ(TakeNotifications(), (Notifications{{kSliderId, 3, ControlEvent::Drag}}));
     // Drawn while dragging: clamped so the whole thumb stays inside the rectangle.
     const auto canvas = drawn(slider);
     const int thumbLeft = kRect.right - kSkinSize.width;
@@ -153,7 +153,7 @@ TEST_F(SliderFixture, DragToFollowsThePointerOutsideTheSliderAndClampsAtTheEnds)
 
     EXPECT_EQ(slider.DragTo(-5000), 1);
     EXPECT_EQ(slider.CurrentIndex(), 0);
-    EXPECT_EQ(takeNotifications(), (Notifications{{kSliderId, 0, ControlEvent::Drag}}));
+    EXPECT_EQ(TakeNotifications(), (Notifications{{kSliderId, 0, ControlEvent::Drag}}));
 }
 
 TEST_F(SliderFixture, DrawsTheThumbAtItsTickWhenNotDragging)
@@ -181,7 +181,7 @@ TEST_F(SliderFixture, LockedSliderNeitherMovesNorReports)
 {
     slider.locked = 1;
     click({100, kY});
-    EXPECT_TRUE(takeNotifications().empty());
+    EXPECT_TRUE(TakeNotifications().empty());
     EXPECT_EQ(slider.CurrentIndex(), 0);
 }
 

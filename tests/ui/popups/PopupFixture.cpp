@@ -16,7 +16,7 @@ constexpr int kUiTextCount = 500;
 void WriteSolidPng(const std::filesystem::path& path, Size size, ColorRef color)
 {
     QImage image(size.width, size.height, QImage::Format_ARGB32);
-    image.fill(QColor(redOf(color), greenOf(color), blueOf(color)));
+    image.fill(QColor(RedOf(color), GreenOf(color), BlueOf(color)));
     ASSERT_TRUE(image.save(QString::fromStdString(path.string()), "PNG")) << path;
 }
 
@@ -101,17 +101,17 @@ Point PopupFixture::RowCentre(const CWndPopup& popup, int index)
     return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }
 
-void PopupFixture::clickRow(const CWndPopup& popup, int index)
+void PopupFixture::ClickRow(const CWndPopup& popup, int index)
 {
     host().click(popup.Window(), RowCentre(popup, index));
 }
 
-void PopupFixture::rightClickRow(const CWndPopup& popup, int index)
+void PopupFixture::RightClickRow(const CWndPopup& popup, int index)
 {
     host().rightClick(popup.Window(), RowCentre(popup, index));
 }
 
-SentList PopupFixture::takeSent()
+SentList PopupFixture::TakeSent()
 {
     SentList sent;
     for (const Received& r : dialog->received)

@@ -93,18 +93,18 @@ struct PopupFixture : ::testing::Test {
     Popup& open(int slot, Args&&... args)
     {
         auto popup = std::make_unique<Popup>(*dialog, std::forward<Args>(args)...);
-        return static_cast<Popup&>(CWndPopup::Open(std::move(popup), slot, Rect::fromXywh(kOpenAt.x, kOpenAt.y, 300, 300),
+        return static_cast<Popup&>(CWndPopup::Open(std::move(popup), slot, Rect::FromXywh(kOpenAt.x, kOpenAt.y, 300, 300),
                                                    kNotifyMessage, kOpenerId));
     }
 
     // Pointer input on the popup's window, at the centre of row `index` unless a point is given.
     static Point RowCentre(const CWndPopup& popup, int index);
     void moveTo(const CWndPopup& popup, Point p) { host().mouseMove(popup.Window(), p); }
-    void clickRow(const CWndPopup& popup, int index);
-    void rightClickRow(const CWndPopup& popup, int index);
+    void ClickRow(const CWndPopup& popup, int index);
+    void RightClickRow(const CWndPopup& popup, int index);
 
     // Every message since the last call, without result blocks.
-    SentList takeSent();
+    SentList TakeSent();
     // The result block of the only choice report since the last call.
     std::optional<PopupResult> takeResult();
 };

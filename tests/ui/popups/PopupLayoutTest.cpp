@@ -35,7 +35,7 @@ using PopupLayout = PopupFixture;
 TEST_F(PopupLayout, FiveRowsAndASeparatorMakeA162By116Popup)
 {
     const auto& popup = open<RowsPopup>(0, PopupKind::Combo, std::vector<bool>{false, false, false, true, false, false});
-    EXPECT_EQ(host().windowState(popup.Window()).rect, Rect::fromXywh(kOpenAt.x, kOpenAt.y, 162, 116));
+    EXPECT_EQ(host().windowState(popup.Window()).rect, Rect::FromXywh(kOpenAt.x, kOpenAt.y, 162, 116));
     const std::vector<Rect> expected{{1, 1, 161, 23},   {1, 23, 161, 45},  {1, 45, 161, 67},
                                      {1, 69, 161, 70},  {1, 71, 161, 93},  {1, 93, 161, 115}};
     for (std::size_t i = 0; i < expected.size(); ++i)
@@ -85,7 +85,7 @@ TEST_F(PopupLayout, EachFamilyHasItsWidthAndOneRowPerItem)
     };
     for (const FamilySize& c : cases) {
         const CWndPopup& popup = c.open(*this);
-        EXPECT_EQ(host().windowState(popup.Window()).rect, Rect::fromXywh(kOpenAt.x, kOpenAt.y, c.size.width, c.size.height))
+        EXPECT_EQ(host().windowState(popup.Window()).rect, Rect::FromXywh(kOpenAt.x, kOpenAt.y, c.size.width, c.size.height))
             << c.name;
     }
 }

@@ -33,16 +33,16 @@ TEST_F(PopupLifecycle, ClosingThroughTheSlotSendsTheClosingNoticeAndDestroysTheW
     dialog->ClosePopup(3);
     EXPECT_EQ(dialog->Popup(3), nullptr);
     EXPECT_TRUE(host().isWindow(window)) << "the close request is posted";
-    host().processPending();
+    host().ProcessPending();
     EXPECT_FALSE(host().isWindow(window));
-    EXPECT_EQ(takeSent(), (SentList{{1025, 0, 0}}));
+    EXPECT_EQ(TakeSent(), (SentList{{1025, 0, 0}}));
 }
 
 TEST_F(PopupLifecycle, AClosedPopupIsDeletedWhenTheNextOneOpens)
 {
     open<CountedPopup>(3);
     dialog->ClosePopup(3);
-    host().processPending();
+    host().ProcessPending();
     open<CountedPopup>(4);
     EXPECT_EQ(CountedPopup::alive, 1);
 }
@@ -53,7 +53,7 @@ TEST_F(PopupLifecycle, OpeningIntoAnOccupiedSlotClosesThePopupThatWasThere)
     const WindowId firstWindow = first.Window();
     auto& second = open<CountedPopup>(0);
     EXPECT_EQ(dialog->Popup(0), &second);
-    host().processPending();
+    host().ProcessPending();
     EXPECT_FALSE(host().isWindow(firstWindow));
     EXPECT_TRUE(host().isWindow(second.Window()));
     EXPECT_EQ(dialog->Popup(0), &second);
@@ -65,8 +65,8 @@ TEST_F(PopupLifecycle, AWindowDestroyedBehindTheDialogsBackEmptiesItsSlot)
     host().destroyWindow(popup.Window());
     EXPECT_EQ(dialog->Popup(2), nullptr);
     dialog->ClosePopup(2); // nothing left to close
-    host().processPending();
-    EXPECT_EQ(takeSent(), SentList{});
+    host().ProcessPending();
+    EXPECT_EQ(TakeSent(), SentList{});
 }
 
 TEST_F(PopupLifecycle, TheDialogGoingTakesItsPopupsWithIt)
@@ -81,16 +81,16 @@ TEST_F(PopupLifecycle, TheDialogGoingTakesItsPopupsWithIt)
     EXPECT_FALSE(host().isWindow(open1));
     EXPECT_FALSE(host().isWindow(open2));
     EXPECT_FALSE(host().isWindow(closingWindow));
-    host().processPending(); // the close posted to a window that is gone is dropped
+    host().ProcessPending(); // the close posted to a window that is gone is dropped
 }
 
 TEST_F(PopupLifecycle, AModalDialogsPopupsGoWhenItsRunEnds)
 {
     auto modal = std::make_unique<PopupOwnerDialog>(*platform);
     WindowId popupWindow = kNoWindow;
-    host().expectModal([&](WindowId) {
+    host().ExpectModal([&](WindowId) {
         auto popup = std::make_unique<CountedPopup>(*modal);
-        popupWindow = CWndPopup::Open(std::move(popup), 0, Rect::fromXywh(10, 10, 300, 300), 1041, 2013).Window();
+        popupWindow = CWndPopup::Open(std::move(popup), 0, Rect::FromXywh(10, 10, 300, 300), 1041, 2013).Window();
         modal->EndDialog(DialogResult::Cancel);
     });
     EXPECT_EQ(modal->DoModal(), DialogResult::Cancel);
@@ -108,11 +108,11 @@ TEST_F(PopupLifecycle, AnOwnerThatClosesThePopupOnItsChoiceFindsItGoneAfterwards
         if (r.message == kNotifyMessage)
             dialog->ClosePopup(5);
     };
-    clickRow(popup, 1);
+    ClickRow(popup, 1);
     EXPECT_EQ(dialog->Popup(5), nullptr);
-    host().processPending();
+    host().ProcessPending();
     EXPECT_FALSE(host().isWindow(window));
-    const SentList sent = takeSent();
+    const SentList sent = TakeSent();
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[0].message, kNotifyMessage);
     EXPECT_EQ(sent[1], (Sent{1025, 0, 0}));
@@ -134,9 +134,9 @@ TEST_F(PopupLifecycle, ClosingAPopupResetsAPressThatIsNoLongerUnderThePointer)
     auto& control = *dialog->AddControl(0, std::make_unique<PressRecorder>(*dialog, 3000, Rect{10, 10, 60, 40}, u"", 1, 1, 0));
     open<CountedPopup>(0);
     host().mouseMove(dialog->Window(), {20, 20});
-    host().mouseDown(dialog->Window(), {20, 20});
+    host().MouseDown(dialog->Window(), {20, 20});
     host().mouseMove(dialog->Window(), {200, 200});
-    host().mouseUp(dialog->Window(), {200, 200});
+    host().MouseUp(dialog->Window(), {200, 200});
     dialog->ClosePopup(0);
     EXPECT_EQ(control.resets, 1);
     EXPECT_EQ(dialog->PressedControl(), nullptr);

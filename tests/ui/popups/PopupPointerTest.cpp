@@ -21,7 +21,7 @@ namespace {
 struct FunctionMenu : PopupFixture {
     CComboPopup& menu = open<CComboPopup>(0, TestRowImages());
 
-    Point inRow(int index, int dx = 0) { return {RowCentre(menu, index).x + dx, RowCentre(menu, index).y}; }
+    Point InRow(int index, int dx = 0) { return {RowCentre(menu, index).x + dx, RowCentre(menu, index).y}; }
 };
 
 TEST_F(FunctionMenu, EnteringARowReportsItOnceWithItsMessage)
@@ -35,30 +35,30 @@ TEST_F(FunctionMenu, EnteringARowReportsItOnceWithItsMessage)
         {10, 1043}, {11, 1160}, {12, 1157}, {13, 1033}, {14, 1154}, {15, 1033},
     };
     for (const Case& c : cases) {
-        moveTo(menu, inRow(c.index));
-        moveTo(menu, inRow(c.index, 5));
-        moveTo(menu, inRow(c.index, -5));
-        EXPECT_EQ(takeSent(), (SentList{{c.message, kOpenerId, menu.Items()[std::size_t(c.index)].code}}))
+        moveTo(menu, InRow(c.index));
+        moveTo(menu, InRow(c.index, 5));
+        moveTo(menu, InRow(c.index, -5));
+        EXPECT_EQ(TakeSent(), (SentList{{c.message, kOpenerId, menu.Items()[std::size_t(c.index)].code}}))
             << "row " << c.index;
     }
 }
 
 TEST_F(FunctionMenu, LeavingTheRowsReportsNothingAndComingBackReportsTheRowAgain)
 {
-    moveTo(menu, inRow(2));
+    moveTo(menu, InRow(2));
     moveTo(menu, {80, 0}); // the frame above the first row
     EXPECT_EQ(menu.HoveredItem(), -1);
-    moveTo(menu, inRow(2));
-    EXPECT_EQ(takeSent(), (SentList{{1033, kOpenerId, 3}, {1033, kOpenerId, 3}}));
+    moveTo(menu, InRow(2));
+    EXPECT_EQ(TakeSent(), (SentList{{1033, kOpenerId, 3}, {1033, kOpenerId, 3}}));
 }
 
 TEST_F(FunctionMenu, PressingARowMovingOutAndReleasingChoosesNothing)
 {
-    moveTo(menu, inRow(7));
-    host().mouseDown(menu.Window(), inRow(7));
-    moveTo(menu, inRow(9));
-    host().mouseUp(menu.Window(), inRow(9));
-    EXPECT_EQ(takeSent(), (SentList{{1033, kOpenerId, 8}}));
+    moveTo(menu, InRow(7));
+    host().MouseDown(menu.Window(), InRow(7));
+    moveTo(menu, InRow(9));
+    host().MouseUp(menu.Window(), InRow(9));
+    EXPECT_EQ(TakeSent(), (SentList{{1033, kOpenerId, 8}}));
     EXPECT_EQ(menu.HoveredItem(), -1);
     EXPECT_EQ(host().captured(), kNoWindow);
 }
@@ -70,11 +70,11 @@ TEST_F(FunctionMenu, APressOnAMouseButtonRowIsReportedWithoutAResult)
         bool reported;
     };
     for (const Case c : {Case{0, true}, Case{3, true}, Case{4, false}, Case{7, false}}) {
-        moveTo(menu, inRow(c.index));
-        takeSent();
-        host().mouseDown(menu.Window(), inRow(c.index));
-        EXPECT_EQ(takeSent(), (c.reported ? SentList{{kNotifyMessage, 0, 0}} : SentList{})) << "row " << c.index;
-        host().mouseUp(menu.Window(), {80, 0});
+        moveTo(menu, InRow(c.index));
+        TakeSent();
+        host().MouseDown(menu.Window(), InRow(c.index));
+        EXPECT_EQ(TakeSent(), (c.reported ? SentList{{kNotifyMessage, 0, 0}} : SentList{})) << "row " << c.index;
+        host().MouseUp(menu.Window(), {80, 0});
     }
 }
 
@@ -85,8 +85,8 @@ TEST_F(FunctionMenu, ChooserRowsAskTheOwnerToOpenTheirChooser)
         std::uint32_t message;
     };
     for (const Case c : {Case{7, 1062}, Case{9, 1065}, Case{10, 1035}}) {
-        clickRow(menu, c.code - 1);
-        const SentList sent = takeSent();
+        ClickRow(menu, c.code - 1);
+        const SentList sent = TakeSent();
         ASSERT_EQ(sent.size(), 2u) << "code " << c.code;
         EXPECT_EQ(sent[1], (Sent{c.message, kOpenerId, 0})) << "code " << c.code;
     }
@@ -95,11 +95,11 @@ TEST_F(FunctionMenu, ChooserRowsAskTheOwnerToOpenTheirChooser)
 TEST_F(FunctionMenu, SubmenuRowsReportNothingWhenClicked)
 {
     for (const int code : {6, 11, 12, 13, 15}) {
-        moveTo(menu, inRow(code - 1));
-        takeSent();
-        host().mouseDown(menu.Window(), inRow(code - 1));
-        host().mouseUp(menu.Window(), inRow(code - 1));
-        EXPECT_EQ(takeSent(), SentList{}) << "code " << code;
+        moveTo(menu, InRow(code - 1));
+        TakeSent();
+        host().MouseDown(menu.Window(), InRow(code - 1));
+        host().MouseUp(menu.Window(), InRow(code - 1));
+        EXPECT_EQ(TakeSent(), SentList{}) << "code " << code;
     }
 }
 
@@ -132,14 +132,14 @@ TEST_F(PopupFixture, APopupThatLosesActivationSendsOnlyTheCloseMessageOfItsKind)
     for (const Case& c : cases) {
         const CWndPopup& popup = c.open(*this);
         EXPECT_EQ(popup.Kind(), c.kind) << c.name;
-        takeSent();
-        host().bringToForeground(dialog->Window());
-        EXPECT_EQ(takeSent(), (SentList{{c.closeMessage, kOpenerId, c.kind}})) << c.name;
-        host().bringToForeground(popup.Window());
-        EXPECT_EQ(takeSent(), SentList{}) << c.name << ": becoming active sends nothing";
+        TakeSent();
+        host().BringToForeground(dialog->Window());
+        EXPECT_EQ(TakeSent(), (SentList{{c.closeMessage, kOpenerId, c.kind}})) << c.name;
+        host().BringToForeground(popup.Window());
+        EXPECT_EQ(TakeSent(), SentList{}) << c.name << ": becoming active sends nothing";
         dialog->ClosePopup(0);
-        host().processPending();
-        takeSent();
+        host().ProcessPending();
+        TakeSent();
     }
 }
 
@@ -147,12 +147,12 @@ TEST_F(PopupFixture, AHoverReportLooksAtTheRowUnderThePointerWithoutRedrawing)
 {
     auto& menu = open<CComboPopup>(0, TestRowImages());
     moveTo(menu, RowCentre(menu, 1));
-    takeSent();
-    host().takeInvalidated(menu.Window());
-    host().mouseHover(menu.Window(), RowCentre(menu, 5));
+    TakeSent();
+    host().TakeInvalidated(menu.Window());
+    host().MouseHover(menu.Window(), RowCentre(menu, 5));
     EXPECT_EQ(menu.HoveredItem(), 5);
-    EXPECT_EQ(takeSent(), (SentList{{1040, kOpenerId, 6}}));
-    EXPECT_TRUE(host().takeInvalidated(menu.Window()).empty());
+    EXPECT_EQ(TakeSent(), (SentList{{1040, kOpenerId, 6}}));
+    EXPECT_TRUE(host().TakeInvalidated(menu.Window()).empty());
 }
 
 } // namespace

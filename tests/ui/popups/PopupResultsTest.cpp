@@ -132,7 +132,7 @@ TEST_F(PopupResults, EveryRowOfEveryMenuReportsItsTextAndCodes)
             const auto item = std::find_if(popup.Items().begin(), popup.Items().end(),
                                            [&row](const PopupItem& i) { return i.code == row.code; });
             ASSERT_NE(item, popup.Items().end()) << menu.name << ", code " << row.code;
-            clickRow(popup, int(item - popup.Items().begin()));
+            ClickRow(popup, int(item - popup.Items().begin()));
             const auto reports = dialog->received;
             const std::optional<PopupResult> result = takeResult();
             ASSERT_TRUE(result) << menu.name << ", code " << row.code;
@@ -141,8 +141,8 @@ TEST_F(PopupResults, EveryRowOfEveryMenuReportsItsTextAndCodes)
             EXPECT_EQ(reports.back().wParam, kOpenerId) << menu.name;
         }
         dialog->ClosePopup(0);
-        host().processPending();
-        takeSent();
+        host().ProcessPending();
+        TakeSent();
     }
 }
 
@@ -181,7 +181,7 @@ TEST_F(PopupResults, TheTextsAreTakenWhenThePopupIsMade)
     auto popup = std::make_unique<CDPIPopup>(*dialog, TestRowImages());
     TheUiTexts().SetText(40, u"changed later");
     const auto& opened = static_cast<CDPIPopup&>(
-        CWndPopup::Open(std::move(popup), 0, Rect::fromXywh(0, 0, 10, 10), kNotifyMessage, kOpenerId));
+        CWndPopup::Open(std::move(popup), 0, Rect::FromXywh(0, 0, 10, 10), kNotifyMessage, kOpenerId));
     EXPECT_EQ(opened.Items()[0].text, TestText(40));
 }
 

@@ -17,12 +17,12 @@ struct ProfileList : PopupFixture {
 
     void click(int row)
     {
-        clickRow(list, row);
+        ClickRow(list, row);
     }
     void rightClick(int row)
     {
         moveTo(list, RowCentre(list, row));
-        rightClickRow(list, row);
+        RightClickRow(list, row);
     }
 };
 
@@ -53,7 +53,7 @@ TEST_F(ProfileList, ClicksReportTheRowCodeWithWParamTwo)
     };
     for (const Case& c : cases) {
         click(c.row);
-        EXPECT_EQ(takeSent(), c.expected) << "row " << c.row;
+        EXPECT_EQ(TakeSent(), c.expected) << "row " << c.row;
     }
 }
 
@@ -71,18 +71,18 @@ TEST_F(ProfileList, RightClicksReportTheRowCodeWithWParamElevenExceptOnTitleAndA
     };
     for (const Case& c : cases) {
         rightClick(c.row);
-        EXPECT_EQ(takeSent(), c.expected) << "row " << c.row;
+        EXPECT_EQ(TakeSent(), c.expected) << "row " << c.row;
     }
 }
 
 TEST_F(ProfileList, ARightClickOutsideTheHoveredRowOnlyEndsTheHover)
 {
     moveTo(list, RowCentre(list, 1));
-    host().takeInvalidated(list.Window());
+    host().TakeInvalidated(list.Window());
     list.onRButtonUp(0, {5, 0}); // released on the frame without a move before it
     EXPECT_EQ(list.HoveredItem(), -1);
-    EXPECT_FALSE(host().takeInvalidated(list.Window()).empty());
-    EXPECT_EQ(takeSent(), SentList{});
+    EXPECT_FALSE(host().TakeInvalidated(list.Window()).empty());
+    EXPECT_EQ(TakeSent(), SentList{});
 }
 
 } // namespace
