@@ -275,13 +275,18 @@ TEST_F(DlgBaseTest, FrameInsetAndAverageColor)
     EXPECT_EQ(dialog.averageFrameColor, rgb(1, 2, 3));
 }
 
-// A dialog that leaves the showing to the base and only says which controls it has.
+// A dialog that leaves the showing to the base and only says which controls it has. Its
+// controls write to `log` until the base deletes them, so the log outlives the dialog.
 class CreatingDialog : public CDlgBase {
 public:
-    explicit CreatingDialog(Platform& platform) : CDlgBase(platform, kNoWindow, TheUiTexts()) {}
+    CreatingDialog(Platform& platform, std::vector<std::string>& log)
+        : CDlgBase(platform, kNoWindow, TheUiTexts())
+        , log(log)
+    {
+    }
     int creations = 0;
     std::vector<Rect> clients;
-    std::vector<std::string> log;
+    std::vector<std::string>& log;
 
     void CreateControls(const Rect& client) override
     {
@@ -294,7 +299,8 @@ public:
 
 TEST_F(DlgBaseTest, ControlsAreCreatedAtTheFirstShowingOnly)
 {
-    CreatingDialog creating{platform};
+    std::vector<std::string> log;
+    CreatingDialog creating{platform, log};
     std::vector<std::size_t> controlsWhileShown;
     for (int showing = 0; showing < 3; ++showing) {
         host.ExpectModal([&](WindowId w) {
