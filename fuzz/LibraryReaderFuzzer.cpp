@@ -41,29 +41,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     tarvik::MacroLibrary library;
     tarvik::MacroItemLocation header;
-    (void)tarvik::loadLibrary(tarvik::fuzz::InputFile(data, size), library, header);
+    (void)tarvik::LoadLibrary(tarvik::fuzz::InputFile(data, size), library, header);
 
     // Every walk of the tree copes with whatever the file placed.
-    const int rows = library.visibleRowCount();
+    const int rows = library.VisibleRowCount();
     for (int row = 0; row < rows; ++row) {
         if (library.RowOfLocation(library.LocationOfRow(row)) != row)
             __builtin_trap();
     }
     (void)library.FindMacro(1);
-    (void)library.subtreeContainsMacro(1, header);
+    (void)library.SubtreeContainsMacro(1, header);
 
     // Whatever was read is written and read back to the same tree (in memory: the atomic
     // replacement of the real file is the text-file layer's business and has its own tests).
     const std::string written = FileBytes(library, header);
     tarvik::MacroLibrary reread;
     tarvik::MacroItemLocation rereadHeader;
-    if (!tarvik::loadLibrary(tarvik::fuzz::InputFile(reinterpret_cast<const std::uint8_t*>(written.data()), written.size()),
-                             reread, rereadHeader)
+    if (!tarvik::LoadLibrary(
+            tarvik::fuzz::InputFile(reinterpret_cast<const std::uint8_t*>(written.data()), written.size()), reread,
+            rereadHeader)
         || !(rereadHeader == header) || reread.NextMacroKeyIndex() != library.NextMacroKeyIndex()
         || Entries(reread) != Entries(library))
         __builtin_trap();
 
-    library.clear();
+    library.Clear();
     if (!Entries(library).empty())
         __builtin_trap();
     return 0;

@@ -25,14 +25,14 @@ tarvik::MacroLibrary Destination()
 {
     tarvik::MacroLibrary library;
     MacroItemLocation at;
-    if (library.addFolder(u"Folder", at) != tarvik::AddResult::Added)
+    if (library.AddFolder(u"Folder", at) != tarvik::AddResult::Added)
         std::abort();
     MacroItemLocation sub = at;
     MacroItemLocation inFolder = at;
     MacroItemLocation root;
-    if (library.addFolder(u"Sub", sub) != tarvik::AddResult::Added
-        || library.addMacro(u"Inside", inFolder) != tarvik::AddResult::Added
-        || library.addMacro(u"Root", root) != tarvik::AddResult::Added)
+    if (library.AddFolder(u"Sub", sub) != tarvik::AddResult::Added
+        || library.AddMacro(u"Inside", inFolder) != tarvik::AddResult::Added
+        || library.AddMacro(u"Root", root) != tarvik::AddResult::Added)
         std::abort();
     return library;
 }
@@ -51,7 +51,7 @@ std::vector<Entry> Items(const tarvik::MacroLibrary& library)
 
 void CheckTree(const tarvik::MacroLibrary& library)
 {
-    const int rows = library.visibleRowCount();
+    const int rows = library.VisibleRowCount();
     for (int row = 0; row < rows; ++row)
         if (library.RowOfLocation(library.LocationOfRow(row)) != row)
             __builtin_trap();
@@ -81,13 +81,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     MacroItemLocation importSelected;
     const std::filesystem::path file = tarvik::fuzz::InputFile(data + 1, size - 1);
-    const tarvik::ImportOutcome outcome = all ? tarvik::importAll(file, library, selection, importSelected)
-                                              : tarvik::importMacro(file, library, selection, importSelected);
+    const tarvik::ImportOutcome outcome = all ? tarvik::ImportAll(file, library, selection, importSelected)
+                                              : tarvik::ImportMacro(file, library, selection, importSelected);
     CheckTree(library);
     if (library.NextMacroKeyIndex() < counterBefore)
         __builtin_trap();
     if (outcome == tarvik::ImportOutcome::Imported) {
-        if (library.itemAt(selection) == nullptr) // the selection names what was created last
+        if (library.ItemAt(selection) == nullptr) // the selection names what was created last
             __builtin_trap();
     } else if (Items(library) != before || library.NextMacroKeyIndex() != counterBefore) {
         __builtin_trap(); // nothing was added

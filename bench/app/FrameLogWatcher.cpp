@@ -60,7 +60,7 @@ std::optional<FrameLogWatcher::Frame> FrameLogWatcher::TakeLine()
     return frame;
 }
 
-std::optional<FrameLogWatcher::Frame> FrameLogWatcher::next(Clock::time_point deadline)
+std::optional<FrameLogWatcher::Frame> FrameLogWatcher::Next(Clock::time_point deadline)
 {
     for (;;) {
         while (pending_.find('\n') != std::string::npos)

@@ -27,9 +27,9 @@ public:
     FrameLogWatcher(const FrameLogWatcher&) = delete;
     FrameLogWatcher& operator=(const FrameLogWatcher&) = delete;
 
-    bool valid() const { return file_ >= 0 && watch_ >= 0; }
+    bool Valid() const { return file_ >= 0 && watch_ >= 0; }
     // The next frame appended, or nothing when none came before the deadline.
-    std::optional<Frame> next(Clock::time_point deadline);
+    std::optional<Frame> Next(Clock::time_point deadline);
     // Forgets every frame appended so far.
     void SkipToEnd();
 

@@ -37,15 +37,15 @@ void RunProgram(benchmark::State& state, Size screen, const std::function<void(H
     ResetMacroStores();
     HeadlessInstanceRegistry registry;
     HeadlessPlatform platform{registry, fs::path(TARVIK_RUNTIME_DIR), home};
-    HeadlessWindowHost& host = platform.host();
-    host.setScreen(screen, Rect::FromXywh(0, 0, screen.width, screen.height), 96.0);
+    HeadlessWindowHost& host = platform.Host();
+    host.SetScreen(screen, Rect::FromXywh(0, 0, screen.width, screen.height), 96.0);
     VirtualMouse device{host};
     platform.SetHidTransport(device);
-    device.plug(DeviceIdentity::Cable);
+    device.Plug(DeviceIdentity::Cable);
     host.SetFailureHandler([&state](const std::string& why) { state.SkipWithError(why.c_str()); });
     host.ExpectModal([&](WindowId window) {
         auto* dialog = dynamic_cast<CTarvikDlg*>(host.HandlerOf(window));
-        host.advance(AppTimer::ConnectionCheckDelayMs + AppTimer::ApplyPassDelayMs);
+        host.Advance(AppTimer::ConnectionCheckDelayMs + AppTimer::ApplyPassDelayMs);
         if (dialog && dialog->Shown())
             measure(platform, device, *dialog);
         else
@@ -65,10 +65,10 @@ Size ScreenFor(const benchmark::State& state)
 void BM_FullRepaint(benchmark::State& state)
 {
     RunProgram(state, ScreenFor(state), [&state](HeadlessPlatform& platform, VirtualMouse&, CTarvikDlg& dialog) {
-        HeadlessWindowHost& host = platform.host();
+        HeadlessWindowHost& host = platform.Host();
         const Rect client = host.ClientRect(dialog.Window());
         for (auto _ : state)
-            benchmark::DoNotOptimize(host.paint(dialog.Window(), client).constBits());
+            benchmark::DoNotOptimize(host.Paint(dialog.Window(), client).constBits());
     });
 }
 BENCHMARK(BM_FullRepaint)->Arg(1)->Arg(2)->ArgName("scale")->Unit(benchmark::kMillisecond);
@@ -77,11 +77,11 @@ BENCHMARK(BM_FullRepaint)->Arg(1)->Arg(2)->ArgName("scale")->Unit(benchmark::kMi
 void BM_ControlRepaint(benchmark::State& state)
 {
     RunProgram(state, ScreenFor(state), [&state](HeadlessPlatform& platform, VirtualMouse&, CTarvikDlg& dialog) {
-        HeadlessWindowHost& host = platform.host();
-        host.paint(dialog.Window(), host.ClientRect(dialog.Window()));
+        HeadlessWindowHost& host = platform.Host();
+        host.Paint(dialog.Window(), host.ClientRect(dialog.Window()));
         const Rect control = dialog.FindControl(MainControl::BatteryPercent)->GetRect();
         for (auto _ : state)
-            benchmark::DoNotOptimize(host.paint(dialog.Window(), control).constBits());
+            benchmark::DoNotOptimize(host.Paint(dialog.Window(), control).constBits());
     });
 }
 BENCHMARK(BM_ControlRepaint)->Arg(1)->Arg(2)->ArgName("scale")->Unit(benchmark::kMicrosecond);
@@ -102,7 +102,7 @@ BENCHMARK(BM_WindowSizeFill)->Arg(1)->Arg(2)->ArgName("scale")->Unit(benchmark::
 void BM_EventToFirstFrame(benchmark::State& state)
 {
     RunProgram(state, {1920, 1080}, [&state](HeadlessPlatform& platform, VirtualMouse& mouse, CTarvikDlg& dialog) {
-        HeadlessWindowHost& host = platform.host();
+        HeadlessWindowHost& host = platform.Host();
         using Clock = std::chrono::steady_clock;
         Clock::time_point firstFrame{};
         mouse.SetFrameHook([&firstFrame](const ReceivedFrame&) {
@@ -116,12 +116,12 @@ void BM_EventToFirstFrame(benchmark::State& state)
             // The progress display that follows a pass which wrote fills and closes by itself.
             host.ExpectModal([&host](WindowId) {
                 while (host.ActiveModalRuns() > 1)
-                    host.advance(10);
+                    host.Advance(10);
             });
             firstFrame = {};
             const Clock::time_point start = Clock::now();
-            host.send(dialog.Window(), MainControl::FirstPollingRate + rate, 0, 2);
-            host.advance(AppTimer::ApplyPassDelayMs);
+            host.Send(dialog.Window(), MainControl::FirstPollingRate + rate, 0, 2);
+            host.Advance(AppTimer::ApplyPassDelayMs);
             state.SetIterationTime(std::chrono::duration<double>(firstFrame - start).count());
         }
     });

@@ -156,7 +156,7 @@ public:
     Clicker(Display* display, Window window) : display_(display), window_(window) {}
 
     // Moves the pointer onto the point, lets it rest, clicks; returns the moment the click went out.
-    Clock::time_point click(Point at)
+    Clock::time_point Click(Point at)
     {
         int x = 0, y = 0;
         Window child = None;
@@ -179,7 +179,7 @@ private:
 std::optional<FrameLogWatcher::Frame> NextPassFrame(FrameLogWatcher& log, Clock::time_point deadline)
 {
     for (;;) {
-        auto frame = log.next(deadline);
+        auto frame = log.Next(deadline);
         if (!frame || frame->command != kStatusQueryCommand)
             return frame;
     }
@@ -189,11 +189,11 @@ std::optional<FrameLogWatcher::Frame> NextPassFrame(FrameLogWatcher& log, Clock:
 std::optional<RoundTimes> RunRound(Clicker& clicker, FrameLogWatcher& log, const std::vector<Point>& steps)
 {
     for (std::size_t i = 0; i + 1 < steps.size(); ++i) {
-        clicker.click(steps[i]);
+        clicker.Click(steps[i]);
         std::this_thread::sleep_for(kAfterUntimedClick);
     }
     log.SkipToEnd();
-    const Clock::time_point clicked = clicker.click(steps.back());
+    const Clock::time_point clicked = clicker.Click(steps.back());
     const auto first = NextPassFrame(log, clicked + kFirstFrameTimeout);
     if (!first)
         return std::nullopt;
@@ -205,14 +205,14 @@ std::optional<RoundTimes> RunRound(Clicker& clicker, FrameLogWatcher& log, const
     return RoundTimes{firstFrameMs, firstFrameMs + double(lastMs - first->demoMs) + kPauseAfterFrameMs, double(frames)};
 }
 
-double median(std::vector<double> values)
+double Median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
     const std::size_t middle = values.size() / 2;
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-bool measure(Display* display, const Options& options, FrameLogWatcher& log)
+bool Measure(Display* display, const Options& options, FrameLogWatcher& log)
 {
     const Window window = AwaitMainWindow(display);
     if (window == None) {
@@ -222,7 +222,7 @@ bool measure(Display* display, const Options& options, FrameLogWatcher& log)
     std::this_thread::sleep_for(kStartUpSettle);
     Clicker clicker(display, window);
     for (const Point& point : options.opens) {
-        clicker.click(point);
+        clicker.Click(point);
         std::this_thread::sleep_for(kAfterUntimedClick);
     }
     std::vector<double> firstFrames, passes, frames;
@@ -236,7 +236,7 @@ bool measure(Display* display, const Options& options, FrameLogWatcher& log)
         passes.push_back(times->passMs);
         frames.push_back(times->frames);
     }
-    std::printf("%.1f %.1f %g\n", median(firstFrames), median(passes), median(frames));
+    std::printf("%.1f %.1f %g\n", Median(firstFrames), Median(passes), Median(frames));
     return true;
 }
 
@@ -258,7 +258,7 @@ int main(int argc, char** argv)
         return 2;
     }
     FrameLogWatcher log(options.frameLog);
-    if (!log.valid()) {
+    if (!log.Valid()) {
         std::fprintf(stderr, "pass probe: cannot watch %s\n", options.frameLog);
         return 2;
     }
@@ -272,7 +272,7 @@ int main(int argc, char** argv)
         execvp(options.program[0], options.program);
         _exit(127);
     }
-    const bool measured = measure(display, options, log);
+    const bool measured = Measure(display, options, log);
     if (!measured)
         std::printf("- - -\n");
     kill(child, SIGTERM);

@@ -28,12 +28,12 @@ void BM_ApplyPassWithNothingChanged(benchmark::State& state)
 {
     MacroLibrary library;
     MacroItemLocation location;
-    if (library.addMacro(u"Long", location) != AddResult::Added)
+    if (library.AddMacro(u"Long", location) != AddResult::Added)
         state.SkipWithError("no macro");
-    MacroKey& macro = *library.itemAt(location)->macro;
+    MacroKey& macro = *library.ItemAt(location)->macro;
     for (int i = 0; i < 168; ++i) {
-        (void)macro.insertAction(macro.MacroActionNum(), MacroAction{{0x41, 0, 0, 0}});
-        (void)macro.insertAction(macro.MacroActionNum(), MacroAction{{3, 0, 0, 20}});
+        (void)macro.InsertAction(macro.MacroActionNum(), MacroAction{{0x41, 0, 0, 0}});
+        (void)macro.InsertAction(macro.MacroActionNum(), MacroAction{{3, 0, 0, 20}});
     }
     macro.MacroCommandActionNum = 168;
 

@@ -38,15 +38,15 @@ std::u16string Name(const char* prefix, int number)
 
 void AddMacro(MacroLibrary& library, MacroItemLocation where, int number)
 {
-    if (library.addMacro(Name("macro ", number), where) != AddResult::Added)
+    if (library.AddMacro(Name("macro ", number), where) != AddResult::Added)
         std::abort();
-    tarvik::MacroKey& macro = *library.itemAt(where)->macro;
+    tarvik::MacroKey& macro = *library.ItemAt(where)->macro;
     for (int key = 0; key < kKeysPerMacro; ++key) {
         const auto code = static_cast<std::uint8_t>(0x41 + key % 26);
         for (const tarvik::MacroAction& action :
              {tarvik::MacroAction{{code, 0x00, 0x00, 0x00}}, tarvik::MacroAction{{0x03, 0x00, 0x00, 0x32}},
               tarvik::MacroAction{{code, 0x80, 0x00, 0x00}}}) {
-            if (!macro.insertAction(macro.MacroActionNum(), action))
+            if (!macro.InsertAction(macro.MacroActionNum(), action))
                 std::abort();
         }
     }
@@ -61,11 +61,11 @@ std::unique_ptr<MacroLibrary> LargeLibrary()
     int number = 0;
     for (int f = 0; f < kRootFolders; ++f) {
         MacroItemLocation folder{};
-        if (library->addFolder(Name("folder ", f), folder) != AddResult::Added)
+        if (library->AddFolder(Name("folder ", f), folder) != AddResult::Added)
             std::abort();
         for (int s = 0; s < kSubFoldersPerFolder; ++s) {
             MacroItemLocation sub = folder;
-            if (library->addFolder(Name("sub ", s), sub) != AddResult::Added)
+            if (library->AddFolder(Name("sub ", s), sub) != AddResult::Added)
                 std::abort();
             for (int m = 0; m < kMacrosPerSubFolder; ++m)
                 AddMacro(*library, sub, number++);
@@ -153,7 +153,7 @@ void LoadLargeLibrary(benchmark::State& state)
         const std::size_t allocationsBefore = tarvik::bench::HeapAllocations();
         auto library = std::make_unique<MacroLibrary>();
         MacroItemLocation header;
-        if (!tarvik::loadLibrary(BenchFile(), *library, header))
+        if (!tarvik::LoadLibrary(BenchFile(), *library, header))
             state.SkipWithError("loading failed");
         bytes = tarvik::bench::LiveHeapBytes() - before;
         allocations = tarvik::bench::HeapAllocations() - allocationsBefore;

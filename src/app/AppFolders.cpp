@@ -30,7 +30,7 @@ AppFolders PrepareAppFolders(const Paths& paths)
 {
     AppFolders folders;
     folders.application = paths.ApplicationFolder();
-    folders.data = paths.dataFolder(kDataFolderName);
+    folders.data = paths.DataFolder(kDataFolderName);
     PrepareDataFolder(folders.data);
     folders.config = folders.data / kConfigFolderName;
     PrepareDataFolder(folders.config);

@@ -12,7 +12,7 @@ namespace tarvik {
 
 namespace {
 
-constexpr ColorRef kBackground = rgb(0xA4, 0x49, 0xA4);
+constexpr ColorRef kBackground = Rgb(0xA4, 0x49, 0xA4);
 constexpr ColorRef kTextColor = 0xFFFFFF;
 constexpr int kMaxOrdinal = 7;
 constexpr int kLevelCount = 8;
@@ -43,7 +43,7 @@ constexpr DpiPlaces kDpiPlacesLatin{16, 34, 50};
 FontSpec BoldFont(const std::u16string& face) { return {face, Scaled(24), Scaled(12), FontWeight::Bold}; }
 FontSpec BigFont(const std::u16string& face) { return {face, Scaled(48), Scaled(24), FontWeight::Normal}; }
 
-std::u16string decimal(int value)
+std::u16string Decimal(int value)
 {
     const std::string digits = std::to_string(value);
     return {digits.begin(), digits.end()};
@@ -72,32 +72,35 @@ OsdTexts OsdTextsFor(const ProfileSettings& profile, int ordinal, const SensorDp
     const std::uint8_t polling = profile.PollingRateValue[0];
     const std::u16string_view pollingName =
         polling < kPollingRateNames.size() ? kPollingRateNames[polling] : kPollingRateNames.back();
-    return {u"DPI-" + decimal(level + 1), decimal(sensorTable.Resolution(profile.XYSetting[std::size_t(level)])),
+    return {u"DPI-" + Decimal(level + 1), Decimal(sensorTable.Resolution(profile.XYSetting[std::size_t(level)])),
             std::u16string(pollingName)};
 }
 
 COSDDialog::COSDDialog(Platform& platform, const std::u16string& fontFace) : platform_(platform), face_(fontFace)
 {
-    WindowHost& host = platform_.host();
+    WindowHost& host = platform_.Host();
     const Rect area = host.WorkArea();
     const int width = Scaled(kDesignWidth);
     const int height = Scaled(kDesignHeight);
     const Rect bottomRight{area.right - width, area.bottom - height, area.right, area.bottom};
-    window_ = host.createWindow(*this, {WindowKind::OnScreenDisplay, kNoWindow, bottomRight, u""});
-    host.setOpacity(window_, kOpacity);
+    window_ = host.CreateWindow(*this, {WindowKind::OnScreenDisplay, kNoWindow, bottomRight, u""});
+    host.SetOpacity(window_, kOpacity);
     host.SetTopmost(window_, true);
-    host.show(window_);
+    host.Show(window_);
 }
 
-COSDDialog::~COSDDialog() { platform_.host().destroyWindow(window_); }
+COSDDialog::~COSDDialog()
+{
+    platform_.Host().DestroyWindow(window_);
+}
 
 void COSDDialog::SetTexts(const OsdTexts& texts)
 {
     const bool changed = texts != texts_;
     texts_ = texts;
-    platform_.host().InvalidateAll(window_);
+    platform_.Host().InvalidateAll(window_);
     if (changed)
-        platform_.host().AccessibleChanged(window_, 0, AccessibleChange::Alert);
+        platform_.Host().AccessibleChanged(window_, 0, AccessibleChange::Alert);
 }
 
 std::vector<AccessibleElement> COSDDialog::AccessibleElements() const
@@ -105,17 +108,17 @@ std::vector<AccessibleElement> COSDDialog::AccessibleElements() const
     AccessibleElement shown;
     shown.key = 1;
     shown.name = texts_.level + u" " + texts_.dpi + u" " + texts_.polling;
-    shown.rect = platform_.host().ClientRect(window_);
+    shown.rect = platform_.Host().ClientRect(window_);
     return {shown};
 }
 
 void COSDDialog::OnPaint(Canvas& canvas, const Rect&)
 {
-    const Rect client{0, 0, canvas.size().width, canvas.size().height};
-    canvas.fillRect(client, kBackground);
+    const Rect client{0, 0, canvas.GetSize().width, canvas.GetSize().height};
+    canvas.FillRect(client, kBackground);
     constexpr unsigned kAt = TextFormat::Left | TextFormat::SingleLine | TextFormat::NoClip;
     const auto drawAt = [&](const std::u16string& text, int x, int y, const FontSpec& font) {
-        canvas.drawText(text, {Scaled(x), Scaled(y), client.right, client.bottom}, font, kTextColor, kAt);
+        canvas.DrawText(text, {Scaled(x), Scaled(y), client.right, client.bottom}, font, kTextColor, kAt);
     };
     drawAt(texts_.level, kLevelPlace.x, kLevelPlace.y, BoldFont(face_));
     const DpiPlaces& places = face_ == kChineseFontFace ? kDpiPlacesChinese : kDpiPlacesLatin;

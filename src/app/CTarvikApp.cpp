@@ -6,9 +6,9 @@ namespace tarvik {
 
 bool CTarvikApp::InitInstance()
 {
-    if (!platform_.singleInstance().claim()) {
+    if (!platform_.GetSingleInstance().Claim()) {
         if (startWindow_ != StartWindow::Hidden)
-            platform_.singleInstance().ActivateRunning();
+            platform_.GetSingleInstance().ActivateRunning();
         return false;
     }
     auto dialog = std::make_unique<CTarvikDlg>(platform_);

@@ -60,11 +60,11 @@ constexpr char kShippedLanguageFolder[] = "lang";
 CTarvikDlg::CTarvikDlg(Platform& platform)
     : CDlgBase(platform, kNoWindow, TheUiTexts())
     , supportKeys_(kSupportWord)
-    , link_(std::make_unique<DeviceLink>(platform.hid(), static_cast<DeviceLinkOwner&>(*this)))
+    , link_(std::make_unique<DeviceLink>(platform.Hid(), static_cast<DeviceLinkOwner&>(*this)))
     , reportedSettings_(TheSettings())
-    , status_(std::make_unique<DeviceStatus>(*link_, commands_, host(), reportedSettings_, TheSensorDpiTable(),
+    , status_(std::make_unique<DeviceStatus>(*link_, commands_, Host(), reportedSettings_, TheSensorDpiTable(),
                                              static_cast<DeviceStatusOwner&>(*this)))
-    , channel_(std::make_unique<LinkCommandChannel>(*link_, commands_, host()))
+    , channel_(std::make_unique<LinkCommandChannel>(*link_, commands_, Host()))
     , applyPass_(std::make_unique<ApplyPass>(*channel_, caches_))
     , dpi_(std::make_unique<DpiLevels>(*this, TheSettings(), TheSensorDpiTable(), *this))
     , lighting_(std::make_unique<LightingSettings>(*this, TheSettings(), *this))
@@ -88,23 +88,23 @@ CTarvikDlg::~CTarvikDlg() = default;
 bool CTarvikDlg::OnInitDialog()
 {
     // From now on a second copy of the program finds this window.
-    platform().singleInstance().listen(Window(), AppMessage::Activation,
-                                       [this](const std::string& line) -> std::optional<std::string> {
-                                           const std::optional<RemoteRequest> request = DecodeRequest(line);
-                                           if (!request)
-                                               return std::nullopt;
-                                           return EncodeReply(remote_->OnRequest(*request));
-                                       });
-    SetFolders(PrepareAppFolders(platform().paths()));
-    SetUiScale(ChooseUiScale(host().FullScreenClientSize()));
-    platform().setUiScale(UiScale());
-    SetTextScale(host().logicalDpiX() / kBaseDpi);
+    GetPlatform().GetSingleInstance().Listen(Window(), AppMessage::Activation,
+                                             [this](const std::string& line) -> std::optional<std::string> {
+                                                 const std::optional<RemoteRequest> request = DecodeRequest(line);
+                                                 if (!request)
+                                                     return std::nullopt;
+                                                 return EncodeReply(remote_->OnRequest(*request));
+                                             });
+    SetFolders(PrepareAppFolders(GetPlatform().GetPaths()));
+    SetUiScale(ChooseUiScale(Host().FullScreenClientSize()));
+    GetPlatform().SetUiScale(UiScale());
+    SetTextScale(Host().LogicalDpiX() / kBaseDpi);
     LoadTexts();
     LoadMacroLibraryFile(Folders().config);
     TheSettings().LoadConfiguration(Folders().data);
     TheSensorDpiTable().Build(TheSettings().SensorCode());
 
-    frame_ = platform().graphics().LoadBitmapResource(kMainFrameResource);
+    frame_ = GetPlatform().GetGraphics().LoadBitmapResource(kMainFrameResource);
     windowWidth = Scaled(kMainDesignWidth);
     windowHeight = Scaled(kMainDesignHeight);
     CDlgBase::OnInitDialog();
@@ -117,7 +117,7 @@ bool CTarvikDlg::OnInitDialog()
         ApplyStartMode(kStartHiddenMode);
     RefreshControls();
 
-    deviceEvents_ = std::make_unique<DeviceEventPoster>(host(), Window());
+    deviceEvents_ = std::make_unique<DeviceEventPoster>(Host(), Window());
     link_->RegisterForNotifications(*deviceEvents_, *deviceEvents_);
     // The mouse is taken to hold the current profile, so start-up writes only what differs;
     // unless the last run ended before its changes reached the mouse.
@@ -131,7 +131,7 @@ bool CTarvikDlg::OnInitDialog()
     link_->QueryStatusIfReturned();
     ShowDamagedFilesLeft();
 
-    host().startTimer(Window(), AppTimer::ConnectionCheck, AppTimer::ConnectionCheckDelayMs);
+    Host().StartTimer(Window(), AppTimer::ConnectionCheck, AppTimer::ConnectionCheckDelayMs);
     return true;
 }
 
@@ -161,7 +161,7 @@ void CTarvikDlg::LoadTexts()
 
 Rect CTarvikDlg::WindowPlacement() const
 {
-    const Size screen = host().FullScreenClientSize();
+    const Size screen = Host().FullScreenClientSize();
     const int x = screen.width > windowWidth ? int((screen.width - windowWidth) * 0.5) : 0;
     const int y = screen.height > windowHeight ? int((screen.height - windowHeight) * 0.5) : 0;
     return Rect::FromXywh(x, y, windowWidth, windowHeight);
@@ -181,15 +181,15 @@ void CTarvikDlg::ResetRunState()
 void CTarvikDlg::ApplyStartMode(std::int64_t needPassword)
 {
     if (needPassword == 1)
-        host().Minimise(Window());
+        Host().Minimise(Window());
     const bool openAtOnce = needPassword == 0;
     shown_ = linked_ = openAtOnce;
     channel_->SetMouseLinked(linked_);
     if (!shown_)
-        host().post(Window(), AppMessage::HideCheck, 0, 0);
+        Host().Post(Window(), AppMessage::HideCheck, 0, 0);
 }
 
-MessageResult CTarvikDlg::onMessage(std::uint32_t message, WParam wParam, LParam lParam)
+MessageResult CTarvikDlg::OnMessage(std::uint32_t message, WParam wParam, LParam lParam)
 {
     switch (message) {
     case AppMessage::Activation:
@@ -270,15 +270,15 @@ bool CTarvikDlg::OnWindowControl(unsigned id)
 
 void CTarvikDlg::CloseAllAndEnd()
 {
-    OpenDialogs().CloseAll(host());
+    OpenDialogs().CloseAll(Host());
     EndDialog(DialogResult::Ok);
 }
 
-void CTarvikDlg::onTimer(int timerId)
+void CTarvikDlg::OnTimer(int timerId)
 {
     switch (timerId) {
     case AppTimer::ApplyPass:
-        host().killTimer(Window(), AppTimer::ApplyPass);
+        Host().KillTimer(Window(), AppTimer::ApplyPass);
         RunApplyPass();
         break;
     case AppTimer::ApplyStep:
@@ -288,7 +288,7 @@ void CTarvikDlg::onTimer(int timerId)
         ShowPassProgress();
         break;
     case AppTimer::DeferredSave:
-        host().killTimer(Window(), AppTimer::DeferredSave);
+        Host().KillTimer(Window(), AppTimer::DeferredSave);
         SavePending();
         break;
     case AppTimer::ConnectionCheck:
@@ -309,7 +309,7 @@ void CTarvikDlg::onTimer(int timerId)
 void CTarvikDlg::OnShown()
 {
     if (!shown_)
-        host().post(Window(), AppMessage::HideCheck, 0, 0);
+        Host().Post(Window(), AppMessage::HideCheck, 0, 0);
 }
 
 void CTarvikDlg::OnHideGuard()
@@ -320,7 +320,7 @@ void CTarvikDlg::OnHideGuard()
 
 void CTarvikDlg::OnConnectionCheck()
 {
-    host().killTimer(Window(), AppTimer::ConnectionCheck);
+    Host().KillTimer(Window(), AppTimer::ConnectionCheck);
     const int text = ConnectionProblemText();
     if (text == 0)
         return;
@@ -329,24 +329,24 @@ void CTarvikDlg::OnConnectionCheck()
 
 void CTarvikDlg::OpenNotice(DialogPtr<CAttentionDlg>& notice, const NoticeContent& content)
 {
-    notice = MakeDialog<CAttentionDlg>(platform(), UiText(AppText::AttentionCaption), content.message, Window(),
+    notice = MakeDialog<CAttentionDlg>(GetPlatform(), UiText(AppText::AttentionCaption), content.message, Window(),
                                        content.lines);
     if (!content.commands.empty())
         notice->OfferCopy(UiText(AppText::CopyCommands), content.commands);
     notice->CreateModeless();
-    host().SetTopmost(notice->Window(), true);
+    Host().SetTopmost(notice->Window(), true);
 }
 
 void CTarvikDlg::ScheduleDeferredSave()
 {
-    host().killTimer(Window(), AppTimer::DeferredSave);
+    Host().KillTimer(Window(), AppTimer::DeferredSave);
     deferredSavePending_ = true;
-    host().startTimer(Window(), AppTimer::DeferredSave, AppTimer::DeferredSaveDelayMs);
+    Host().StartTimer(Window(), AppTimer::DeferredSave, AppTimer::DeferredSaveDelayMs);
 }
 
 void CTarvikDlg::SavePending()
 {
-    host().killTimer(Window(), AppTimer::DeferredSave);
+    Host().KillTimer(Window(), AppTimer::DeferredSave);
     // A failed write keeps the old files whole; the settings stay in memory and the save pending,
     // so the next change and the end of the program try again.
     deferredSavePending_ = !SaveSettings();
@@ -432,9 +432,9 @@ void CTarvikDlg::OnClose()
 // next start otherwise.
 void CTarvikDlg::SendPendingBeforeExit()
 {
-    host().killTimer(Window(), AppTimer::ApplyPass);
-    host().killTimer(Window(), AppTimer::ApplyStep);
-    host().killTimer(Window(), AppTimer::ApplyProgress);
+    Host().KillTimer(Window(), AppTimer::ApplyPass);
+    Host().KillTimer(Window(), AppTimer::ApplyStep);
+    Host().KillTimer(Window(), AppTimer::ApplyProgress);
     passProgress_.reset();
     if (passRunning_) {
         passRunning_ = false;
@@ -460,10 +460,10 @@ void CTarvikDlg::SendPendingBeforeExit()
 
 void CTarvikDlg::OnDestroy()
 {
-    host().sleep(kDestroySettleMs);
+    Host().Sleep(kDestroySettleMs);
     SendPendingBeforeExit();
     if (deferredSavePending_) {
-        host().killTimer(Window(), AppTimer::DeferredSave);
+        Host().KillTimer(Window(), AppTimer::DeferredSave);
         if (!WriteSettingsFiles()) {
             // No window is left to tell it in: the terminal and the log are.
             const std::optional<FileFailure>& failure = AtomicFileWriter::FirstFailure();

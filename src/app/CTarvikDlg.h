@@ -108,13 +108,13 @@ public:
     // Centred on the screen.
     Rect WindowPlacement() const override;
     void DrawWindow(Canvas& canvas, const Rect& client) override;
-    MessageResult onMessage(std::uint32_t message, WParam wParam, LParam lParam) override;
-    void onTimer(int timerId) override;
+    MessageResult OnMessage(std::uint32_t message, WParam wParam, LParam lParam) override;
+    void OnTimer(int timerId) override;
     bool PreTranslateKeyDown(int virtualKey) override;
     int ReadingColumn(const Rect& rect) const override;
     bool RepaintsWindowAfterClick(unsigned id) const override;
-    void onMouseMove(unsigned flags, Point p) override;
-    void onLButtonUp(unsigned flags, Point p) override;
+    void OnMouseMove(unsigned flags, Point p) override;
+    void OnLButtonUp(unsigned flags, Point p) override;
     void OnShown() override;
     void OnClose() override;
     void OnDestroy() override;

@@ -44,7 +44,7 @@ ApplyContext CTarvikDlg::DeviceContext() const
 void CTarvikDlg::RequestApply(const ApplyRequests& groups)
 {
     requests_.Add(groups);
-    host().startTimer(Window(), AppTimer::ApplyPass, AppTimer::ApplyPassDelayMs);
+    Host().StartTimer(Window(), AppTimer::ApplyPass, AppTimer::ApplyPassDelayMs);
 }
 
 void CTarvikDlg::ApplyNow(const ApplyRequests& groups)
@@ -78,13 +78,13 @@ void CTarvikDlg::RunApplyPass()
     macrosUndelivered_ = false;
     passRunning_ = true;
     if (!suppressProgress_)
-        host().startTimer(Window(), AppTimer::ApplyProgress, AppTimer::ApplyProgressDelayMs);
+        Host().StartTimer(Window(), AppTimer::ApplyProgress, AppTimer::ApplyProgressDelayMs);
     SendNextFrame();
 }
 
 void CTarvikDlg::SendNextFrame()
 {
-    host().killTimer(Window(), AppTimer::ApplyStep);
+    Host().KillTimer(Window(), AppTimer::ApplyStep);
     if (!applyPass_->SendNext()) {
         EndApplyPass();
         return;
@@ -94,15 +94,15 @@ void CTarvikDlg::SendNextFrame()
         sentThroughReceiver_ = true;
     if (passProgress_)
         passProgress_->SetProgress(PercentDone(applyPass_->Plan()));
-    host().startTimer(Window(), AppTimer::ApplyStep, Pacing::kAfterCommandMs);
+    Host().StartTimer(Window(), AppTimer::ApplyStep, Pacing::kAfterCommandMs);
 }
 
 void CTarvikDlg::ShowPassProgress()
 {
-    host().killTimer(Window(), AppTimer::ApplyProgress);
+    Host().KillTimer(Window(), AppTimer::ApplyProgress);
     if (!passRunning_ || passProgress_)
         return;
-    passProgress_ = MakeDialog<CProgressBarDlg>(platform(), UiText(AppText::WritingToMouse), u"", Window());
+    passProgress_ = MakeDialog<CProgressBarDlg>(GetPlatform(), UiText(AppText::WritingToMouse), u"", Window());
     passProgress_->CreateModeless();
     passProgress_->SetProgress(PercentDone(applyPass_->Plan()));
 }
@@ -110,7 +110,7 @@ void CTarvikDlg::ShowPassProgress()
 void CTarvikDlg::EndApplyPass()
 {
     passRunning_ = false;
-    host().killTimer(Window(), AppTimer::ApplyProgress);
+    Host().KillTimer(Window(), AppTimer::ApplyProgress);
     passProgress_.reset();
     TakeUndelivered();
     ReportDelivery();
@@ -118,7 +118,7 @@ void CTarvikDlg::EndApplyPass()
     ScheduleDeferredSave();
     RefreshControls();
     if (requests_.Any())
-        host().startTimer(Window(), AppTimer::ApplyPass, AppTimer::ApplyPassDelayMs);
+        Host().StartTimer(Window(), AppTimer::ApplyPass, AppTimer::ApplyPassDelayMs);
 }
 
 void CTarvikDlg::TakeUndelivered()
@@ -148,7 +148,7 @@ void CTarvikDlg::ShowOutageNotice()
 {
     // Without a mouse, or where the connection check already says what is missing, that notice
     // is enough.
-    if (!link_->HasCommandHandle() || (connectionNotice_ && host().windowState(connectionNotice_->Window()).visible))
+    if (!link_->HasCommandHandle() || (connectionNotice_ && Host().GetWindowState(connectionNotice_->Window()).visible))
         return;
     std::u16string message = UiText(AppText::ChangesNotWritten);
     const int problem = ConnectionProblemText();
@@ -226,9 +226,15 @@ void CTarvikDlg::RequestApplyAfterEnumeration()
     RequestApply({.keyAssignments = true, .dpiAndLighting = true, .powerSaving = true});
 }
 
-void CTarvikDlg::StartStatusTimer() { host().startTimer(Window(), StatusPoll::kTimerId, AppTimer::StatusPollPeriodMs); }
+void CTarvikDlg::StartStatusTimer()
+{
+    Host().StartTimer(Window(), StatusPoll::kTimerId, AppTimer::StatusPollPeriodMs);
+}
 
-void CTarvikDlg::StopStatusTimer() { host().killTimer(Window(), StatusPoll::kTimerId); }
+void CTarvikDlg::StopStatusTimer()
+{
+    Host().KillTimer(Window(), StatusPoll::kTimerId);
+}
 
 void CTarvikDlg::PollStatusSoon() { status_->PollSoon(); }
 
@@ -237,7 +243,7 @@ void CTarvikDlg::MakeStatusQuery() { status_->MakeStatusQuery(); }
 void CTarvikDlg::RefreshControls()
 {
     dpi_->SetWorkingLevel(RefreshMainWindow(*this, TheSettings(), TheSensorDpiTable()));
-    host().InvalidateAll(Window());
+    Host().InvalidateAll(Window());
 }
 
 void CTarvikDlg::Harvest() { HarvestMainWindow(*this, TheSettings().CurrentProfile(), dpi_->WorkingLevel()); }
@@ -250,28 +256,28 @@ void CTarvikDlg::EndForLostMouse()
 {
     shown_ = false;
     HideWindow();
-    OpenDialogs().CloseAll(host());
-    host().PostQuit(0);
+    OpenDialogs().CloseAll(Host());
+    Host().PostQuit(0);
 }
 
 void CTarvikDlg::ShowForLink()
 {
     autoShown_ = shown_ = true;
-    host().BringToForeground(Window());
-    host().restore(Window());
+    Host().BringToForeground(Window());
+    Host().Restore(Window());
 }
 
 void CTarvikDlg::MinimiseForLostLink()
 {
     autoShown_ = false;
-    host().Minimise(Window());
+    Host().Minimise(Window());
 }
 
 void CTarvikDlg::SensorTableChanged() { RefreshControls(); }
 
 void CTarvikDlg::ShowOnScreenDisplay()
 {
-    host().post(Window(), AppMessage::OnScreenDisplay, AppMessage::ShowOnScreenDisplay, 0);
+    Host().Post(Window(), AppMessage::OnScreenDisplay, AppMessage::ShowOnScreenDisplay, 0);
 }
 
 } // namespace tarvik

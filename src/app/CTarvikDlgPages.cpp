@@ -41,15 +41,15 @@ bool CTarvikDlg::OnPageEvent(unsigned id, LParam event)
     return true;
 }
 
-void CTarvikDlg::onMouseMove(unsigned flags, Point p)
+void CTarvikDlg::OnMouseMove(unsigned flags, Point p)
 {
     sliders_->OnMouseMove(flags, p);
-    CDlgBase::onMouseMove(flags, p);
+    CDlgBase::OnMouseMove(flags, p);
 }
 
-void CTarvikDlg::onLButtonUp(unsigned flags, Point p)
+void CTarvikDlg::OnLButtonUp(unsigned flags, Point p)
 {
-    CDlgBase::onLButtonUp(flags, p);
+    CDlgBase::OnLButtonUp(flags, p);
     sliders_->OnButtonUp();
 }
 
@@ -67,7 +67,7 @@ int CTarvikDlg::ConnectionProblemText() const
 
 void CTarvikDlg::OnFactoryReset()
 {
-    if (CFirmwareResetDlg(platform(), Window()).DoModal() != DialogResult::Ok)
+    if (CFirmwareResetDlg(GetPlatform(), Window()).DoModal() != DialogResult::Ok)
         return;
     // Without a way to the mouse nothing was reset: say so instead of pretending.
     int problem = ConnectionProblemText();
@@ -94,13 +94,13 @@ void CTarvikDlg::OnFactoryReset()
     ReportDelivery();
     RefreshControls();
     status_->PostponePoll();
-    CProgressBarDlg(platform(), UiText(AppText::WritingToMouse), u"", Window()).DoModal();
+    CProgressBarDlg(GetPlatform(), UiText(AppText::WritingToMouse), u"", Window()).DoModal();
 }
 
 void CTarvikDlg::ShowAttention(int text)
 {
     const NoticeContent content = DescribeNotice(text);
-    CAttentionDlg notice(platform(), UiText(AppText::AttentionCaption), content.message, Window(), content.lines);
+    CAttentionDlg notice(GetPlatform(), UiText(AppText::AttentionCaption), content.message, Window(), content.lines);
     if (!content.commands.empty())
         notice.OfferCopy(UiText(AppText::CopyCommands), content.commands);
     notice.DoModal();
@@ -110,7 +110,7 @@ CTarvikDlg::NoticeContent CTarvikDlg::DescribeNotice(int text) const
 {
     if (text != TextId::kHidrawPermissionDenied)
         return {UiText(text), CAttentionDlg::kMessageLines, {}};
-    const PermissionAdvice advice = AdviseOnPermission(platform().paths());
+    const PermissionAdvice advice = AdviseOnPermission(GetPlatform().GetPaths());
     const PermissionTexts texts{UiText(text), UiText(AppText::InstallAccessRule), UiText(AppText::AccessThroughGroup),
                                 UiText(AppText::MoreInReadme)};
     return {PermissionMessage(advice, texts),

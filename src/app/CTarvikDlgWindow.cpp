@@ -30,9 +30,9 @@ void CTarvikDlg::HideWindow()
     // Without a notification area a hidden window could not be found again: it goes to the task
     // bar instead.
     if (tray_->Available())
-        host().hide(Window());
-    else if (!host().windowState(Window()).minimised)
-        host().Minimise(Window());
+        Host().Hide(Window());
+    else if (!Host().GetWindowState(Window()).minimised)
+        Host().Minimise(Window());
 }
 
 void CTarvikDlg::UpdateBatteryDisplay() { battery_->Update(); }
@@ -43,8 +43,8 @@ void CTarvikDlg::ShowOnRequest()
 {
     autoShown_ = false;
     shown_ = true;
-    host().BringToForeground(Window());
-    host().restore(Window());
+    Host().BringToForeground(Window());
+    Host().Restore(Window());
 }
 
 void CTarvikDlg::ShowLanguageNotice()
@@ -55,8 +55,8 @@ void CTarvikDlg::ShowLanguageNotice()
 void CTarvikDlg::OnActivation()
 {
     if (shown_ && linked_) {
-        host().BringToForeground(Window());
-        host().restore(Window());
+        Host().BringToForeground(Window());
+        Host().Restore(Window());
     } else {
         // The window comes up if the mouse reports a live link, in a run started hidden as well:
         // here the user asks for it.
@@ -69,10 +69,10 @@ void CTarvikDlg::OnActivation()
 bool CTarvikDlg::OnLaunchButton(unsigned id)
 {
     if (id == MainControl::MouseSettings) {
-        if (!platform().shell().OpenMouseSettings())
+        if (!GetPlatform().GetShell().OpenMouseSettings())
             ShowAttention(AppText::NoMouseSettingsProgram);
     } else if (id == MainControl::WebLink && kMakerWebAddress[0] != u'\0')
-        (void)platform().shell().openUrl(kMakerWebAddress);
+        (void)GetPlatform().GetShell().OpenUrl(kMakerWebAddress);
     else
         return false;
     return true;
@@ -91,7 +91,7 @@ bool CTarvikDlg::PreTranslateKeyDown(int virtualKey)
     if (CDlgBase::PreTranslateKeyDown(virtualKey))
         return true;
     if (supportKeys_.OnKey(virtualKey))
-        CAttentionDlg(platform(), kSupportCaption, std::u16string(kSupportCaption) + kSupportContact, Window())
+        CAttentionDlg(GetPlatform(), kSupportCaption, std::u16string(kSupportCaption) + kSupportContact, Window())
             .DoModal();
     return false;
 }

@@ -14,7 +14,7 @@ public:
     }
     std::filesystem::path ApplicationFolder() const override { return system_.ApplicationFolder(); }
     std::filesystem::path UserDataBase() const override { return system_.UserDataBase(); }
-    std::filesystem::path dataFolder(const std::filesystem::path&) const override { return dataFolder_; }
+    std::filesystem::path DataFolder(const std::filesystem::path&) const override { return dataFolder_; }
     std::vector<std::filesystem::path> DeviceRuleFolders() const override { return system_.DeviceRuleFolders(); }
 
 private:

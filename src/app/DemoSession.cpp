@@ -17,15 +17,15 @@ void ReportToTerminal(const std::string& line) { std::fprintf(stderr, "tarvik-de
 } // namespace
 
 DemoSession::DemoSession(QtPlatform& platform)
-    : paths_(platform.paths(), DemoDataFolder(platform.paths(), std::getenv(kDemoDataVariable))),
-      mouse_(platform.host()),
-      holdingMouse_(mouse_),
-      console_(mouse_, ReportToTerminal),
-      input_([this](std::string_view input) { console_.Feed(input); })
+    : paths_(platform.GetPaths(), DemoDataFolder(platform.GetPaths(), std::getenv(kDemoDataVariable)))
+    , mouse_(platform.Host())
+    , holdingMouse_(mouse_)
+    , console_(mouse_, ReportToTerminal)
+    , input_([this](std::string_view input) { console_.Feed(input); })
 {
     platform.SetPaths(paths_);
     if (const char* file = std::getenv(kDemoFrameLogVariable); file && *file) {
-        frameLog_ = FrameLog::Open(file, platform.host().now());
+        frameLog_ = FrameLog::Open(file, platform.Host().Now());
         if (frameLog_)
             mouse_.SetFrameHook([this](const ReceivedFrame& frame) { frameLog_->Write(frame); });
         else
@@ -33,7 +33,7 @@ DemoSession::DemoSession(QtPlatform& platform)
     }
     mouse_.SetSensorId(kDemoSensorId);
     mouse_.SetBattery(kDemoBattery);
-    mouse_.plug(DeviceIdentity::Cable);
+    mouse_.Plug(DeviceIdentity::Cable);
     platform.SetHidTransport(holdingMouse_);
 }
 

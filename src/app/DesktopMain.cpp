@@ -44,13 +44,13 @@ std::optional<int> HandOver(int argc, char* argv[], const std::string& name, con
 {
     QCoreApplication application(argc, argv);
     const QtInstanceClient client(InstancePathsFor(QString::fromStdString(instanceName)));
-    if (!client.running()) {
+    if (!client.Running()) {
         if (request.action == RemoteAction::Show || !needsCopy)
             return std::nullopt;
         std::fprintf(stderr, "%s: Tarvik is not running\n", name.c_str());
         return kExitFailure;
     }
-    const std::optional<std::string> answer = client.exchange(EncodeRequest(request) + '\n');
+    const std::optional<std::string> answer = client.Exchange(EncodeRequest(request) + '\n');
     const std::optional<RemoteReply> reply = answer ? DecodeReply(*answer) : std::nullopt;
     if (!reply) {
         std::fprintf(stderr, "%s: Tarvik is running but did not answer\n", name.c_str());
@@ -66,7 +66,8 @@ int ChooseLanguage(int argc, char* argv[], const std::string& name, const Deskto
                    const CommandLine& commandLine)
 {
     const LinuxPaths paths;
-    const std::filesystem::path data = program.dataFolder ? program.dataFolder(paths) : paths.dataFolder(kDataFolderName);
+    const std::filesystem::path data =
+        program.dataFolder ? program.dataFolder(paths) : paths.DataFolder(kDataFolderName);
     const std::filesystem::path selection = data / kConfigFolderName / kLanguageSelectionFileName;
     if (!EnsurePrivateFolder(data) || !EnsurePrivateFolder(data / kConfigFolderName)
         || !WriteLanguageSelection(selection, commandLine.language)) {
@@ -81,7 +82,7 @@ int ChooseLanguage(int argc, char* argv[], const std::string& name, const Deskto
 bool RunningAlready(int argc, char* argv[], const std::string& instanceName)
 {
     QCoreApplication application(argc, argv);
-    return QtInstanceClient(InstancePathsFor(QString::fromStdString(instanceName))).running();
+    return QtInstanceClient(InstancePathsFor(QString::fromStdString(instanceName))).Running();
 }
 
 } // namespace
@@ -123,7 +124,7 @@ int RunOnDesktop(int argc, char* argv[], const DesktopProgram& program)
     const DesktopIdentity identity{QString::fromUtf16(kAppName), QString::fromLatin1(kAppId)};
     QtPlatform::PrepareApplication();
     QtApplicationArguments arguments(argc, argv, kAppId);
-    QApplication application(arguments.count(), arguments.values());
+    QApplication application(arguments.Count(), arguments.Values());
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setApplicationVersion(QString::fromLatin1(kVersion));
     // Each window's X11 class and the Wayland app id: the desktop finds the desktop entry and the
@@ -134,7 +135,7 @@ int RunOnDesktop(int argc, char* argv[], const DesktopProgram& program)
     QtPlatform platform(QString::fromStdString(program.instanceName), identity);
     const std::unique_ptr<DesktopAddition> addition = program.attach ? program.attach(platform) : nullptr;
     // Ending by a signal goes the normal way out, so a pending save is still written.
-    QtTerminationSignals termination([&platform] { platform.host().PostQuit(0); });
+    QtTerminationSignals termination([&platform] { platform.Host().PostQuit(0); });
     const StartWindow startWindow = commandLine.kind == CommandLine::Kind::Remote      ? StartWindow::Shown
                                     : commandLine.kind == CommandLine::Kind::StartHidden ? StartWindow::Hidden
                                                                                          : StartWindow::AsConfigured;

@@ -73,21 +73,21 @@ std::filesystem::path SkinFile(const char* picture, int copy)
 // Fills the part of `all` that lies outside `box`: an opaque picture will cover the box.
 void FillAround(Canvas& canvas, const Rect& all, const Rect& box, ColorRef color)
 {
-    const Rect inside = box.intersected(all);
-    if (inside.isEmpty()) {
-        canvas.fillRect(all, color);
+    const Rect inside = box.Intersected(all);
+    if (inside.IsEmpty()) {
+        canvas.FillRect(all, color);
         return;
     }
-    canvas.fillRect({all.left, all.top, all.right, inside.top}, color);
-    canvas.fillRect({all.left, inside.bottom, all.right, all.bottom}, color);
-    canvas.fillRect({all.left, inside.top, inside.left, inside.bottom}, color);
-    canvas.fillRect({inside.right, inside.top, all.right, inside.bottom}, color);
+    canvas.FillRect({all.left, all.top, all.right, inside.top}, color);
+    canvas.FillRect({all.left, inside.bottom, all.right, all.bottom}, color);
+    canvas.FillRect({all.left, inside.top, inside.left, inside.bottom}, color);
+    canvas.FillRect({inside.right, inside.top, all.right, inside.bottom}, color);
 }
 
 // Design (x, y, w, h) at the scale, each part truncated on its own.
 Rect ScaledBox(const Rect& design)
 {
-    return Rect::FromXywh(Scaled(design.left), Scaled(design.top), Scaled(design.width()), Scaled(design.height()));
+    return Rect::FromXywh(Scaled(design.left), Scaled(design.top), Scaled(design.Width()), Scaled(design.Height()));
 }
 
 Rect Offset(const Rect& r, Point origin)
@@ -291,16 +291,17 @@ int SectionHeaderTop(const CDlgBase& dialog, unsigned header, bool wideRange)
 void PaintMainWindowBackground(CDlgBase& dialog, Canvas& canvas, const Image& frame, ColorRef frameColor,
                                bool wideRange)
 {
-    const Rect all{0, 0, canvas.size().width, canvas.size().height};
+    const Rect all{0, 0, canvas.GetSize().width, canvas.GetSize().height};
     const Rect frameBox = ScaledBox({0, 0, kMainDesignWidth, kMainDesignHeight});
-    if (frame.isNull() || !frame.opaque())
-        canvas.fillRect(all, frameColor);
+    if (frame.IsNull() || !frame.Opaque())
+        canvas.FillRect(all, frameColor);
     else
         FillAround(canvas, all, frameBox, frameColor);
-    canvas.drawImage(frame, frameBox, {0, 0, frame.width(), frame.height()});
-    const std::unique_ptr<Image> panel = dialog.platform().graphics().LoadBitmapFile(dialog.SkinPath(kPanelPicture));
+    canvas.DrawImage(frame, frameBox, {0, 0, frame.Width(), frame.Height()});
+    const std::unique_ptr<Image> panel =
+        dialog.GetPlatform().GetGraphics().LoadBitmapFile(dialog.SkinPath(kPanelPicture));
     for (const Rect& area : kLeftPanels)
-        canvas.drawImage(*panel, ScaledBox(area), kPanelSource);
+        canvas.DrawImage(*panel, ScaledBox(area), kPanelSource);
 
     auto* liftOff = dialog.FindControl(MainControl::LiftOffHeader);
     if (liftOff)
@@ -316,8 +317,8 @@ void PaintMainWindowBackground(CDlgBase& dialog, Canvas& canvas, const Image& fr
         }
         const int bodyTop = top + kSectionHeaderHeight;
         if (Checked(dialog, section.header))
-            canvas.drawImage(*panel, ScaledBox(Rect::FromXywh(kSectionLeft, bodyTop, kSectionPanelWidth,
-                                                              section.bodyHeight)),
+            canvas.DrawImage(*panel,
+                             ScaledBox(Rect::FromXywh(kSectionLeft, bodyTop, kSectionPanelWidth, section.bodyHeight)),
                              kPanelSource);
         if (section.list != MainList::Dpi)
             PlaceSectionBody(dialog, section.list, {kSectionLeft, bodyTop});
@@ -334,16 +335,16 @@ void DrawButtonMarker(CDlgBase& dialog, Canvas& canvas, int button)
 {
     if (button < 1 || button > int(std::size(kMarkerPositions)))
         return;
-    const std::unique_ptr<Image> marker = dialog.platform().graphics().LoadImageFile(
+    const std::unique_ptr<Image> marker = dialog.GetPlatform().GetGraphics().LoadImageFile(
         dialog.SkinPath(std::filesystem::path(kSkinsFolder) / "mouse" / ("number" + std::to_string(button) + ".png")));
-    if (marker->isNull())
+    if (marker->IsNull())
         return;
     const Point at = kMarkerPositions[std::size_t(button - 1)];
     const float scale = UiScale();
-    canvas.drawImage(*marker,
-                     Rect::FromXywh(Scaled(at.x), Scaled(at.y), int(float(marker->width()) * scale),
-                                    int(float(marker->height()) * scale)),
-                     {0, 0, marker->width(), marker->height()});
+    canvas.DrawImage(*marker,
+                     Rect::FromXywh(Scaled(at.x), Scaled(at.y), int(float(marker->Width()) * scale),
+                                    int(float(marker->Height()) * scale)),
+                     {0, 0, marker->Width(), marker->Height()});
 }
 
 } // namespace tarvik

@@ -22,7 +22,7 @@ public:
     {
         FeatureReport frame = commands_.Build(code, body, packetField);
         frame[Frame::kPayloadLengthAt] = lengthByte;
-        mouse_.hold(frame);
+        mouse_.Hold(frame);
         return true;
     }
     // Nothing is sent, so nothing needs pacing.
@@ -35,7 +35,7 @@ private:
 
 } // namespace
 
-std::vector<HidInterfaceInfo> ProfileHoldingMouse::enumerate()
+std::vector<HidInterfaceInfo> ProfileHoldingMouse::Enumerate()
 {
     if (!holdsProfile_) {
         holdsProfile_ = true;
@@ -51,7 +51,7 @@ std::vector<HidInterfaceInfo> ProfileHoldingMouse::enumerate()
         HoldingChannel channel(mouse_);
         plan.SendAll(channel, caches);
     }
-    return mouse_.enumerate();
+    return mouse_.Enumerate();
 }
 
 } // namespace tarvik

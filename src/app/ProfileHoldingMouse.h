@@ -14,8 +14,8 @@ class ProfileHoldingMouse final : public HidTransport {
 public:
     explicit ProfileHoldingMouse(VirtualMouse& mouse) : mouse_(mouse) {}
 
-    std::vector<HidInterfaceInfo> enumerate() override;
-    HidOpenResult open(const std::string& path) override { return mouse_.open(path); }
+    std::vector<HidInterfaceInfo> Enumerate() override;
+    HidOpenResult Open(const std::string& path) override { return mouse_.Open(path); }
     void Watch(HidPresenceSink& sink) override { mouse_.Watch(sink); }
     void StopWatching() override { mouse_.StopWatching(); }
 

@@ -8,7 +8,7 @@ namespace tarvik {
 // in the lowest byte, green next, blue in the third byte and 0 on top.
 using ColorRef = std::uint32_t;
 
-constexpr ColorRef rgb(std::uint8_t r, std::uint8_t g, std::uint8_t b)
+constexpr ColorRef Rgb(std::uint8_t r, std::uint8_t g, std::uint8_t b)
 {
     return ColorRef(r) | ColorRef(g) << 8 | ColorRef(b) << 16;
 }

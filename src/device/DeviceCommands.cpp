@@ -13,13 +13,13 @@ std::optional<FeatureReport> QueryStatus(DeviceLink& link, CommandBuilder& comma
         return std::nullopt;
     for (int attempt = 0; attempt < Pacing::kStatusQueryAttempts; ++attempt) {
         const FeatureReport query = commands.Build(Command::kStatusQuery, {}, Frame::kStatusQueryPacket);
-        if (!handle->sendFeatureReport(query))
+        if (!handle->SendFeatureReport(query))
             return std::nullopt;
-        clock.sleep(Pacing::kBeforeStatusReplyMs);
+        clock.Sleep(Pacing::kBeforeStatusReplyMs);
         FeatureReport reply;
         reply.fill(Frame::kReplyFill);
         reply[Frame::kReportIdAt] = Frame::kReportId;
-        if (!handle->getFeatureReport(reply))
+        if (!handle->GetFeatureReport(reply))
             return std::nullopt;
         if (reply[StatusReply::kPayloadLengthAt] != 0)
             return reply;

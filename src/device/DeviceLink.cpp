@@ -28,7 +28,7 @@ std::optional<DeviceIdentity> IdentityOf(const HidInterfaceInfo& info)
 // answers with no identity.
 bool IsIdentity(HidDevice& device, DeviceIdentity identity)
 {
-    const HidAttributes attributes = device.attributes();
+    const HidAttributes attributes = device.Attributes();
     return attributes.vendorId == DeviceId::kVendor && attributes.productId == ProductOf(identity);
 }
 
@@ -75,7 +75,7 @@ void DeviceLink::Enumerate()
     accessDenied_ = false;
 
     std::array<OfferedInterfaces, kDeviceIdentityCount> offered;
-    const std::vector<HidInterfaceInfo> interfaces = transport_.enumerate();
+    const std::vector<HidInterfaceInfo> interfaces = transport_.Enumerate();
     const int probed = std::min(static_cast<int>(interfaces.size()), kProbedInterfaceCount);
     for (int index = 0; index < probed; ++index)
         Probe(index, interfaces[static_cast<std::size_t>(index)], offered);
@@ -148,7 +148,7 @@ void DeviceLink::Adopt(DeviceIdentity identity, const OfferedInterfaces& offered
 
 bool DeviceLink::CanOpen(const std::string& path)
 {
-    const HidOpenResult opened = transport_.open(path);
+    const HidOpenResult opened = transport_.Open(path);
     if (opened.error == HidOpenError::PermissionDenied)
         accessDenied_ = true;
     return opened.device != nullptr;
@@ -158,7 +158,7 @@ std::unique_ptr<HidDevice> DeviceLink::OpenIdentity(const std::string& path, Dev
 {
     if (path.empty())
         return nullptr;
-    HidOpenResult opened = transport_.open(path);
+    HidOpenResult opened = transport_.Open(path);
     if (opened.error == HidOpenError::PermissionDenied)
         accessDenied_ = true;
     if (!opened.device)
@@ -249,13 +249,13 @@ bool DeviceLink::HasCommandHandle() const
 bool DeviceLink::SendFeatureReport(std::span<const std::uint8_t> report)
 {
     HidDevice* handle = CommandHandle();
-    return handle && handle->sendFeatureReport(report);
+    return handle && handle->SendFeatureReport(report);
 }
 
 bool DeviceLink::GetFeatureReport(std::span<std::uint8_t> report)
 {
     HidDevice* handle = CommandHandle();
-    return handle && handle->getFeatureReport(report);
+    return handle && handle->GetFeatureReport(report);
 }
 
 bool DeviceLink::HasFeatureHandle(DeviceIdentity identity) const { return Link(identity).featureHandle != nullptr; }

@@ -15,7 +15,7 @@ namespace tarvik {
 
 namespace {
 
-constexpr ColorRef kTitleColor = rgb(82, 146, 254);
+constexpr ColorRef kTitleColor = Rgb(82, 146, 254);
 // Rows of the frame picture below the warning sign and above the button area's edge: the ones a
 // taller notice stretches.
 constexpr int kStretchedFrameTop = 50;
@@ -74,13 +74,13 @@ void CAttentionDlg::OfferCopy(std::u16string label, std::u16string text)
     copyText_ = std::move(text);
 }
 
-MessageResult CAttentionDlg::onMessage(std::uint32_t message, WParam wParam, LParam lParam)
+MessageResult CAttentionDlg::OnMessage(std::uint32_t message, WParam wParam, LParam lParam)
 {
     if (message == DialogControlId::Copy && lParam == ControlEvent::Click) {
-        platform().shell().CopyToClipboard(copyText_);
+        GetPlatform().GetShell().CopyToClipboard(copyText_);
         return 0;
     }
-    return CNoticeDlg::onMessage(message, wParam, lParam);
+    return CNoticeDlg::OnMessage(message, wParam, lParam);
 }
 
 bool CAttentionDlg::OnInitDialog()

@@ -37,7 +37,7 @@ public:
     bool OnInitDialog() override;
     // Enter ends with OK, Escape with cancel, as a dialog's default keys do.
     bool PreTranslateKeyDown(int virtualKey) override;
-    MessageResult onMessage(std::uint32_t message, WParam wParam, LParam lParam) override;
+    MessageResult OnMessage(std::uint32_t message, WParam wParam, LParam lParam) override;
 
 protected:
     void CreateControls(const Rect& client) override;

@@ -45,7 +45,7 @@ bool CColorPaletteDlg::OnInitDialog()
 {
     CNoticeDlg::OnInitDialog();
     LoadFrameFromResource(DialogResource::Palette);
-    palette_ = platform().graphics().LoadBitmapResource(DialogResource::Palette);
+    palette_ = GetPlatform().GetGraphics().LoadBitmapResource(DialogResource::Palette);
     return true;
 }
 
@@ -63,39 +63,39 @@ void CColorPaletteDlg::CreateControls(const Rect&)
 
 void CColorPaletteDlg::DrawWindow(Canvas& target, const Rect& client)
 {
-    target.fillRect(client, averageFrameColor);
+    target.FillRect(client, averageFrameColor);
     if (canvas) {
-        const Size size = canvas->size();
-        const int width = std::min(size.width, client.width());
-        const int height = std::min(size.height, client.height());
+        const Size size = canvas->GetSize();
+        const int width = std::min(size.width, client.Width());
+        const int height = std::min(size.height, client.Height());
         target.DrawCanvas(*canvas, {0, 0, width, height}, {0, 0, width, height});
     }
     if (palette_) {
-        target.drawImage(*palette_, ScaledRect(Rect{0, 0, kDesignSize.width, kDesignSize.height}),
-                         {0, 0, palette_->width(), palette_->height()});
+        target.DrawImage(*palette_, ScaledRect(Rect{0, 0, kDesignSize.width, kDesignSize.height}),
+                         {0, 0, palette_->Width(), palette_->Height()});
     }
     DrawControls(target, client);
-    target.fillRect(ScaledRect(kPreview), current_);
+    target.FillRect(ScaledRect(kPreview), current_);
 }
 
-void CColorPaletteDlg::onLButtonDown(unsigned flags, Point p)
+void CColorPaletteDlg::OnLButtonDown(unsigned flags, Point p)
 {
     const bool onPalette = std::any_of(kPickAreas.begin(), kPickAreas.end(),
-                                       [p](const Rect& area) { return ScaledRect(area).contains(p); });
+                                       [p](const Rect& area) { return ScaledRect(area).Contains(p); });
     if (onPalette) {
         // What the dialog shows at the point, drawn afresh: the screen may show another window
         // there, or nothing a program may read.
-        const Rect client = host().ClientRect(Window());
-        const std::unique_ptr<Canvas> drawn = platform().graphics().CreateCanvas(client.size());
+        const Rect client = Host().ClientRect(Window());
+        const std::unique_ptr<Canvas> drawn = GetPlatform().GetGraphics().CreateCanvas(client.GetSize());
         DrawWindow(*drawn, client);
-        const ColorRef picked = drawn->pixel(p) & kColorMask;
+        const ColorRef picked = drawn->Pixel(p) & kColorMask;
         if (picked != kGround) {
             current_ = picked;
             ShowComponents();
-            host().InvalidateAll(Window());
+            Host().InvalidateAll(Window());
         }
     }
-    CNoticeDlg::onLButtonDown(flags, p);
+    CNoticeDlg::OnLButtonDown(flags, p);
 }
 
 void CColorPaletteDlg::ShowComponents()

@@ -26,7 +26,7 @@ public:
 
     bool OnInitDialog() override;
     void DrawWindow(Canvas& canvas, const Rect& client) override;
-    void onLButtonDown(unsigned flags, Point p) override;
+    void OnLButtonDown(unsigned flags, Point p) override;
     bool PreTranslateKeyDown(int virtualKey) override;
     void OnOK() override;
 

@@ -59,10 +59,10 @@ bool CDPIValueSettingDlg::OnInitDialog()
     }
     CNoticeDlg::OnInitDialog();
     field_ = CreateEditField(ScaledRect(kFieldRect));
-    field_->setFont(EditFieldFont(Texts().Font()));
+    field_->SetFont(EditFieldFont(Texts().Font()));
     field_->SetCentred(true);
-    field_->setText(ResolutionText(shown_));
-    field_->setFocus();
+    field_->SetText(ResolutionText(shown_));
+    field_->SetFocus();
     return true;
 }
 
@@ -101,7 +101,7 @@ void CDPIValueSettingDlg::Show(int index)
         InvalidateRect(chosen->GetRect());
     }
     if (field_)
-        field_->setText(ResolutionText(index));
+        field_->SetText(ResolutionText(index));
 }
 
 void CDPIValueSettingDlg::MoveTo(int index)
@@ -118,7 +118,7 @@ void CDPIValueSettingDlg::ApplyTypedValue()
 {
     // Read as a decimal conversion reads it: blanks before the number are passed over, anything
     // that is not a number is 0.
-    const std::u16string text = field_ ? field_->text() : std::u16string();
+    const std::u16string text = field_ ? field_->Text() : std::u16string();
     const std::size_t start = std::min(text.size(), text.find_first_not_of(u" \t"));
     const std::u16string_view number = std::u16string_view(text).substr(start);
     const int typed = LeadingNumber(number, std::numeric_limits<int>::max()).value_or(0);
@@ -128,7 +128,7 @@ void CDPIValueSettingDlg::ApplyTypedValue()
     MoveTo(index);
 }
 
-MessageResult CDPIValueSettingDlg::onMessage(std::uint32_t message, WParam wParam, LParam lParam)
+MessageResult CDPIValueSettingDlg::OnMessage(std::uint32_t message, WParam wParam, LParam lParam)
 {
     if (message == DpiValueControlId::Slider) {
         if (lParam == ControlEvent::Click) {
@@ -139,12 +139,12 @@ MessageResult CDPIValueSettingDlg::onMessage(std::uint32_t message, WParam wPara
         }
         return 0;
     }
-    return CNoticeDlg::onMessage(message, wParam, lParam);
+    return CNoticeDlg::OnMessage(message, wParam, lParam);
 }
 
-void CDPIValueSettingDlg::onMouseMove(unsigned flags, Point p)
+void CDPIValueSettingDlg::OnMouseMove(unsigned flags, Point p)
 {
-    CNoticeDlg::onMouseMove(flags, p);
+    CNoticeDlg::OnMouseMove(flags, p);
     // The thumb follows the pointer beyond the slider, but only while it is being dragged: a
     // pointer that wobbles while the OK button is pressed leaves a typed value alone.
     CSliderControl* slider = Slider();

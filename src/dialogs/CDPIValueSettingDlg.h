@@ -29,8 +29,8 @@ public:
     int ShownIndex() const { return shown_; }
 
     bool OnInitDialog() override;
-    MessageResult onMessage(std::uint32_t message, WParam wParam, LParam lParam) override;
-    void onMouseMove(unsigned flags, Point p) override;
+    MessageResult OnMessage(std::uint32_t message, WParam wParam, LParam lParam) override;
+    void OnMouseMove(unsigned flags, Point p) override;
     bool PreTranslateKeyDown(int virtualKey) override;
     void OnOK() override;
     void OnDestroy() override;

@@ -40,19 +40,19 @@ bool CFireKeyDlg::OnInitDialog()
     CNoticeDlg::OnInitDialog();
     for (const Field field : {First, Second}) {
         auto edit = CreateEditField(ScaledRect(kFieldRects[field]));
-        edit->setFont(EditFieldFont(Texts().Font()));
+        edit->SetFont(EditFieldFont(Texts().Font()));
         edit->SetCentred(true);
-        edit->setText(kFieldStart[field]);
+        edit->SetText(kFieldStart[field]);
         edit->SetCharacterHandler([this](char16_t c) {
             if (!IsDigit(c) && !digitsWarningPosted_) {
                 digitsWarningPosted_ = true;
-                host().post(Window(), DialogMessage::DigitsOnlyWarning, 0, 0);
+                Host().Post(Window(), DialogMessage::DigitsOnlyWarning, 0, 0);
             }
         });
         fields_[field] = std::move(edit);
     }
-    fields_[First]->setFocus();
-    host().startTimer(Window(), kFireKeyClampTimer, kFireKeyClampPeriodMs);
+    fields_[First]->SetFocus();
+    Host().StartTimer(Window(), kFireKeyClampTimer, kFireKeyClampPeriodMs);
     return true;
 }
 
@@ -72,17 +72,17 @@ void CFireKeyDlg::CreateControls(const Rect&)
                                                 UiText(DialogText::RapidFireHint)));
 }
 
-MessageResult CFireKeyDlg::onMessage(std::uint32_t message, WParam wParam, LParam lParam)
+MessageResult CFireKeyDlg::OnMessage(std::uint32_t message, WParam wParam, LParam lParam)
 {
     if (message == DialogMessage::DigitsOnlyWarning) {
         ShowNotice(DialogText::DigitsOnly);
         digitsWarningPosted_ = false;
         return 0;
     }
-    return CNoticeDlg::onMessage(message, wParam, lParam);
+    return CNoticeDlg::OnMessage(message, wParam, lParam);
 }
 
-void CFireKeyDlg::onTimer(int timerId)
+void CFireKeyDlg::OnTimer(int timerId)
 {
     if (timerId == kFireKeyClampTimer && !noticeOpen_)
         ClampValues();
@@ -91,9 +91,9 @@ void CFireKeyDlg::onTimer(int timerId)
 void CFireKeyDlg::ClampValues()
 {
     for (const Field field : {First, Second}) {
-        const std::optional<int> value = LeadingNumber(FieldOf(field).text(), kReadLimit);
+        const std::optional<int> value = LeadingNumber(FieldOf(field).Text(), kReadLimit);
         if (value && *value > kMaximum) {
-            FieldOf(field).setText(DecimalText(kMaximum));
+            FieldOf(field).SetText(DecimalText(kMaximum));
             ShowNotice(kRangeText[field]);
         }
     }
@@ -104,7 +104,7 @@ void CFireKeyDlg::ShowNotice(int text)
     if (noticeOpen_)
         return;
     noticeOpen_ = true;
-    CAttentionDlg notice(platform(), UiText(DialogText::Attention), UiText(text), Window());
+    CAttentionDlg notice(GetPlatform(), UiText(DialogText::Attention), UiText(text), Window());
     notice.DoModal();
     noticeOpen_ = false;
 }
@@ -119,8 +119,8 @@ bool CFireKeyDlg::PreTranslateKeyDown(int virtualKey)
 void CFireKeyDlg::OnOK()
 {
     ClampValues();
-    const std::optional<int> first = LeadingNumber(FieldOf(First).text(), kReadLimit);
-    const std::optional<int> second = LeadingNumber(FieldOf(Second).text(), kReadLimit);
+    const std::optional<int> first = LeadingNumber(FieldOf(First).Text(), kReadLimit);
+    const std::optional<int> second = LeadingNumber(FieldOf(Second).Text(), kReadLimit);
     if (!first || !second) {
         ShowNotice(DialogText::DigitsOnly);
         return;
@@ -134,7 +134,7 @@ void CFireKeyDlg::OnOK()
         label.pop_back();
     if (!label.empty()) {
         result_ = PopupResult{label, {FunctionType::kRapidFire, std::uint8_t(*first), std::uint8_t(*second)}};
-        host().send(Owner(), ChooserMessage::RapidFireChosen, 0, ResultParam(*result_));
+        Host().Send(Owner(), ChooserMessage::RapidFireChosen, 0, ResultParam(*result_));
     }
     CNoticeDlg::OnOK();
 }

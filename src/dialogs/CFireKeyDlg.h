@@ -28,8 +28,8 @@ public:
     const std::optional<PopupResult>& Result() const { return result_; }
 
     bool OnInitDialog() override;
-    MessageResult onMessage(std::uint32_t message, WParam wParam, LParam lParam) override;
-    void onTimer(int timerId) override;
+    MessageResult OnMessage(std::uint32_t message, WParam wParam, LParam lParam) override;
+    void OnTimer(int timerId) override;
     bool PreTranslateKeyDown(int virtualKey) override;
     void OnOK() override;
     void OnDestroy() override;

@@ -32,22 +32,22 @@ void CNoticeDlg::DrawWindow(Canvas& canvas, const Rect& client)
 
 void CNoticeDlg::DrawFrame(Canvas& canvas, const Rect& client)
 {
-    canvas.fillRect(client, averageFrameColor);
+    canvas.FillRect(client, averageFrameColor);
     // The frame is read at every paint; a missing one leaves the plain background.
-    const auto frame = platform().graphics().LoadBitmapFile(SkinPath(frameFile_));
+    const auto frame = GetPlatform().GetGraphics().LoadBitmapFile(SkinPath(frameFile_));
     if (stretchExtra_ == 0) {
-        canvas.drawImage(*frame, ScaledRect(0, 0, designSize_.width, designSize_.height),
-                         {0, 0, frame->width(), frame->height()});
+        canvas.DrawImage(*frame, ScaledRect(0, 0, designSize_.width, designSize_.height),
+                         {0, 0, frame->Width(), frame->Height()});
         return;
     }
     const int frameDesignHeight = designSize_.height - stretchExtra_;
-    const auto row = [&](int designY) { return designY * frame->height() / frameDesignHeight; };
+    const auto row = [&](int designY) { return designY * frame->Height() / frameDesignHeight; };
     const int width = designSize_.width;
-    canvas.drawImage(*frame, ScaledRect(0, 0, width, stretchTop_), {0, 0, frame->width(), row(stretchTop_)});
-    canvas.drawImage(*frame, ScaledRect(0, stretchTop_, width, stretchBottom_ + stretchExtra_),
-                     {0, row(stretchTop_), frame->width(), row(stretchBottom_)});
-    canvas.drawImage(*frame, ScaledRect(0, stretchBottom_ + stretchExtra_, width, designSize_.height),
-                     {0, row(stretchBottom_), frame->width(), frame->height()});
+    canvas.DrawImage(*frame, ScaledRect(0, 0, width, stretchTop_), {0, 0, frame->Width(), row(stretchTop_)});
+    canvas.DrawImage(*frame, ScaledRect(0, stretchTop_, width, stretchBottom_ + stretchExtra_),
+                     {0, row(stretchTop_), frame->Width(), row(stretchBottom_)});
+    canvas.DrawImage(*frame, ScaledRect(0, stretchBottom_ + stretchExtra_, width, designSize_.height),
+                     {0, row(stretchBottom_), frame->Width(), frame->Height()});
 }
 
 void CNoticeDlg::StretchFrameRows(int top, int bottom, int extra)

@@ -25,10 +25,10 @@ bool CProfileNameDlg::OnInitDialog()
 {
     CNoticeDlg::OnInitDialog();
     field_ = CreateEditField(ScaledRect(look_.fieldRect));
-    field_->setFont(EditFieldFont(Texts().Font()));
+    field_->SetFont(EditFieldFont(Texts().Font()));
     field_->SetCentred(true);
-    field_->setText(initialName_);
-    field_->setFocus();
+    field_->SetText(initialName_);
+    field_->SetFocus();
     return true;
 }
 
@@ -55,9 +55,9 @@ void CProfileNameDlg::OnOK() { Confirm(); }
 
 void CProfileNameDlg::Confirm()
 {
-    const std::u16string name = WithoutLineBreaks(field_->text());
+    const std::u16string name = WithoutLineBreaks(field_->Text());
     if (name.empty()) {
-        CAttentionDlg warning(platform(), kNameWarningCaption, UiText(DialogText::EmptyName), Window());
+        CAttentionDlg warning(GetPlatform(), kNameWarningCaption, UiText(DialogText::EmptyName), Window());
         warning.DoModal();
         return;
     }

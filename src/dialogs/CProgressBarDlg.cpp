@@ -37,7 +37,7 @@ CProgressBarDlg::CProgressBarDlg(Platform& platform, std::u16string title, std::
 
 bool CProgressBarDlg::OnInitDialog()
 {
-    Graphics& graphics = platform().graphics();
+    Graphics& graphics = GetPlatform().GetGraphics();
     if (!emptyBar_)
         emptyBar_ = graphics.LoadImageFile(SkinPath(DialogSkin::ProgressEmpty));
     if (!fullBar_)
@@ -45,7 +45,7 @@ bool CProgressBarDlg::OnInitDialog()
     CDlgBase::OnInitDialog();
     progress_ = drawnPercent_ = 0;
     // The fill runs on the window's own timer: only the user-interface thread draws.
-    host().startTimer(Window(), kFillTimer, kFillStepMs);
+    Host().StartTimer(Window(), kFillTimer, kFillStepMs);
     return true;
 }
 
@@ -61,10 +61,10 @@ void CProgressBarDlg::DrawWindow(Canvas& canvas, const Rect& client)
 {
     // The pictures are gone once the dialog has ended.
     if (emptyBar_ && fullBar_) {
-        canvas.drawImage(*emptyBar_, ScaledRect(0, 0, kDesignSize.width, kDesignSize.height),
+        canvas.DrawImage(*emptyBar_, ScaledRect(0, 0, kDesignSize.width, kDesignSize.height),
                          {0, 0, kDesignSize.width, kDesignSize.height});
         const int width = drawnPercent_ * kDesignSize.width / kFull;
-        canvas.drawImage(*fullBar_, {0, Scaled(kBarTop), Scaled(width), Scaled(kBarTop) + Scaled(kBarHeight)},
+        canvas.DrawImage(*fullBar_, {0, Scaled(kBarTop), Scaled(width), Scaled(kBarTop) + Scaled(kBarHeight)},
                          {0, kBarTop, width, kBarTop + kBarHeight});
     }
     DrawControls(canvas, client);
@@ -72,23 +72,23 @@ void CProgressBarDlg::DrawWindow(Canvas& canvas, const Rect& client)
 
 void CProgressBarDlg::SetProgress(int percent)
 {
-    host().killTimer(Window(), kFillTimer);
+    Host().KillTimer(Window(), kFillTimer);
     progress_ = drawnPercent_ = std::clamp(percent, 0, kFull);
     InvalidateRect({0, Scaled(kBarTop), windowWidth, Scaled(kBarTop) + Scaled(kBarHeight)});
 }
 
-void CProgressBarDlg::onTimer(int timerId)
+void CProgressBarDlg::OnTimer(int timerId)
 {
     if (timerId == kFillTimer) {
         drawnPercent_ = progress_;
         progress_ = std::min(kFull, progress_ + kFillStepPercent);
         InvalidateRect({0, Scaled(kBarTop), windowWidth, Scaled(kBarTop) + Scaled(kBarHeight)});
         if (progress_ >= kFull) {
-            host().killTimer(Window(), kFillTimer);
-            host().startTimer(Window(), kCloseTimer, kCloseDelayMs);
+            Host().KillTimer(Window(), kFillTimer);
+            Host().StartTimer(Window(), kCloseTimer, kCloseDelayMs);
         }
     } else if (timerId == kCloseTimer) {
-        host().killTimer(Window(), kCloseTimer);
+        Host().KillTimer(Window(), kCloseTimer);
         emptyBar_.reset();
         fullBar_.reset();
         ReleaseAllImages();

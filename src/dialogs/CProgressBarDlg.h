@@ -24,7 +24,7 @@ public:
 
     bool OnInitDialog() override;
     void DrawWindow(Canvas& canvas, const Rect& client) override;
-    void onTimer(int timerId) override;
+    void OnTimer(int timerId) override;
 
 protected:
     void CreateControls(const Rect& client) override;

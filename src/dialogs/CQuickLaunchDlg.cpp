@@ -44,7 +44,7 @@ CQuickLaunchDlg::CQuickLaunchDlg(Platform& platform, WindowId owner) : CDlgBase(
 bool CQuickLaunchDlg::OnInitDialog()
 {
     if (!frame_)
-        frame_ = platform().graphics().LoadBitmapResource(DialogResource::QuickLaunchFrame);
+        frame_ = GetPlatform().GetGraphics().LoadBitmapResource(DialogResource::QuickLaunchFrame);
     CDlgBase::OnInitDialog();
     OpenDialogs().Register(Window());
     return true;
@@ -64,19 +64,19 @@ void CQuickLaunchDlg::CreateControls(const Rect&)
 
 void CQuickLaunchDlg::DrawWindow(Canvas& canvas, const Rect& client)
 {
-    canvas.fillRect(client, averageFrameColor);
+    canvas.FillRect(client, averageFrameColor);
     if (frame_)
-        canvas.drawImage(*frame_, {0, 0, kSize.width, kSize.height}, {0, 0, frame_->width(), frame_->height()});
+        canvas.DrawImage(*frame_, {0, 0, kSize.width, kSize.height}, {0, 0, frame_->Width(), frame_->Height()});
     DrawControls(canvas, client);
 }
 
-MessageResult CQuickLaunchDlg::onMessage(std::uint32_t message, WParam wParam, LParam lParam)
+MessageResult CQuickLaunchDlg::OnMessage(std::uint32_t message, WParam wParam, LParam lParam)
 {
     if (message == QuickLaunchControlId::Browse && lParam == ControlEvent::Click) {
         Browse();
         return 0;
     }
-    return CDlgBase::onMessage(message, wParam, lParam);
+    return CDlgBase::OnMessage(message, wParam, lParam);
 }
 
 void CQuickLaunchDlg::Browse()
@@ -84,7 +84,7 @@ void CQuickLaunchDlg::Browse()
     FileDialogRequest request;
     request.filter = kProgramFilter;
     request.firstFilterPrograms = true;
-    const std::optional<std::filesystem::path> chosen = platform().fileDialogs().openFile(Window(), request);
+    const std::optional<std::filesystem::path> chosen = GetPlatform().GetFileDialogs().OpenFile(Window(), request);
     if (!chosen)
         return;
     // A file name may hold line breaks; the profile file keeps the path on one line.
@@ -100,7 +100,7 @@ void CQuickLaunchDlg::OnOK()
 {
     CDlgBase::OnOK();
     result_ = PopupResult{name_, {FunctionType::kQuickLaunch, 0x00, 0x00}};
-    host().send(Owner(), ChooserMessage::QuickLaunchChosen, PathParam(path_), ResultParam(*result_));
+    Host().Send(Owner(), ChooserMessage::QuickLaunchChosen, PathParam(path_), ResultParam(*result_));
 }
 
 void CQuickLaunchDlg::OnDestroy()

@@ -29,7 +29,7 @@ public:
 
     bool OnInitDialog() override;
     void DrawWindow(Canvas& canvas, const Rect& client) override;
-    MessageResult onMessage(std::uint32_t message, WParam wParam, LParam lParam) override;
+    MessageResult OnMessage(std::uint32_t message, WParam wParam, LParam lParam) override;
     void OnOK() override;
     void OnDestroy() override;
 

@@ -60,7 +60,7 @@ bool CShortcutDlg::OnInitDialog()
     CNoticeDlg::OnInitDialog();
     keyCode_ = 0;
     keyName_.clear();
-    hookStarted_ = platform().keyboardHook().start(Window(), *this);
+    hookStarted_ = GetPlatform().GetKeyboardHook().Start(Window(), *this);
     return true;
 }
 
@@ -126,14 +126,14 @@ void CShortcutDlg::OnOK()
         return;
     }
     result_ = PopupResult{label, {FunctionType::kKey, modifiers, keyCode_}};
-    host().send(Owner(), ChooserMessage::KeyCombinationChosen, 0, ResultParam(*result_));
+    Host().Send(Owner(), ChooserMessage::KeyCombinationChosen, 0, ResultParam(*result_));
     EndDialog(DialogResult::Ok);
 }
 
 void CShortcutDlg::OnDestroy()
 {
     if (hookStarted_)
-        platform().keyboardHook().stop();
+        GetPlatform().GetKeyboardHook().Stop();
     hookStarted_ = false;
     CNoticeDlg::OnDestroy();
 }

@@ -8,7 +8,7 @@
 namespace tarvik {
 namespace {
 
-// A parent in the addressing of MacroLibrary::nameExists.
+// A parent in the addressing of MacroLibrary::NameExists.
 struct Parent {
     int stage;
     int stage0Index;
@@ -31,12 +31,12 @@ Parent ChildrenOf(const MacroItemLocation& folder)
 }
 
 // The used slots of `parent` from `first` up to its first free slot.
-std::vector<MacroItemLocation> run(const MacroLibrary& library, const Parent& parent, int first)
+std::vector<MacroItemLocation> Run(const MacroLibrary& library, const Parent& parent, int first)
 {
     std::vector<MacroItemLocation> locations;
     for (int slot = first; slot < kMacroSlotsPerParent; ++slot) {
         const MacroItemLocation location = ChildOf(parent, slot);
-        if (library.itemAt(location) == nullptr)
+        if (library.ItemAt(location) == nullptr)
             break;
         locations.push_back(location);
     }
@@ -49,20 +49,20 @@ std::vector<MacroItemLocation> SourceItems(const MacroLibrary& source,
                                            const MacroItemLocation& header)
 {
     if (header.stage == kNoMacroStage)
-        return run(source, Parent{0, 0, 0}, 0);
-    const MacroItem* designated = source.itemAt(header);
+        return Run(source, Parent{0, 0, 0}, 0);
+    const MacroItem* designated = source.ItemAt(header);
     if (designated == nullptr)
         return {};
     if (designated->isFolder)
-        return {ChildOf(ParentOf(header), header.slot())};
-    return run(source, ParentOf(header), header.slot());
+        return {ChildOf(ParentOf(header), header.Slot())};
+    return Run(source, ParentOf(header), header.Slot());
 }
 
 // Where addMacro / addFolder create items for `selection`: inside a stage-0 or stage-1 folder, at
 // the root for anything but a folder, nowhere inside a stage-2 folder.
 std::optional<Parent> CreationParent(const MacroLibrary& library, const MacroItemLocation& selection)
 {
-    const MacroItem* selected = library.itemAt(selection);
+    const MacroItem* selected = library.ItemAt(selection);
     if (selected == nullptr || !selected->isFolder)
         return Parent{0, 0, 0};
     if (selection.stage >= kMacroStageCount - 1)
@@ -83,18 +83,18 @@ void CopyContent(MacroKey& target, const MacroKey& source)
 bool CopyItem(const MacroLibrary& source, const MacroItemLocation& from, MacroLibrary& library,
               MacroItemLocation& at)
 {
-    const MacroItem& item = *source.itemAt(from);
+    const MacroItem& item = *source.ItemAt(from);
     if (!item.isFolder) {
-        if (library.addMacro(item.name, at) != AddResult::Added)
+        if (library.AddMacro(item.name, at) != AddResult::Added)
             return false;
         if (item.macro)
-            CopyContent(*library.itemAt(at)->macro, *item.macro);
+            CopyContent(*library.ItemAt(at)->macro, *item.macro);
         return true;
     }
     // Only a damaged file puts a folder at stage 2; such folders are not copied.
-    if (from.stage >= kMacroStageCount - 1 || library.addFolder(item.name, at) != AddResult::Added)
+    if (from.stage >= kMacroStageCount - 1 || library.AddFolder(item.name, at) != AddResult::Added)
         return false;
-    for (const MacroItemLocation& child : run(source, ChildrenOf(from), 0)) {
+    for (const MacroItemLocation& child : Run(source, ChildrenOf(from), 0)) {
         MacroItemLocation childAt = at;
         (void)CopyItem(source, child, library, childAt);
     }
@@ -103,35 +103,33 @@ bool CopyItem(const MacroLibrary& source, const MacroItemLocation& from, MacroLi
 
 } // namespace
 
-bool exportMacro(const std::filesystem::path& path, const MacroLibrary& library,
-                 const MacroItemLocation& selection)
+bool ExportMacro(const std::filesystem::path& path, const MacroLibrary& library, const MacroItemLocation& selection)
 {
-    const MacroItem* item = library.itemAt(selection);
+    const MacroItem* item = library.ItemAt(selection);
     if (item == nullptr || item->isFolder)
         return false;
     return SaveLibrary(path, library, selection);
 }
 
-bool exportAll(const std::filesystem::path& path, const MacroLibrary& library,
-               const MacroItemLocation& selection)
+bool ExportAll(const std::filesystem::path& path, const MacroLibrary& library, const MacroItemLocation& selection)
 {
     return SaveLibrary(path, library, selection);
 }
 
-ImportOutcome importMacro(const std::filesystem::path& path, MacroLibrary& library,
-                          MacroItemLocation& selection, MacroItemLocation& importSelected)
+ImportOutcome ImportMacro(const std::filesystem::path& path, MacroLibrary& library, MacroItemLocation& selection,
+                          MacroItemLocation& importSelected)
 {
     // A damaged file still offers what could be read before the damage.
     MacroLibrary source;
-    (void)loadLibrary(path, source, importSelected);
-    const MacroItem* item = source.itemAt(importSelected);
+    (void)LoadLibrary(path, source, importSelected);
+    const MacroItem* item = source.ItemAt(importSelected);
     if (item == nullptr)
         return ImportOutcome::NoSource;
 
-    MacroItem* selected = library.itemAt(selection);
+    MacroItem* selected = library.ItemAt(selection);
     const bool intoFolder = selected != nullptr && selected->isFolder;
     MacroItemLocation created = selection;
-    switch (library.addMacro(item->name, created)) {
+    switch (library.AddMacro(item->name, created)) {
     case AddResult::NameClash:
         return ImportOutcome::NameClash;
     case AddResult::NoRoom:
@@ -142,29 +140,29 @@ ImportOutcome importMacro(const std::filesystem::path& path, MacroLibrary& libra
     if (intoFolder)
         selected->isOpen = true;
     if (item->macro)
-        CopyContent(*library.itemAt(created)->macro, *item->macro);
+        CopyContent(*library.ItemAt(created)->macro, *item->macro);
     selection = created;
     return ImportOutcome::Imported;
 }
 
-ImportOutcome importAll(const std::filesystem::path& path, MacroLibrary& library,
-                        MacroItemLocation& selection, MacroItemLocation& importSelected)
+ImportOutcome ImportAll(const std::filesystem::path& path, MacroLibrary& library, MacroItemLocation& selection,
+                        MacroItemLocation& importSelected)
 {
     MacroLibrary source;
-    (void)loadLibrary(path, source, importSelected);
+    (void)LoadLibrary(path, source, importSelected);
     const std::vector<MacroItemLocation> items = SourceItems(source, importSelected);
     if (items.empty())
         return ImportOutcome::NoSource;
 
     if (const std::optional<Parent> parent = CreationParent(library, selection)) {
         for (const MacroItemLocation& location : items) {
-            if (library.nameExists(source.itemAt(location)->name, parent->stage,
-                                   parent->stage0Index, parent->stage1Index))
+            if (library.NameExists(source.ItemAt(location)->name, parent->stage, parent->stage0Index,
+                                   parent->stage1Index))
                 return ImportOutcome::NameClash;
         }
     }
 
-    if (MacroItem* selected = library.itemAt(selection); selected != nullptr && selected->isFolder)
+    if (MacroItem* selected = library.ItemAt(selection); selected != nullptr && selected->isFolder)
         selected->isOpen = true;
     std::optional<MacroItemLocation> lastCreated;
     for (const MacroItemLocation& location : items) {

@@ -23,19 +23,19 @@ enum class ImportOutcome {
 
 // Export macro: writes the library when `selection` is a macro item; false, writing nothing,
 // otherwise or when the file cannot be written.
-[[nodiscard]] bool exportMacro(const std::filesystem::path& path, const MacroLibrary& library,
+[[nodiscard]] bool ExportMacro(const std::filesystem::path& path, const MacroLibrary& library,
                                const MacroItemLocation& selection);
 
 // Export all: writes the library with `selection` (stage -1 for everything) in the header.
-[[nodiscard]] bool exportAll(const std::filesystem::path& path, const MacroLibrary& library,
+[[nodiscard]] bool ExportAll(const std::filesystem::path& path, const MacroLibrary& library,
                              const MacroItemLocation& selection);
 
 // Import macro: the item at the file's header location becomes a new macro placed as addMacro
 // places it for `selection` (a folder yields an empty macro with the folder's name). On Imported,
 // a selected folder is opened and `selection` names the new macro. `importSelected` receives the
 // header location.
-ImportOutcome importMacro(const std::filesystem::path& path, MacroLibrary& library,
-                          MacroItemLocation& selection, MacroItemLocation& importSelected);
+ImportOutcome ImportMacro(const std::filesystem::path& path, MacroLibrary& library, MacroItemLocation& selection,
+                          MacroItemLocation& importSelected);
 
 // Import all. The file's header location S designates the source: stage -1 the root items; a
 // folder itself with its contents; a macro together with its later siblings. Each top-level source
@@ -45,7 +45,7 @@ ImportOutcome importMacro(const std::filesystem::path& path, MacroLibrary& libra
 // created every top-level name is checked against the destination parent, and one clash imports
 // nothing. A selected folder is opened. `selection` ends at the last item created at the top level,
 // or stays where it was. `importSelected` receives S.
-ImportOutcome importAll(const std::filesystem::path& path, MacroLibrary& library,
-                        MacroItemLocation& selection, MacroItemLocation& importSelected);
+ImportOutcome ImportAll(const std::filesystem::path& path, MacroLibrary& library, MacroItemLocation& selection,
+                        MacroItemLocation& importSelected);
 
 } // namespace tarvik

@@ -23,7 +23,7 @@ bool MacroItemLocation::IsInTree() const
     return true;
 }
 
-std::int32_t MacroItemLocation::slot() const
+std::int32_t MacroItemLocation::Slot() const
 {
     const std::int32_t indices[] = {stage0Index, stage1Index, stage2Index};
     return indices[stage];

@@ -18,12 +18,12 @@ struct MacroItemLocation {
     // Whether the stage is 0..2 and every index that stage uses is 0..59.
     [[nodiscard]] bool IsInTree() const;
     // The index the stage uses: the slot within the parent. Only for a location in the tree.
-    [[nodiscard]] std::int32_t slot() const;
+    [[nodiscard]] std::int32_t Slot() const;
 
     friend bool operator==(const MacroItemLocation&, const MacroItemLocation&) = default;
 };
 
-// Child slot `slot` of a parent addressed as in MacroLibrary::nameExists: the children are at
+// Child slot `slot` of a parent addressed as in MacroLibrary::NameExists: the children are at
 // `stage`, below root slot `stage0Index` (stages 1, 2) and stage-1 slot `stage1Index` (stage 2).
 [[nodiscard]] MacroItemLocation ChildLocation(int stage, int stage0Index, int stage1Index, int slot);
 

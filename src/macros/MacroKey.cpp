@@ -18,7 +18,7 @@ bool MacroKey::SetAction(std::size_t index, MacroAction action)
     return true;
 }
 
-bool MacroKey::insertAction(std::size_t index, MacroAction action)
+bool MacroKey::InsertAction(std::size_t index, MacroAction action)
 {
     if (actionNum_ >= kMacroActionSlots)
         return false;
@@ -30,7 +30,7 @@ bool MacroKey::insertAction(std::size_t index, MacroAction action)
     return true;
 }
 
-bool MacroKey::removeAction(std::size_t index)
+bool MacroKey::RemoveAction(std::size_t index)
 {
     if (index >= actionNum_)
         return false;
@@ -41,7 +41,7 @@ bool MacroKey::removeAction(std::size_t index)
     return true;
 }
 
-MacroAction MacroKey::action(std::size_t index) const
+MacroAction MacroKey::Action(std::size_t index) const
 {
     return index < kMacroActionSlots ? actions_[index] : actions_[0];
 }
@@ -86,7 +86,7 @@ void MacroKey::CopyFrom(const MacroKey* source)
     // Appending through insertAction moves the stale slots beyond the count up by one each time,
     // exactly as the stored copies have always been built; files carry those slots too.
     for (std::uint32_t i = 0; i < source->actionNum_; ++i)
-        (void)insertAction(i, source->actions_[i]);
+        (void)InsertAction(i, source->actions_[i]);
 }
 
 } // namespace tarvik

@@ -32,12 +32,12 @@ public:
     [[nodiscard]] bool SetAction(std::size_t index, MacroAction action);
     // Inserts at `index` (clamped to the action count), moving later slots up; slot 335 is lost.
     // False, changing nothing, when the macro already holds 336 actions.
-    [[nodiscard]] bool insertAction(std::size_t index, MacroAction action);
+    [[nodiscard]] bool InsertAction(std::size_t index, MacroAction action);
     // Removes the action at `index`, moving later slots down; slot 335 becomes zero.
     // False when index is not below the action count.
-    [[nodiscard]] bool removeAction(std::size_t index);
+    [[nodiscard]] bool RemoveAction(std::size_t index);
     // The action in slot `index`; an index >= 336 reads slot 0.
-    [[nodiscard]] MacroAction action(std::size_t index) const;
+    [[nodiscard]] MacroAction Action(std::size_t index) const;
     // All 336 slots as the files hold them (see kAllActionBytes), taken or overwritten at once.
     // The action count is unchanged.
     [[nodiscard]] std::array<std::uint8_t, kAllActionBytes> ActionBytes() const;

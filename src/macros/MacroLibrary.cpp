@@ -70,40 +70,40 @@ MacroLibrary::Level& MacroLibrary::MakeChildLevel(int stage, int stage0Index, in
     return *parent->children;
 }
 
-MacroItem* MacroLibrary::itemAt(const MacroItemLocation& location)
+MacroItem* MacroLibrary::ItemAt(const MacroItemLocation& location)
 {
-    return const_cast<MacroItem*>(std::as_const(*this).itemAt(location));
+    return const_cast<MacroItem*>(std::as_const(*this).ItemAt(location));
 }
 
-const MacroItem* MacroLibrary::itemAt(const MacroItemLocation& location) const
+const MacroItem* MacroLibrary::ItemAt(const MacroItemLocation& location) const
 {
     if (!location.IsInTree())
         return nullptr;
     const Level* level = ChildLevel(location.stage, location.stage0Index, location.stage1Index);
     if (level == nullptr)
         return nullptr;
-    const Node* node = (*level)[location.slot()].get();
+    const Node* node = (*level)[location.Slot()].get();
     if (node == nullptr || node->item.name.empty())
         return nullptr;
     return &node->item;
 }
 
-AddResult MacroLibrary::addMacro(std::u16string_view name, MacroItemLocation& location)
+AddResult MacroLibrary::AddMacro(std::u16string_view name, MacroItemLocation& location)
 {
-    return addItem(name, location, false);
+    return AddItem(name, location, false);
 }
 
-AddResult MacroLibrary::addFolder(std::u16string_view name, MacroItemLocation& location)
+AddResult MacroLibrary::AddFolder(std::u16string_view name, MacroItemLocation& location)
 {
-    return addItem(name, location, true);
+    return AddItem(name, location, true);
 }
 
-AddResult MacroLibrary::addItem(std::u16string_view name, MacroItemLocation& location, bool folder)
+AddResult MacroLibrary::AddItem(std::u16string_view name, MacroItemLocation& location, bool folder)
 {
     int stage = 0;
     int stage0Index = 0;
     int stage1Index = 0;
-    const MacroItem* selected = itemAt(location);
+    const MacroItem* selected = ItemAt(location);
     if (selected != nullptr && selected->isFolder) {
         // Folders nest two deep and macros three deep.
         const int deepestParentStage = folder ? 0 : 1;
@@ -113,7 +113,7 @@ AddResult MacroLibrary::addItem(std::u16string_view name, MacroItemLocation& loc
         stage0Index = location.stage0Index;
         stage1Index = location.stage1Index;
     }
-    if (nameExists(name, stage, stage0Index, stage1Index))
+    if (NameExists(name, stage, stage0Index, stage1Index))
         return AddResult::NameClash;
 
     const Level* existing = ChildLevel(stage, stage0Index, stage1Index);
@@ -146,26 +146,24 @@ AddResult MacroLibrary::addItem(std::u16string_view name, MacroItemLocation& loc
     return AddResult::Added;
 }
 
-void MacroLibrary::removeItem(const MacroItemLocation& location)
+void MacroLibrary::RemoveItem(const MacroItemLocation& location)
 {
     if (!location.IsInTree())
         return;
     Level* level = ChildLevel(location.stage, location.stage0Index, location.stage1Index);
     if (level == nullptr)
         return;
-    std::move(level->begin() + location.slot() + 1, level->end(),
-              level->begin() + location.slot());
+    std::move(level->begin() + location.Slot() + 1, level->end(), level->begin() + location.Slot());
     level->back().reset();
 }
 
-void MacroLibrary::clear()
+void MacroLibrary::Clear()
 {
     for (std::unique_ptr<Node>& node : root_)
         node.reset();
 }
 
-bool MacroLibrary::nameExists(std::u16string_view name, int stage, int stage0Index,
-                              int stage1Index) const
+bool MacroLibrary::NameExists(std::u16string_view name, int stage, int stage0Index, int stage1Index) const
 {
     if (!ParentIsInTree(stage, stage0Index, stage1Index))
         return false;
@@ -193,10 +191,9 @@ void MacroLibrary::CloseAllFolders()
     }
 }
 
-bool MacroLibrary::subtreeContainsMacro(std::uint32_t macroKeyIndex,
-                                        const MacroItemLocation& location) const
+bool MacroLibrary::SubtreeContainsMacro(std::uint32_t macroKeyIndex, const MacroItemLocation& location) const
 {
-    const MacroItem* item = itemAt(location);
+    const MacroItem* item = ItemAt(location);
     if (item == nullptr)
         return false;
     const auto isTheMacro = [macroKeyIndex](const MacroItem& candidate) {
@@ -219,7 +216,7 @@ bool MacroLibrary::subtreeContainsMacro(std::uint32_t macroKeyIndex,
         if (isTheMacro(child->item))
             return true;
         if (child->item.isFolder && childStage == 1
-            && subtreeContainsMacro(macroKeyIndex, ChildLocation(1, location.stage0Index, 0, slot)))
+            && SubtreeContainsMacro(macroKeyIndex, ChildLocation(1, location.stage0Index, 0, slot)))
             return true;
     }
     return false;
@@ -253,7 +250,7 @@ int MacroLibrary::WalkVisibleRows(
     return row;
 }
 
-int MacroLibrary::visibleRowCount() const
+int MacroLibrary::VisibleRowCount() const
 {
     return WalkVisibleRows([](const MacroItemLocation&, int) { return false; });
 }
@@ -323,7 +320,7 @@ bool MacroLibrary::PlaceItem(const MacroItemLocation& location, MacroItem item)
     if (!location.IsInTree())
         return false;
     std::unique_ptr<Node>& node =
-        MakeChildLevel(location.stage, location.stage0Index, location.stage1Index)[location.slot()];
+        MakeChildLevel(location.stage, location.stage0Index, location.stage1Index)[location.Slot()];
     if (!node)
         node = std::make_unique<Node>();
     node->item = std::move(item);

@@ -36,32 +36,31 @@ public:
     MacroLibrary& operator=(const MacroLibrary&) = delete;
 
     // The used slot at `location`; nullptr for a free slot or a location outside the tree.
-    [[nodiscard]] MacroItem* itemAt(const MacroItemLocation& location);
-    [[nodiscard]] const MacroItem* itemAt(const MacroItemLocation& location) const;
+    [[nodiscard]] MacroItem* ItemAt(const MacroItemLocation& location);
+    [[nodiscard]] const MacroItem* ItemAt(const MacroItemLocation& location) const;
 
     // Creates a macro named `name` in the first free slot of the parent that `location` designates:
     // the children of a stage-0 or stage-1 folder, nothing for a stage-2 folder, otherwise (nothing,
     // a macro, a free slot) the root. The macro takes nextMacroKeyIndex, which then grows by one.
     // On Added, `location` names the new item; otherwise it is unchanged. A name equal (exactly,
     // case-sensitive) to a sibling's is a clash.
-    [[nodiscard]] AddResult addMacro(std::u16string_view name, MacroItemLocation& location);
+    [[nodiscard]] AddResult AddMacro(std::u16string_view name, MacroItemLocation& location);
     // As addMacro for a folder: a stage-0 folder receives a sub-folder, a stage-1 or stage-2 folder
     // receives nothing, anything else sends the folder to the root.
-    [[nodiscard]] AddResult addFolder(std::u16string_view name, MacroItemLocation& location);
+    [[nodiscard]] AddResult AddFolder(std::u16string_view name, MacroItemLocation& location);
 
     // Frees the slot with everything below it; the later siblings move down one slot with their
     // whole subtrees and the parent's last slot becomes free. Nothing happens outside the tree.
-    void removeItem(const MacroItemLocation& location);
+    void RemoveItem(const MacroItemLocation& location);
 
     // Empties the whole tree, including items a damaged file placed below free slots.
     // nextMacroKeyIndex keeps its value.
-    void clear();
+    void Clear();
 
     // Whether one of the 60 slots of the parent has exactly this name: stage 0 the root, stage 1 the
     // children of root slot stage0Index, stage 2 the children of stage-1 slot (stage0Index,
     // stage1Index). Free slots have the empty name. False for a parent outside the tree.
-    [[nodiscard]] bool nameExists(std::u16string_view name, int stage, int stage0Index,
-                                  int stage1Index) const;
+    [[nodiscard]] bool NameExists(std::u16string_view name, int stage, int stage0Index, int stage1Index) const;
 
     // Closes the root slots up to the first free one, and the stage-1 slots below each of them up
     // to their first free one.
@@ -70,12 +69,11 @@ public:
     // For a macro item: whether it has this MacroKeyIndex. For a folder: whether a macro below it
     // has (a stage-0 folder: its children and their children; a stage-1 folder: its children).
     // False for a free slot.
-    [[nodiscard]] bool subtreeContainsMacro(std::uint32_t macroKeyIndex,
-                                            const MacroItemLocation& location) const;
+    [[nodiscard]] bool SubtreeContainsMacro(std::uint32_t macroKeyIndex, const MacroItemLocation& location) const;
 
     // The rows of the tree list: every used root slot, followed (for an open root folder) by its
     // used stage-1 slots, each followed (for an open stage-1 folder) by its used stage-2 slots.
-    [[nodiscard]] int visibleRowCount() const;
+    [[nodiscard]] int VisibleRowCount() const;
     // The location shown in row `row`; stage -1 for a row outside the list.
     [[nodiscard]] MacroItemLocation LocationOfRow(int row) const;
     // The row that shows `location`, or -1 when it is not shown.
@@ -110,8 +108,7 @@ private:
     // As childLevel, creating the parents and the level on the way.
     [[nodiscard]] Level& MakeChildLevel(int stage, int stage0Index, int stage1Index);
 
-    [[nodiscard]] AddResult addItem(std::u16string_view name, MacroItemLocation& location,
-                                    bool folder);
+    [[nodiscard]] AddResult AddItem(std::u16string_view name, MacroItemLocation& location, bool folder);
 
     // Calls `visit(location, row)` for each row of the tree list until it returns true.
     // Returns the number of rows visited.

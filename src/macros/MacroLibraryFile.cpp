@@ -40,17 +40,17 @@ class LibraryReader {
 public:
     explicit LibraryReader(CStdioFileEx& file) : file_(file) {}
 
-    bool read(MacroLibrary& library, MacroItemLocation& headerLocation)
+    bool Read(MacroLibrary& library, MacroItemLocation& headerLocation)
     {
-        if (!next() || line_ != kMacroLibraryHeader)
+        if (!Next() || line_ != kMacroLibraryHeader)
             return false;
         std::int64_t counter = 0;
         if (!NextDecimal(counter))
             return false;
         library.SetNextMacroKeyIndex(static_cast<std::int32_t>(counter));
-        if (!next() || !ParseLocation(line_, headerLocation))
+        if (!Next() || !ParseLocation(line_, headerLocation))
             return false;
-        while (next()) {
+        while (Next()) {
             if (!ReadItem(library))
                 return false;
         }
@@ -58,11 +58,11 @@ public:
     }
 
 private:
-    [[nodiscard]] bool next() { return file_.ReadString(line_); }
+    [[nodiscard]] bool Next() { return file_.ReadString(line_); }
 
     [[nodiscard]] bool NextDecimal(std::int64_t& value)
     {
-        if (!next())
+        if (!Next())
             return false;
         const std::optional<std::u16string_view> text = ValueOf(line_);
         if (!text)
@@ -82,8 +82,7 @@ private:
         MacroItemLocation location;
         std::int64_t isFolder = 0;
         std::int64_t isOpen = 0;
-        if (!next() || !ParseLocation(line_, location) || !NextDecimal(isFolder)
-            || !NextDecimal(isOpen))
+        if (!Next() || !ParseLocation(line_, location) || !NextDecimal(isFolder) || !NextDecimal(isOpen))
             return false;
         if (isFolder != 0) {
             item.isFolder = true;
@@ -115,7 +114,7 @@ private:
         macro.SetMacroActionNum(static_cast<std::uint32_t>(actionNum));
         macro.MacroCommandActionNum = static_cast<std::uint8_t>(commandActionNum);
 
-        if (!next())
+        if (!Next())
             return false;
         const std::optional<std::u16string_view> digits = ValueOf(line_);
         if (!digits || digits->size() != kAllActionDigits)
@@ -185,14 +184,13 @@ void AppendItem(std::u16string& out, const MacroItemLocation& location, const Ma
 
 } // namespace
 
-bool loadLibrary(const std::filesystem::path& path, MacroLibrary& library,
-                 MacroItemLocation& headerLocation)
+bool LoadLibrary(const std::filesystem::path& path, MacroLibrary& library, MacroItemLocation& headerLocation)
 {
     CStdioFileEx file;
     if (!file.Open(path, CStdioFileEx::Mode::Read))
         return false;
-    library.clear();
-    const bool complete = LibraryReader(file).read(library, headerLocation);
+    library.Clear();
+    const bool complete = LibraryReader(file).Read(library, headerLocation);
     (void)file.Close();
     return complete;
 }

@@ -20,8 +20,7 @@ namespace tarvik {
 // malformed line, a wrong header, an "AllAction=" value that is not 2688 characters long, or an end
 // of file inside a block; the items read before stay. Items whose location lies outside the tree
 // are skipped. True when the whole file was read.
-bool loadLibrary(const std::filesystem::path& path, MacroLibrary& library,
-                 MacroItemLocation& headerLocation);
+bool LoadLibrary(const std::filesystem::path& path, MacroLibrary& library, MacroItemLocation& headerLocation);
 
 // The text of the file for `library` with `selection` in the header, handed to `write` in pieces
 // (the header, then one item at a time) so that a large library is never held twice.

@@ -33,7 +33,7 @@ bool LoadMacroLibraryFile(const std::filesystem::path& configFolder)
 {
     MacroItemLocation discarded;
     const std::filesystem::path path = MacroLibraryPath(configFolder);
-    if (loadLibrary(path, TheMacroLibrary(), discarded))
+    if (LoadLibrary(path, TheMacroLibrary(), discarded))
         return true;
     // The macro manager writes the library back whole; what this read could not take in is kept.
     std::error_code error;

@@ -55,35 +55,35 @@ struct FontSpec {
 class Image {
 public:
     virtual ~Image() = default;
-    virtual bool isNull() const = 0;
-    virtual int width() const = 0;
-    virtual int height() const = 0;
+    virtual bool IsNull() const = 0;
+    virtual int Width() const = 0;
+    virtual int Height() const = 0;
     // Every pixel is fully opaque: what the picture is drawn over does not show through.
-    virtual bool opaque() const = 0;
+    virtual bool Opaque() const = 0;
     // The colour at (x, y); 0 outside the picture.
-    virtual ColorRef pixel(Point p) const = 0;
+    virtual ColorRef Pixel(Point p) const = 0;
 };
 
 // A device-pixel drawing surface: a window's back buffer or a memory bitmap.
 class Canvas {
 public:
     virtual ~Canvas() = default;
-    virtual Size size() const = 0;
-    virtual void fillRect(const Rect& r, ColorRef color) = 0;
+    virtual Size GetSize() const = 0;
+    virtual void FillRect(const Rect& r, ColorRef color) = 0;
     // Draws the source rectangle of the image (image pixels) stretched to the destination with
     // nearest-neighbour sampling and half-pixel offset. A null image draws nothing.
-    virtual void drawImage(const Image& image, const Rect& destination, const Rect& source) = 0;
+    virtual void DrawImage(const Image& image, const Rect& destination, const Rect& source) = 0;
     // Copies (stretching when sizes differ, nearest neighbour) a rectangle of another canvas.
     virtual void DrawCanvas(const Canvas& source, const Rect& destination, const Rect& sourceRect) = 0;
     // Draws text with a transparent background; format is a combination of TextFormat flags.
-    virtual void drawText(const std::u16string& text, const Rect& r, const FontSpec& font, ColorRef color,
+    virtual void DrawText(const std::u16string& text, const Rect& r, const FontSpec& font, ColorRef color,
                           unsigned format) = 0;
     // The size in whole pixels the text takes in that font on one line: it fits a box at least that
     // large without being cut or elided.
     virtual Size MeasureText(const std::u16string& text, const FontSpec& font) const = 0;
-    virtual ColorRef pixel(Point p) const = 0;
+    virtual ColorRef Pixel(Point p) const = 0;
     // A snapshot of the canvas as a picture.
-    virtual std::unique_ptr<Image> toImage() const = 0;
+    virtual std::unique_ptr<Image> ToImage() const = 0;
 };
 
 } // namespace tarvik

@@ -44,7 +44,7 @@ struct FileFilter {
 class FileDialogs {
 public:
     virtual ~FileDialogs() = default;
-    virtual std::optional<std::filesystem::path> openFile(WindowId owner, const FileDialogRequest& request) = 0;
+    virtual std::optional<std::filesystem::path> OpenFile(WindowId owner, const FileDialogRequest& request) = 0;
     virtual std::optional<std::filesystem::path> SaveFile(WindowId owner, const FileDialogRequest& request) = 0;
 };
 

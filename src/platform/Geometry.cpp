@@ -2,7 +2,7 @@
 
 namespace tarvik {
 
-bool polygonContains(std::span<const Point> polygon, Point p)
+bool PolygonContains(std::span<const Point> polygon, Point p)
 {
     // Sample at the pixel centre so that a pixel belongs to the region exactly when a filled
     // polygon would paint it.

@@ -26,22 +26,22 @@ struct Rect {
 
     static constexpr Rect FromXywh(int x, int y, int w, int h) { return {x, y, x + w, y + h}; }
 
-    constexpr int width() const { return right - left; }
-    constexpr int height() const { return bottom - top; }
-    constexpr Size size() const { return {width(), height()}; }
-    constexpr bool isEmpty() const { return right <= left || bottom <= top; }
-    constexpr bool contains(Point p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
-    constexpr Rect intersected(const Rect& o) const
+    constexpr int Width() const { return right - left; }
+    constexpr int Height() const { return bottom - top; }
+    constexpr Size GetSize() const { return {Width(), Height()}; }
+    constexpr bool IsEmpty() const { return right <= left || bottom <= top; }
+    constexpr bool Contains(Point p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
+    constexpr Rect Intersected(const Rect& o) const
     {
         const Rect r{std::max(left, o.left), std::max(top, o.top), std::min(right, o.right), std::min(bottom, o.bottom)};
-        return r.isEmpty() ? Rect{} : r;
+        return r.IsEmpty() ? Rect{} : r;
     }
-    constexpr bool intersects(const Rect& o) const { return !intersected(o).isEmpty(); }
-    constexpr Rect translated(int dx, int dy) const { return {left + dx, top + dy, right + dx, bottom + dy}; }
+    constexpr bool Intersects(const Rect& o) const { return !Intersected(o).IsEmpty(); }
+    constexpr Rect Translated(int dx, int dy) const { return {left + dx, top + dy, right + dx, bottom + dy}; }
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 
 // Whether p lies inside the polygon, with the even-odd rule (a polygon region's default fill mode).
-[[nodiscard]] bool polygonContains(std::span<const Point> polygon, Point p);
+[[nodiscard]] bool PolygonContains(std::span<const Point> polygon, Point p);
 
 } // namespace tarvik

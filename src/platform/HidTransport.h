@@ -32,10 +32,10 @@ class HidDevice {
 public:
     virtual ~HidDevice() = default;
     // Vendor and product of the device behind the handle now; zeros when it cannot be asked.
-    [[nodiscard]] virtual HidAttributes attributes() = 0;
-    [[nodiscard]] virtual bool sendFeatureReport(std::span<const std::uint8_t> report) = 0;
+    [[nodiscard]] virtual HidAttributes Attributes() = 0;
+    [[nodiscard]] virtual bool SendFeatureReport(std::span<const std::uint8_t> report) = 0;
     // Fills the buffer with the feature report whose ID is in byte 0.
-    [[nodiscard]] virtual bool getFeatureReport(std::span<std::uint8_t> report) = 0;
+    [[nodiscard]] virtual bool GetFeatureReport(std::span<std::uint8_t> report) = 0;
     // Blocks until an input report arrives; returns its length, or -1 when reading failed, the
     // device went away or CancelRead() was called.
     [[nodiscard]] virtual int ReadInputReport(std::span<std::uint8_t> buffer) = 0;
@@ -64,8 +64,8 @@ class HidTransport {
 public:
     virtual ~HidTransport() = default;
     // The HID interfaces present now; an interface's position is its member index.
-    virtual std::vector<HidInterfaceInfo> enumerate() = 0;
-    virtual HidOpenResult open(const std::string& path) = 0;
+    virtual std::vector<HidInterfaceInfo> Enumerate() = 0;
+    virtual HidOpenResult Open(const std::string& path) = 0;
     // From now on, until StopWatching() or the next Watch(), HID interfaces arriving and leaving are
     // reported to the sink, which must stay alive until then.
     virtual void Watch(HidPresenceSink& sink) = 0;

@@ -15,8 +15,8 @@ public:
 
     virtual ~KeyboardHook() = default;
     // Both the window and the sink must outlive the capture (until stop, or a start for another).
-    [[nodiscard]] virtual bool start(WindowId window, KeyboardHookSink& sink) = 0;
-    virtual void stop() = 0;
+    [[nodiscard]] virtual bool Start(WindowId window, KeyboardHookSink& sink) = 0;
+    virtual void Stop() = 0;
 
 protected:
     // Hands the key to the sink from the window's queue.

@@ -2,24 +2,24 @@
 
 namespace tarvik {
 
-bool KeyboardHookWithFallback::start(WindowId window, KeyboardHookSink& sink)
+bool KeyboardHookWithFallback::Start(WindowId window, KeyboardHookSink& sink)
 {
-    stop();
-    if (globalUsable_ && global_.start(window, sink)) {
+    Stop();
+    if (globalUsable_ && global_.Start(window, sink)) {
         active_ = &global_;
         return true;
     }
-    if (fallback_.start(window, sink)) {
+    if (fallback_.Start(window, sink)) {
         active_ = &fallback_;
         return true;
     }
     return false;
 }
 
-void KeyboardHookWithFallback::stop()
+void KeyboardHookWithFallback::Stop()
 {
     if (active_ != nullptr)
-        active_->stop();
+        active_->Stop();
     active_ = nullptr;
 }
 

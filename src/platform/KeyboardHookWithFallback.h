@@ -16,10 +16,10 @@ public:
     }
     // Starts the global capture, or the fallback when that fails or is of no use; true when either
     // started.
-    bool start(WindowId window, KeyboardHookSink& sink) override;
-    void stop() override;
+    bool Start(WindowId window, KeyboardHookSink& sink) override;
+    void Stop() override;
     // The capture the last start chose; none after stop.
-    const KeyboardHook* active() const { return active_; }
+    const KeyboardHook* Active() const { return active_; }
 
 private:
     KeyboardHook& global_;

@@ -47,7 +47,7 @@ struct LogState {
     std::set<std::string, std::less<>> reportedCauses;
 };
 
-LogState& state()
+LogState& State()
 {
     static LogState log;
     return log;
@@ -72,7 +72,7 @@ std::string LineOf(LogArea area, std::string_view kind, std::string_view text, s
 
 void LogError(LogArea area, std::string_view cause, std::string_view detail)
 {
-    LogState& log = state();
+    LogState& log = State();
     const std::lock_guard lock(log.mutex);
     std::string key(AreaName(area));
     key += '/';
@@ -84,7 +84,7 @@ void LogError(LogArea area, std::string_view cause, std::string_view detail)
 
 void LogNote(LogArea area, std::string_view message)
 {
-    LogState& log = state();
+    LogState& log = State();
     const std::lock_guard lock(log.mutex);
     if (log.output.debug && log.output.write)
         log.output.write(LineOf(area, "", message, {}));
@@ -97,7 +97,7 @@ std::string ErrnoText(int error)
 
 LogOutput SetLogOutput(LogOutput output)
 {
-    LogState& log = state();
+    LogState& log = State();
     const std::lock_guard lock(log.mutex);
     log.reportedCauses.clear();
     std::swap(log.output, output);

@@ -15,7 +15,7 @@ public:
     virtual std::filesystem::path UserDataBase() const = 0;
     // The user's data folder of a program that names its folder `name`: that name in the per-user
     // folder, unless the paths say otherwise (the demo keeps a folder of its own).
-    virtual std::filesystem::path dataFolder(const std::filesystem::path& name) const { return UserDataBase() / name; }
+    virtual std::filesystem::path DataFolder(const std::filesystem::path& name) const { return UserDataBase() / name; }
     // The folders the system's device manager reads its rules from: a rule of ours in one of them
     // decides who may open the mouse.
     virtual std::vector<std::filesystem::path> DeviceRuleFolders() const = 0;

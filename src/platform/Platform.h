@@ -21,22 +21,22 @@ class EditField;
 class Platform {
 public:
     virtual ~Platform() = default;
-    virtual WindowHost& host() = 0;
-    virtual Graphics& graphics() = 0;
-    virtual FileDialogs& fileDialogs() = 0;
-    virtual TrayIcon& tray() = 0;
-    virtual Shell& shell() = 0;
-    virtual SingleInstance& singleInstance() = 0;
-    virtual Paths& paths() = 0;
+    virtual WindowHost& Host() = 0;
+    virtual Graphics& GetGraphics() = 0;
+    virtual FileDialogs& GetFileDialogs() = 0;
+    virtual TrayIcon& Tray() = 0;
+    virtual Shell& GetShell() = 0;
+    virtual SingleInstance& GetSingleInstance() = 0;
+    virtual Paths& GetPaths() = 0;
     // The HID devices of the system (or a stand-in for them).
-    virtual HidTransport& hid() = 0;
+    virtual HidTransport& Hid() = 0;
     // Every key press and release on the desktop, for recording macros and key combinations.
-    virtual KeyboardHook& keyboardHook() = 0;
+    virtual KeyboardHook& GetKeyboardHook() = 0;
     // A native single-line edit field on the window, at a client rectangle.
-    virtual std::unique_ptr<EditField> createEditField(WindowId window, const Rect& clientRect) = 0;
+    virtual std::unique_ptr<EditField> CreateEditField(WindowId window, const Rect& clientRect) = 0;
     // The scale the program draws its windows at (one design pixel is `scale` device pixels).
     // What the backend's toolkit draws itself (file dialogs, the tray icon's menu) follows it.
-    virtual void setUiScale(float scale) = 0;
+    virtual void SetUiScale(float scale) = 0;
 };
 
 } // namespace tarvik

@@ -9,7 +9,7 @@ class Shell {
 public:
     virtual ~Shell() = default;
     // Opens an address with the desktop's default handler; false when nothing could be started.
-    virtual bool openUrl(const std::u16string& url) = 0;
+    virtual bool OpenUrl(const std::u16string& url) = 0;
     // Starts the desktop's own mouse settings; false when none could be started.
     virtual bool OpenMouseSettings() = 0;
     // Shows a desktop notification that takes the place of the one this program showed last (if it

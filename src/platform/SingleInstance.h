@@ -19,11 +19,11 @@ public:
     virtual ~SingleInstance() = default;
     // Claims the instance. True for the first copy; false when another copy holds it. A claim left
     // behind by a copy that died does not count.
-    [[nodiscard]] virtual bool claim() = 0;
+    [[nodiscard]] virtual bool Claim() = 0;
     // From the first copy: once its main window exists, an activation from another copy arrives
     // there as the given message (wParam 0, lParam 0), and any other request goes to onRequest on
     // the UI thread.
-    virtual void listen(WindowId window, std::uint32_t activationMessage, InstanceRequestHandler onRequest) = 0;
+    virtual void Listen(WindowId window, std::uint32_t activationMessage, InstanceRequestHandler onRequest) = 0;
     // From a later copy: delivers the activation to the first copy's window and waits until it was
     // handled. False when no window is listening yet.
     virtual bool ActivateRunning() = 0;

@@ -35,9 +35,9 @@ public:
     // iconId and lParam = a TrayEvent. The tooltip's first line is the program's name: desktops that
     // show a tooltip as a title and a text take it as the title and the other lines as the text.
     // Returns false when the desktop has no notification area.
-    virtual bool add(WindowId window, int iconId, std::uint32_t callbackMessage, int iconResource,
+    virtual bool Add(WindowId window, int iconId, std::uint32_t callbackMessage, int iconResource,
                      const std::u16string& tooltip, const TrayMenu& menu) = 0;
-    virtual void remove() = 0;
+    virtual void Remove() = 0;
     virtual bool IsAdded() const = 0;
     // Replaces the tooltip of the added icon.
     virtual void SetTooltip(const std::u16string& tooltip) = 0;

@@ -12,9 +12,9 @@ public:
 
     // Blocks the user-interface thread: no timer fires and no queued message is handled meanwhile;
     // timers that came due fire once afterwards, in due order.
-    virtual void sleep(int milliseconds) = 0;
+    virtual void Sleep(int milliseconds) = 0;
     // Milliseconds on the host's clock (monotonic).
-    virtual std::int64_t now() const = 0;
+    virtual std::int64_t Now() const = 0;
 };
 
 } // namespace tarvik

@@ -2,16 +2,31 @@
 
 namespace tarvik {
 
-MessageResult WindowHandler::onMessage(std::uint32_t, WParam, LParam) { return 0; }
-void WindowHandler::onTimer(int) {}
+MessageResult WindowHandler::OnMessage(std::uint32_t, WParam, LParam)
+{
+    return 0;
+}
+void WindowHandler::OnTimer(int)
+{
+}
 void WindowHandler::OnPaint(Canvas&, const Rect&) {}
-void WindowHandler::onMouseMove(unsigned, Point) {}
+void WindowHandler::OnMouseMove(unsigned, Point)
+{
+}
 void WindowHandler::OnMouseLeave() {}
 void WindowHandler::OnMouseHover(Point) {}
-void WindowHandler::onLButtonDown(unsigned, Point) {}
-void WindowHandler::onLButtonUp(unsigned, Point) {}
-void WindowHandler::onLButtonDblClk(unsigned, Point) {}
-void WindowHandler::onRButtonUp(unsigned, Point) {}
+void WindowHandler::OnLButtonDown(unsigned, Point)
+{
+}
+void WindowHandler::OnLButtonUp(unsigned, Point)
+{
+}
+void WindowHandler::OnLButtonDblClk(unsigned, Point)
+{
+}
+void WindowHandler::OnRButtonUp(unsigned, Point)
+{
+}
 void WindowHandler::OnMouseWheel(int, Point) {}
 bool WindowHandler::PreTranslateKeyDown(int) { return false; }
 void WindowHandler::OnShown() {}

@@ -29,20 +29,20 @@ public:
     virtual ~WindowHandler() = default;
 
     // A message sent or posted to the window (control notifications, the program's own messages).
-    virtual MessageResult onMessage(std::uint32_t message, WParam wParam, LParam lParam);
-    virtual void onTimer(int timerId);
+    virtual MessageResult OnMessage(std::uint32_t message, WParam wParam, LParam lParam);
+    virtual void OnTimer(int timerId);
     // Paints the whole client area into the back buffer; dirty is the part that must be right.
     virtual void OnPaint(Canvas& canvas, const Rect& dirty);
 
-    virtual void onMouseMove(unsigned flags, Point p);
+    virtual void OnMouseMove(unsigned flags, Point p);
     // After a successful TrackMouse(): the pointer left the window (ends the tracking).
     virtual void OnMouseLeave();
     // After a successful TrackMouse(): the pointer rested for the hover time (ends the tracking).
     virtual void OnMouseHover(Point p);
-    virtual void onLButtonDown(unsigned flags, Point p);
-    virtual void onLButtonUp(unsigned flags, Point p);
-    virtual void onLButtonDblClk(unsigned flags, Point p);
-    virtual void onRButtonUp(unsigned flags, Point p);
+    virtual void OnLButtonDown(unsigned flags, Point p);
+    virtual void OnLButtonUp(unsigned flags, Point p);
+    virtual void OnLButtonDblClk(unsigned flags, Point p);
+    virtual void OnRButtonUp(unsigned flags, Point p);
     // The wheel turned over the window: notches > 0 away from the user (up), < 0 towards (down).
     virtual void OnMouseWheel(int notches, Point p);
 

@@ -38,49 +38,49 @@ struct WindowState {
 };
 
 // The windows, messages, timers and time of the program. Everything here is called on the
-// user-interface thread, except post(), which any thread may call.
+// user-interface thread, except Post(), which any thread may call.
 class WindowHost : public UiClock {
 public:
 
     // Creates a hidden window driven by the handler, which must outlive it. A window with an owner
     // is owned by it: it goes when its owner goes.
-    virtual WindowId createWindow(WindowHandler& handler, const WindowOptions& options) = 0;
+    virtual WindowId CreateWindow(WindowHandler& handler, const WindowOptions& options) = 0;
     // Destroys the window's owned windows, deepest first, then the window itself, each the same
     // way: its handler's onDestroy runs first, its timers are killed, a modal run of it ends with
     // the result 0.
-    virtual void destroyWindow(WindowId window) = 0;
+    virtual void DestroyWindow(WindowId window) = 0;
     // Tells the host that the handler is being deleted. Its window must be gone by then, destroyed
     // while every class of the handler could still take part in the teardown: a window still there
     // is a fault of the program, which the host reports before it destroys the window.
     virtual void HandlerDeleted(const WindowHandler& handler) = 0;
-    virtual bool isWindow(WindowId window) const = 0;
+    virtual bool IsWindow(WindowId window) const = 0;
     // The handler driving the window; null when there is none.
     virtual WindowHandler* HandlerOf(WindowId window) const = 0;
 
-    virtual void show(WindowId window) = 0;
-    virtual void hide(WindowId window) = 0;
+    virtual void Show(WindowId window) = 0;
+    virtual void Hide(WindowId window) = 0;
     virtual void Minimise(WindowId window) = 0;
     // Shows the window in its normal state (un-minimised).
-    virtual void restore(WindowId window) = 0;
+    virtual void Restore(WindowId window) = 0;
     virtual void BringToForeground(WindowId window) = 0;
     virtual void SetTopmost(WindowId window, bool topmost) = 0;
-    virtual void setOpacity(WindowId window, std::uint8_t alpha) = 0;
+    virtual void SetOpacity(WindowId window, std::uint8_t alpha) = 0;
     // Gives the window an icon resource of the program as its big icon (title bar, task switcher)
     // and its small icon (task bar, window lists).
-    virtual void setIcon(WindowId window, int iconResource) = 0;
+    virtual void SetIcon(WindowId window, int iconResource) = 0;
     virtual void SetWindowRect(WindowId window, const Rect& screenRect) = 0;
-    virtual WindowState windowState(WindowId window) const = 0;
+    virtual WindowState GetWindowState(WindowId window) const = 0;
     // (0, 0, width, height) of the window's drawing area.
     virtual Rect ClientRect(WindowId window) const = 0;
     virtual Point ClientToScreen(WindowId window, Point p) const = 0;
-    virtual Point cursorPosition() const = 0;
+    virtual Point CursorPosition() const = 0;
 
     // Delivers the message to the window's handler now and returns its result; 0 for a window that
     // does not exist.
-    virtual MessageResult send(WindowId window, std::uint32_t message, WParam wParam, LParam lParam) = 0;
+    virtual MessageResult Send(WindowId window, std::uint32_t message, WParam wParam, LParam lParam) = 0;
     // Queues the message for the window; safe from any thread. Messages for a window destroyed
     // meanwhile are dropped.
-    virtual void post(WindowId window, std::uint32_t message, WParam wParam, LParam lParam) = 0;
+    virtual void Post(WindowId window, std::uint32_t message, WParam wParam, LParam lParam) = 0;
     // Queues the task to run on the user-interface thread as if it were a message posted to the
     // window: in order with the window's posted messages, and dropped when the window is destroyed
     // meanwhile. Safe from any thread.
@@ -97,9 +97,9 @@ public:
     virtual void PostQuit(int exitCode) = 0;
 
     // Starts (or restarts, replacing a running one with the same id) a repeating timer of the window.
-    virtual void startTimer(WindowId window, int timerId, int periodMs) = 0;
-    virtual void killTimer(WindowId window, int timerId) = 0;
-    // sleep() and now() come from UiClock.
+    virtual void StartTimer(WindowId window, int timerId, int periodMs) = 0;
+    virtual void KillTimer(WindowId window, int timerId) = 0;
+    // Sleep() and Now() come from UiClock.
 
     // Runs the window's modal loop (the caller has shown it): its owner takes no input until
     // EndModal() is called for it (or a quit); then hides it and returns the result. Runs nest.
@@ -123,8 +123,8 @@ public:
     virtual void AccessibleChanged(WindowId window, int index, AccessibleChange change) = 0;
 
     // Marks a client rectangle for repainting; the handler's onPaint runs later.
-    virtual void invalidate(WindowId window, const Rect& r) = 0;
-    void InvalidateAll(WindowId window) { invalidate(window, ClientRect(window)); }
+    virtual void Invalidate(WindowId window, const Rect& r) = 0;
+    void InvalidateAll(WindowId window) { Invalidate(window, ClientRect(window)); }
 
     // The client size a maximised window would get on the primary screen.
     virtual Size FullScreenClientSize() const = 0;
@@ -134,7 +134,7 @@ public:
     // coordinates.
     virtual Rect ScreenRect(WindowId window) const = 0;
     // Logical pixels per inch of the screen, horizontally.
-    virtual double logicalDpiX() const = 0;
+    virtual double LogicalDpiX() const = 0;
     // Whether a window can be put at a place of the program's choosing. A Wayland compositor places
     // windows itself (and keeps the screen's corners to its panels): there, false.
     virtual bool CanPlaceWindows() const = 0;

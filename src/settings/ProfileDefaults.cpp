@@ -11,7 +11,7 @@ namespace {
 // Colours below are written as 0xRRGGBB, the way people read them.
 constexpr ColorRef FromRgbHex(std::uint32_t rrggbb)
 {
-    return rgb(static_cast<std::uint8_t>(rrggbb >> 16), static_cast<std::uint8_t>(rrggbb >> 8),
+    return Rgb(static_cast<std::uint8_t>(rrggbb >> 16), static_cast<std::uint8_t>(rrggbb >> 8),
                static_cast<std::uint8_t>(rrggbb));
 }
 

@@ -159,7 +159,7 @@ void WriteButton(ProfileText& out, std::size_t index, const ButtonAssignment& bu
     out.End();
     out.Key(u"\t\tAllAction");
     for (std::size_t slot = 0; slot < kMacroActionSlots; ++slot)
-        for (std::uint8_t byte : button.MacroKey.action(slot).bytes)
+        for (std::uint8_t byte : button.MacroKey.Action(slot).bytes)
             out.Hex(byte, 2);
     out.End();
 }
@@ -207,7 +207,7 @@ public:
     [[nodiscard]] ColorRef ColorAt(std::size_t offset = 0) const
     {
         const ThreeBytes bytes = Bytes(offset);
-        return rgb(bytes[0], bytes[1], bytes[2]);
+        return Rgb(bytes[0], bytes[1], bytes[2]);
     }
 
 private:

@@ -94,14 +94,14 @@ void CControlBase::SetFont(int height, const std::u16string& face)
 
 MessageResult CControlBase::Notify(std::uint32_t message, WParam wParam, LParam lParam) const
 {
-    return parent_.host().send(parent_.Window(), message, wParam, lParam);
+    return parent_.Host().Send(parent_.Window(), message, wParam, lParam);
 }
 
 MessageResult CControlBase::NotifyEvent(int event) const { return Notify(id_, 0, event); }
 
 std::unique_ptr<Image> CControlBase::LoadSkin(const std::filesystem::path& relativeName) const
 {
-    return parent_.platform().graphics().LoadImageFile(parent_.SkinPath(relativeName));
+    return parent_.GetPlatform().GetGraphics().LoadImageFile(parent_.SkinPath(relativeName));
 }
 
 void CControlBase::InvalidateSelf() const { parent_.InvalidateRect(rect_); }

@@ -32,16 +32,16 @@ ColorRef AverageColor(const Image& image)
     std::uint64_t red = 0;
     std::uint64_t green = 0;
     std::uint64_t blue = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const ColorRef c = image.pixel({x, y});
+    for (int y = 0; y < image.Height(); ++y) {
+        for (int x = 0; x < image.Width(); ++x) {
+            const ColorRef c = image.Pixel({x, y});
             red += RedOf(c);
             green += GreenOf(c);
             blue += BlueOf(c);
         }
     }
-    const std::uint64_t count = std::uint64_t(image.width()) * std::uint64_t(image.height());
-    return rgb(std::uint8_t(red / count), std::uint8_t(green / count), std::uint8_t(blue / count));
+    const std::uint64_t count = std::uint64_t(image.Width()) * std::uint64_t(image.Height());
+    return Rgb(std::uint8_t(red / count), std::uint8_t(green / count), std::uint8_t(blue / count));
 }
 
 } // namespace
@@ -54,7 +54,7 @@ CDlgBase::CDlgBase(Platform& platform, WindowId owner, const UiTextTable& texts)
 CDlgBase::~CDlgBase()
 {
     // Only the base is left by now: a window still there could not be taken down properly.
-    host().HandlerDeleted(*this);
+    Host().HandlerDeleted(*this);
     hot_ = pressed_ = nullptr;
     for (auto& list : lists_)
         list.clear();
@@ -62,7 +62,7 @@ CDlgBase::~CDlgBase()
 
 void CDlgBase::CreateWindow()
 {
-    window_ = host().createWindow(*this, {WindowKind::Dialog, owner_, {0, 0, windowWidth, windowHeight}, windowTitle});
+    window_ = Host().CreateWindow(*this, {WindowKind::Dialog, owner_, {0, 0, windowWidth, windowHeight}, windowTitle});
 }
 
 int CDlgBase::DoModal()
@@ -70,7 +70,7 @@ int CDlgBase::DoModal()
     modal_ = true;
     CreateWindow();
     OnInitDialog();
-    const int result = host().RunModal(window_);
+    const int result = Host().RunModal(window_);
     DestroyWindow();
     return result;
 }
@@ -78,7 +78,7 @@ int CDlgBase::DoModal()
 void CDlgBase::DestroyWindow()
 {
     if (window_ != kNoWindow)
-        host().destroyWindow(window_);
+        Host().DestroyWindow(window_);
 }
 
 void CDlgBase::CreateModeless()
@@ -91,21 +91,21 @@ void CDlgBase::CreateModeless()
 void CDlgBase::EndDialog(int result)
 {
     if (modal_)
-        host().EndModal(window_, result);
+        Host().EndModal(window_, result);
     else
-        host().hide(window_);
+        Host().Hide(window_);
 }
 
 bool CDlgBase::OnInitDialog()
 {
-    WindowHost& h = host();
-    h.setIcon(window_, kAppIconResource);
-    const Rect placed = h.windowState(window_).rect;
+    WindowHost& h = Host();
+    h.SetIcon(window_, kAppIconResource);
+    const Rect placed = h.GetWindowState(window_).rect;
     h.SetWindowRect(window_, Rect::FromXywh(placed.left, placed.top, windowWidth, windowHeight));
     InitUI(h.ClientRect(window_));
     // Shown once, in its place and with its controls: the first paint has everything.
     h.SetWindowRect(window_, WindowPlacement());
-    h.show(window_);
+    h.Show(window_);
     return true;
 }
 
@@ -121,10 +121,10 @@ void CDlgBase::CreateControls(const Rect&) {}
 
 Rect CDlgBase::WindowPlacement() const
 {
-    WindowHost& h = host();
-    const Rect around = owner_ != kNoWindow && h.isWindow(owner_) ? h.windowState(owner_).rect : h.WorkArea();
-    return Rect::FromXywh(around.left + (around.width() - windowWidth) / 2,
-                          around.top + (around.height() - windowHeight) / 2, windowWidth, windowHeight);
+    WindowHost& h = Host();
+    const Rect around = owner_ != kNoWindow && h.IsWindow(owner_) ? h.GetWindowState(owner_).rect : h.WorkArea();
+    return Rect::FromXywh(around.left + (around.Width() - windowWidth) / 2,
+                          around.top + (around.Height() - windowHeight) / 2, windowWidth, windowHeight);
 }
 
 void CDlgBase::OnOK()
@@ -169,48 +169,51 @@ void CDlgBase::SetFrameImage(const Image& frame)
     frameInset = frameWidth < windowWidth || frameHeight < windowHeight
                      ? std::min(frameHeight, std::min(frameWidth, kMaxFrameInset))
                      : 0;
-    if (frame.isNull())
+    if (frame.IsNull())
         return;
     averageFrameColor = AverageColor(frame);
-    canvas = platform_.graphics().CreateCanvas({frameWidth, frameHeight});
+    canvas = platform_.GetGraphics().CreateCanvas({frameWidth, frameHeight});
     const Rect scaled{0, 0, int(float(frameWidth - frameInset) * UiScale()),
                       int(float(frameHeight - frameInset) * UiScale())};
-    canvas->drawImage(frame, scaled, kFrameSourceRegion);
+    canvas->DrawImage(frame, scaled, kFrameSourceRegion);
 }
 
 bool CDlgBase::TakeFrame(const Image& frame)
 {
-    if (frame.isNull())
+    if (frame.IsNull())
         return false;
-    frameWidth = frame.width();
-    frameHeight = frame.height();
+    frameWidth = frame.Width();
+    frameHeight = frame.Height();
     SetFrameImage(frame);
     return true;
 }
 
 bool CDlgBase::LoadFrameFromResource(int resource)
 {
-    return TakeFrame(*platform_.graphics().LoadBitmapResource(resource));
+    return TakeFrame(*platform_.GetGraphics().LoadBitmapResource(resource));
 }
 
 bool CDlgBase::LoadFrameFromFile(const std::filesystem::path& path)
 {
-    return TakeFrame(*platform_.graphics().LoadBitmapFile(path));
+    return TakeFrame(*platform_.GetGraphics().LoadBitmapFile(path));
 }
 
 std::filesystem::path CDlgBase::SkinPath(const std::filesystem::path& relativeName) const
 {
-    return platform_.paths().ApplicationFolder() / relativeName;
+    return platform_.GetPaths().ApplicationFolder() / relativeName;
 }
 
-void CDlgBase::InvalidateRect(const Rect& r) const { host().invalidate(window_, r); }
+void CDlgBase::InvalidateRect(const Rect& r) const
+{
+    Host().Invalidate(window_, r);
+}
 
 bool CDlgBase::Eligible(const CControlBase& control) const
 {
     return control.IsShown() && control.mouse != 0;
 }
 
-MessageResult CDlgBase::onMessage(std::uint32_t message, WParam, LParam lParam)
+MessageResult CDlgBase::OnMessage(std::uint32_t message, WParam, LParam lParam)
 {
     if (lParam != ControlEvent::Click)
         return 0;
@@ -223,19 +226,19 @@ MessageResult CDlgBase::onMessage(std::uint32_t message, WParam, LParam lParam)
 
 void CDlgBase::OnPaint(Canvas& target, const Rect& dirty)
 {
-    if (host().windowState(window_).minimised)
+    if (Host().GetWindowState(window_).minimised)
         return;
     paintRect_ = dirty;
-    DrawWindow(target, host().ClientRect(window_));
+    DrawWindow(target, Host().ClientRect(window_));
     paintRect_.reset();
 }
 
 void CDlgBase::DrawControls(Canvas& target, const Rect& paint)
 {
-    const Rect area = paintRect_ ? paint.intersected(*paintRect_) : paint;
+    const Rect area = paintRect_ ? paint.Intersected(*paintRect_) : paint;
     for (const auto& list : lists_) {
         for (const auto& control : list) {
-            if (control->IsShown() && control->GetRect().intersects(area))
+            if (control->IsShown() && control->GetRect().Intersects(area))
                 control->Draw(target, area);
         }
     }
@@ -249,8 +252,8 @@ void CDlgBase::DrawControls(Canvas& target, const Rect& paint)
                           {outer.left, outer.top, outer.left + width, outer.bottom},
                           {outer.right - width, outer.top, outer.right, outer.bottom}};
     for (const Rect& side : sides)
-        if (side.intersects(area))
-            target.fillRect(side.intersected(area), kFocusMarkColor);
+        if (side.Intersects(area))
+            target.FillRect(side.Intersected(area), kFocusMarkColor);
 }
 
 Rect CDlgBase::FocusMarkRect(const CControlBase& control) const
@@ -325,7 +328,7 @@ void CDlgBase::AnnounceChange(const CControlBase& control, AccessibleChange chan
     const std::vector<CControlBase*> order = ReadingOrder();
     const auto found = std::find(order.begin(), order.end(), &control);
     if (found != order.end() && window_ != kNoWindow)
-        host().AccessibleChanged(window_, int(found - order.begin()), change);
+        Host().AccessibleChanged(window_, int(found - order.begin()), change);
 }
 
 void CDlgBase::SetFocusedControl(CControlBase* control)
@@ -342,7 +345,7 @@ void CDlgBase::SetFocusedControl(CControlBase* control)
 
 std::unique_ptr<EditField> CDlgBase::CreateEditField(const Rect& clientRect)
 {
-    std::unique_ptr<EditField> field = platform_.createEditField(window_, clientRect);
+    std::unique_ptr<EditField> field = platform_.CreateEditField(window_, clientRect);
     if (field)
         editFields_.emplace_back(field.get(), clientRect);
     return field;
@@ -364,7 +367,7 @@ std::vector<CDlgBase::FocusStop> CDlgBase::FocusStops() const
 EditField* CDlgBase::FocusedField() const
 {
     for (const auto& [field, rect] : editFields_)
-        if (field->hasFocus())
+        if (field->HasFocus())
             return field;
     return nullptr;
 }
@@ -382,27 +385,27 @@ void CDlgBase::MoveFocus(int step)
     const int next = at == stops.end() ? (step > 0 ? 0 : count - 1) : (int(at - stops.begin()) + step + count) % count;
     const FocusStop& stop = stops[std::size_t(next)];
     if (field && field != stop.field)
-        field->clearFocus();
+        field->ClearFocus();
     SetFocusedControl(stop.control);
     if (stop.field)
-        stop.field->setFocus();
+        stop.field->SetFocus();
 }
 
 void CDlgBase::RightClickAt(Point p)
 {
-    onMouseMove(0, p);
-    onRButtonUp(0, p);
+    OnMouseMove(0, p);
+    OnRButtonUp(0, p);
     OnMouseLeave();
 }
 
 void CDlgBase::DoubleClickAt(Point p)
 {
     // As the desktop delivers one: a click, then the double click and its release.
-    onMouseMove(0, p);
-    onLButtonDown(MouseFlags::LeftButton, p);
-    onLButtonUp(0, p);
-    onLButtonDblClk(MouseFlags::LeftButton, p);
-    onLButtonUp(0, p);
+    OnMouseMove(0, p);
+    OnLButtonDown(MouseFlags::LeftButton, p);
+    OnLButtonUp(0, p);
+    OnLButtonDblClk(MouseFlags::LeftButton, p);
+    OnLButtonUp(0, p);
     OnMouseLeave();
 }
 
@@ -438,16 +441,16 @@ void CDlgBase::ClickAt(Point p)
 {
     // Through the window's own mouse handlers, so that a subclass sees the click as it sees the
     // pointer's.
-    onMouseMove(0, p);
-    onLButtonDown(MouseFlags::LeftButton, p);
-    onLButtonUp(0, p);
+    OnMouseMove(0, p);
+    OnLButtonDown(MouseFlags::LeftButton, p);
+    OnLButtonUp(0, p);
     // The pointer is not there: nothing stays hovered.
     OnMouseLeave();
 }
 
 bool CDlgBase::PreTranslateKeyDown(int virtualKey)
 {
-    if (virtualKey == kF10 && host().ShiftHeld())
+    if (virtualKey == kF10 && Host().ShiftHeld())
         virtualKey = VirtualKey::Apps; // the other context-menu key
     const bool firstKey = !keyboardUsed_;
     keyboardUsed_ = true;
@@ -455,7 +458,7 @@ bool CDlgBase::PreTranslateKeyDown(int virtualKey)
         InvalidateRect(FocusMarkRect(*focused_));
     switch (virtualKey) {
     case VirtualKey::Tab:
-        MoveFocus(host().ShiftHeld() ? -1 : 1);
+        MoveFocus(Host().ShiftHeld() ? -1 : 1);
         return true;
     case VirtualKey::Space:
     case VirtualKey::Return:
@@ -489,11 +492,11 @@ bool CDlgBase::PreTranslateKeyDown(int virtualKey)
     }
 }
 
-void CDlgBase::onMouseMove(unsigned flags, Point p)
+void CDlgBase::OnMouseMove(unsigned flags, Point p)
 {
     if (!mouseTracked_)
-        mouseTracked_ = host().TrackMouse(window_, kHoverTimeMs);
-    if (hot_ && hot_->GetRect().contains(p) && mouseTracked_) {
+        mouseTracked_ = Host().TrackMouse(window_, kHoverTimeMs);
+    if (hot_ && hot_->GetRect().Contains(p) && mouseTracked_) {
         lastPointer_ = p;
         if (hot_->OnMouseMove(flags, p))
             InvalidateRect(hot_->GetRect());
@@ -510,7 +513,7 @@ void CDlgBase::onMouseMove(unsigned flags, Point p)
                 if (!Eligible(*control))
                     continue;
                 control->OnMouseMove(flags, lastPointer_);
-                if (control->GetRect().contains(p))
+                if (control->GetRect().Contains(p))
                     found = control.get();
             }
         }
@@ -535,39 +538,39 @@ void CDlgBase::OnMouseLeave()
 
 void CDlgBase::OnMouseHover(Point p)
 {
-    if (hot_ && hot_->GetRect().contains(p)) {
+    if (hot_ && hot_->GetRect().Contains(p)) {
         lastPointer_ = p;
         InvalidateRect(hot_->GetRect());
     }
 }
 
-void CDlgBase::onLButtonDown(unsigned flags, Point p)
+void CDlgBase::OnLButtonDown(unsigned flags, Point p)
 {
     if (pressed_ && pressed_ != hot_) {
         pressed_->ResetPress(0);
         pressed_ = nullptr;
     }
-    if (hot_ && hot_->GetRect().contains(p)) {
+    if (hot_ && hot_->GetRect().Contains(p)) {
         buttonDown_ = true;
         pressed_ = hot_;
         pressedRect_ = hot_->GetRect();
         if (hot_->OnLButtonDown(flags, p))
             InvalidateRect(hot_->GetRect());
         if (!captured_) {
-            host().SetCapture(window_);
+            Host().SetCapture(window_);
             captured_ = true;
         }
         return;
     }
     pressedRect_ = kNoRect;
     // A press anywhere that is not a control moves the whole window.
-    host().BeginWindowDrag(window_, p);
+    Host().BeginWindowDrag(window_, p);
 }
 
-void CDlgBase::onLButtonUp(unsigned flags, Point p)
+void CDlgBase::OnLButtonUp(unsigned flags, Point p)
 {
     if (captured_) {
-        host().ReleaseCapture();
+        Host().ReleaseCapture();
         captured_ = false;
     }
     buttonDown_ = false;
@@ -580,10 +583,10 @@ void CDlgBase::onLButtonUp(unsigned flags, Point p)
                 pressedRect_ = kNoRect;
                 return;
             }
-            InvalidateRect(RepaintsWindowAfterClick(released->Id()) ? host().ClientRect(window_) : rect);
+            InvalidateRect(RepaintsWindowAfterClick(released->Id()) ? Host().ClientRect(window_) : rect);
         }
     }
-    if (pressedRect_.contains(p) || (hot_ && hot_->GetRect().contains(p))) {
+    if (pressedRect_.Contains(p) || (hot_ && hot_->GetRect().Contains(p))) {
         lastPointer_ = p;
     } else {
         lastPointer_ = kNoPoint;
@@ -592,13 +595,13 @@ void CDlgBase::onLButtonUp(unsigned flags, Point p)
     pressedRect_ = kNoRect;
 }
 
-void CDlgBase::onLButtonDblClk(unsigned flags, Point p)
+void CDlgBase::OnLButtonDblClk(unsigned flags, Point p)
 {
     for (const auto& list : lists_) {
         for (const auto& control : list) {
             if (!hot_)
                 return;
-            if (control->GetRect().contains(p)) {
+            if (control->GetRect().Contains(p)) {
                 hot_->OnLButtonDblClk(flags, p);
                 pressedRect_ = control->GetRect();
                 return;
@@ -607,10 +610,10 @@ void CDlgBase::onLButtonDblClk(unsigned flags, Point p)
     }
 }
 
-void CDlgBase::onRButtonUp(unsigned flags, Point p)
+void CDlgBase::OnRButtonUp(unsigned flags, Point p)
 {
     for (const auto& control : lists_[0]) {
-        if (control->GetRect().contains(p)) {
+        if (control->GetRect().Contains(p)) {
             if (hot_)
                 hot_->OnRButtonUp(flags, p);
             return;
@@ -640,8 +643,8 @@ void CDlgBase::ClosePopup(int slot)
         pressed_->ResetPress(0);
         pressed_ = nullptr;
     }
-    if (host().isWindow(popup->Window()))
-        host().PostClose(popup->Window());
+    if (Host().IsWindow(popup->Window()))
+        Host().PostClose(popup->Window());
     popupSlots_.at(std::size_t(slot)) = nullptr;
 }
 

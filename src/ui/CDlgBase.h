@@ -114,9 +114,9 @@ public:
     // Told by a popup whose window is being destroyed: no slot names it any more.
     void ForgetPopup(OwnedWindow& popup);
 
-    Platform& platform() const { return platform_; }
+    Platform& GetPlatform() const { return platform_; }
     const UiTextTable& Texts() const { return texts_; }
-    WindowHost& host() const { return platform_.host(); }
+    WindowHost& Host() const { return platform_.Host(); }
     WindowId Window() const { return window_; }
     WindowId Owner() const { return owner_; }
     // The skins folder's picture at a relative name.
@@ -124,15 +124,15 @@ public:
     void InvalidateRect(const Rect& r) const;
 
     // --- WindowHandler: painting, the mouse routing and the shared OK/cancel ids
-    MessageResult onMessage(std::uint32_t message, WParam wParam, LParam lParam) override;
+    MessageResult OnMessage(std::uint32_t message, WParam wParam, LParam lParam) override;
     void OnPaint(Canvas& canvas, const Rect& dirty) override;
-    void onMouseMove(unsigned flags, Point p) override;
+    void OnMouseMove(unsigned flags, Point p) override;
     void OnMouseLeave() override;
     void OnMouseHover(Point p) override;
-    void onLButtonDown(unsigned flags, Point p) override;
-    void onLButtonUp(unsigned flags, Point p) override;
-    void onLButtonDblClk(unsigned flags, Point p) override;
-    void onRButtonUp(unsigned flags, Point p) override;
+    void OnLButtonDown(unsigned flags, Point p) override;
+    void OnLButtonUp(unsigned flags, Point p) override;
+    void OnLButtonDblClk(unsigned flags, Point p) override;
+    void OnRButtonUp(unsigned flags, Point p) override;
     void OnClose() override;
     void OnDestroy() override;
 

@@ -26,7 +26,7 @@ namespace tarvik::test {
 struct AppFixture : ::testing::Test {
     TempFolder temp;
     HeadlessInstanceRegistry registry;
-    std::filesystem::path home = temp.path() / "home";
+    std::filesystem::path home = temp.Path() / "home";
 
     AppFixture()
     {
@@ -44,19 +44,19 @@ struct AppFixture : ::testing::Test {
     static void SetScreenForScale(HeadlessWindowHost& host, float scale)
     {
         const Size screen = scale >= 2.0f ? Size{2560, 1700} : scale >= 1.5f ? Size{2000, 1300} : Size{1920, 1040};
-        host.setScreen(screen, Rect::FromXywh(0, 0, screen.width, screen.height), 96.0);
+        host.SetScreen(screen, Rect::FromXywh(0, 0, screen.width, screen.height), 96.0);
     }
 
-    std::filesystem::path dataFolder() const { return home / kDataFolderName; }
-    std::filesystem::path configFile() const { return dataFolder() / "config" / "config.ini"; }
+    std::filesystem::path DataFolder() const { return home / kDataFolderName; }
+    std::filesystem::path ConfigFile() const { return DataFolder() / "config" / "config.ini"; }
 
     void WriteStartMode(const std::u16string& needPassword)
     {
-        std::filesystem::create_directories(dataFolder() / "config");
+        std::filesystem::create_directories(DataFolder() / "config");
         Configuration configuration;
-        configuration.SetDefaults(dataFolder());
+        configuration.SetDefaults(DataFolder());
         configuration.SetValue(ConfigKey::NeedPassword, needPassword);
-        ASSERT_TRUE(WriteConfigurationFile(configFile(), configuration));
+        ASSERT_TRUE(WriteConfigurationFile(ConfigFile(), configuration));
     }
 
     // The progress bar after a pass that wrote to the mouse fills and closes by itself.
@@ -64,15 +64,15 @@ struct AppFixture : ::testing::Test {
     {
         host.ExpectModal([&host](WindowId) {
             for (int i = 0; i < 100 && host.ActiveModalRuns() > 0; ++i)
-                host.advance(10);
+                host.Advance(10);
         });
     }
 
     // Starts the program on the platform and plays `whileRunning` inside its main loop, which then
     // ends (unless the script ended it already).
-    static void run(HeadlessPlatform& platform, const std::function<void(CTarvikDlg&)>& whileRunning)
+    static void Run(HeadlessPlatform& platform, const std::function<void(CTarvikDlg&)>& whileRunning)
     {
-        HeadlessWindowHost& host = platform.host();
+        HeadlessWindowHost& host = platform.Host();
         host.ExpectModal([&](WindowId window) {
             auto* dialog = dynamic_cast<CTarvikDlg*>(host.HandlerOf(window));
             ASSERT_NE(dialog, nullptr);

@@ -72,13 +72,13 @@ std::map<std::string, std::string> Snapshot(const fs::path& folder)
 
 // One start of the program with damaged, missing or hostile things in its data folder.
 struct DamagedStart : test::AppFixture {
-    fs::path outside = temp.path() / "outside";
+    fs::path outside = temp.Path() / "outside";
 
-    fs::path config() const { return dataFolder() / "config"; }
-    fs::path slotFile(int slot) const { return config() / ("default" + std::to_string(slot) + ".psf"); }
-    fs::path libraryFile() const { return config() / "MacroLibraryFile.mlf"; }
+    fs::path Config() const { return DataFolder() / "config"; }
+    fs::path SlotFile(int slot) const { return Config() / ("default" + std::to_string(slot) + ".psf"); }
+    fs::path LibraryFile() const { return Config() / "MacroLibraryFile.mlf"; }
 
-    static ProfileSettings ownProfile(int slot)
+    static ProfileSettings OwnProfile(int slot)
     {
         UiTextTable texts;
         Settings scratch(texts);
@@ -94,25 +94,25 @@ struct DamagedStart : test::AppFixture {
         fs::create_directories(outside);
         WriteStartMode(u"1");
         for (int slot = 0; slot < kProfileSlotCount; ++slot)
-            ASSERT_TRUE(WriteProfileFile(slotFile(slot), ownProfile(slot)));
+            ASSERT_TRUE(WriteProfileFile(SlotFile(slot), OwnProfile(slot)));
         MacroLibrary library;
         MacroItemLocation location;
-        ASSERT_EQ(library.addMacro(u"Mine", location), AddResult::Added);
-        ASSERT_TRUE(SaveLibrary(libraryFile(), library, MacroItemLocation{}));
+        ASSERT_EQ(library.AddMacro(u"Mine", location), AddResult::Added);
+        ASSERT_TRUE(SaveLibrary(LibraryFile(), library, MacroItemLocation{}));
     }
 
-    void start()
+    void Start()
     {
         ResetSettingsStores();
         ResetMacroStores();
         auto platform = PlatformAt(home);
-        run(*platform, [](CTarvikDlg&) {});
+        Run(*platform, [](CTarvikDlg&) {});
     }
 
     std::set<std::string> BadCopies() const
     {
         std::set<std::string> names;
-        for (const auto& entry : fs::directory_iterator(config()))
+        for (const auto& entry : fs::directory_iterator(Config()))
             if (entry.path().filename().string().find(".bad") != std::string::npos)
                 names.insert(entry.path().filename().string());
         return names;
@@ -140,9 +140,9 @@ std::string ConfigText(const fs::path& data, std::u16string_view lineEnd)
 void SetSlotValue(DamagedStart& f, int slot, std::u16string value)
 {
     Configuration configuration;
-    configuration.SetDefaults(f.dataFolder());
+    configuration.SetDefaults(f.DataFolder());
     configuration.pairs[static_cast<std::size_t>(ConfigKey::ProfileSlot0URL) + std::size_t(slot)].value = std::move(value);
-    ASSERT_TRUE(WriteConfigurationFile(f.configFile(), configuration));
+    ASSERT_TRUE(WriteConfigurationFile(f.ConfigFile(), configuration));
 }
 
 void SetSlotPath(DamagedStart& f, int slot, const fs::path& path)
@@ -151,62 +151,88 @@ void SetSlotPath(DamagedStart& f, int slot, const fs::path& path)
 }
 
 const DamageCase kDamageCases[] = {
-    {"ConfigOfOneByte", [](DamagedStart& f) { WriteBytes(f.configFile(), "\xFF"); }, {}, {"config.ini.bad"}},
-    {"EmptyConfig", [](DamagedStart& f) { WriteBytes(f.configFile(), ""); }, {}, {"config.ini.bad"}},
+    {"ConfigOfOneByte", [](DamagedStart& f) { WriteBytes(f.ConfigFile(), "\xFF"); }, {}, {"config.ini.bad"}},
+    {"EmptyConfig", [](DamagedStart& f) { WriteBytes(f.ConfigFile(), ""); }, {}, {"config.ini.bad"}},
     {"ConfigWithoutByteOrderMark",
-     [](DamagedStart& f) { WriteBytes(f.configFile(), ConfigText(f.dataFolder(), u"\n")); }, {}, {"config.ini.bad"}},
+     [](DamagedStart& f) { WriteBytes(f.ConfigFile(), ConfigText(f.DataFolder(), u"\n")); },
+     {},
+     {"config.ini.bad"}},
     {"ConfigInUtf8",
-     [](DamagedStart& f) { WriteBytes(f.configFile(), "[Setting]\nNeedPassword=1\nSensor=0x3325\n"); }, {}, {"config.ini.bad"}},
+     [](DamagedStart& f) { WriteBytes(f.ConfigFile(), "[Setting]\nNeedPassword=1\nSensor=0x3325\n"); },
+     {},
+     {"config.ini.bad"}},
     {"ConfigWithCrLf",
-     [](DamagedStart& f) { WriteBytes(f.configFile(), "\xFF\xFE" + ConfigText(f.dataFolder(), u"\r\n")); }, {}, {"config.ini.bad"}},
+     [](DamagedStart& f) { WriteBytes(f.ConfigFile(), "\xFF\xFE" + ConfigText(f.DataFolder(), u"\r\n")); },
+     {},
+     {"config.ini.bad"}},
     {"ConfigWithATrailingBlankLine",
-     [](DamagedStart& f) { WriteBytes(f.configFile(), "\xFF\xFE" + ConfigText(f.dataFolder(), u"\n") + Utf16(u"\n")); },
-     {}, {"config.ini.bad"}},
+     [](DamagedStart& f) { WriteBytes(f.ConfigFile(), "\xFF\xFE" + ConfigText(f.DataFolder(), u"\n") + Utf16(u"\n")); },
+     {},
+     {"config.ini.bad"}},
     {"ConfigWithAHugeLine",
-     [](DamagedStart& f) { WriteBytes(f.configFile(), Utf16File(u"[Setting]\n" + std::u16string(1 << 20, u'x'))); },
-     {}, {"config.ini.bad"}},
+     [](DamagedStart& f) { WriteBytes(f.ConfigFile(), Utf16File(u"[Setting]\n" + std::u16string(1 << 20, u'x'))); },
+     {},
+     {"config.ini.bad"}},
     {"ConfigWithAnEighteenthLine",
      [](DamagedStart& f) {
-         WriteBytes(f.configFile(), "\xFF\xFE" + ConfigText(f.dataFolder(), u"\n") + Utf16(u"Extra=1\n"));
+         WriteBytes(f.ConfigFile(), "\xFF\xFE" + ConfigText(f.DataFolder(), u"\n") + Utf16(u"Extra=1\n"));
      },
-     {}, {"config.ini.bad"}},
-    {"ConfigIsAFolder", [](DamagedStart& f) { fs::remove(f.configFile()); fs::create_directory(f.configFile()); }, {},
+     {},
      {"config.ini.bad"}},
-    {"ConfigIsAFifo", [](DamagedStart& f) { fs::remove(f.configFile()); ::mkfifo(f.configFile().c_str(), 0600); }, {},
+    {"ConfigIsAFolder",
+     [](DamagedStart& f) {
+         fs::remove(f.ConfigFile());
+         fs::create_directory(f.ConfigFile());
+     },
+     {},
+     {"config.ini.bad"}},
+    {"ConfigIsAFifo",
+     [](DamagedStart& f) {
+         fs::remove(f.ConfigFile());
+         ::mkfifo(f.ConfigFile().c_str(), 0600);
+     },
+     {},
      {"config.ini.bad"}},
     {"ConfigUnreadableAndDamaged",
      [](DamagedStart& f) {
-         WriteBytes(f.configFile(), Utf16File(u"[setting]\n"));
-         fs::permissions(f.configFile(), fs::perms::none);
+         WriteBytes(f.ConfigFile(), Utf16File(u"[setting]\n"));
+         fs::permissions(f.ConfigFile(), fs::perms::none);
      },
-     {}, {"config.ini.bad"}},
+     {},
+     {"config.ini.bad"}},
     {"ConfigLinksToADamagedFileElsewhere",
      [](DamagedStart& f) {
          WriteBytes(f.outside / "config.ini", "damaged");
-         fs::remove(f.configFile());
-         fs::create_symlink(f.outside / "config.ini", f.configFile());
+         fs::remove(f.ConfigFile());
+         fs::create_symlink(f.outside / "config.ini", f.ConfigFile());
      },
-     {}, {"config.ini.bad"}},
+     {},
+     {"config.ini.bad"}},
     {"ShortConfig",
-     [](DamagedStart& f) { WriteBytes(f.configFile(), Utf16File(u"[Setting]\nNeedPassword=1\nSensor=0x3325\n")); }, {}, {}},
+     [](DamagedStart& f) { WriteBytes(f.ConfigFile(), Utf16File(u"[Setting]\nNeedPassword=1\nSensor=0x3325\n")); },
+     {},
+     {}},
     {"SlotPathOutsideTheDataFolder",
      [](DamagedStart& f) {
-         ASSERT_TRUE(WriteProfileFile(f.outside / "theirs.psf", DamagedStart::ownProfile(9)));
+         ASSERT_TRUE(WriteProfileFile(f.outside / "theirs.psf", DamagedStart::OwnProfile(9)));
          SetSlotPath(f, 1, f.outside / "theirs.psf");
      },
-     {}, {}},
+     {},
+     {}},
     {"SlotPathIsASymlinkToAFileElsewhere",
      [](DamagedStart& f) {
-         ASSERT_TRUE(WriteProfileFile(f.outside / "theirs.psf", DamagedStart::ownProfile(9)));
-         fs::create_symlink(f.outside / "theirs.psf", f.config() / "linked.psf");
-         SetSlotPath(f, 2, f.config() / "linked.psf");
+         ASSERT_TRUE(WriteProfileFile(f.outside / "theirs.psf", DamagedStart::OwnProfile(9)));
+         fs::create_symlink(f.outside / "theirs.psf", f.Config() / "linked.psf");
+         SetSlotPath(f, 2, f.Config() / "linked.psf");
      },
-     {}, {}},
+     {},
+     {}},
     {"SlotPathIsAWindowsPath",
      [](DamagedStart& f) {
          SetSlotPath(f, 3, u8"C:\\Users\\me\\AppData\\Roaming\\GamingMouseData20230921A\\config\\default3.psf");
      },
-     {}, {}},
+     {},
+     {}},
     {"SlotPathCutShortByANul",
      [](DamagedStart& f) {
          WriteBytes(f.outside / "thesis.txt", "years of work");
@@ -214,51 +240,65 @@ const DamageCase kDamageCases[] = {
          value += u'\0';
          for (int up = 0; up < 16; ++up)
              value += u"/..";
-         SetSlotValue(f, 3, value + PathToText(f.config() / "default9.psf"));
+         SetSlotValue(f, 3, value + PathToText(f.Config() / "default9.psf"));
      },
-     {}, {}},
+     {},
+     {}},
     {"SlotPathThroughALinkedSubfolderAndDotDot",
      [](DamagedStart& f) {
          fs::create_directories(f.outside / "a" / "b");
-         fs::create_symlink(f.outside / "a" / "b", f.config() / "sub");
-         SetSlotPath(f, 2, f.config() / "sub" / ".." / "evil.psf");
+         fs::create_symlink(f.outside / "a" / "b", f.Config() / "sub");
+         SetSlotPath(f, 2, f.Config() / "sub" / ".." / "evil.psf");
      },
-     {}, {}},
+     {},
+     {}},
     {"TruncatedProfile",
      [](DamagedStart& f) {
-         const std::string bytes = ReadBytes(f.slotFile(3));
-         WriteBytes(f.slotFile(3), bytes.substr(0, bytes.size() / 2));
+         const std::string bytes = ReadBytes(f.SlotFile(3));
+         WriteBytes(f.SlotFile(3), bytes.substr(0, bytes.size() / 2));
      },
-     {3}, {"default3.psf.bad"}},
-    {"ProfileIsAFolder", [](DamagedStart& f) { fs::remove(f.slotFile(4)); fs::create_directory(f.slotFile(4)); }, {4},
+     {3},
+     {"default3.psf.bad"}},
+    {"ProfileIsAFolder",
+     [](DamagedStart& f) {
+         fs::remove(f.SlotFile(4));
+         fs::create_directory(f.SlotFile(4));
+     },
+     {4},
      {"default4.psf.bad"}},
     {"ProfileIsALinkToNothing",
      [](DamagedStart& f) {
-         fs::remove(f.slotFile(0));
-         fs::create_symlink(f.outside / "gone.psf", f.slotFile(0));
+         fs::remove(f.SlotFile(0));
+         fs::create_symlink(f.outside / "gone.psf", f.SlotFile(0));
      },
-     {0}, {"default0.psf.bad"}},
+     {0},
+     {"default0.psf.bad"}},
     {"TruncatedProfileWithAFolderAtItsBadName",
      [](DamagedStart& f) {
-         fs::create_directory(f.config() / "default3.psf.bad");
-         const std::string bytes = ReadBytes(f.slotFile(3));
-         WriteBytes(f.slotFile(3), bytes.substr(0, bytes.size() / 2));
+         fs::create_directory(f.Config() / "default3.psf.bad");
+         const std::string bytes = ReadBytes(f.SlotFile(3));
+         WriteBytes(f.SlotFile(3), bytes.substr(0, bytes.size() / 2));
      },
-     {3}, {"default3.psf.bad", "default3.psf.bad.1"}},
+     {3},
+     {"default3.psf.bad", "default3.psf.bad.1"}},
     {"ProfileIsALinkToAProfileElsewhere",
      [](DamagedStart& f) {
-         fs::rename(f.slotFile(1), f.outside / "linked.psf");
-         fs::create_symlink(f.outside / "linked.psf", f.slotFile(1));
+         fs::rename(f.SlotFile(1), f.outside / "linked.psf");
+         fs::create_symlink(f.outside / "linked.psf", f.SlotFile(1));
      },
-     {}, {}},
+     {},
+     {}},
     {"DamagedMacroLibrary",
      [](DamagedStart& f) {
-         const std::string bytes = ReadBytes(f.libraryFile());
-         WriteBytes(f.libraryFile(), bytes.substr(0, bytes.size() - 100));
+         const std::string bytes = ReadBytes(f.LibraryFile());
+         WriteBytes(f.LibraryFile(), bytes.substr(0, bytes.size() - 100));
      },
-     {}, {"MacroLibraryFile.mlf.bad"}},
+     {},
+     {"MacroLibraryFile.mlf.bad"}},
     {"LanguageSelectionLinksToNothing",
-     [](DamagedStart& f) { fs::create_symlink(f.outside / "LanSetting.ini", f.config() / "LanSetting.ini"); }, {}, {}},
+     [](DamagedStart& f) { fs::create_symlink(f.outside / "LanSetting.ini", f.Config() / "LanSetting.ini"); },
+     {},
+     {}},
 };
 
 class DamagedStarts : public DamagedStart, public testing::WithParamInterface<DamageCase> {
@@ -270,22 +310,22 @@ protected:
             SCOPED_TRACE("slot " + std::to_string(slot));
             const std::u16string name = ProfileName(*TheSettings().Profiles().Profile(slot));
             ProfileSettings onDisk;
-            ASSERT_TRUE(ReadProfileFile(slotFile(slot), onDisk));
+            ASSERT_TRUE(ReadProfileFile(SlotFile(slot), onDisk));
             if (c.resetSlots.contains(slot)) {
-                EXPECT_NE(name, ProfileName(ownProfile(slot)));
+                EXPECT_NE(name, ProfileName(OwnProfile(slot)));
                 EXPECT_EQ(onDisk, *TheSettings().Profiles().Profile(slot));
             } else {
-                EXPECT_EQ(name, ProfileName(ownProfile(slot)));
-                EXPECT_EQ(ReadBytes(slotFile(slot)), ownSlotFiles.at(slot));
+                EXPECT_EQ(name, ProfileName(OwnProfile(slot)));
+                EXPECT_EQ(ReadBytes(SlotFile(slot)), ownSlotFiles.at(slot));
             }
         }
         EXPECT_EQ(BadCopies(), c.badCopies);
         // The configuration on disk is whole: the next start reads it as it is.
         Configuration onDisk;
-        EXPECT_TRUE(ReadConfigurationFile(configFile(), onDisk));
+        EXPECT_TRUE(ReadConfigurationFile(ConfigFile(), onDisk));
         for (const TextPair& pair : onDisk.pairs)
             EXPECT_FALSE(pair.key.empty() || pair.value.empty());
-        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(configFile())));
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(ConfigFile())));
     }
 };
 
@@ -294,11 +334,11 @@ TEST_P(DamagedStarts, GoodProfilesSurviveAndNothingIsWrittenOutsideTheDataFolder
     WriteOwnData();
     std::map<int, std::string> ownSlotFiles;
     for (int slot = 0; slot < kProfileSlotCount; ++slot)
-        ownSlotFiles[slot] = ReadBytes(slotFile(slot));
+        ownSlotFiles[slot] = ReadBytes(SlotFile(slot));
     GetParam().damage(*this);
     const auto outsideBefore = Snapshot(outside);
 
-    start();
+    Start();
     {
         SCOPED_TRACE("first start");
         ExpectAfterStart(ownSlotFiles);
@@ -306,18 +346,18 @@ TEST_P(DamagedStarts, GoodProfilesSurviveAndNothingIsWrittenOutsideTheDataFolder
     EXPECT_EQ(Snapshot(outside), outsideBefore);
     std::map<std::string, std::string> keptAfterFirst;
     for (const std::string& name : BadCopies())
-        keptAfterFirst[name] = Snapshot(config())[name];
-    const std::string configAfterFirst = ReadBytes(configFile());
+        keptAfterFirst[name] = Snapshot(Config())[name];
+    const std::string configAfterFirst = ReadBytes(ConfigFile());
 
-    start();
+    Start();
     {
         SCOPED_TRACE("second start");
         ExpectAfterStart(ownSlotFiles);
     }
     EXPECT_EQ(Snapshot(outside), outsideBefore);
     for (const auto& [name, kept] : keptAfterFirst)
-        EXPECT_EQ(Snapshot(config())[name], kept) << name;
-    EXPECT_EQ(ReadBytes(configFile()), configAfterFirst) << "the first start left a configuration that needed repair";
+        EXPECT_EQ(Snapshot(Config())[name], kept) << name;
+    EXPECT_EQ(ReadBytes(ConfigFile()), configAfterFirst) << "the first start left a configuration that needed repair";
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, DamagedStarts, testing::ValuesIn(kDamageCases),
@@ -326,29 +366,29 @@ INSTANTIATE_TEST_SUITE_P(Folders, DamagedStarts, testing::ValuesIn(kDamageCases)
 TEST_F(DamagedStart, TheDataFolderIsPrivateAndWhatAKilledSaveLeftIsGone)
 {
     WriteOwnData();
-    fs::permissions(dataFolder(), fs::perms(0755));
-    fs::permissions(config(), fs::perms(0775));
-    const std::vector<fs::path> stale = {config() / ".config.ini.tmp-4242-0", config() / ".default2.psf.tmp-4242-1",
-                                         dataFolder() / ".something.tmp-7-3"};
+    fs::permissions(DataFolder(), fs::perms(0755));
+    fs::permissions(Config(), fs::perms(0775));
+    const std::vector<fs::path> stale = {Config() / ".config.ini.tmp-4242-0", Config() / ".default2.psf.tmp-4242-1",
+                                         DataFolder() / ".something.tmp-7-3"};
     for (const fs::path& path : stale)
         WriteBytes(path, "half a file");
-    WriteBytes(config() / ".notes", "the user's");
+    WriteBytes(Config() / ".notes", "the user's");
 
-    start();
+    Start();
     for (const fs::path& path : stale)
         EXPECT_FALSE(fs::exists(path)) << path;
-    EXPECT_EQ(ReadBytes(config() / ".notes"), "the user's");
-    EXPECT_EQ(fs::status(dataFolder()).permissions(), fs::perms(0700));
-    EXPECT_EQ(fs::status(config()).permissions(), fs::perms(0700));
+    EXPECT_EQ(ReadBytes(Config() / ".notes"), "the user's");
+    EXPECT_EQ(fs::status(DataFolder()).permissions(), fs::perms(0700));
+    EXPECT_EQ(fs::status(Config()).permissions(), fs::perms(0700));
 }
 
 TEST_F(DamagedStart, AFreshStartMakesEverythingPrivate)
 {
-    start();
-    EXPECT_EQ(fs::status(dataFolder()).permissions(), fs::perms(0700));
-    EXPECT_EQ(fs::status(config()).permissions(), fs::perms(0700));
+    Start();
+    EXPECT_EQ(fs::status(DataFolder()).permissions(), fs::perms(0700));
+    EXPECT_EQ(fs::status(Config()).permissions(), fs::perms(0700));
     int files = 0;
-    for (const auto& entry : fs::directory_iterator(config())) {
+    for (const auto& entry : fs::directory_iterator(Config())) {
         EXPECT_EQ(entry.status().permissions(), fs::perms(0600)) << entry.path();
         ++files;
     }
@@ -358,15 +398,15 @@ TEST_F(DamagedStart, AFreshStartMakesEverythingPrivate)
 TEST_F(DamagedStart, OlderFilesLeftReadableByOthersArePrivateAfterOneStart)
 {
     WriteOwnData();
-    start(); // installs the language files too
-    for (const fs::path& folder : {dataFolder(), config()})
+    Start(); // installs the language files too
+    for (const fs::path& folder : {DataFolder(), Config()})
         for (const auto& entry : fs::directory_iterator(folder))
             if (entry.is_regular_file())
                 fs::permissions(entry.path(), fs::perms(0644));
 
-    start();
+    Start();
     int files = 0;
-    for (const fs::path& folder : {dataFolder(), config()})
+    for (const fs::path& folder : {DataFolder(), Config()})
         for (const auto& entry : fs::directory_iterator(folder))
             if (entry.is_regular_file()) {
                 EXPECT_EQ(entry.status().permissions(), fs::perms(0600)) << entry.path();
@@ -378,42 +418,42 @@ TEST_F(DamagedStart, OlderFilesLeftReadableByOthersArePrivateAfterOneStart)
 TEST_F(DamagedStart, ADamagedProfileNoCopyCanBeKeptOfStaysAsItIsUntilThereIsRoom)
 {
     WriteOwnData();
-    const std::string damaged = ReadBytes(slotFile(3)).substr(0, 100);
-    WriteBytes(slotFile(3), damaged);
+    const std::string damaged = ReadBytes(SlotFile(3)).substr(0, 100);
+    WriteBytes(SlotFile(3), damaged);
     for (int copy = 0; copy < 10; ++copy)
-        fs::create_directory(BadCopyPath(slotFile(3), copy));
+        fs::create_directory(BadCopyPath(SlotFile(3), copy));
 
     ResetSettingsStores();
     ResetMacroStores();
     auto platform = PlatformAt(home);
-    run(*platform, [&](CTarvikDlg& dialog) {
+    Run(*platform, [&](CTarvikDlg& dialog) {
         const CAttentionDlg* notice = dialog.DamagedFilesNotice();
         ASSERT_NE(notice, nullptr);
-        EXPECT_NE(notice->Message().find(PathToText(slotFile(3))), std::u16string::npos);
-        EXPECT_NE(ProfileName(*TheSettings().Profiles().Profile(3)), ProfileName(ownProfile(3)));
+        EXPECT_NE(notice->Message().find(PathToText(SlotFile(3))), std::u16string::npos);
+        EXPECT_NE(ProfileName(*TheSettings().Profiles().Profile(3)), ProfileName(OwnProfile(3)));
         // A save of every profile leaves it too, and says so.
         AtomicFileWriter::ForgetFailures();
         EXPECT_FALSE(TheSettings().SaveAllProfiles());
         ASSERT_TRUE(AtomicFileWriter::FirstFailure());
-        EXPECT_EQ(AtomicFileWriter::FirstFailure()->path, slotFile(3));
+        EXPECT_EQ(AtomicFileWriter::FirstFailure()->path, SlotFile(3));
     });
-    EXPECT_EQ(ReadBytes(slotFile(3)), damaged);
+    EXPECT_EQ(ReadBytes(SlotFile(3)), damaged);
     for (int slot : {0, 1, 2, 4})
-        EXPECT_EQ(ProfileName(*TheSettings().Profiles().Profile(slot)), ProfileName(ownProfile(slot)));
+        EXPECT_EQ(ProfileName(*TheSettings().Profiles().Profile(slot)), ProfileName(OwnProfile(slot)));
 
     // Room made by hand: the next start keeps the copy and starts the slot over.
     platform.reset();
-    fs::remove(BadCopyPath(slotFile(3), 6));
-    start();
-    EXPECT_EQ(ReadBytes(BadCopyPath(slotFile(3), 6)), damaged);
+    fs::remove(BadCopyPath(SlotFile(3), 6));
+    Start();
+    EXPECT_EQ(ReadBytes(BadCopyPath(SlotFile(3), 6)), damaged);
     ProfileSettings onDisk;
-    EXPECT_TRUE(ReadProfileFile(slotFile(3), onDisk));
+    EXPECT_TRUE(ReadProfileFile(SlotFile(3), onDisk));
 }
 
 TEST_F(DamagedStart, FilesThatAreLinksAreReplacedByFilesAndWhatTheyPointedToIsLeftAlone)
 {
     WriteOwnData();
-    for (const fs::path& file : {slotFile(1), libraryFile()}) {
+    for (const fs::path& file : {SlotFile(1), LibraryFile()}) {
         fs::rename(file, outside / file.filename());
         fs::create_symlink(outside / file.filename(), file);
     }
@@ -422,16 +462,16 @@ TEST_F(DamagedStart, FilesThatAreLinksAreReplacedByFilesAndWhatTheyPointedToIsLe
     ResetSettingsStores();
     ResetMacroStores();
     auto platform = PlatformAt(home);
-    run(*platform, [&](CTarvikDlg&) {
-        EXPECT_EQ(ProfileName(*TheSettings().Profiles().Profile(1)), ProfileName(ownProfile(1)));
+    Run(*platform, [&](CTarvikDlg&) {
+        EXPECT_EQ(ProfileName(*TheSettings().Profiles().Profile(1)), ProfileName(OwnProfile(1)));
         SetProfileName(*TheSettings().Profiles().Profile(1), u"Edited");
         EXPECT_TRUE(TheSettings().SaveAllProfiles());
-        EXPECT_TRUE(SaveMacroLibraryFile(config()));
+        EXPECT_TRUE(SaveMacroLibraryFile(Config()));
     });
-    for (const fs::path& file : {slotFile(1), libraryFile()})
+    for (const fs::path& file : {SlotFile(1), LibraryFile()})
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file))) << file;
     ProfileSettings onDisk;
-    ASSERT_TRUE(ReadProfileFile(slotFile(1), onDisk));
+    ASSERT_TRUE(ReadProfileFile(SlotFile(1), onDisk));
     EXPECT_EQ(ProfileName(onDisk), u"Edited");
     EXPECT_EQ(Snapshot(outside), outsideBefore);
 }

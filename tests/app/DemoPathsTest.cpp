@@ -14,8 +14,8 @@ namespace fs = std::filesystem;
 
 struct DemoPathsTest : testing::Test {
     test::TempFolder temp;
-    fs::path home = temp.path() / "home";
-    HeadlessPaths system{temp.path() / "program", home};
+    fs::path home = temp.Path() / "home";
+    HeadlessPaths system{temp.Path() / "program", home};
 };
 
 TEST_F(DemoPathsTest, TheDemoDataFolderLiesBesideTheRealOneUnlessOneIsChosen)
@@ -35,11 +35,11 @@ TEST_F(DemoPathsTest, TheDemoDataFolderLiesBesideTheRealOneUnlessOneIsChosen)
 
 TEST_F(DemoPathsTest, TheProgramRunsInTheDemoFolderAndLeavesTheRealOneAlone)
 {
-    const DemoPaths demo(system, temp.path() / "demo");
+    const DemoPaths demo(system, temp.Path() / "demo");
     const AppFolders folders = PrepareAppFolders(demo);
-    EXPECT_EQ(folders.data, temp.path() / "demo");
-    EXPECT_EQ(folders.config, temp.path() / "demo" / "config");
-    EXPECT_EQ(folders.application, temp.path() / "program");
+    EXPECT_EQ(folders.data, temp.Path() / "demo");
+    EXPECT_EQ(folders.config, temp.Path() / "demo" / "config");
+    EXPECT_EQ(folders.application, temp.Path() / "program");
     EXPECT_TRUE(fs::is_directory(folders.config));
     EXPECT_FALSE(fs::exists(home / kDataFolderName));
 }

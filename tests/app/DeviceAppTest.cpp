@@ -26,7 +26,7 @@ constexpr int kStatusCycleMs = 21 * AppTimer::StatusPollPeriodMs;
 // The program with a virtual mouse as its only HID device.
 struct DeviceAppTest : test::AppFixture {
     std::unique_ptr<HeadlessPlatform> platform = PlatformAt(home);
-    HeadlessWindowHost& host = platform->host();
+    HeadlessWindowHost& host = platform->Host();
     VirtualMouse mouse{host};
 
     DeviceAppTest() { platform->SetHidTransport(mouse); }
@@ -34,11 +34,11 @@ struct DeviceAppTest : test::AppFixture {
     std::vector<std::uint8_t> CommandsReceived() const
     {
         std::vector<std::uint8_t> codes;
-        for (const ReceivedFrame& frame : mouse.frames())
+        for (const ReceivedFrame& frame : mouse.Frames())
             codes.push_back(frame.bytes[Frame::kCommandAt]);
         return codes;
     }
-    std::size_t countOf(std::uint8_t code) const
+    std::size_t CountOf(std::uint8_t code) const
     {
         const auto codes = CommandsReceived();
         return std::size_t(std::count(codes.begin(), codes.end(), code));
@@ -47,22 +47,22 @@ struct DeviceAppTest : test::AppFixture {
 
 TEST_F(DeviceAppTest, AHiddenWindowComesUpWhenTheMouseReportsALiveLink)
 {
-    mouse.plug(DeviceIdentity::Receiver);
-    run(*platform, [&](CTarvikDlg& dialog) {
+    mouse.Plug(DeviceIdentity::Receiver);
+    Run(*platform, [&](CTarvikDlg& dialog) {
         host.ProcessPending();
-        const WindowState state = host.windowState(dialog.Window());
+        const WindowState state = host.GetWindowState(dialog.Window());
         EXPECT_TRUE(dialog.Shown());
         EXPECT_TRUE(dialog.Linked());
         EXPECT_TRUE(state.visible);
         EXPECT_FALSE(state.minimised);
         EXPECT_TRUE(state.foreground);
-        host.advance(AppTimer::ConnectionCheckDelayMs);
+        host.Advance(AppTimer::ConnectionCheckDelayMs);
         EXPECT_EQ(dialog.ConnectionNotice(), nullptr); // linked through the receiver: nothing to say
 
         // The link drops: the next status query minimises the window it brought up.
-        mouse.setLinked(false);
-        host.advance(kStatusCycleMs);
-        EXPECT_TRUE(host.windowState(dialog.Window()).minimised);
+        mouse.SetLinked(false);
+        host.Advance(kStatusCycleMs);
+        EXPECT_TRUE(host.GetWindowState(dialog.Window()).minimised);
         EXPECT_FALSE(dialog.Linked());
     });
 }
@@ -71,16 +71,16 @@ TEST_F(DeviceAppTest, TheTrayTooltipNamesTheBatteryOnceTheMouseReportedIt)
 {
     mouse.SetBattery(42);
     mouse.SetChargeByte(StatusReply::kChargingByte);
-    run(*platform, [&](CTarvikDlg&) {
-        EXPECT_EQ(platform->tray().tooltip(), u"Tarvik");
-        mouse.plug(DeviceIdentity::Receiver);
-        host.advance(kStatusCycleMs);
-        EXPECT_EQ(platform->tray().tooltip(), u"Tarvik\nBattery: 42%, Charging");
+    Run(*platform, [&](CTarvikDlg&) {
+        EXPECT_EQ(platform->Tray().Tooltip(), u"Tarvik");
+        mouse.Plug(DeviceIdentity::Receiver);
+        host.Advance(kStatusCycleMs);
+        EXPECT_EQ(platform->Tray().Tooltip(), u"Tarvik\nBattery: 42%, Charging");
 
         // Out of reach: the level it gave last is no longer known.
-        mouse.setLinked(false);
-        host.advance(kStatusCycleMs);
-        EXPECT_EQ(platform->tray().tooltip(), u"Tarvik");
+        mouse.SetLinked(false);
+        host.Advance(kStatusCycleMs);
+        EXPECT_EQ(platform->Tray().Tooltip(), u"Tarvik");
     });
 }
 
@@ -89,9 +89,9 @@ TEST_F(DeviceAppTest, TheTrayTooltipNamesTheBatteryOnceTheMouseReportedIt)
 TEST_F(DeviceAppTest, ASilentMouseShowsAnUnknownBatteryUntilItAnswersAgain)
 {
     mouse.SetBattery(42);
-    run(*platform, [&](CTarvikDlg& dialog) {
-        mouse.plug(DeviceIdentity::Receiver);
-        host.advance(kStatusCycleMs);
+    Run(*platform, [&](CTarvikDlg& dialog) {
+        mouse.Plug(DeviceIdentity::Receiver);
+        host.Advance(kStatusCycleMs);
         ASSERT_TRUE(dialog.Linked());
         const auto* text = dialog.FindControlAs<CStaticText>(MainControl::BatteryPercent);
         const auto* gauge = dialog.FindControlAs<CBattery>(MainControl::BatteryGauge);
@@ -99,25 +99,25 @@ TEST_F(DeviceAppTest, ASilentMouseShowsAnUnknownBatteryUntilItAnswersAgain)
         ASSERT_NE(gauge, nullptr);
         const std::u16string answering = u"Tarvik\nBattery: 42%";
         EXPECT_EQ(text->Caption(), u"42%");
-        EXPECT_EQ(platform->tray().tooltip(), answering);
+        EXPECT_EQ(platform->Tray().Tooltip(), answering);
 
         mouse.SetSilent(true);
         for (int query = 1; query <= 2; ++query) {
-            host.advance(kStatusCycleMs);
+            host.Advance(kStatusCycleMs);
             EXPECT_EQ(text->Caption(), u"42%") << "one query without data is not yet silence: " << query;
-            EXPECT_EQ(platform->tray().tooltip(), answering);
+            EXPECT_EQ(platform->Tray().Tooltip(), answering);
         }
-        host.advance(kStatusCycleMs);
+        host.Advance(kStatusCycleMs);
         EXPECT_EQ(text->Caption(), u"--");
         EXPECT_EQ(gauge->level, 0);
-        EXPECT_EQ(platform->tray().tooltip(), u"Tarvik\n" + UiText(AppText::MouseNotAnswering));
+        EXPECT_EQ(platform->Tray().Tooltip(), u"Tarvik\n" + UiText(AppText::MouseNotAnswering));
         EXPECT_FALSE(UiText(AppText::MouseNotAnswering).empty());
 
         mouse.SetSilent(false);
-        host.advance(kStatusCycleMs);
+        host.Advance(kStatusCycleMs);
         EXPECT_EQ(text->Caption(), u"42%");
         EXPECT_EQ(gauge->level, 42);
-        EXPECT_EQ(platform->tray().tooltip(), answering);
+        EXPECT_EQ(platform->Tray().Tooltip(), answering);
     });
 }
 
@@ -131,27 +131,27 @@ TEST_F(DeviceAppTest, TheConnectionCheckNamesWhatIsMissing)
         {"nothing plugged", [](VirtualMouse&) {}, AppText::NoMouseFound},
         {"receiver without link",
          [](VirtualMouse& m) {
-             m.setLinked(false);
-             m.plug(DeviceIdentity::Receiver);
+             m.SetLinked(false);
+             m.Plug(DeviceIdentity::Receiver);
          },
          AppText::MouseNotLinked},
         {"mouse not accessible",
          [](VirtualMouse& m) {
              m.SetAccessDenied(true);
-             m.plug(DeviceIdentity::Cable);
+             m.Plug(DeviceIdentity::Cable);
          },
          TextId::kHidrawPermissionDenied},
-        {"cable", [](VirtualMouse& m) { m.plug(DeviceIdentity::Cable); }, 0},
+        {"cable", [](VirtualMouse& m) { m.Plug(DeviceIdentity::Cable); }, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ResetSettingsStores();
         auto own = PlatformAt(home);
-        VirtualMouse device{own->host()};
+        VirtualMouse device{own->Host()};
         own->SetHidTransport(device);
         c.setUp(device);
-        run(*own, [&](CTarvikDlg& dialog) {
-            own->host().advance(AppTimer::ConnectionCheckDelayMs);
+        Run(*own, [&](CTarvikDlg& dialog) {
+            own->Host().Advance(AppTimer::ConnectionCheckDelayMs);
             const CAttentionDlg* notice = dialog.ConnectionNotice();
             if (c.text == 0) {
                 EXPECT_EQ(notice, nullptr);
@@ -168,112 +168,112 @@ TEST_F(DeviceAppTest, TheConnectionCheckNamesWhatIsMissing)
 TEST_F(DeviceAppTest, StartingUpWritesNothingToTheMouse)
 {
     WriteStartMode(u"0");
-    mouse.plug(DeviceIdentity::Cable);
-    run(*platform, [&](CTarvikDlg&) {
-        host.advance(5000);
-        EXPECT_EQ(countOf(Command::kStatusQuery), mouse.frames().size()) << "only status queries";
+    mouse.Plug(DeviceIdentity::Cable);
+    Run(*platform, [&](CTarvikDlg&) {
+        host.Advance(5000);
+        EXPECT_EQ(CountOf(Command::kStatusQuery), mouse.Frames().size()) << "only status queries";
     });
 }
 
 TEST_F(DeviceAppTest, AnEditReachesTheMouse20msLaterAndTheDisk10sAfterThat)
 {
     WriteStartMode(u"0");
-    mouse.plug(DeviceIdentity::Cable);
-    run(*platform, [&](CTarvikDlg& dialog) {
-        host.advance(100);
+    mouse.Plug(DeviceIdentity::Cable);
+    Run(*platform, [&](CTarvikDlg& dialog) {
+        host.Advance(100);
         mouse.ClearFrames();
         ProfileSettings& profile = TheSettings().CurrentProfile();
-        profile.DPILevelIndication[1] = rgb(0x12, 0x34, 0x56);
+        profile.DPILevelIndication[1] = Rgb(0x12, 0x34, 0x56);
         dialog.RequestApply({.dpiAndLighting = true});
-        host.advance(10);
+        host.Advance(10);
         dialog.RequestApply({.dpiAndLighting = true}); // a burst: one pass after the last
-        host.advance(AppTimer::ApplyPassDelayMs - 1);
-        EXPECT_EQ(countOf(Command::kDpiColors), 0u);
-        host.advance(1);
-        ASSERT_EQ(countOf(Command::kDpiColors), 1u);
+        host.Advance(AppTimer::ApplyPassDelayMs - 1);
+        EXPECT_EQ(CountOf(Command::kDpiColors), 0u);
+        host.Advance(1);
+        ASSERT_EQ(CountOf(Command::kDpiColors), 1u);
         EXPECT_EQ(CommandsReceived(), std::vector<std::uint8_t>{Command::kDpiColors});
-        const auto colors = mouse.setting(Command::kDpiColors);
+        const auto colors = mouse.Setting(Command::kDpiColors);
         ASSERT_TRUE(colors.has_value());
         EXPECT_EQ((*colors)[3], 0x12);
 
         const auto slotFile = TheSettings().ProfilePath(TheSettings().CurrentProfileSlot());
         ProfileSettings onDisk;
-        host.advance(AppTimer::DeferredSaveDelayMs - 100);
+        host.Advance(AppTimer::DeferredSaveDelayMs - 100);
         ASSERT_TRUE(ReadProfileFile(slotFile, onDisk));
-        EXPECT_NE(onDisk.DPILevelIndication[1], rgb(0x12, 0x34, 0x56));
-        host.advance(200);
+        EXPECT_NE(onDisk.DPILevelIndication[1], Rgb(0x12, 0x34, 0x56));
+        host.Advance(200);
         ASSERT_TRUE(ReadProfileFile(slotFile, onDisk));
-        EXPECT_EQ(onDisk.DPILevelIndication[1], rgb(0x12, 0x34, 0x56));
+        EXPECT_EQ(onDisk.DPILevelIndication[1], Rgb(0x12, 0x34, 0x56));
     });
 }
 
 TEST_F(DeviceAppTest, ChangesMadeOnTheMouseAreFollowedAndNotSentBack)
 {
     WriteStartMode(u"0");
-    mouse.plug(DeviceIdentity::Cable);
-    run(*platform, [&](CTarvikDlg& dialog) {
-        host.advance(100);
+    mouse.Plug(DeviceIdentity::Cable);
+    Run(*platform, [&](CTarvikDlg& dialog) {
+        host.Advance(100);
         mouse.ClearFrames();
         ProfileSettings& profile = TheSettings().CurrentProfile();
         const std::u16string rateBefore = profile.PollingRateName;
-        mouse.pressPollingButton();
+        mouse.PressPollingButton();
         ASSERT_TRUE(host.WaitForPosted(5000));
         host.ProcessPending();
         EXPECT_NE(profile.PollingRateName, rateBefore);
-        mouse.pressDpiButton();
+        mouse.PressDpiButton();
         ASSERT_TRUE(host.WaitForPosted(5000));
         host.ProcessPending();
         EXPECT_EQ(profile.CurrentDPILevelValue, dialog.WorkingDpiLevel());
 
         dialog.RequestApply({.dpiAndLighting = true});
-        host.advance(AppTimer::ApplyPassDelayMs);
-        EXPECT_EQ(countOf(Command::kDpiLevels), 0u);
-        EXPECT_EQ(countOf(Command::kPollingRate), 0u);
+        host.Advance(AppTimer::ApplyPassDelayMs);
+        EXPECT_EQ(CountOf(Command::kDpiLevels), 0u);
+        EXPECT_EQ(CountOf(Command::kPollingRate), 0u);
     });
 }
 
 TEST_F(DeviceAppTest, UnpluggingTheCableLeavesTheReceiverInCharge)
 {
     WriteStartMode(u"0");
-    mouse.plug(DeviceIdentity::Cable);
-    mouse.plug(DeviceIdentity::Receiver);
-    run(*platform, [&](CTarvikDlg& dialog) {
-        host.advance(100);
-        mouse.unplug(DeviceIdentity::Cable);
+    mouse.Plug(DeviceIdentity::Cable);
+    mouse.Plug(DeviceIdentity::Receiver);
+    Run(*platform, [&](CTarvikDlg& dialog) {
+        host.Advance(100);
+        mouse.Unplug(DeviceIdentity::Cable);
         host.ProcessPending();
         EXPECT_FALSE(host.QuitPosted());
         EXPECT_FALSE(dialog.Link().HasFeatureHandle(DeviceIdentity::Cable));
         EXPECT_TRUE(dialog.Link().HasFeatureHandle(DeviceIdentity::Receiver));
         mouse.ClearFrames();
-        TheSettings().CurrentProfile().DPILevelIndication[0] = rgb(1, 2, 3);
+        TheSettings().CurrentProfile().DPILevelIndication[0] = Rgb(1, 2, 3);
         dialog.RequestApply({.dpiAndLighting = true}); // joins the pass the re-enumeration asked for: no progress bar
-        host.advance(AppTimer::ApplyPassDelayMs);
-        ASSERT_EQ(countOf(Command::kDpiColors), 1u);
-        EXPECT_EQ(mouse.frames().back().via, DeviceIdentity::Receiver);
+        host.Advance(AppTimer::ApplyPassDelayMs);
+        ASSERT_EQ(CountOf(Command::kDpiColors), 1u);
+        EXPECT_EQ(mouse.Frames().back().via, DeviceIdentity::Receiver);
     });
 }
 
 TEST_F(DeviceAppTest, UnpluggingTheLastInterfaceEndsTheProgram)
 {
     WriteStartMode(u"0");
-    mouse.plug(DeviceIdentity::Cable);
-    run(*platform, [&](CTarvikDlg& dialog) {
-        host.advance(100);
-        EXPECT_TRUE(host.windowState(dialog.Window()).visible);
-        mouse.unplug(DeviceIdentity::Cable);
+    mouse.Plug(DeviceIdentity::Cable);
+    Run(*platform, [&](CTarvikDlg& dialog) {
+        host.Advance(100);
+        EXPECT_TRUE(host.GetWindowState(dialog.Window()).visible);
+        mouse.Unplug(DeviceIdentity::Cable);
         host.ProcessPending();
         EXPECT_TRUE(host.QuitPosted());
         EXPECT_FALSE(dialog.Shown());
-        EXPECT_FALSE(host.windowState(dialog.Window()).visible);
+        EXPECT_FALSE(host.GetWindowState(dialog.Window()).visible);
     });
-    EXPECT_FALSE(platform->tray().IsAdded());
+    EXPECT_FALSE(platform->Tray().IsAdded());
     EXPECT_EQ(mouse.OpenHandles(), 0);
 }
 
 // The DPI level bars as the window draws them.
 std::vector<QImage> DpiBarPictures(HeadlessWindowHost& host, const CTarvikDlg& dialog)
 {
-    const QImage shot = host.snapshot(dialog.Window());
+    const QImage shot = host.Snapshot(dialog.Window());
     std::vector<QImage> bars;
     for (unsigned k = 0; k < unsigned(kDpiLevelCount); ++k) {
         const CControlBase* bar = dialog.FindControl(MainControl::FirstDpiBar + k);
@@ -281,7 +281,7 @@ std::vector<QImage> DpiBarPictures(HeadlessWindowHost& host, const CTarvikDlg& d
         if (!bar)
             return {};
         const Rect r = bar->GetRect();
-        bars.push_back(shot.copy(r.left, r.top, r.width(), r.height()));
+        bars.push_back(shot.copy(r.left, r.top, r.Width(), r.Height()));
     }
     return bars;
 }
@@ -296,22 +296,22 @@ TEST_F(DeviceAppTest, AnotherSensorShowsItsDpiDefaultsAtOnceOnItsOwnRange)
     otherTable.Build(kOtherSensor);
 
     WriteStartMode(u"0");
-    mouse.plug(DeviceIdentity::Cable);
+    mouse.Plug(DeviceIdentity::Cable);
     std::vector<QImage> barsAfterChange;
-    run(*platform, [&](CTarvikDlg& dialog) {
-        host.advance(100);
+    Run(*platform, [&](CTarvikDlg& dialog) {
+        host.Advance(100);
         ASSERT_NE(TheSettings().SensorCode(), kOtherSensor);
         // Levels, colours and enabled levels the user chose on the sensor the mouse had so far.
         ProfileSettings& profile = TheSettings().CurrentProfile();
         for (std::size_t k = 0; k < kDpiLevelCount; ++k) {
             profile.XYSetting[k] = std::uint16_t(40 + k);
-            profile.DPILevelIndication[k] = rgb(std::uint8_t(k), 1, 2);
+            profile.DPILevelIndication[k] = Rgb(std::uint8_t(k), 1, 2);
         }
         profile.DPIOffOnFlagValue = std::uint8_t(~defaults.DPIOffOnFlagValue);
         dialog.RefreshControls();
 
         mouse.SetSensorId(kOtherSensorId);
-        host.advance(kStatusCycleMs);
+        host.Advance(kStatusCycleMs);
         ASSERT_EQ(TheSettings().SensorCode(), kOtherSensor);
         for (unsigned k = 0; k < unsigned(kDpiLevelCount); ++k) {
             SCOPED_TRACE(k);
@@ -332,14 +332,14 @@ TEST_F(DeviceAppTest, AnotherSensorShowsItsDpiDefaultsAtOnceOnItsOwnRange)
     HeadlessInstanceRegistry laterRegistry;
     ResetSettingsStores();
     auto again = std::make_unique<HeadlessPlatform>(laterRegistry, std::filesystem::path(TARVIK_RUNTIME_DIR), home);
-    VirtualMouse sameMouse{again->host()};
+    VirtualMouse sameMouse{again->Host()};
     again->SetHidTransport(sameMouse);
     sameMouse.SetSensorId(kOtherSensorId);
-    sameMouse.plug(DeviceIdentity::Cable);
-    run(*again, [&](CTarvikDlg& dialog) {
-        again->host().advance(100);
+    sameMouse.Plug(DeviceIdentity::Cable);
+    Run(*again, [&](CTarvikDlg& dialog) {
+        again->Host().Advance(100);
         ASSERT_EQ(TheSettings().SensorCode(), kOtherSensor);
-        const std::vector<QImage> bars = DpiBarPictures(again->host(), dialog);
+        const std::vector<QImage> bars = DpiBarPictures(again->Host(), dialog);
         ASSERT_EQ(bars.size(), barsAfterChange.size());
         for (std::size_t k = 0; k < bars.size(); ++k)
             EXPECT_TRUE(bars[k] == barsAfterChange[k]) << "level " << k;

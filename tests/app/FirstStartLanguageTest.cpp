@@ -47,7 +47,7 @@ struct FirstStartLanguageTest : test::AppFixture {
     ScopedEnvironment lcAll{"LC_ALL", nullptr};
     ScopedEnvironment lcMessages{"LC_MESSAGES", nullptr};
 
-    std::filesystem::path SelectionFile() const { return dataFolder() / "config" / kLanguageSelectionFileName; }
+    std::filesystem::path SelectionFile() const { return DataFolder() / "config" / kLanguageSelectionFileName; }
 
     // The language the program's texts are in, by the name entry 0 gives it.
     std::u16string StartAndReadLanguageName()
@@ -55,7 +55,7 @@ struct FirstStartLanguageTest : test::AppFixture {
         ResetSettingsStores();
         auto platform = PlatformAt(home);
         std::u16string name;
-        run(*platform, [&](CTarvikDlg&) { name = UiText(TextId::kLanguageName); });
+        Run(*platform, [&](CTarvikDlg&) { name = UiText(TextId::kLanguageName); });
         return name;
     }
 };
@@ -97,7 +97,7 @@ TEST_F(FirstStartLanguageTest, TextsMissingFromAnOlderFileComeFromTheProgram)
 {
     ScopedEnvironment lang("LANG", "es_ES.UTF-8");
     StartAndReadLanguageName(); // installs the files
-    const std::filesystem::path file = dataFolder() / "config" / LanguageFileName(u"SP");
+    const std::filesystem::path file = DataFolder() / "config" / LanguageFileName(u"SP");
     CStdioFileEx older;
     ASSERT_TRUE(older.Open(file, CStdioFileEx::Mode::Write));
     older.WriteString(std::u16string(kSettingHeader) + u"\n0=Español\n150=Aviso propio\n");
@@ -105,7 +105,7 @@ TEST_F(FirstStartLanguageTest, TextsMissingFromAnOlderFileComeFromTheProgram)
 
     ResetSettingsStores();
     auto platform = PlatformAt(home);
-    run(*platform, [&](CTarvikDlg&) {
+    Run(*platform, [&](CTarvikDlg&) {
         EXPECT_EQ(UiText(150), u"Aviso propio");
         EXPECT_EQ(UiText(277), u"Hay cambios esperando al ratón");
     });
@@ -116,21 +116,21 @@ TEST_F(FirstStartLanguageTest, TextsMissingFromAnOlderFileComeFromTheProgram)
 TEST_F(FirstStartLanguageTest, UnreadableLanguageFilesFallBackToTheProgramsEnglish)
 {
     ScopedEnvironment lang("LANG", "zh_CN.UTF-8");
-    const std::filesystem::path application = temp.path() / "program";
+    const std::filesystem::path application = temp.Path() / "program";
     std::filesystem::create_directories(application / "lang");
     std::filesystem::create_directory_symlink(std::filesystem::path(TARVIK_RUNTIME_DIR) / "skins", application / "skins");
     std::filesystem::copy_file(std::filesystem::path(TARVIK_RUNTIME_DIR) / "lang" / "Lan_EN.txt",
                                application / "lang" / "Lan_EN.txt");
-    std::filesystem::create_directories(dataFolder() / "config");
+    std::filesystem::create_directories(DataFolder() / "config");
     CStdioFileEx damaged;
-    ASSERT_TRUE(damaged.Open(dataFolder() / "config" / LanguageFileName(u"CN"), CStdioFileEx::Mode::Write));
+    ASSERT_TRUE(damaged.Open(DataFolder() / "config" / LanguageFileName(u"CN"), CStdioFileEx::Mode::Write));
     damaged.WriteString(u"not a language file\n");
     ASSERT_TRUE(damaged.Close());
 
     std::vector<std::string> log;
     const LogOutput previous = SetLogOutput({[&log](std::string_view line) { log.emplace_back(line); }, false});
     auto platform = std::make_unique<HeadlessPlatform>(registry, application, home);
-    run(*platform, [&](CTarvikDlg&) {
+    Run(*platform, [&](CTarvikDlg&) {
         EXPECT_EQ(UiText(TextId::kLanguageName), u"English");
         EXPECT_EQ(UiText(AppText::AttentionCaption), u"Attention");
     });
@@ -143,7 +143,7 @@ TEST_F(FirstStartLanguageTest, UnreadableLanguageFilesFallBackToTheProgramsEngli
         });
     };
     EXPECT_TRUE(logged((application / "lang" / "Lan.txt").string(), "No such file"));
-    EXPECT_TRUE(logged((dataFolder() / "config" / "Lan.txt").string(), "[Setting]"));
+    EXPECT_TRUE(logged((DataFolder() / "config" / "Lan.txt").string(), "[Setting]"));
 }
 
 } // namespace

@@ -33,7 +33,7 @@ struct KeyboardTest : test::MainWindowFixture {
         }
         return ids;
     }
-    void focus(CTarvikDlg& dialog, unsigned id)
+    void Focus(CTarvikDlg& dialog, unsigned id)
     {
         for (int step = 0; step < 400; ++step) {
             host->KeyDown(dialog.Window(), VirtualKey::Tab);
@@ -55,7 +55,7 @@ struct KeyboardTest : test::MainWindowFixture {
 // bar, each top to bottom; Shift+Tab goes the same way back; every stop takes the focus.
 TEST_F(KeyboardTest, TabVisitsEveryControlOnceInReadingOrderAndShiftTabReturns)
 {
-    play([&](CTarvikDlg& dialog) {
+    Play([&](CTarvikDlg& dialog) {
         OpenSection(dialog, PollingHeader);
         const std::vector<unsigned> forwards = TabRound(dialog, *host);
         ASSERT_GE(forwards.size(), 20u);
@@ -86,15 +86,15 @@ TEST_F(KeyboardTest, TabVisitsEveryControlOnceInReadingOrderAndShiftTabReturns)
 
 TEST_F(KeyboardTest, TheFocusMarkAppearsOnlyOnceTheKeyboardIsUsed)
 {
-    play([&](CTarvikDlg& dialog) {
-        const QImage before = host->snapshot(dialog.Window());
+    Play([&](CTarvikDlg& dialog) {
+        const QImage before = host->Snapshot(dialog.Window());
         EXPECT_FALSE(dialog.FocusMarkShown());
-        clickControl(dialog, PollingHeader);
+        ClickControl(dialog, PollingHeader);
         EXPECT_EQ(dialog.FocusedControl(), nullptr) << "a click gives no keyboard focus";
 
         host->KeyDown(dialog.Window(), VirtualKey::Tab);
         ASSERT_NE(dialog.FocusedControl(), nullptr);
-        const QImage after = host->snapshot(dialog.Window());
+        const QImage after = host->Snapshot(dialog.Window());
         const Rect r = dialog.FocusedControl()->GetRect();
         const QColor mark = after.pixelColor(r.left - 2, (r.top + r.bottom) / 2);
         EXPECT_EQ(mark, QColor(RedOf(kListSelectionColor), GreenOf(kListSelectionColor), BlueOf(kListSelectionColor)));
@@ -105,31 +105,31 @@ TEST_F(KeyboardTest, TheFocusMarkAppearsOnlyOnceTheKeyboardIsUsed)
 // Keys do exactly what the equivalent clicks do: the profile changes and the same frame goes out.
 TEST_F(KeyboardTest, SpaceReturnAndArrowsChangeTheProfileAndReachTheMouseAsClicksDo)
 {
-    play([&](CTarvikDlg& dialog) {
+    Play([&](CTarvikDlg& dialog) {
         // A radio group: Space on 1000 Hz.
         OpenSection(dialog, PollingHeader);
-        focus(dialog, FirstPollingRate + 3);
+        Focus(dialog, FirstPollingRate + 3);
         EXPECT_TRUE(host->KeyDown(dialog.Window(), VirtualKey::Space));
         EXPECT_EQ(TheSettings().CurrentProfile().PollingRateName, u"1000HZ");
-        host->advance(AppTimer::ApplyPassDelayMs);
+        host->Advance(AppTimer::ApplyPassDelayMs);
         EXPECT_EQ(FramesOf(Command::kPollingRate).size(), 1u);
 
         // A slider: Right moves one tick, End to the last.
         OpenSection(dialog, DebounceHeader);
         const auto* slider = dynamic_cast<const CSliderControl*>(dialog.FindControl(Debounce));
         ASSERT_NE(slider, nullptr);
-        focus(dialog, Debounce);
+        Focus(dialog, Debounce);
         const int start = slider->CurrentIndex();
         EXPECT_TRUE(host->KeyDown(dialog.Window(), VirtualKey::Right));
         EXPECT_EQ(slider->CurrentIndex(), start + 1);
         EXPECT_TRUE(host->KeyDown(dialog.Window(), VirtualKey::End));
         EXPECT_EQ(slider->CurrentIndex(), int(slider->Ticks().size()) - 1);
         // Past the end of the polling rate's pass, which the edit waits for.
-        host->advance(AppTimer::ApplyPassDelayMs + 1000);
+        host->Advance(AppTimer::ApplyPassDelayMs + 1000);
         EXPECT_EQ(FramesOf(Command::kDebounce).size(), 1u) << "one pass for the burst";
 
         // A function box: Down opens its menu, Down and Return choose in it.
-        focus(dialog, FirstFunctionBox + 2);
+        Focus(dialog, FirstFunctionBox + 2);
         EXPECT_TRUE(host->KeyDown(dialog.Window(), VirtualKey::Down));
         CWndPopup* menu = OpenPopup(dialog);
         ASSERT_NE(menu, nullptr);
@@ -145,9 +145,9 @@ TEST_F(KeyboardTest, SpaceReturnAndArrowsChangeTheProfileAndReachTheMouseAsClick
 // In a radio group the arrows move the choice, as clicking the neighbour would, wrapping round.
 TEST_F(KeyboardTest, ArrowsMoveTheChoiceOfARadioGroup)
 {
-    play([&](CTarvikDlg& dialog) {
+    Play([&](CTarvikDlg& dialog) {
         OpenSection(dialog, PollingHeader);
-        focus(dialog, FirstPollingRate);
+        Focus(dialog, FirstPollingRate);
         EXPECT_TRUE(host->KeyDown(dialog.Window(), VirtualKey::Space));
         EXPECT_EQ(TheSettings().CurrentProfile().PollingRateName, u"125HZ");
         // Reading order in the 2 × 2 block: 125 Hz, 1000 Hz (top row), 250 Hz, 500 Hz.
@@ -175,22 +175,22 @@ TEST_F(KeyboardTest, ArrowsMoveTheChoiceOfARadioGroup)
 // context-menu key: a colour slot's colour is edited, a profile's own menu opens.
 TEST_F(KeyboardTest, F2AndTheContextMenuKeyDoWhatADoubleAndARightClickDo)
 {
-    play([&](CTarvikDlg& dialog) {
+    Play([&](CTarvikDlg& dialog) {
         ProfileSettings& profile = TheSettings().CurrentProfile();
         SetLighting1Mode(profile, u"Mode 2", {2, 0, 0});
         dialog.RefreshControls();
-        host->snapshot(dialog.Window());
-        focus(dialog, FirstColorSlot);
+        host->Snapshot(dialog.Window());
+        Focus(dialog, FirstColorSlot);
         bool paletteOpened = false;
         host->ExpectModal([&](WindowId window) {
             paletteOpened = dynamic_cast<const CColorPaletteDlg*>(host->HandlerOf(window)) != nullptr;
             host->EndModal(window, DialogResult::Cancel);
         });
         EXPECT_TRUE(host->KeyDown(dialog.Window(), VirtualKey::F1 + 1));
-        host->advance(AppTimer::ColorSlotDelayMs + AppTimer::ApplyPassDelayMs);
+        host->Advance(AppTimer::ColorSlotDelayMs + AppTimer::ApplyPassDelayMs);
         EXPECT_TRUE(paletteOpened);
 
-        focus(dialog, ProfileList);
+        Focus(dialog, ProfileList);
         EXPECT_TRUE(host->KeyDown(dialog.Window(), VirtualKey::Space));
         CWndPopup* list = OpenPopup(dialog);
         ASSERT_NE(list, nullptr);
@@ -208,8 +208,8 @@ TEST_F(KeyboardTest, F2AndTheContextMenuKeyDoWhatADoubleAndARightClickDo)
 
 TEST_F(KeyboardTest, EscapeClosesAMenuAndLeavesTheMainWindowOpen)
 {
-    play([&](CTarvikDlg& dialog) {
-        focus(dialog, FirstFunctionBox);
+    Play([&](CTarvikDlg& dialog) {
+        Focus(dialog, FirstFunctionBox);
         EXPECT_TRUE(host->KeyDown(dialog.Window(), VirtualKey::Return));
         CWndPopup* menu = OpenPopup(dialog);
         ASSERT_NE(menu, nullptr);
@@ -219,7 +219,7 @@ TEST_F(KeyboardTest, EscapeClosesAMenuAndLeavesTheMainWindowOpen)
         EXPECT_EQ(OpenPopup(dialog), nullptr);
         EXPECT_EQ(dialog.FindControl(FirstFunctionBox)->GetText(), before);
         EXPECT_TRUE(host->KeyDown(dialog.Window(), VirtualKey::Escape));
-        EXPECT_TRUE(host->isWindow(dialog.Window()));
+        EXPECT_TRUE(host->IsWindow(dialog.Window()));
         EXPECT_EQ(host->ActiveModalRuns(), 1);
     });
 }
@@ -230,7 +230,7 @@ struct ScreenReaderTest : KeyboardTest, testing::WithParamInterface<std::u16stri
     ScreenReaderTest()
     {
         CStdioFileEx selection;
-        const std::filesystem::path file = dataFolder() / "config" / kLanguageSelectionFileName;
+        const std::filesystem::path file = DataFolder() / "config" / kLanguageSelectionFileName;
         EXPECT_TRUE(selection.Open(file, CStdioFileEx::Mode::Write));
         selection.WriteString(std::u16string(kLanguageSelectionHeader) + u"\nLanguage=" + std::u16string(GetParam()) + u"\n");
         EXPECT_TRUE(selection.Close());
@@ -239,7 +239,7 @@ struct ScreenReaderTest : KeyboardTest, testing::WithParamInterface<std::u16stri
 
 TEST_P(ScreenReaderTest, EveryControlThatTakesTheFocusHasANameAndTheFocusIsAnnounced)
 {
-    play([&](CTarvikDlg& dialog) {
+    Play([&](CTarvikDlg& dialog) {
         for (unsigned header : {DpiHeader, LightingHeader, PollingHeader, LiftOffHeader, DebounceHeader})
             OpenSection(dialog, header);
         const std::vector<AccessibleElement> elements = dialog.AccessibleElements();
@@ -271,7 +271,7 @@ INSTANTIATE_TEST_SUITE_P(EveryLanguage, ScreenReaderTest,
 // The battery's charge is a value a screen reader can read.
 TEST_F(KeyboardTest, TheBatteryGaugeReportsItsCharge)
 {
-    play([&](CTarvikDlg& dialog) {
+    Play([&](CTarvikDlg& dialog) {
         for (const AccessibleElement& element : dialog.AccessibleElements()) {
             if (element.role != AccessibleRole::ProgressBar)
                 continue;

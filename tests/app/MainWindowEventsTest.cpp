@@ -28,35 +28,35 @@ struct MainWindowEventsTest : test::MainWindowFixture {};
 
 TEST_F(MainWindowEventsTest, APollingRateClickSendsOneFrameAndReachesTheProfileFileTenSecondsLater)
 {
-    play([&](CTarvikDlg& dialog) {
+    Play([&](CTarvikDlg& dialog) {
         OpenSection(dialog, PollingHeader);
-        const std::int64_t clicked = host->now();
-        clickControl(dialog, FirstPollingRate + 3);
+        const std::int64_t clicked = host->Now();
+        ClickControl(dialog, FirstPollingRate + 3);
         EXPECT_EQ(TheSettings().CurrentProfile().PollingRateName, u"1000HZ");
-        host->advance(AppTimer::ApplyPassDelayMs);
+        host->Advance(AppTimer::ApplyPassDelayMs);
         const auto polling = FramesOf(Command::kPollingRate);
-        ASSERT_EQ(mouse->frames().size(), 1u) << "only the polling frame differs from what the mouse holds";
+        ASSERT_EQ(mouse->Frames().size(), 1u) << "only the polling frame differs from what the mouse holds";
         ASSERT_EQ(polling.size(), 1u);
         EXPECT_EQ(polling[0].bytes[Frame::kPayloadAt], 1) << "one millisecond between reports";
         EXPECT_EQ(polling[0].timeMs, clicked + AppTimer::ApplyPassDelayMs);
 
-        host->advance(AppTimer::DeferredSaveDelayMs - 100);
+        host->Advance(AppTimer::DeferredSaveDelayMs - 100);
         EXPECT_EQ(ProfileFileText(0).find(u"1000HZ"), std::u16string::npos) << "not saved before 10 s";
-        host->advance(200);
+        host->Advance(200);
         EXPECT_NE(ProfileFileText(0).find(u"PollingRateName=1000HZ"), std::u16string::npos);
     });
 }
 
 TEST_F(MainWindowEventsTest, ABurstOfEditsLeadsToOneApplyPass)
 {
-    play([&](CTarvikDlg& dialog) {
+    Play([&](CTarvikDlg& dialog) {
         OpenSection(dialog, PollingHeader);
         for (unsigned rate : {1u, 2u, 3u}) {
-            clickControl(dialog, FirstPollingRate + rate);
-            host->advance(AppTimer::ApplyPassDelayMs - 5);
+            ClickControl(dialog, FirstPollingRate + rate);
+            host->Advance(AppTimer::ApplyPassDelayMs - 5);
         }
-        EXPECT_TRUE(mouse->frames().empty());
-        host->advance(10);
+        EXPECT_TRUE(mouse->Frames().empty());
+        host->Advance(10);
         const auto polling = FramesOf(Command::kPollingRate);
         ASSERT_EQ(polling.size(), 1u);
         EXPECT_EQ(polling[0].bytes[Frame::kPayloadAt], 1);
@@ -66,24 +66,24 @@ TEST_F(MainWindowEventsTest, ABurstOfEditsLeadsToOneApplyPass)
 TEST_F(MainWindowEventsTest, RequestsWaitWhileTheWindowMayNotShowAndNothingIsLost)
 {
     WriteStartMode(u"2"); // neither shown nor linked until the mouse says so
-    mouse->setLinked(false);
-    play([&](CTarvikDlg& dialog) {
+    mouse->SetLinked(false);
+    Play([&](CTarvikDlg& dialog) {
         ASSERT_FALSE(dialog.Shown());
         TheSettings().CurrentProfile().PollingRateValue = {3, 0, 0};
         dialog.RequestApply({.dpiAndLighting = true});
-        host->advance(1000);
+        host->Advance(1000);
         EXPECT_TRUE(FramesOf(Command::kPollingRate).empty());
         EXPECT_TRUE(dialog.PendingRequests().dpiAndLighting);
 
         // The link comes up and the tray asks for the window; the next request carries the
         // waiting one with it.
-        mouse->setLinked(true);
-        platform->tray().doubleClick();
+        mouse->SetLinked(true);
+        platform->Tray().DoubleClick();
         host->ProcessPending();
         ASSERT_TRUE(dialog.Shown());
         // The pass still follows the start-up enumeration: it shows no progress.
         dialog.RequestApply({.powerSaving = true});
-        host->advance(AppTimer::ApplyPassDelayMs);
+        host->Advance(AppTimer::ApplyPassDelayMs);
         EXPECT_EQ(FramesOf(Command::kPollingRate).size(), 1u);
         EXPECT_FALSE(dialog.PendingRequests().dpiAndLighting);
     });
@@ -91,10 +91,10 @@ TEST_F(MainWindowEventsTest, RequestsWaitWhileTheWindowMayNotShowAndNothingIsLos
 
 TEST_F(MainWindowEventsTest, APassThatSendsNothingShowsNoProgress)
 {
-    play([&](CTarvikDlg& dialog) {
+    Play([&](CTarvikDlg& dialog) {
         dialog.RequestApply({.keyAssignments = true, .dpiAndLighting = true, .powerSaving = true});
-        host->advance(AppTimer::ApplyPassDelayMs);
-        EXPECT_TRUE(mouse->frames().empty());
+        host->Advance(AppTimer::ApplyPassDelayMs);
+        EXPECT_TRUE(mouse->Frames().empty());
         EXPECT_EQ(host->UnplayedModalScripts(), 0u);
         EXPECT_TRUE(dialog.DeferredSavePending());
     });
@@ -102,43 +102,43 @@ TEST_F(MainWindowEventsTest, APassThatSendsNothingShowsNoProgress)
 
 TEST_F(MainWindowEventsTest, TheLastEnabledDpiLevelCannotBeDisabled)
 {
-    play([&](CTarvikDlg& dialog) {
+    Play([&](CTarvikDlg& dialog) {
         ProfileSettings& profile = TheSettings().CurrentProfile();
         profile.DPIOffOnFlagValue = 0x05; // levels 1 and 3
         profile.CurrentDPILevelValue = 1;
         dialog.RefreshControls();
-        clickControl(dialog, FirstDpiEnable + 2);
+        ClickControl(dialog, FirstDpiEnable + 2);
         EXPECT_EQ(profile.DPIOffOnFlagValue, 0x01);
         EXPECT_EQ(dialog.WorkingDpiLevel(), 0) << "the level below becomes current";
-        clickControl(dialog, FirstDpiEnable);
+        ClickControl(dialog, FirstDpiEnable);
         EXPECT_EQ(profile.DPIOffOnFlagValue, 0x01);
         const auto* check = dynamic_cast<const CCheckButton*>(dialog.FindControl(FirstDpiEnable));
         ASSERT_NE(check, nullptr);
         EXPECT_TRUE(check->IsChecked()) << "its check goes back on";
-        host->advance(AppTimer::ApplyPassDelayMs);
+        host->Advance(AppTimer::ApplyPassDelayMs);
         EXPECT_EQ(FramesOf(Command::kDpiLevels).size(), 1u);
     });
 }
 
 TEST_F(MainWindowEventsTest, AColorSlotTogglesAfterItsDelayAndKeepsTheModesMinimum)
 {
-    play([&](CTarvikDlg& dialog) {
+    Play([&](CTarvikDlg& dialog) {
         ProfileSettings& profile = TheSettings().CurrentProfile();
         SetLighting1Mode(profile, u"Mode 6", {6, 0, 0});
         profile.Lighting1ColorSelected[6] = {1, 1, 1, 0, 0, 0, 0, 0, 0, 0};
         dialog.RefreshControls();
 
-        clickControl(dialog, FirstColorSlot);
-        host->advance(AppTimer::ColorSlotDelayMs - 1);
+        ClickControl(dialog, FirstColorSlot);
+        host->Advance(AppTimer::ColorSlotDelayMs - 1);
         EXPECT_EQ(profile.Lighting1ColorSelected[6][0], 1) << "a click waits for a possible double click";
-        host->advance(1 + AppTimer::ApplyPassDelayMs);
+        host->Advance(1 + AppTimer::ApplyPassDelayMs);
         EXPECT_EQ(profile.Lighting1ColorSelected[6][0], 0);
         EXPECT_EQ(FramesOf(Command::kLighting).size(), 1u);
 
         // Two left: a third unselect is refused with its text and the slot stays selected.
         ExpectAttention(AppText::TwoColorSlotsNeeded);
-        clickControl(dialog, FirstColorSlot + 1);
-        host->advance(AppTimer::ColorSlotDelayMs + AppTimer::ApplyPassDelayMs);
+        ClickControl(dialog, FirstColorSlot + 1);
+        host->Advance(AppTimer::ColorSlotDelayMs + AppTimer::ApplyPassDelayMs);
         EXPECT_EQ(profile.Lighting1ColorSelected[6][1], 1);
         const auto* slot = dynamic_cast<const CColorSelectCheckButton*>(dialog.FindControl(FirstColorSlot + 1));
         ASSERT_NE(slot, nullptr);
@@ -148,28 +148,28 @@ TEST_F(MainWindowEventsTest, AColorSlotTogglesAfterItsDelayAndKeepsTheModesMinim
 
 TEST_F(MainWindowEventsTest, DraggingTheDebounceSliderSendsOnlyWhenReleased)
 {
-    play([&](CTarvikDlg& dialog) {
+    Play([&](CTarvikDlg& dialog) {
         OpenSection(dialog, DebounceHeader);
-        host->snapshot(dialog.Window());
+        host->Snapshot(dialog.Window());
         const auto* slider = dynamic_cast<const CSliderControl*>(dialog.FindControl(Debounce));
         ASSERT_NE(slider, nullptr);
         const Rect thumb = slider->ThumbRect();
         const Point start{(thumb.left + thumb.right) / 2, (thumb.top + thumb.bottom) / 2};
-        host->mouseMove(dialog.Window(), start);
+        host->MouseMove(dialog.Window(), start);
         host->MouseDown(dialog.Window(), start);
         const int target = slider->Ticks()[7];
-        host->mouseMove(dialog.Window(), {target, start.y}, MouseFlags::LeftButton);
-        host->advance(100);
+        host->MouseMove(dialog.Window(), {target, start.y}, MouseFlags::LeftButton);
+        host->Advance(100);
         EXPECT_EQ(slider->CurrentIndex(), 7);
         const auto* label = dynamic_cast<const CStaticText*>(dialog.FindControl(DebounceValue));
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->Caption(), u"14ms");
-        EXPECT_TRUE(mouse->frames().empty()) << "nothing goes out while dragging";
+        EXPECT_TRUE(mouse->Frames().empty()) << "nothing goes out while dragging";
 
         // Released far below the slider, outside it: what it changed still goes out.
-        host->mouseMove(dialog.Window(), {target, start.y + 400}, MouseFlags::LeftButton);
+        host->MouseMove(dialog.Window(), {target, start.y + 400}, MouseFlags::LeftButton);
         host->MouseUp(dialog.Window(), {target, start.y + 400});
-        host->advance(AppTimer::ApplyPassDelayMs);
+        host->Advance(AppTimer::ApplyPassDelayMs);
         EXPECT_EQ(GeneralNumber(TheSettings().CurrentProfile(), GeneralField::KeyDebounce), 14);
         EXPECT_EQ(FramesOf(Command::kDebounce).size(), 1u);
     });
@@ -177,23 +177,23 @@ TEST_F(MainWindowEventsTest, DraggingTheDebounceSliderSendsOnlyWhenReleased)
 
 TEST_F(MainWindowEventsTest, AssigningAwayTheOnlyLeftClickIsRevertedWithAWarning)
 {
-    play([&](CTarvikDlg& dialog) {
+    Play([&](CTarvikDlg& dialog) {
         ProfileSettings& profile = TheSettings().CurrentProfile();
         const PopupResult right{UiText(21), {FunctionType::kMouseButton, MouseButtonBit::kRight, 0}};
         // Button 1 holds the only left click by default.
         ExpectAttention(AppText::LeftClickNeeded);
-        host->send(dialog.Window(), MainMessage::FunctionChosen, FirstFunctionBox, ResultParam(right));
+        host->Send(dialog.Window(), MainMessage::FunctionChosen, FirstFunctionBox, ResultParam(right));
         EXPECT_EQ(profile.buttons[0].Value, (KeyAssignment{0x10, 0x01, 0x00}));
         EXPECT_EQ(dialog.FindControl(FirstFunctionBox)->GetText(), UiText(AppText::LeftClick));
-        host->advance(AppTimer::LeftClickWarningDelayMs + AppTimer::ApplyPassDelayMs);
+        host->Advance(AppTimer::LeftClickWarningDelayMs + AppTimer::ApplyPassDelayMs);
         EXPECT_EQ(host->UnplayedModalScripts(), 0u);
         EXPECT_TRUE(FramesOf(Command::kKeyAssignment).empty()) << "no download";
 
         // With another left click the assignment stands and goes to the mouse.
         const PopupResult left{UiText(20), {FunctionType::kMouseButton, MouseButtonBit::kLeft, 0x05}};
-        host->send(dialog.Window(), MainMessage::FunctionChosen, FirstFunctionBox + 1, ResultParam(left));
-        host->send(dialog.Window(), MainMessage::FunctionChosen, FirstFunctionBox, ResultParam(right));
-        host->advance(AppTimer::ApplyPassDelayMs);
+        host->Send(dialog.Window(), MainMessage::FunctionChosen, FirstFunctionBox + 1, ResultParam(left));
+        host->Send(dialog.Window(), MainMessage::FunctionChosen, FirstFunctionBox, ResultParam(right));
+        host->Advance(AppTimer::ApplyPassDelayMs);
         EXPECT_EQ(profile.buttons[0].Value, (KeyAssignment{0x10, 0x02, 0x00}));
         EXPECT_EQ(dialog.FindControl(FirstFunctionBox)->GetText(), UiText(21));
         EXPECT_FALSE(FramesOf(Command::kKeyAssignment).empty());
@@ -202,21 +202,21 @@ TEST_F(MainWindowEventsTest, AssigningAwayTheOnlyLeftClickIsRevertedWithAWarning
 
 TEST_F(MainWindowEventsTest, AFunctionMenuChoiceOnTheSpareBoxChangesOnlyItsCaption)
 {
-    play([&](CTarvikDlg& dialog) {
+    Play([&](CTarvikDlg& dialog) {
         const ProfileSettings before = TheSettings().CurrentProfile();
         const PopupResult lock{u"DPI Lock-800", {0x50, 0x07, 0x00}};
-        host->send(dialog.Window(), MainMessage::DpiLockChosen, SpareFunctionBox, ResultParam(lock));
+        host->Send(dialog.Window(), MainMessage::DpiLockChosen, SpareFunctionBox, ResultParam(lock));
         EXPECT_TRUE(TheSettings().CurrentProfile() == before);
-        host->advance(AppTimer::ApplyPassDelayMs);
-        EXPECT_TRUE(mouse->frames().empty());
+        host->Advance(AppTimer::ApplyPassDelayMs);
+        EXPECT_TRUE(mouse->Frames().empty());
     });
 }
 
 TEST_F(MainWindowEventsTest, TheBatteryShowsItsPercentAndClimbsInQuartersWhileCharging)
 {
     mouse->SetBattery(64);
-    play([&](CTarvikDlg& dialog) {
-        host->advance(21 * AppTimer::StatusPollPeriodMs);
+    Play([&](CTarvikDlg& dialog) {
+        host->Advance(21 * AppTimer::StatusPollPeriodMs);
         const auto* text = dynamic_cast<const CStaticText*>(dialog.FindControl(BatteryPercent));
         const auto* gauge = dynamic_cast<const CBattery*>(dialog.FindControl(BatteryGauge));
         ASSERT_NE(text, nullptr);
@@ -227,15 +227,15 @@ TEST_F(MainWindowEventsTest, TheBatteryShowsItsPercentAndClimbsInQuartersWhileCh
 
         // An idle tick repaints nothing.
         host->TakeInvalidated(dialog.Window());
-        host->advance(AppTimer::StatusPollPeriodMs);
+        host->Advance(AppTimer::StatusPollPeriodMs);
         EXPECT_TRUE(host->TakeInvalidated(dialog.Window()).empty());
 
         mouse->SetChargeByte(1);
-        host->advance(21 * AppTimer::StatusPollPeriodMs);
+        host->Advance(21 * AppTimer::StatusPollPeriodMs);
         EXPECT_FALSE(text->IsVisible()) << "no percentage while charging";
         std::vector<int> steps;
         for (int i = 0; i < 5; ++i) {
-            host->advance(AppTimer::StatusPollPeriodMs);
+            host->Advance(AppTimer::StatusPollPeriodMs);
             steps.push_back(gauge->chargeLevel);
         }
         EXPECT_EQ(gauge->mode, BatteryMode::Charging);
@@ -243,7 +243,7 @@ TEST_F(MainWindowEventsTest, TheBatteryShowsItsPercentAndClimbsInQuartersWhileCh
             EXPECT_EQ(steps[i], steps[i - 1] == 100 ? 25 : steps[i - 1] + 25);
 
         mouse->SetChargeByte(2);
-        host->advance(21 * AppTimer::StatusPollPeriodMs);
+        host->Advance(21 * AppTimer::StatusPollPeriodMs);
         EXPECT_EQ(text->Caption(), u"100%");
         EXPECT_EQ(gauge->mode, BatteryMode::Full);
     });
@@ -252,19 +252,19 @@ TEST_F(MainWindowEventsTest, TheBatteryShowsItsPercentAndClimbsInQuartersWhileCh
 TEST_F(MainWindowEventsTest, ASingleTrayClickActsAsTheDoubleClick)
 {
     WriteStartMode(u"1");
-    play([&](CTarvikDlg& dialog) {
+    Play([&](CTarvikDlg& dialog) {
         host->ProcessPending();
-        host->hide(dialog.Window());
-        platform->tray().click();
+        host->Hide(dialog.Window());
+        platform->Tray().Click();
         host->ProcessPending();
-        EXPECT_TRUE(host->windowState(dialog.Window()).visible) << "the status query found a live link";
+        EXPECT_TRUE(host->GetWindowState(dialog.Window()).visible) << "the status query found a live link";
     });
 }
 
 TEST_F(MainWindowEventsTest, TheTrayMenusFirstRowShowsTheHiddenWindowWhileADismissedMenuLeavesItHidden)
 {
     WriteStartMode(u"1");
-    play([&](CTarvikDlg& dialog) {
+    Play([&](CTarvikDlg& dialog) {
         host->ProcessPending();
         const struct {
             const char* name;
@@ -275,35 +275,35 @@ TEST_F(MainWindowEventsTest, TheTrayMenusFirstRowShowsTheHiddenWindowWhileADismi
             {"first row", TrayCommand::Show, true},
         };
         for (const auto& c : cases) {
-            host->hide(dialog.Window());
+            host->Hide(dialog.Window());
             if (c.answer)
-                platform->tray().AnswerMenu(*c.answer);
-            platform->tray().rightClick();
+                platform->Tray().AnswerMenu(*c.answer);
+            platform->Tray().RightClick();
             host->ProcessPending();
-            EXPECT_EQ(host->windowState(dialog.Window()).visible, c.visible) << c.name;
+            EXPECT_EQ(host->GetWindowState(dialog.Window()).visible, c.visible) << c.name;
         }
-        ASSERT_TRUE(platform->tray().LastMenu().has_value());
+        ASSERT_TRUE(platform->Tray().LastMenu().has_value());
         std::vector<int> commands;
-        for (const MenuItem& row : *platform->tray().LastMenu())
+        for (const MenuItem& row : *platform->Tray().LastMenu())
             commands.push_back(row.command);
         EXPECT_EQ(commands, (std::vector<int>{TrayCommand::Show, 0, TrayCommand::Exit}));
-        EXPECT_EQ(platform->tray().LastMenu()->back().text, UiText(AppText::TrayExit));
+        EXPECT_EQ(platform->Tray().LastMenu()->back().text, UiText(AppText::TrayExit));
     });
 }
 
 TEST_F(MainWindowEventsTest, WithoutANotificationAreaTheWindowIsMinimisedInsteadOfHidden)
 {
-    platform->tray().SetAvailable(false);
-    play([&](CTarvikDlg& dialog) {
-        clickControl(dialog, Hide);
-        const WindowState state = host->windowState(dialog.Window());
+    platform->Tray().SetAvailable(false);
+    Play([&](CTarvikDlg& dialog) {
+        ClickControl(dialog, Hide);
+        const WindowState state = host->GetWindowState(dialog.Window());
         EXPECT_TRUE(state.minimised);
     });
 }
 
 TEST_F(MainWindowEventsTest, TheSupportWordTypedTwiceShowsTheContact)
 {
-    play([&](CTarvikDlg& dialog) {
+    Play([&](CTarvikDlg& dialog) {
         host->ExpectModal([this](WindowId window) {
             const auto* notice = dynamic_cast<const CAttentionDlg*>(host->HandlerOf(window));
             ASSERT_NE(notice, nullptr);
@@ -322,25 +322,25 @@ TEST_F(MainWindowEventsTest, TheSupportWordTypedTwiceShowsTheContact)
 
 TEST_F(MainWindowEventsTest, TheLaunchButtonsStartTheDesktopsMouseSettings)
 {
-    play([&](CTarvikDlg& dialog) {
+    Play([&](CTarvikDlg& dialog) {
         OpenSection(dialog, PointerHeader);
-        clickControl(dialog, MouseSettings);
-        EXPECT_EQ(platform->shell().MouseSettingsOpened(), 1);
+        ClickControl(dialog, MouseSettings);
+        EXPECT_EQ(platform->GetShell().MouseSettingsOpened(), 1);
         // A desktop without a settings program of its own: the click says so instead of nothing.
-        platform->shell().SetMouseSettingsProgram(false);
+        platform->GetShell().SetMouseSettingsProgram(false);
         ExpectAttention(AppText::NoMouseSettingsProgram);
-        clickControl(dialog, MouseSettings);
-        EXPECT_EQ(platform->shell().MouseSettingsOpened(), 2);
+        ClickControl(dialog, MouseSettings);
+        EXPECT_EQ(platform->GetShell().MouseSettingsOpened(), 2);
         EXPECT_EQ(host->UnplayedModalScripts(), 0u);
     });
 }
 
 TEST_F(MainWindowEventsTest, AnEditPendingAtExitReachesTheMouseAndTheDisk)
 {
-    play([&](CTarvikDlg& dialog) {
+    Play([&](CTarvikDlg& dialog) {
         OpenSection(dialog, PollingHeader);
-        clickControl(dialog, FirstPollingRate);
-        clickControl(dialog, Close); // before the 20 ms are over
+        ClickControl(dialog, FirstPollingRate);
+        ClickControl(dialog, Close); // before the 20 ms are over
     });
     const auto polling = FramesOf(Command::kPollingRate);
     ASSERT_EQ(polling.size(), 1u);
@@ -350,41 +350,41 @@ TEST_F(MainWindowEventsTest, AnEditPendingAtExitReachesTheMouseAndTheDisk)
 
 TEST_F(MainWindowEventsTest, FactoryResetWithoutAWayToTheMouseSaysSoAndKeepsTheProfile)
 {
-    mouse->unplug(DeviceIdentity::Cable);
-    play([&](CTarvikDlg& dialog) {
+    mouse->Unplug(DeviceIdentity::Cable);
+    Play([&](CTarvikDlg& dialog) {
         ProfileSettings& profile = TheSettings().CurrentProfile();
         profile.PollingRateValue = {2, 0, 0};
         host->ExpectModal([this](WindowId window) { host->EndModal(window, DialogResult::Ok); });
         ExpectAttention(AppText::NoMouseFound);
-        clickControl(dialog, FactoryReset);
+        ClickControl(dialog, FactoryReset);
         EXPECT_EQ(profile.PollingRateValue[0], 2);
-        EXPECT_EQ(mouse->factoryResets(), 0);
+        EXPECT_EQ(mouse->FactoryResets(), 0);
     });
 }
 
 TEST_F(MainWindowEventsTest, FactoryResetRestoresTheDefaultsButKeepsTheName)
 {
-    play([&](CTarvikDlg& dialog) {
+    Play([&](CTarvikDlg& dialog) {
         ProfileSettings& profile = TheSettings().CurrentProfile();
         SetProfileName(profile, u"Mine");
         profile.PollingRateValue = {0, 0, 0};
         host->ExpectModal([this](WindowId window) { host->EndModal(window, DialogResult::Ok); });
         ExpectProgressBar();
-        clickControl(dialog, FactoryReset);
-        EXPECT_EQ(mouse->factoryResets(), 1);
+        ClickControl(dialog, FactoryReset);
+        EXPECT_EQ(mouse->FactoryResets(), 1);
         EXPECT_EQ(ProfileName(profile), u"Mine");
         EXPECT_EQ(profile.PollingRateValue[0], 2) << "the default rate is back";
         EXPECT_NE(ProfileFileText(0).find(u"Mine"), std::u16string::npos);
         mouse->ClearFrames();
         dialog.RequestApply({.keyAssignments = true, .dpiAndLighting = true, .powerSaving = true});
-        host->advance(AppTimer::ApplyPassDelayMs);
-        EXPECT_TRUE(mouse->frames().empty()) << "the caches hold what the mouse now has";
+        host->Advance(AppTimer::ApplyPassDelayMs);
+        EXPECT_TRUE(mouse->Frames().empty()) << "the caches hold what the mouse now has";
     });
 }
 
 TEST_F(MainWindowEventsTest, UnpluggingTheMouseInTheMiddleOfAPassEndsTheProgramWithTheEditsSaved)
 {
-    play([&](CTarvikDlg& dialog) {
+    Play([&](CTarvikDlg& dialog) {
         ProfileSettings& profile = TheSettings().CurrentProfile();
         profile.PollingRateValue = {0, 0, 0};
         profile.DPIOffOnFlagValue = 0x03;
@@ -393,28 +393,28 @@ TEST_F(MainWindowEventsTest, UnpluggingTheMouseInTheMiddleOfAPassEndsTheProgramW
         mouse->SetFrameHook([&](const ReceivedFrame&) {
             if (!unplugged) {
                 unplugged = true;
-                mouse->unplug(DeviceIdentity::Cable);
+                mouse->Unplug(DeviceIdentity::Cable);
             }
         });
         dialog.RequestApply({.dpiAndLighting = true});
-        host->advance(AppTimer::ApplyPassDelayMs);
+        host->Advance(AppTimer::ApplyPassDelayMs);
         host->ProcessPending();
         EXPECT_TRUE(unplugged);
         EXPECT_TRUE(host->QuitPosted()) << "without its mouse the program ends";
     });
     ResetSettingsStores();
-    ASSERT_TRUE(TheSettings().LoadConfiguration(dataFolder()));
+    ASSERT_TRUE(TheSettings().LoadConfiguration(DataFolder()));
     EXPECT_EQ(TheSettings().CurrentProfile().PollingRateValue[0], 0) << "the edits were saved on the way out";
 }
 
 TEST_F(MainWindowEventsTest, ADoubleClickOnAColorSlotEditsItsColorAndKeepsTheSelection)
 {
-    play([&](CTarvikDlg& dialog) {
+    Play([&](CTarvikDlg& dialog) {
         ProfileSettings& profile = TheSettings().CurrentProfile();
         SetLighting1Mode(profile, u"Mode 2", {2, 0, 0});
         profile.Lighting1ColorSelected[2] = {1, 1, 0, 0, 0, 0, 0, 0, 0, 0};
         dialog.RefreshControls();
-        host->snapshot(dialog.Window());
+        host->Snapshot(dialog.Window());
         const Rect r = dialog.FindControl(FirstColorSlot)->GetRect();
         const Point middle{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
         bool paletteOpened = false;
@@ -424,28 +424,28 @@ TEST_F(MainWindowEventsTest, ADoubleClickOnAColorSlotEditsItsColorAndKeepsTheSel
         });
         // A double click as the desktop delivers it: a click, then the second press as a double
         // click; its release goes to the colour dialog that the double click opened.
-        host->click(dialog.Window(), middle);
-        dialog.onLButtonDblClk(MouseFlags::LeftButton, middle);
-        host->advance(AppTimer::ColorSlotDelayMs + AppTimer::ApplyPassDelayMs);
+        host->Click(dialog.Window(), middle);
+        dialog.OnLButtonDblClk(MouseFlags::LeftButton, middle);
+        host->Advance(AppTimer::ColorSlotDelayMs + AppTimer::ApplyPassDelayMs);
         EXPECT_TRUE(paletteOpened);
         EXPECT_EQ(profile.Lighting1ColorSelected[2][0], 1) << "the double click's first click toggles nothing";
-        EXPECT_TRUE(mouse->frames().empty());
+        EXPECT_TRUE(mouse->Frames().empty());
     });
 }
 
 TEST_F(MainWindowEventsTest, ChooserResultsBecomeTheRememberedButtonsFunction)
 {
-    play([&](CTarvikDlg& dialog) {
+    Play([&](CTarvikDlg& dialog) {
         ProfileSettings& profile = TheSettings().CurrentProfile();
         // The rapid-fire chooser is opened for button 3 and reports its choice.
         host->ExpectModal([&](WindowId window) {
             const PopupResult fire{UiText(26), {0x30, 0x0A, 0x02}};
-            host->send(dialog.Window(), ChooserMessage::RapidFireChosen, 0, ResultParam(fire));
+            host->Send(dialog.Window(), ChooserMessage::RapidFireChosen, 0, ResultParam(fire));
             host->EndModal(window, DialogResult::Ok);
         });
-        host->send(dialog.Window(), ChooserMessage::RememberForRapidFire, FirstFunctionBox + 2, 0);
+        host->Send(dialog.Window(), ChooserMessage::RememberForRapidFire, FirstFunctionBox + 2, 0);
         host->ProcessPending();
-        host->advance(AppTimer::ApplyPassDelayMs);
+        host->Advance(AppTimer::ApplyPassDelayMs);
         EXPECT_EQ(profile.buttons[2].Value, (KeyAssignment{0x30, 0x0A, 0x02}));
         EXPECT_EQ(dialog.FindControl(FirstFunctionBox + 2)->GetText(), UiText(26));
         EXPECT_EQ(FramesOf(Command::kKeyAssignment).size(), 1u);
@@ -454,13 +454,13 @@ TEST_F(MainWindowEventsTest, ChooserResultsBecomeTheRememberedButtonsFunction)
         host->ExpectModal([&](WindowId window) {
             const PopupResult launch{u"tool", {0x0F, 0x00, 0x00}};
             const std::u16string path = u"/usr/bin/tool";
-            host->send(dialog.Window(), ChooserMessage::QuickLaunchChosen, PathParam(path), ResultParam(launch));
+            host->Send(dialog.Window(), ChooserMessage::QuickLaunchChosen, PathParam(path), ResultParam(launch));
             host->EndModal(window, DialogResult::Ok);
         });
-        host->send(dialog.Window(), ChooserMessage::RememberForQuickLaunch, FirstFunctionBox + 3, 0);
+        host->Send(dialog.Window(), ChooserMessage::RememberForQuickLaunch, FirstFunctionBox + 3, 0);
         host->ProcessPending();
         // The pass of the rapid fire ends with the mouse's pause after its frame; this one follows.
-        host->advance(AppTimer::ApplyPassDelayMs + Pacing::kAfterCommandMs);
+        host->Advance(AppTimer::ApplyPassDelayMs + Pacing::kAfterCommandMs);
         EXPECT_EQ(profile.buttons[3].Value, (KeyAssignment{0x0F, 0x00, 0x00}));
         EXPECT_EQ(profile.buttons[3].MacroKey.name, u"/usr/bin/tool");
         EXPECT_EQ(FramesOf(Command::kKeyAssignment).size(), 2u);
@@ -470,19 +470,19 @@ TEST_F(MainWindowEventsTest, ChooserResultsBecomeTheRememberedButtonsFunction)
 
 TEST_F(MainWindowEventsTest, AMacroChosenForAButtonBecomesItsFunctionAndGoesToTheMouse)
 {
-    play([&](CTarvikDlg& dialog) {
+    Play([&](CTarvikDlg& dialog) {
         MacroItemLocation location;
-        ASSERT_EQ(TheMacroLibrary().addMacro(u"Greet", location), AddResult::Added);
-        MacroKey& macro = *TheMacroLibrary().itemAt(location)->macro;
-        ASSERT_TRUE(macro.insertAction(0, MacroAction{{0x41, 0, 0, 0}}));
+        ASSERT_EQ(TheMacroLibrary().AddMacro(u"Greet", location), AddResult::Added);
+        MacroKey& macro = *TheMacroLibrary().ItemAt(location)->macro;
+        ASSERT_TRUE(macro.InsertAction(0, MacroAction{{0x41, 0, 0, 0}}));
         host->ExpectModal([&](WindowId window) {
             SelectedMacroLocation() = location; // the user picks it in the chooser
-            host->send(dialog.Window(), MacroMessage::MacroChosen, 0, 0);
+            host->Send(dialog.Window(), MacroMessage::MacroChosen, 0, 0);
             host->EndModal(window, DialogResult::Ok);
         });
-        host->send(dialog.Window(), PopupMessage::RememberForMacro, FirstFunctionBox + 4, 0);
+        host->Send(dialog.Window(), PopupMessage::RememberForMacro, FirstFunctionBox + 4, 0);
         host->ProcessPending();
-        host->advance(AppTimer::ApplyPassDelayMs);
+        host->Advance(AppTimer::ApplyPassDelayMs);
         const ButtonAssignment& button = TheSettings().CurrentProfile().buttons[4];
         EXPECT_EQ(button.Value.type, FunctionType::kMacro);
         EXPECT_EQ(button.MacroKey.MacroActionNum(), 1u);

@@ -25,36 +25,36 @@ struct MainWindowFixture : AppFixture {
     {
         WriteStartMode(u"0");
         platform = PlatformAt(home);
-        host = &platform->host();
+        host = &platform->Host();
         mouse = std::make_unique<VirtualMouse>(*host);
         platform->SetHidTransport(*mouse);
-        mouse->plug(DeviceIdentity::Cable);
+        mouse->Plug(DeviceIdentity::Cable);
     }
 
     // Runs the program; `play` acts on the started window, with the start-up traffic forgotten.
-    void play(const std::function<void(CTarvikDlg&)>& script)
+    void Play(const std::function<void(CTarvikDlg&)>& script)
     {
-        run(*platform, [&](CTarvikDlg& dialog) {
-            host->advance(AppTimer::ConnectionCheckDelayMs);
+        Run(*platform, [&](CTarvikDlg& dialog) {
+            host->Advance(AppTimer::ConnectionCheckDelayMs);
             mouse->ClearFrames();
             script(dialog);
         });
     }
 
     // Clicks the middle of a control as it is placed now (the paint places the sections).
-    void clickControl(CTarvikDlg& dialog, unsigned id)
+    void ClickControl(CTarvikDlg& dialog, unsigned id)
     {
-        host->snapshot(dialog.Window());
+        host->Snapshot(dialog.Window());
         const CControlBase* control = dialog.FindControl(id);
         ASSERT_NE(control, nullptr) << id;
         const Rect r = control->GetRect();
-        host->click(dialog.Window(), {(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+        host->Click(dialog.Window(), {(r.left + r.right) / 2, (r.top + r.bottom) / 2});
     }
     void OpenSection(CTarvikDlg& dialog, unsigned header)
     {
         const auto* check = dynamic_cast<const CCheckButton*>(dialog.FindControl(header));
         if (check && !check->IsChecked())
-            clickControl(dialog, header);
+            ClickControl(dialog, header);
     }
 
     void ExpectProgressBar() { AppFixture::ExpectProgressBar(*host); }
@@ -72,7 +72,7 @@ struct MainWindowFixture : AppFixture {
     std::vector<ReceivedFrame> FramesOf(std::uint8_t command) const
     {
         std::vector<ReceivedFrame> found;
-        for (const ReceivedFrame& frame : mouse->frames())
+        for (const ReceivedFrame& frame : mouse->Frames())
             if (frame.bytes[Frame::kCommandAt] == command)
                 found.push_back(frame);
         return found;
@@ -81,7 +81,7 @@ struct MainWindowFixture : AppFixture {
     // The current profile as the program last wrote it to its slot file.
     std::u16string ProfileFileText(int slot) const
     {
-        return FileText(dataFolder() / "config" / ("default" + std::to_string(slot) + ".psf"));
+        return FileText(DataFolder() / "config" / ("default" + std::to_string(slot) + ".psf"));
     }
     static std::u16string FileText(const std::filesystem::path& path)
     {

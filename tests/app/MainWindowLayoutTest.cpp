@@ -31,18 +31,18 @@ struct MainWindowLayoutTest : test::AppFixture {
     void RunShown(float scale, std::uint16_t sensor, const std::function<void(CTarvikDlg&, HeadlessWindowHost&)>& body)
     {
         ResetSettingsStores();
-        std::filesystem::create_directories(dataFolder() / "config");
+        std::filesystem::create_directories(DataFolder() / "config");
         Configuration configuration;
-        configuration.SetDefaults(dataFolder());
+        configuration.SetDefaults(DataFolder());
         configuration.SetValue(ConfigKey::NeedPassword, u"0");
         configuration.SetHexCode(ConfigKey::Sensor, sensor);
-        ASSERT_TRUE(WriteConfigurationFile(configFile(), configuration));
+        ASSERT_TRUE(WriteConfigurationFile(ConfigFile(), configuration));
         auto platform = PlatformAt(home);
-        SetScreenForScale(platform->host(), scale);
-        run(*platform, [&](CTarvikDlg& dialog) {
+        SetScreenForScale(platform->Host(), scale);
+        Run(*platform, [&](CTarvikDlg& dialog) {
             ASSERT_EQ(UiScale(), scale);
-            (void)platform->host().snapshot(dialog.Window());
-            body(dialog, platform->host());
+            (void)platform->Host().Snapshot(dialog.Window());
+            body(dialog, platform->Host());
         });
     }
 };
@@ -61,9 +61,9 @@ void ClickControl(CTarvikDlg& dialog, HeadlessWindowHost& host, unsigned id)
 {
     CControlBase* control = dialog.FindControl(id);
     ASSERT_NE(control, nullptr);
-    host.mouseMove(dialog.Window(), Centre(control->GetRect()));
-    host.click(dialog.Window(), Centre(control->GetRect()));
-    (void)host.snapshot(dialog.Window());
+    host.MouseMove(dialog.Window(), Centre(control->GetRect()));
+    host.Click(dialog.Window(), Centre(control->GetRect()));
+    (void)host.Snapshot(dialog.Window());
 }
 
 // Device top of a control; at scale 1.0 also its design top.
@@ -246,7 +246,7 @@ TEST_F(MainWindowLayoutTest, ClosingDpiMovesTheLightingSlidersAndTheirThumbs)
         EXPECT_TRUE(slider->IsVisible());
         const Point thumb = Centre(slider->ThumbRect());
         EXPECT_GE(thumb.y, slider->GetRect().top);
-        host.mouseMove(dialog.Window(), thumb);
+        host.MouseMove(dialog.Window(), thumb);
         host.MouseDown(dialog.Window(), thumb);
         EXPECT_TRUE(slider->Dragging());
         host.MouseUp(dialog.Window(), thumb);
@@ -291,7 +291,7 @@ TEST_F(MainWindowLayoutTest, ALongCaptionInAFunctionBoxStaysOffItsArrow)
             const std::u16string combination = u"Ctrl+Shift+Alt+Win+Page Down";
             box->SetText(combination);
             const Rect rect = box->GetRect();
-            auto canvas = dialog.platform().graphics().CreateCanvas({rect.right + 1, rect.bottom + 1});
+            auto canvas = dialog.GetPlatform().GetGraphics().CreateCanvas({rect.right + 1, rect.bottom + 1});
             test::TextRecordingCanvas recording(*canvas);
             box->Draw(recording, rect);
             ASSERT_EQ(recording.texts.size(), 1u);
@@ -309,22 +309,22 @@ TEST_F(MainWindowLayoutTest, PointingAtAFunctionBoxMarksItsButtonOnTheMouse)
 {
     RunShown(1.0f, kNarrowSensor, [&](CTarvikDlg& dialog, HeadlessWindowHost& host) {
         const QRect mouseArea(457, 171, 215, 398);
-        const QImage bare = host.snapshot(dialog.Window()).copy(mouseArea);
+        const QImage bare = host.Snapshot(dialog.Window()).copy(mouseArea);
         const Point box1 = Centre(dialog.FindControl(2013)->GetRect());
-        host.mouseMove(dialog.Window(), box1);
+        host.MouseMove(dialog.Window(), box1);
         EXPECT_EQ(dialog.MarkedButton(), 1);
-        const QImage marked = host.snapshot(dialog.Window());
+        const QImage marked = host.Snapshot(dialog.Window());
         EXPECT_NE(marked.copy(mouseArea), bare);
 
-        host.mouseMove(dialog.Window(), {700, 700});
-        host.mouseMove(dialog.Window(), Centre(dialog.FindControl(2020)->GetRect()));
+        host.MouseMove(dialog.Window(), {700, 700});
+        host.MouseMove(dialog.Window(), Centre(dialog.FindControl(2020)->GetRect()));
         EXPECT_EQ(dialog.MarkedButton(), 8);
-        EXPECT_EQ(host.snapshot(dialog.Window()).copy(mouseArea), bare); // no marker for button 8
+        EXPECT_EQ(host.Snapshot(dialog.Window()).copy(mouseArea), bare); // no marker for button 8
 
-        host.mouseMove(dialog.Window(), box1);
-        host.mouseMove(dialog.Window(), {700, 700});
+        host.MouseMove(dialog.Window(), box1);
+        host.MouseMove(dialog.Window(), {700, 700});
         EXPECT_EQ(dialog.MarkedButton(), 0);
-        EXPECT_EQ(host.snapshot(dialog.Window()).copy(mouseArea), bare);
+        EXPECT_EQ(host.Snapshot(dialog.Window()).copy(mouseArea), bare);
     });
 }
 
@@ -333,17 +333,17 @@ TEST_F(MainWindowLayoutTest, TheWindowPaintsItsPanelsAndControlsAtEveryScale)
     for (const float scale : {1.0f, 1.5f, 2.0f}) {
         SCOPED_TRACE(scale);
         RunShown(scale, kNarrowSensor, [&](CTarvikDlg& dialog, HeadlessWindowHost& host) {
-            const QImage shot = host.snapshot(dialog.Window());
+            const QImage shot = host.Snapshot(dialog.Window());
             ASSERT_EQ(shot.size(), QSize(Scaled(1127), Scaled(740)));
             // The frame alone, as the window drew it before it had a layout.
-            const std::unique_ptr<Image> frame = dialog.platform().graphics().LoadBitmapResource(364);
+            const std::unique_ptr<Image> frame = dialog.GetPlatform().GetGraphics().LoadBitmapResource(364);
             int differing = 0;
             int samples = 0;
             for (int y = 0; y < 740; y += 10)
                 for (int x = 0; x < 1127; x += 10, ++samples) {
                     const QRgb drawn = shot.pixel(Scaled(x), Scaled(y));
-                    const ColorRef bare = frame->pixel({x * frame->width() / 1127, y * frame->height() / 740});
-                    const ColorRef drawnRef = rgb(qRed(drawn), qGreen(drawn), qBlue(drawn));
+                    const ColorRef bare = frame->Pixel({x * frame->Width() / 1127, y * frame->Height() / 740});
+                    const ColorRef drawnRef = Rgb(qRed(drawn), qGreen(drawn), qBlue(drawn));
                     differing += drawnRef != bare;
                 }
             EXPECT_GT(differing, samples / 10);

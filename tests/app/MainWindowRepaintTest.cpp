@@ -11,7 +11,7 @@ using namespace MainControl;
 
 struct MainWindowRepaintTest : test::MainWindowFixture {
     // The smallest rectangle around all of them.
-    static Rect bounds(const std::vector<Rect>& rects)
+    static Rect Bounds(const std::vector<Rect>& rects)
     {
         Rect all = rects.front();
         for (const Rect& r : rects)
@@ -20,13 +20,13 @@ struct MainWindowRepaintTest : test::MainWindowFixture {
         return all;
     }
     // Enough status ticks for at least one status query.
-    void WaitForStatusQuery() { host->advance(21 * AppTimer::StatusPollPeriodMs); }
+    void WaitForStatusQuery() { host->Advance(21 * AppTimer::StatusPollPeriodMs); }
 };
 
 TEST_F(MainWindowRepaintTest, StatusTicksThatBringNothingNewInvalidateNothing)
 {
     mouse->SetBattery(64);
-    play([&](CTarvikDlg& dialog) {
+    Play([&](CTarvikDlg& dialog) {
         WaitForStatusQuery();
         host->TakeInvalidated(dialog.Window());
         WaitForStatusQuery();
@@ -37,7 +37,7 @@ TEST_F(MainWindowRepaintTest, StatusTicksThatBringNothingNewInvalidateNothing)
 TEST_F(MainWindowRepaintTest, ANewBatteryLevelInvalidatesOnlyTheBatteryControls)
 {
     mouse->SetBattery(64);
-    play([&](CTarvikDlg& dialog) {
+    Play([&](CTarvikDlg& dialog) {
         WaitForStatusQuery();
         host->TakeInvalidated(dialog.Window());
         mouse->SetBattery(30);
@@ -48,7 +48,7 @@ TEST_F(MainWindowRepaintTest, ANewBatteryLevelInvalidatesOnlyTheBatteryControls)
         EXPECT_NE(std::find(invalidated.begin(), invalidated.end(), gauge), invalidated.end());
         EXPECT_NE(std::find(invalidated.begin(), invalidated.end(), text), invalidated.end());
         for (const Rect& r : invalidated)
-            EXPECT_TRUE(r == gauge || r == text) << r.left << "," << r.top << " " << r.width() << "x" << r.height();
+            EXPECT_TRUE(r == gauge || r == text) << r.left << "," << r.top << " " << r.Width() << "x" << r.Height();
     });
 }
 
@@ -61,33 +61,43 @@ struct Change {
 TEST_F(MainWindowRepaintTest, RepaintingOnlyTheInvalidatedPartsGivesTheWholePicture)
 {
     const std::vector<Change> changes{
-        {"battery level", [](auto& t, auto&) { t.mouse->SetBattery(12); t.WaitForStatusQuery(); }},
-        {"charging", [](auto& t, auto&) { t.mouse->SetChargeByte(1); t.WaitForStatusQuery(); }},
-        {"polling rate", [](auto& t, auto& d) {
-             t.OpenSection(d, PollingHeader);
-             t.clickControl(d, FirstPollingRate + 3);
+        {"battery level",
+         [](auto& t, auto&) {
+             t.mouse->SetBattery(12);
+             t.WaitForStatusQuery();
          }},
-        {"section closed", [](auto& t, auto& d) { t.clickControl(d, PollingHeader); }},
-        {"pointer over a control", [](auto& t, auto& d) {
+        {"charging",
+         [](auto& t, auto&) {
+             t.mouse->SetChargeByte(1);
+             t.WaitForStatusQuery();
+         }},
+        {"polling rate",
+         [](auto& t, auto& d) {
+             t.OpenSection(d, PollingHeader);
+             t.ClickControl(d, FirstPollingRate + 3);
+         }},
+        {"section closed", [](auto& t, auto& d) { t.ClickControl(d, PollingHeader); }},
+        {"pointer over a control",
+         [](auto& t, auto& d) {
              const Rect r = d.FindControl(Close)->GetRect();
-             t.host->mouseMove(d.Window(), {r.left + 1, r.top + 1});
+             t.host->MouseMove(d.Window(), {r.left + 1, r.top + 1});
          }},
     };
     mouse->SetBattery(64);
-    play([&](CTarvikDlg& dialog) {
-        host->advance(AppTimer::ApplyPassDelayMs);
+    Play([&](CTarvikDlg& dialog) {
+        host->Advance(AppTimer::ApplyPassDelayMs);
         const Rect client = host->ClientRect(dialog.Window());
-        host->paint(dialog.Window(), client);
+        host->Paint(dialog.Window(), client);
         for (const Change& change : changes) {
             SCOPED_TRACE(change.name);
             host->TakeInvalidated(dialog.Window());
             change.act(*this, dialog);
-            host->advance(AppTimer::ApplyPassDelayMs);
+            host->Advance(AppTimer::ApplyPassDelayMs);
             const std::vector<Rect> invalidated = host->TakeInvalidated(dialog.Window());
             ASSERT_FALSE(invalidated.empty());
             for (const Rect& r : invalidated)
-                host->paint(dialog.Window(), r);
-            EXPECT_TRUE(host->paint(dialog.Window(), {}) == host->snapshot(dialog.Window()));
+                host->Paint(dialog.Window(), r);
+            EXPECT_TRUE(host->Paint(dialog.Window(), {}) == host->Snapshot(dialog.Window()));
         }
     });
 }

@@ -55,14 +55,14 @@ class MainWindowTextFitTest : public test::AppFixture, public testing::WithParam
 protected:
     void SetUp() override
     {
-        std::filesystem::create_directories(dataFolder() / "config");
+        std::filesystem::create_directories(DataFolder() / "config");
         Configuration configuration;
-        configuration.SetDefaults(dataFolder());
+        configuration.SetDefaults(DataFolder());
         configuration.SetValue(ConfigKey::NeedPassword, u"0");
         configuration.SetHexCode(ConfigKey::Sensor, kWideRangeSensor);
-        ASSERT_TRUE(WriteConfigurationFile(configFile(), configuration));
+        ASSERT_TRUE(WriteConfigurationFile(ConfigFile(), configuration));
         CStdioFileEx selection;
-        const std::filesystem::path file = dataFolder() / "config" / kLanguageSelectionFileName;
+        const std::filesystem::path file = DataFolder() / "config" / kLanguageSelectionFileName;
         ASSERT_TRUE(selection.Open(file, CStdioFileEx::Mode::Write));
         selection.WriteString(std::u16string(kLanguageSelectionHeader) + u"\nLanguage="
                               + std::u16string(GetParam().language.code) + u"\n");
@@ -74,11 +74,11 @@ TEST_P(MainWindowTextFitTest, EveryTextOfTheWindowFitsItsBoxAndItsColumn)
 {
     const Setting setting = GetParam();
     auto platform = PlatformAt(home);
-    HeadlessWindowHost& host = platform->host();
+    HeadlessWindowHost& host = platform->Host();
     SetScreenForScale(host, setting.scale);
-    run(*platform, [&](CTarvikDlg& dialog) {
+    Run(*platform, [&](CTarvikDlg& dialog) {
         ASSERT_EQ(UiScale(), setting.scale);
-        const QImage shot = host.snapshot(dialog.Window()); // the first paint places every section
+        const QImage shot = host.Snapshot(dialog.Window()); // the first paint places every section
         const std::string name = std::string("main-window-") + setting.language.name + "-"
                                  + std::to_string(int(setting.scale * 10)) + ".png";
         std::filesystem::create_directories(TARVIK_TEST_OUTPUT_DIR);
@@ -86,8 +86,8 @@ TEST_P(MainWindowTextFitTest, EveryTextOfTheWindowFitsItsBoxAndItsColumn)
 
         // Every control that can ever be drawn, whichever section is open and whatever the
         // lighting mode; disabled ones never are.
-        const Size client = host.ClientRect(dialog.Window()).size();
-        const std::unique_ptr<Canvas> target = platform->graphics().CreateCanvas(client);
+        const Size client = host.ClientRect(dialog.Window()).GetSize();
+        const std::unique_ptr<Canvas> target = platform->GetGraphics().CreateCanvas(client);
         test::TextRecordingCanvas canvas(*target);
         for (int list = 0; list < CDlgBase::kListCount; ++list)
             for (const auto& control : dialog.List(list))
@@ -99,8 +99,8 @@ TEST_P(MainWindowTextFitTest, EveryTextOfTheWindowFitsItsBoxAndItsColumn)
         for (const test::TextRecordingCanvas::DrawnText& drawn : canvas.texts) {
             SCOPED_TRACE(Utf8(drawn.text));
             const Size needed = canvas.MeasureText(drawn.text, drawn.font);
-            EXPECT_LE(needed.width, drawn.box.width());
-            EXPECT_LE(needed.height, drawn.box.height());
+            EXPECT_LE(needed.width, drawn.box.Width());
+            EXPECT_LE(needed.height, drawn.box.Height());
             if (drawn.box.left < columnRight) {
                 EXPECT_LE(drawn.box.left + needed.width, columnRight);
             }
@@ -111,7 +111,7 @@ TEST_P(MainWindowTextFitTest, EveryTextOfTheWindowFitsItsBoxAndItsColumn)
 // Every text of a notice fits its window: the message within the lines the window gives it.
 void ExpectNoticeFits(HeadlessPlatform& platform, const CAttentionDlg& notice, const std::string& name)
 {
-    EXPECT_GT(test::ExpectTextsFit(platform.graphics(), platform.host(), notice.Window(),
+    EXPECT_GT(test::ExpectTextsFit(platform.GetGraphics(), platform.Host(), notice.Window(),
                                    std::string(TARVIK_TEST_OUTPUT_DIR) + "/" + name),
               0);
     EXPECT_NE(notice.FindControl(DialogControlId::Message), nullptr);
@@ -127,7 +127,7 @@ std::string ShotName(const char* notice, const Setting& setting)
 TEST_P(MainWindowTextFitTest, ThePermissionMessagesFitTheirWindow)
 {
     const Setting setting = GetParam();
-    const std::filesystem::path rules = temp.path() / "rules.d";
+    const std::filesystem::path rules = temp.Path() / "rules.d";
     std::filesystem::create_directories(rules);
     for (const bool installed : {false, true}) {
         SCOPED_TRACE(installed);
@@ -135,15 +135,15 @@ TEST_P(MainWindowTextFitTest, ThePermissionMessagesFitTheirWindow)
         if (installed)
             std::ofstream(rules / "70-tarvik.rules") << "# rule\n";
         auto platform = PlatformAt(home);
-        platform->paths().SetDeviceRuleFolders({rules});
-        HeadlessWindowHost& host = platform->host();
+        platform->GetPaths().SetDeviceRuleFolders({rules});
+        HeadlessWindowHost& host = platform->Host();
         SetScreenForScale(host, setting.scale);
         VirtualMouse mouse{host};
         mouse.SetAccessDenied(true);
-        mouse.plug(DeviceIdentity::Cable);
+        mouse.Plug(DeviceIdentity::Cable);
         platform->SetHidTransport(mouse);
-        run(*platform, [&](CTarvikDlg& dialog) {
-            host.advance(AppTimer::ConnectionCheckDelayMs);
+        Run(*platform, [&](CTarvikDlg& dialog) {
+            host.Advance(AppTimer::ConnectionCheckDelayMs);
             const CAttentionDlg* notice = dialog.ConnectionNotice();
             ASSERT_NE(notice, nullptr);
             ASSERT_TRUE(notice->Message().starts_with(UiText(TextId::kHidrawPermissionDenied)));
@@ -158,21 +158,23 @@ TEST_P(MainWindowTextFitTest, TheWaitingAndSaveFailureNoticesFitTheirWindows)
 {
     const Setting setting = GetParam();
     auto platform = PlatformAt(home);
-    HeadlessWindowHost& host = platform->host();
+    HeadlessWindowHost& host = platform->Host();
     SetScreenForScale(host, setting.scale);
     VirtualMouse mouse{host};
-    mouse.plug(DeviceIdentity::Receiver);
+    mouse.Plug(DeviceIdentity::Receiver);
     platform->SetHidTransport(mouse);
-    const std::filesystem::path config = dataFolder() / "config";
-    run(*platform, [&](CTarvikDlg& dialog) {
-        host.advance(AppTimer::ConnectionCheckDelayMs);
-        mouse.setLinked(false);
-        host.advance(21 * AppTimer::StatusPollPeriodMs);
-        std::filesystem::rename(config, dataFolder() / "config-aside");
-        { std::ofstream(config) << "not a folder"; }
+    const std::filesystem::path config = DataFolder() / "config";
+    Run(*platform, [&](CTarvikDlg& dialog) {
+        host.Advance(AppTimer::ConnectionCheckDelayMs);
+        mouse.SetLinked(false);
+        host.Advance(21 * AppTimer::StatusPollPeriodMs);
+        std::filesystem::rename(config, DataFolder() / "config-aside");
+        {
+            std::ofstream(config) << "not a folder";
+        }
         SetGeneralNumber(TheSettings().CurrentProfile(), GeneralField::MotionWakeup, 0);
         dialog.RequestApply({.motionWakeup = true});
-        host.advance(AppTimer::ApplyPassDelayMs + AppTimer::DeferredSaveDelayMs);
+        host.Advance(AppTimer::ApplyPassDelayMs + AppTimer::DeferredSaveDelayMs);
 
         const CAttentionDlg* waiting = dialog.OutageNotice();
         ASSERT_NE(waiting, nullptr);
@@ -188,15 +190,15 @@ TEST_P(MainWindowTextFitTest, TheWaitingAndSaveFailureNoticesFitTheirWindows)
 TEST_P(MainWindowTextFitTest, TheDamagedFilesNoticeFitsItsWindow)
 {
     const Setting setting = GetParam();
-    const std::filesystem::path config = dataFolder() / "config";
+    const std::filesystem::path config = DataFolder() / "config";
     for (const char* name : {"default2.psf", "default4.psf"}) {
         std::ofstream(config / name) << "damaged";
         for (int copy = 0; copy < 10; ++copy)
             std::filesystem::create_directories(BadCopyPath(config / name, copy));
     }
     auto platform = PlatformAt(home);
-    SetScreenForScale(platform->host(), setting.scale);
-    run(*platform, [&](CTarvikDlg& dialog) {
+    SetScreenForScale(platform->Host(), setting.scale);
+    Run(*platform, [&](CTarvikDlg& dialog) {
         const CAttentionDlg* notice = dialog.DamagedFilesNotice();
         ASSERT_NE(notice, nullptr);
         EXPECT_NE(notice->Message().find(PathToText(config / "default4.psf")), std::u16string::npos);
@@ -209,22 +211,22 @@ TEST_P(MainWindowTextFitTest, TheLanguageAndMouseSettingsNoticesFitTheirWindows)
 {
     const Setting setting = GetParam();
     auto platform = PlatformAt(home);
-    HeadlessWindowHost& host = platform->host();
+    HeadlessWindowHost& host = platform->Host();
     SetScreenForScale(host, setting.scale);
-    platform->shell().SetMouseSettingsProgram(false);
-    run(*platform, [&](CTarvikDlg& dialog) {
-        ASSERT_TRUE(PlatformAt(temp.path() / "later")->singleInstance().SendRequest("language"));
+    platform->GetShell().SetMouseSettingsProgram(false);
+    Run(*platform, [&](CTarvikDlg& dialog) {
+        ASSERT_TRUE(PlatformAt(temp.Path() / "later")->GetSingleInstance().SendRequest("language"));
         const CAttentionDlg* language = dialog.LanguageNotice();
         ASSERT_NE(language, nullptr);
         ExpectNoticeFits(*platform, *language, ShotName("language", setting));
 
-        host.restore(dialog.Window());
+        host.Restore(dialog.Window());
         const auto click = [&](unsigned id) {
-            host.snapshot(dialog.Window());
+            host.Snapshot(dialog.Window());
             const CControlBase* control = dialog.FindControl(id);
             ASSERT_NE(control, nullptr);
             const Rect r = control->GetRect();
-            host.click(dialog.Window(), {(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+            host.Click(dialog.Window(), {(r.left + r.right) / 2, (r.top + r.bottom) / 2});
         };
         click(MainControl::PointerHeader);
         bool shown = false;
@@ -249,8 +251,9 @@ TEST_P(MainWindowTextFitTest, TheLanguageAndMouseSettingsNoticesFitTheirWindows)
             host.EndModal(window, DialogResult::Cancel);
         });
         const PopupResult chosen{u"", {std::uint8_t(ProfileOperation::Delete), 0, 0}};
-        host.send(dialog.Window(), MainMessage::ProfileMenuChosen, MainControl::FirstProfileTab + 1, ResultParam(chosen));
-        host.advance(AppTimer::ProfileOperationDelayMs);
+        host.Send(dialog.Window(), MainMessage::ProfileMenuChosen, MainControl::FirstProfileTab + 1,
+                  ResultParam(chosen));
+        host.Advance(AppTimer::ProfileOperationDelayMs);
         EXPECT_TRUE(shown);
     });
 }
@@ -261,15 +264,15 @@ TEST_P(MainWindowTextFitTest, EveryMenuFitsItsRows)
 {
     const Setting setting = GetParam();
     auto platform = PlatformAt(home);
-    HeadlessWindowHost& host = platform->host();
+    HeadlessWindowHost& host = platform->Host();
     SetScreenForScale(host, setting.scale);
     VirtualMouse mouse{host};
-    mouse.plug(DeviceIdentity::Cable);
+    mouse.Plug(DeviceIdentity::Cable);
     platform->SetHidTransport(mouse);
-    run(*platform, [&](CTarvikDlg& dialog) {
-        host.advance(AppTimer::ConnectionCheckDelayMs);
-        host.restore(dialog.Window());
-        (void)host.snapshot(dialog.Window());
+    Run(*platform, [&](CTarvikDlg& dialog) {
+        host.Advance(AppTimer::ConnectionCheckDelayMs);
+        host.Restore(dialog.Window());
+        (void)host.Snapshot(dialog.Window());
         const auto centre = [](const Rect& r) { return Point{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; };
         const auto shot = [&setting](const std::string& menu) {
             return std::string(TARVIK_TEST_OUTPUT_DIR) + "/menu-" + menu + "-" + setting.language.name + "-"
@@ -279,14 +282,14 @@ TEST_P(MainWindowTextFitTest, EveryMenuFitsItsRows)
             const OwnedWindow* popup = dialog.Popup(slot);
             ASSERT_NE(popup, nullptr) << menu;
             SCOPED_TRACE(menu);
-            EXPECT_GT(test::ExpectTextsFit(platform->graphics(), host, popup->Window(), shot(menu)), 0);
+            EXPECT_GT(test::ExpectTextsFit(platform->GetGraphics(), host, popup->Window(), shot(menu)), 0);
         };
 
         const auto open = [&](unsigned control) {
             // A click on the window's empty middle first closes what is open, as on a desktop.
-            host.click(dialog.Window(), centre(host.ClientRect(dialog.Window())));
+            host.Click(dialog.Window(), centre(host.ClientRect(dialog.Window())));
             host.ProcessPending();
-            host.click(dialog.Window(), centre(dialog.FindControl(control)->GetRect()));
+            host.Click(dialog.Window(), centre(dialog.FindControl(control)->GetRect()));
             host.ProcessPending();
             return dynamic_cast<const CWndPopup*>(dialog.Popup(MainPopupSlot::Menu));
         };
@@ -319,12 +322,11 @@ TEST_P(MainWindowTextFitTest, EveryMenuFitsItsRows)
             if (row.separator != 0 || row.mark == 0)
                 continue;
             ASSERT_EQ(dialog.Popup(MainPopupSlot::Menu), menu) << "moving from submenu to submenu keeps the menu";
-            host.mouseMove(menu->Window(), centre(row.row));
+            host.MouseMove(menu->Window(), centre(row.row));
             host.ProcessPending();
             fits(MainPopupSlot::Submenu, "submenu-" + std::to_string(++submenus));
         }
         EXPECT_GT(submenus, 0);
-
     });
 }
 

@@ -63,13 +63,15 @@ TEST(OnScreenDisplayFonts, BoldSmallAndNormalLargeTextOfTheirHeightAndWidthFitTh
             COSDDialog osd(platform, face);
             // The widest texts there are: the last level, the largest resolution, the fastest rate.
             osd.SetTexts({u"DPI-8", u"26000", u"1000Hz"});
-            const Rect client = platform.host().ClientRect(osd.Window());
-            const std::unique_ptr<Canvas> target = platform.graphics().CreateCanvas(client.size());
+            const Rect client = platform.Host().ClientRect(osd.Window());
+            const std::unique_ptr<Canvas> target = platform.GetGraphics().CreateCanvas(client.GetSize());
             test::TextRecordingCanvas canvas(*target);
             osd.OnPaint(canvas, client);
             std::filesystem::create_directories(TARVIK_TEST_OUTPUT_DIR);
-            EXPECT_TRUE(platform.host().snapshot(osd.Window()).save(
-                QString::fromStdString(std::string(TARVIK_TEST_OUTPUT_DIR) + "/osd-" + name + ".png")));
+            EXPECT_TRUE(
+                platform.Host()
+                    .Snapshot(osd.Window())
+                    .save(QString::fromStdString(std::string(TARVIK_TEST_OUTPUT_DIR) + "/osd-" + name + ".png")));
 
             ASSERT_EQ(canvas.texts.size(), 3u);
             const FontSpec small{face, int(24 * scale), int(12 * scale), FontWeight::Bold};
@@ -92,19 +94,19 @@ TEST(OnScreenDisplayFonts, BoldSmallAndNormalLargeTextOfTheirHeightAndWidthFitTh
 
 struct OsdAppTest : test::AppFixture {
     std::unique_ptr<HeadlessPlatform> platform = PlatformAt(home);
-    HeadlessWindowHost& host = platform->host();
+    HeadlessWindowHost& host = platform->Host();
     VirtualMouse mouse{host};
 
     OsdAppTest()
     {
         platform->SetHidTransport(mouse);
-        host.setScreen({1920, 1040}, {0, 0, 1920, 1040}, 96);
+        host.SetScreen({1920, 1040}, {0, 0, 1920, 1040}, 96);
         WriteStartMode(u"0");
-        mouse.plug(DeviceIdentity::Cable);
+        mouse.Plug(DeviceIdentity::Cable);
     }
-    void pressDpiButton()
+    void PressDpiButton()
     {
-        mouse.pressDpiButton();
+        mouse.PressDpiButton();
         ASSERT_TRUE(host.WaitForPosted(5000));
         host.ProcessPending();
     }
@@ -112,19 +114,19 @@ struct OsdAppTest : test::AppFixture {
 
 TEST_F(OsdAppTest, AChangeOnTheMouseShowsOneDisplayThatFadesAfterTheLastChange)
 {
-    run(*platform, [&](CTarvikDlg& dialog) {
-        host.advance(100);
-        pressDpiButton();
+    Run(*platform, [&](CTarvikDlg& dialog) {
+        host.Advance(100);
+        PressDpiButton();
         const COSDDialog* osd = dialog.OnScreenDisplay();
         ASSERT_NE(osd, nullptr);
-        const WindowState state = host.windowState(osd->Window());
+        const WindowState state = host.GetWindowState(osd->Window());
         EXPECT_TRUE(state.visible);
         EXPECT_TRUE(state.topmost);
         EXPECT_EQ(state.opacity, 128);
         EXPECT_EQ(state.rect, (Rect{1920 - 180, 1040 - 140, 1920, 1040}));
         EXPECT_EQ(osd->Texts(),
                   OsdTextsFor(TheSettings().CurrentProfile(), dialog.WorkingDpiLevel(), TheSensorDpiTable()));
-        EXPECT_TRUE(platform->shell().notifications().empty());
+        EXPECT_TRUE(platform->GetShell().Notifications().empty());
         // A screen reader hears what it shows.
         const std::vector<AccessibleElement> shown = osd->AccessibleElements();
         ASSERT_EQ(shown.size(), 1u);
@@ -134,16 +136,16 @@ TEST_F(OsdAppTest, AChangeOnTheMouseShowsOneDisplayThatFadesAfterTheLastChange)
             return e.window == osd->Window() && e.change == AccessibleChange::Alert;
         }));
 
-        host.advance(1000);
+        host.Advance(1000);
         const WindowId first = osd->Window();
-        pressDpiButton();
+        PressDpiButton();
         ASSERT_EQ(dialog.OnScreenDisplay(), osd); // the same display, updated in place
         EXPECT_EQ(osd->Window(), first);
-        host.advance(1500);
+        host.Advance(1500);
         EXPECT_NE(dialog.OnScreenDisplay(), nullptr);
-        host.advance(300);
+        host.Advance(300);
         EXPECT_EQ(dialog.OnScreenDisplay(), nullptr);
-        EXPECT_FALSE(host.isWindow(first));
+        EXPECT_FALSE(host.IsWindow(first));
     });
 }
 
@@ -151,8 +153,8 @@ TEST_F(OsdAppTest, AChangeOnTheMouseShowsOneDisplayThatFadesAfterTheLastChange)
 // and follows the mouse's own DPI button.
 TEST_F(OsdAppTest, TheDpiPageMarksTheActiveLevelAndFollowsTheMouse)
 {
-    run(*platform, [&](CTarvikDlg& dialog) {
-        host.advance(100);
+    Run(*platform, [&](CTarvikDlg& dialog) {
+        host.Advance(100);
         const auto activeLevels = [&dialog] {
             std::vector<int> levels;
             for (int k = 0; k < int(kDpiLevelCount); ++k) {
@@ -173,7 +175,7 @@ TEST_F(OsdAppTest, TheDpiPageMarksTheActiveLevelAndFollowsTheMouse)
             EXPECT_EQ(active[0], LevelOfOrdinal(mask, dialog.WorkingDpiLevel()));
             EXPECT_TRUE((mask >> active[0]) & 1u) << "an enabled level";
             seen.push_back(active[0]);
-            pressDpiButton();
+            PressDpiButton();
         }
         EXPECT_NE(seen[0], seen[1]) << "the mark moved with the button";
     });
@@ -182,17 +184,17 @@ TEST_F(OsdAppTest, TheDpiPageMarksTheActiveLevelAndFollowsTheMouse)
 TEST_F(OsdAppTest, WhereWindowsCannotBePlacedADesktopNotificationSaysIt)
 {
     host.SetCanPlaceWindows(false);
-    run(*platform, [&](CTarvikDlg& dialog) {
-        host.advance(100);
+    Run(*platform, [&](CTarvikDlg& dialog) {
+        host.Advance(100);
         std::vector<HeadlessNotification> expected;
         for (int press = 0; press < 2; ++press) {
-            pressDpiButton();
+            PressDpiButton();
             EXPECT_EQ(dialog.OnScreenDisplay(), nullptr);
             const OsdTexts texts =
                 OsdTextsFor(TheSettings().CurrentProfile(), dialog.WorkingDpiLevel(), TheSensorDpiTable());
             expected.push_back({texts.level, texts.dpi + u" DPI \u00B7 " + texts.polling, 1500});
         }
-        EXPECT_EQ(platform->shell().notifications(), expected);
+        EXPECT_EQ(platform->GetShell().Notifications(), expected);
         EXPECT_NE(expected[0], expected[1]);
     });
 }
@@ -200,18 +202,18 @@ TEST_F(OsdAppTest, WhereWindowsCannotBePlacedADesktopNotificationSaysIt)
 TEST_F(OsdAppTest, WithoutANotificationServiceTheDisplayShowsAsAWindowAfterAll)
 {
     host.SetCanPlaceWindows(false);
-    platform->shell().SetNotificationService(false);
-    run(*platform, [&](CTarvikDlg& dialog) {
-        host.advance(100);
-        pressDpiButton();
+    platform->GetShell().SetNotificationService(false);
+    Run(*platform, [&](CTarvikDlg& dialog) {
+        host.Advance(100);
+        PressDpiButton();
         ASSERT_NE(dialog.OnScreenDisplay(), nullptr);
-        EXPECT_TRUE(host.windowState(dialog.OnScreenDisplay()->Window()).visible);
+        EXPECT_TRUE(host.GetWindowState(dialog.OnScreenDisplay()->Window()).visible);
     });
 }
 
 TEST_F(OsdAppTest, EnterAndEscapeDoNothingInTheMainWindow)
 {
-    run(*platform, [&](CTarvikDlg& dialog) {
+    Run(*platform, [&](CTarvikDlg& dialog) {
         EXPECT_TRUE(host.KeyDown(dialog.Window(), VirtualKey::Return));
         EXPECT_TRUE(host.KeyDown(dialog.Window(), VirtualKey::Escape));
         EXPECT_FALSE(host.KeyDown(dialog.Window(), VirtualKey::LetterA));

@@ -63,9 +63,9 @@ TEST(ShellWord, KeepsEveryPathWholeThroughTheShell)
 // build puts beside its executables.
 struct PermissionAdviceTest : ::testing::Test {
     TempFolder temp;
-    HeadlessPaths paths{TARVIK_RUNTIME_DIR, temp.path() / "home"};
-    fs::path etc = temp.path() / "etc" / "udev" / "rules.d";
-    fs::path lib = temp.path() / "usr" / "lib" / "udev" / "rules.d";
+    HeadlessPaths paths{TARVIK_RUNTIME_DIR, temp.Path() / "home"};
+    fs::path etc = temp.Path() / "etc" / "udev" / "rules.d";
+    fs::path lib = temp.Path() / "usr" / "lib" / "udev" / "rules.d";
 
     PermissionAdviceTest()
     {
@@ -73,13 +73,13 @@ struct PermissionAdviceTest : ::testing::Test {
         fs::create_directories(lib);
         paths.SetDeviceRuleFolders({etc, lib});
     }
-    static void write(const fs::path& path) { std::ofstream(path) << "# rule\n"; }
+    static void Write(const fs::path& path) { std::ofstream(path) << "# rule\n"; }
 };
 
 TEST_F(PermissionAdviceTest, WithoutTheRuleTheCommandsInstallTheCopyKeptWithTheProgram)
 {
-    write(etc / "99-other.rules");
-    write(temp.path() / "70-tarvik.rules"); // not a folder udev reads
+    Write(etc / "99-other.rules");
+    Write(temp.Path() / "70-tarvik.rules"); // not a folder udev reads
     const PermissionAdvice advice = AdviseOnPermission(paths);
     EXPECT_FALSE(advice.ruleInstalled);
     ASSERT_EQ(advice.commands.size(), 3u);
@@ -97,7 +97,7 @@ TEST_F(PermissionAdviceTest, WithTheRuleInstalledTheCommandsOpenTheMouseThroughA
     for (const fs::path& folder : {etc, lib}) {
         SCOPED_TRACE(folder);
         fs::remove_all(etc / "70-tarvik.rules");
-        write(folder / "70-tarvik.rules");
+        Write(folder / "70-tarvik.rules");
         const PermissionAdvice advice = AdviseOnPermission(paths);
         EXPECT_TRUE(advice.ruleInstalled);
         ASSERT_EQ(advice.commands.size(), 5u);
@@ -131,13 +131,13 @@ TEST_F(PermissionAdviceTest, TheMessageNamesTheReadmeOnlyWhereOneIsInstalled)
     EXPECT_EQ(shown.find(u'-'), std::u16string::npos);
 
     // An install: the program's files in <prefix>/share/tarvik, the documentation beside them.
-    const fs::path prefix = temp.path() / "prefix";
+    const fs::path prefix = temp.Path() / "prefix";
     fs::create_directories(prefix / "share" / "tarvik");
     fs::create_directories(prefix / "share" / "doc" / "tarvik");
-    write(prefix / "share" / "doc" / "tarvik" / "README.md");
-    HeadlessPaths installed{prefix / "share" / "tarvik", temp.path() / "home"};
+    Write(prefix / "share" / "doc" / "tarvik" / "README.md");
+    HeadlessPaths installed{prefix / "share" / "tarvik", temp.Path() / "home"};
     installed.SetDeviceRuleFolders({etc});
-    write(etc / "70-tarvik.rules");
+    Write(etc / "70-tarvik.rules");
     const PermissionAdvice advice = AdviseOnPermission(installed);
     EXPECT_EQ(advice.readme, prefix / "share" / "doc" / "tarvik" / "README.md");
     EXPECT_EQ(PermissionMessage(advice, texts),
@@ -149,7 +149,7 @@ struct PermissionNoticeTest : AppFixture {};
 
 TEST_F(PermissionNoticeTest, TheNoticeAdvisesWhatIsTrueHereAndCopiesItsCommands)
 {
-    const fs::path rules = temp.path() / "rules.d";
+    const fs::path rules = temp.Path() / "rules.d";
     fs::create_directories(rules);
     for (const bool installed : {false, true}) {
         SCOPED_TRACE(installed);
@@ -157,14 +157,14 @@ TEST_F(PermissionNoticeTest, TheNoticeAdvisesWhatIsTrueHereAndCopiesItsCommands)
         if (installed)
             std::ofstream(rules / "70-tarvik.rules") << "# rule\n";
         auto platform = PlatformAt(home);
-        platform->paths().SetDeviceRuleFolders({rules});
-        HeadlessWindowHost& host = platform->host();
+        platform->GetPaths().SetDeviceRuleFolders({rules});
+        HeadlessWindowHost& host = platform->Host();
         VirtualMouse mouse{host};
         mouse.SetAccessDenied(true);
-        mouse.plug(DeviceIdentity::Cable);
+        mouse.Plug(DeviceIdentity::Cable);
         platform->SetHidTransport(mouse);
-        run(*platform, [&](CTarvikDlg& dialog) {
-            host.advance(AppTimer::ConnectionCheckDelayMs);
+        Run(*platform, [&](CTarvikDlg& dialog) {
+            host.Advance(AppTimer::ConnectionCheckDelayMs);
             const CAttentionDlg* notice = dialog.ConnectionNotice();
             ASSERT_NE(notice, nullptr);
             const std::u16string& message = notice->Message();
@@ -176,13 +176,13 @@ TEST_F(PermissionNoticeTest, TheNoticeAdvisesWhatIsTrueHereAndCopiesItsCommands)
             ASSERT_NE(copy, nullptr);
             EXPECT_EQ(copy->AccessibleName(), UiText(AppText::CopyCommands));
             const Rect r = copy->GetRect();
-            host.click(notice->Window(), {(r.left + r.right) / 2, (r.top + r.bottom) / 2});
-            const std::u16string clipboard = platform->shell().clipboard();
-            EXPECT_EQ(clipboard, CommandLines(AdviseOnPermission(platform->paths())));
-            const std::u16string shown = ShownCommandLines(AdviseOnPermission(platform->paths()));
+            host.Click(notice->Window(), {(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+            const std::u16string clipboard = platform->GetShell().Clipboard();
+            EXPECT_EQ(clipboard, CommandLines(AdviseOnPermission(platform->GetPaths())));
+            const std::u16string shown = ShownCommandLines(AdviseOnPermission(platform->GetPaths()));
             EXPECT_NE(message.find(shown.substr(0, shown.size() - 1)), std::u16string::npos)
                 << "the message shows what is copied";
-            EXPECT_TRUE(host.windowState(notice->Window()).visible) << "copying leaves the notice open";
+            EXPECT_TRUE(host.GetWindowState(notice->Window()).visible) << "copying leaves the notice open";
         });
     }
 }

@@ -36,7 +36,7 @@ struct ProfileHoldingMouseTest : test::AppFixture {
     static std::vector<std::uint8_t> SettingsFramesReceived(const VirtualMouse& mouse)
     {
         std::vector<std::uint8_t> codes;
-        for (const ReceivedFrame& frame : mouse.frames())
+        for (const ReceivedFrame& frame : mouse.Frames())
             if (frame.bytes[Frame::kCommandAt] != Command::kStatusQuery)
                 codes.push_back(frame.bytes[Frame::kCommandAt]);
         return codes;
@@ -60,25 +60,25 @@ TEST_F(ProfileHoldingMouseTest, TheFirstDpiButtonPressMovesOnFromTheProfilesLeve
         SCOPED_TRACE(c.name);
         ResetSettingsStores();
         ResetMacroStores();
-        home = temp.path() / c.name;
+        home = temp.Path() / c.name;
         WriteStartMode(u"0");
         if (c.saved) {
-            ASSERT_TRUE(WriteProfileFile(dataFolder() / "config" / "default0.psf", ProfileWith(*c.saved)));
+            ASSERT_TRUE(WriteProfileFile(DataFolder() / "config" / "default0.psf", ProfileWith(*c.saved)));
         }
         std::unique_ptr<HeadlessPlatform> platform = PlatformAt(home);
-        HeadlessWindowHost& host = platform->host();
-        host.setScreen({1920, 1040}, {0, 0, 1920, 1040}, 96);
+        HeadlessWindowHost& host = platform->Host();
+        host.SetScreen({1920, 1040}, {0, 0, 1920, 1040}, 96);
         VirtualMouse mouse(host);
         ProfileHoldingMouse transport(mouse);
         platform->SetHidTransport(transport);
-        mouse.plug(DeviceIdentity::Cable);
+        mouse.Plug(DeviceIdentity::Cable);
 
-        run(*platform, [&](CTarvikDlg& dialog) {
-            host.advance(100);
+        Run(*platform, [&](CTarvikDlg& dialog) {
+            host.Advance(100);
             EXPECT_EQ(SettingsFramesReceived(mouse), std::vector<std::uint8_t>{}) << "the mouse held it all";
             const ProfileSettings before = TheSettings().CurrentProfile();
 
-            mouse.pressDpiButton();
+            mouse.PressDpiButton();
             ASSERT_TRUE(host.WaitForPosted(5000));
             host.ProcessPending();
             const ProfileSettings& after = TheSettings().CurrentProfile();

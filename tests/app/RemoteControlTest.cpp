@@ -18,15 +18,15 @@ constexpr int kMomentMs = 100;
 
 struct RemoteControlTest : test::AppFixture {
     std::unique_ptr<HeadlessPlatform> platform = PlatformAt(home);
-    HeadlessWindowHost& host = platform->host();
+    HeadlessWindowHost& host = platform->Host();
     VirtualMouse mouse{host};
 
     RemoteControlTest() { platform->SetHidTransport(mouse); }
 
     // What a later copy gets for a request line, as that copy would see it.
-    std::optional<std::string> request(const std::string& line)
+    std::optional<std::string> Request(const std::string& line)
     {
-        return PlatformAt(temp.path() / "later-home")->singleInstance().SendRequest(line);
+        return PlatformAt(temp.Path() / "later-home")->GetSingleInstance().SendRequest(line);
     }
 };
 
@@ -35,8 +35,8 @@ TEST_F(RemoteControlTest, StatusTellsWhatTheMouseLastReported)
     mouse.SetBattery(42);
     mouse.SetChargeByte(StatusReply::kChargingByte);
     mouse.SetSensorId(0x89);
-    mouse.plug(DeviceIdentity::Cable);
-    run(*platform, [&](CTarvikDlg& dialog) {
+    mouse.Plug(DeviceIdentity::Cable);
+    Run(*platform, [&](CTarvikDlg& dialog) {
         SetProfileName(*TheSettings().Profiles().Profile(0), u"Mein \"Profil\"");
         // The DPI level, its resolution and the polling rate as the on-screen display names them
         // ("DPI-3", "1600", "500Hz").
@@ -47,24 +47,24 @@ TEST_F(RemoteControlTest, StatusTellsWhatTheMouseLastReported)
                    ",\"pollingRateHz\":" + Utf16ToUtf8(hz) + "}";
         };
         const std::string before = dpiPart();
-        EXPECT_EQ(request("status json"),
+        EXPECT_EQ(Request("status json"),
                   "0\n{\"connections\":[\"cable\"],\"linked\":true,\"battery\":42,\"charge\":\"charging\","
                   "\"sensor\":\"0x3389\",\"profile\":1,\"profileName\":\"Mein \\\"Profil\\\"\","
-                  + before + "\n");
-        const std::optional<std::string> text = request("status");
+                      + before + "\n");
+        const std::optional<std::string> text = Request("status");
         ASSERT_TRUE(text);
         EXPECT_TRUE(text->starts_with("0\nconnection: cable\nlinked: yes\nbattery: 42%\ncharge: charging\n")) << *text;
 
         // The mouse's own buttons change the level and the polling rate: the status follows.
-        mouse.pressDpiButton();
+        mouse.PressDpiButton();
         ASSERT_TRUE(host.WaitForPosted(5000));
         host.ProcessPending();
-        mouse.pressPollingButton();
+        mouse.PressPollingButton();
         ASSERT_TRUE(host.WaitForPosted(5000));
         host.ProcessPending();
         const std::string after = dpiPart();
         EXPECT_NE(after, before);
-        const std::optional<std::string> json = request("status json");
+        const std::optional<std::string> json = Request("status json");
         ASSERT_TRUE(json);
         EXPECT_TRUE(json->ends_with(after + "\n")) << *json;
     });
@@ -72,8 +72,8 @@ TEST_F(RemoteControlTest, StatusTellsWhatTheMouseLastReported)
 
 TEST_F(RemoteControlTest, WithoutAMouseTheBatteryIsNotKnown)
 {
-    run(*platform, [&](CTarvikDlg&) {
-        const std::optional<std::string> json = request("status json");
+    Run(*platform, [&](CTarvikDlg&) {
+        const std::optional<std::string> json = Request("status json");
         ASSERT_TRUE(json);
         EXPECT_TRUE(json->starts_with("0\n{\"connections\":[],\"linked\":false,\"battery\":null,\"charge\":null,"))
             << *json;
@@ -82,19 +82,19 @@ TEST_F(RemoteControlTest, WithoutAMouseTheBatteryIsNotKnown)
 
 TEST_F(RemoteControlTest, ProfileSwitchesToThePositionInTheVisibleList)
 {
-    run(*platform, [&](CTarvikDlg&) {
+    Run(*platform, [&](CTarvikDlg&) {
         // The list shows slots 0, 2 and 4.
         Configuration& config = TheSettings().Config();
         config.SetProfileShowList(1, 2);
         config.SetProfileShowList(2, 4);
 
-        EXPECT_EQ(request("profile 3"), "0\n");
+        EXPECT_EQ(Request("profile 3"), "0\n");
         EXPECT_EQ(TheSettings().CurrentProfileSlot(), 4);
         EXPECT_EQ(config.Decimal(ConfigKey::CurrentProfile), 4);
-        EXPECT_EQ(request("profile 2"), "0\n");
+        EXPECT_EQ(Request("profile 2"), "0\n");
         EXPECT_EQ(TheSettings().CurrentProfileSlot(), 2);
 
-        EXPECT_EQ(request("profile 4"), "1\ntarvik: there is no profile 4 (the profile list has 3)\n");
+        EXPECT_EQ(Request("profile 4"), "1\ntarvik: there is no profile 4 (the profile list has 3)\n");
         EXPECT_EQ(TheSettings().CurrentProfileSlot(), 2);
     });
 }
@@ -102,12 +102,12 @@ TEST_F(RemoteControlTest, ProfileSwitchesToThePositionInTheVisibleList)
 // The language was chosen for the next start: the running copy keeps its own and says so, in it.
 TEST_F(RemoteControlTest, AChangedLanguageIsAnnouncedForTheNextStart)
 {
-    run(*platform, [&](CTarvikDlg& dialog) {
+    Run(*platform, [&](CTarvikDlg& dialog) {
         const std::u16string caption = UiText(AppText::AttentionCaption);
-        EXPECT_EQ(request("language"), "0\ntarvik: the running Tarvik keeps its language until it starts again\n");
+        EXPECT_EQ(Request("language"), "0\ntarvik: the running Tarvik keeps its language until it starts again\n");
         const CAttentionDlg* notice = dialog.LanguageNotice();
         ASSERT_NE(notice, nullptr);
-        EXPECT_TRUE(host.windowState(notice->Window()).visible);
+        EXPECT_TRUE(host.GetWindowState(notice->Window()).visible);
         EXPECT_EQ(notice->Message(), UiText(AppText::LanguageAtNextStart));
         EXPECT_FALSE(notice->Message().empty());
         EXPECT_EQ(UiText(AppText::AttentionCaption), caption);
@@ -117,34 +117,34 @@ TEST_F(RemoteControlTest, AChangedLanguageIsAnnouncedForTheNextStart)
 TEST_F(RemoteControlTest, ShowAndHideOverrideTheStartModeAndQuitEndsTheProgram)
 {
     // The shipped start mode: hidden until the mouse reports a live link, which never comes here.
-    run(*platform, [&](CTarvikDlg& dialog) {
-        host.advance(kMomentMs);
-        ASSERT_FALSE(host.windowState(dialog.Window()).visible);
+    Run(*platform, [&](CTarvikDlg& dialog) {
+        host.Advance(kMomentMs);
+        ASSERT_FALSE(host.GetWindowState(dialog.Window()).visible);
 
-        EXPECT_EQ(request("show"), "0\n");
-        host.advance(10 * kMomentMs);
-        WindowState state = host.windowState(dialog.Window());
+        EXPECT_EQ(Request("show"), "0\n");
+        host.Advance(10 * kMomentMs);
+        WindowState state = host.GetWindowState(dialog.Window());
         EXPECT_TRUE(state.visible);
         EXPECT_FALSE(state.minimised);
         EXPECT_TRUE(state.foreground);
 
-        EXPECT_EQ(request("hide"), "0\n");
-        EXPECT_FALSE(host.windowState(dialog.Window()).visible);
+        EXPECT_EQ(Request("hide"), "0\n");
+        EXPECT_FALSE(host.GetWindowState(dialog.Window()).visible);
 
         ASSERT_EQ(host.ActiveModalRuns(), 1);
-        EXPECT_EQ(request("quit"), "0\n");
+        EXPECT_EQ(Request("quit"), "0\n");
         EXPECT_EQ(host.ActiveModalRuns(), 0);
     });
-    EXPECT_FALSE(platform->tray().IsAdded());
+    EXPECT_FALSE(platform->Tray().IsAdded());
 }
 
 TEST_F(RemoteControlTest, AStartWithShowShowsTheWindowAtOnce)
 {
     auto& platformRef = *platform;
     host.ExpectModal([&](WindowId window) {
-        host.advance(10 * kMomentMs);
-        EXPECT_TRUE(host.windowState(window).visible);
-        EXPECT_FALSE(host.windowState(window).minimised);
+        host.Advance(10 * kMomentMs);
+        EXPECT_TRUE(host.GetWindowState(window).visible);
+        EXPECT_FALSE(host.GetWindowState(window).minimised);
         host.EndModal(window, DialogResult::Ok);
     });
     EXPECT_FALSE(CTarvikApp(platformRef, StartWindow::Shown).InitInstance());
@@ -153,23 +153,23 @@ TEST_F(RemoteControlTest, AStartWithShowShowsTheWindowAtOnce)
 TEST_F(RemoteControlTest, AHiddenStartStaysHiddenWhateverTheStartModeSaysAndLeavesARunningCopyAlone)
 {
     WriteStartMode(u"0"); // shown at once
-    mouse.setLinked(false);
-    mouse.plug(DeviceIdentity::Receiver);
+    mouse.SetLinked(false);
+    mouse.Plug(DeviceIdentity::Receiver);
     auto& platformRef = *platform;
     host.ExpectModal([&](WindowId window) {
-        host.advance(10 * kMomentMs);
-        EXPECT_FALSE(host.windowState(window).visible);
+        host.Advance(10 * kMomentMs);
+        EXPECT_FALSE(host.GetWindowState(window).visible);
 
         // The mouse is in reach now: an activation would query it and show the window. A copy
         // asked to start hidden activates nothing.
-        mouse.setLinked(true);
-        auto second = PlatformAt(temp.path() / "second-home");
+        mouse.SetLinked(true);
+        auto second = PlatformAt(temp.Path() / "second-home");
         EXPECT_FALSE(CTarvikApp(*second, StartWindow::Hidden).InitInstance());
-        host.advance(kMomentMs);
-        EXPECT_FALSE(host.windowState(window).visible);
+        host.Advance(kMomentMs);
+        EXPECT_FALSE(host.GetWindowState(window).visible);
         EXPECT_FALSE(CTarvikApp(*second).InitInstance());
-        host.advance(kMomentMs);
-        EXPECT_TRUE(host.windowState(window).visible);
+        host.Advance(kMomentMs);
+        EXPECT_TRUE(host.GetWindowState(window).visible);
         host.EndModal(window, DialogResult::Ok);
     });
     EXPECT_FALSE(CTarvikApp(platformRef, StartWindow::Hidden).InitInstance());
@@ -186,30 +186,30 @@ TEST_F(RemoteControlTest, ALinkedMouseDoesNotBringUpAHiddenStartButTheUserDoes)
         {"the start mode that waits for the link", StartWindow::AsConfigured, true, nullptr},
         {"hidden, then a later start", StartWindow::Hidden, false,
          [](RemoteControlTest& t, HeadlessPlatform&) {
-             auto later = t.PlatformAt(t.temp.path() / "later-home");
+             auto later = t.PlatformAt(t.temp.Path() / "later-home");
              EXPECT_FALSE(CTarvikApp(*later).InitInstance());
          }},
         {"hidden, then the tray icon", StartWindow::Hidden, false,
-         [](RemoteControlTest&, HeadlessPlatform& p) { p.tray().doubleClick(); }},
+         [](RemoteControlTest&, HeadlessPlatform& p) { p.Tray().DoubleClick(); }},
         {"hidden, then --show", StartWindow::Hidden, false,
-         [](RemoteControlTest& t, HeadlessPlatform&) { EXPECT_EQ(t.request("show"), "0\n"); }},
+         [](RemoteControlTest& t, HeadlessPlatform&) { EXPECT_EQ(t.Request("show"), "0\n"); }},
     };
     constexpr int kPastAStatusPollMs = 22 * AppTimer::StatusPollPeriodMs;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ResetSettingsStores();
         auto own = PlatformAt(home);
-        HeadlessWindowHost& ownHost = own->host();
+        HeadlessWindowHost& ownHost = own->Host();
         VirtualMouse linkedMouse{ownHost};
         own->SetHidTransport(linkedMouse);
-        linkedMouse.plug(DeviceIdentity::Receiver);
+        linkedMouse.Plug(DeviceIdentity::Receiver);
         ownHost.ExpectModal([&](WindowId window) {
-            ownHost.advance(kPastAStatusPollMs);
-            EXPECT_EQ(ownHost.windowState(window).visible, c.upOnLink);
+            ownHost.Advance(kPastAStatusPollMs);
+            EXPECT_EQ(ownHost.GetWindowState(window).visible, c.upOnLink);
             if (c.ask) {
                 c.ask(*this, *own);
-                ownHost.advance(kMomentMs);
-                const WindowState state = ownHost.windowState(window);
+                ownHost.Advance(kMomentMs);
+                const WindowState state = ownHost.GetWindowState(window);
                 EXPECT_TRUE(state.visible);
                 EXPECT_FALSE(state.minimised);
                 EXPECT_TRUE(state.foreground);
@@ -222,12 +222,12 @@ TEST_F(RemoteControlTest, ALinkedMouseDoesNotBringUpAHiddenStartButTheUserDoes)
 
 TEST_F(RemoteControlTest, ALineThatIsNoRequestIsRefused)
 {
-    run(*platform, [&](CTarvikDlg&) {
-        EXPECT_EQ(request("profile x"), std::nullopt);
-        EXPECT_EQ(request("rm -rf"), std::nullopt);
+    Run(*platform, [&](CTarvikDlg&) {
+        EXPECT_EQ(Request("profile x"), std::nullopt);
+        EXPECT_EQ(Request("rm -rf"), std::nullopt);
     });
     // Nobody listens once the program has ended.
-    EXPECT_EQ(request("status"), std::nullopt);
+    EXPECT_EQ(Request("status"), std::nullopt);
 }
 
 } // namespace

@@ -20,8 +20,8 @@ class ReportedSettingsWriterTest : public testing::Test {
 protected:
     ReportedSettingsWriterTest()
     {
-        std::filesystem::create_directories(folder.path() / "config");
-        (void)settings.LoadConfiguration(folder.path());
+        std::filesystem::create_directories(folder.Path() / "config");
+        (void)settings.LoadConfiguration(folder.Path());
     }
 
     void MarkEveryProfile(std::uint16_t level)
@@ -36,7 +36,7 @@ protected:
     [[nodiscard]] std::map<std::filesystem::path, std::string> FilesOnDisk() const
     {
         std::map<std::filesystem::path, std::string> files;
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path()))
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path()))
             if (entry.is_regular_file())
                 files[entry.path()] = test::ReadBytes(entry.path());
         return files;
@@ -80,7 +80,7 @@ TEST_F(ReportedSettingsWriterTest, AnotherSensorResetsTheDpiGroupOfEveryProfileA
     }
 
     Settings reloaded(texts);
-    (void)reloaded.LoadConfiguration(folder.path());
+    (void)reloaded.LoadConfiguration(folder.Path());
     EXPECT_EQ(reloaded.SensorCode(), 0x3395);
     for (const ProfileSettings& profile : reloaded.Profiles()) {
         EXPECT_EQ(profile.XYSetting, defaults3395);

@@ -36,11 +36,11 @@ TEST_F(StartupTest, StartModeFollowsNeedPassword)
         ResetSettingsStores();
         WriteStartMode(c.needPassword);
         auto platform = PlatformAt(home);
-        run(*platform, [&](CTarvikDlg& dialog) {
-            HeadlessWindowHost& host = platform->host();
-            EXPECT_EQ(host.windowState(dialog.Window()).minimised, c.minimisedAtStart);
+        Run(*platform, [&](CTarvikDlg& dialog) {
+            HeadlessWindowHost& host = platform->Host();
+            EXPECT_EQ(host.GetWindowState(dialog.Window()).minimised, c.minimisedAtStart);
             host.ProcessPending();
-            EXPECT_EQ(host.windowState(dialog.Window()).visible, c.visibleAfterHideGuard);
+            EXPECT_EQ(host.GetWindowState(dialog.Window()).visible, c.visibleAfterHideGuard);
             EXPECT_EQ(dialog.Shown(), c.visibleAfterHideGuard);
         });
     }
@@ -59,20 +59,20 @@ TEST_F(StartupTest, AWindowThatWaitsForTheMouseGoesAgainWheneverItIsBroughtUp)
         ResetSettingsStores();
         WriteStartMode(u"2");
         auto platform = PlatformAt(home);
-        platform->tray().SetAvailable(c.tray);
-        run(*platform, [&](CTarvikDlg& dialog) {
-            HeadlessWindowHost& host = platform->host();
+        platform->Tray().SetAvailable(c.tray);
+        Run(*platform, [&](CTarvikDlg& dialog) {
+            HeadlessWindowHost& host = platform->Host();
             const auto expectGone = [&] {
                 host.ProcessPending();
-                const WindowState state = host.windowState(dialog.Window());
+                const WindowState state = host.GetWindowState(dialog.Window());
                 EXPECT_EQ(state.visible, c.visibleAfter);
                 EXPECT_EQ(state.minimised, c.minimisedAfter);
             };
             expectGone();
-            host.restore(dialog.Window());
+            host.Restore(dialog.Window());
             expectGone();
-            host.hide(dialog.Window());
-            host.show(dialog.Window());
+            host.Hide(dialog.Window());
+            host.Show(dialog.Window());
             expectGone();
             EXPECT_FALSE(dialog.Shown());
         });
@@ -86,10 +86,10 @@ TEST_F(StartupTest, WithoutAMouseNothingWakesTheIdleProgram)
         ResetSettingsStores();
         WriteStartMode(mode);
         auto platform = PlatformAt(home);
-        run(*platform, [&](CTarvikDlg& dialog) {
-            HeadlessWindowHost& host = platform->host();
+        Run(*platform, [&](CTarvikDlg& dialog) {
+            HeadlessWindowHost& host = platform->Host();
             // Past the start-up's connection check and its deferred save.
-            host.advance(AppTimer::ConnectionCheckDelayMs + AppTimer::DeferredSaveDelayMs);
+            host.Advance(AppTimer::ConnectionCheckDelayMs + AppTimer::DeferredSaveDelayMs);
             EXPECT_EQ(host.RunningTimers(dialog.Window()), std::vector<int>{});
         });
     }
@@ -98,37 +98,37 @@ TEST_F(StartupTest, WithoutAMouseNothingWakesTheIdleProgram)
 TEST_F(StartupTest, AFreshStartBeginsHiddenAndWritesTheDefaults)
 {
     auto platform = PlatformAt(home);
-    run(*platform, [&](CTarvikDlg& dialog) {
-        platform->host().ProcessPending();
-        EXPECT_FALSE(platform->host().windowState(dialog.Window()).visible);
-        EXPECT_TRUE(platform->tray().IsAdded());
-        EXPECT_EQ(platform->tray().tooltip(), u"Tarvik");
+    Run(*platform, [&](CTarvikDlg& dialog) {
+        platform->Host().ProcessPending();
+        EXPECT_FALSE(platform->Host().GetWindowState(dialog.Window()).visible);
+        EXPECT_TRUE(platform->Tray().IsAdded());
+        EXPECT_EQ(platform->Tray().Tooltip(), u"Tarvik");
     });
-    EXPECT_TRUE(fs::exists(configFile()));
+    EXPECT_TRUE(fs::exists(ConfigFile()));
     for (int slot = 0; slot < 5; ++slot)
-        EXPECT_TRUE(fs::exists(dataFolder() / "config" / ("default" + std::to_string(slot) + ".psf")));
+        EXPECT_TRUE(fs::exists(DataFolder() / "config" / ("default" + std::to_string(slot) + ".psf")));
 }
 
 TEST_F(StartupTest, ThePlatformDrawsWhatItDrawsItselfAtTheScaleTheScreenGave)
 {
     for (const float scale : {1.0f, 1.5f, 2.0f}) {
         auto platform = PlatformAt(home);
-        SetScreenForScale(platform->host(), scale);
-        run(*platform, [&](CTarvikDlg&) { EXPECT_EQ(platform->uiScale(), scale); });
+        SetScreenForScale(platform->Host(), scale);
+        Run(*platform, [&](CTarvikDlg&) { EXPECT_EQ(platform->UiScale(), scale); });
     }
 }
 
 TEST_F(StartupTest, TheMacroLibraryIsReadAtStartUp)
 {
-    fs::create_directories(dataFolder() / "config");
+    fs::create_directories(DataFolder() / "config");
     MacroItemLocation location;
-    ASSERT_EQ(TheMacroLibrary().addMacro(u"Combo", location), AddResult::Added);
-    ASSERT_TRUE(SaveMacroLibraryFile(dataFolder() / "config"));
+    ASSERT_EQ(TheMacroLibrary().AddMacro(u"Combo", location), AddResult::Added);
+    ASSERT_TRUE(SaveMacroLibraryFile(DataFolder() / "config"));
     ResetMacroStores();
 
     auto platform = PlatformAt(home);
-    run(*platform, [&](CTarvikDlg&) {
-        const MacroItem* item = TheMacroLibrary().itemAt(location);
+    Run(*platform, [&](CTarvikDlg&) {
+        const MacroItem* item = TheMacroLibrary().ItemAt(location);
         ASSERT_NE(item, nullptr);
         EXPECT_EQ(item->name, u"Combo");
     });
@@ -138,8 +138,8 @@ TEST_F(StartupTest, TheMainWindowShowsItsFramePicture)
 {
     WriteStartMode(u"0");
     auto platform = PlatformAt(home);
-    run(*platform, [&](CTarvikDlg& dialog) {
-        const QImage shot = platform->host().snapshot(dialog.Window());
+    Run(*platform, [&](CTarvikDlg& dialog) {
+        const QImage shot = platform->Host().Snapshot(dialog.Window());
         ASSERT_EQ(shot.size(), QSize(1127, 740));
         EXPECT_NE(shot.pixel(560, 370), shot.pixel(5, 5)); // a drawn frame, not one flat colour
     });
@@ -147,11 +147,11 @@ TEST_F(StartupTest, TheMainWindowShowsItsFramePicture)
 
 TEST_F(StartupTest, UnwritableDataFolderStillStartsOnDefaults)
 {
-    fs::create_directories(temp.path());
-    const fs::path blocked = temp.path() / "file-not-folder";
+    fs::create_directories(temp.Path());
+    const fs::path blocked = temp.Path() / "file-not-folder";
     { std::ofstream(blocked) << "x"; } // the data folder cannot be made below a file
     auto platform = PlatformAt(blocked);
-    run(*platform, [&](CTarvikDlg& dialog) { EXPECT_TRUE(platform->host().isWindow(dialog.Window())); });
+    Run(*platform, [&](CTarvikDlg& dialog) { EXPECT_TRUE(platform->Host().IsWindow(dialog.Window())); });
     EXPECT_EQ(TheSettings().Config().Value(ConfigKey::NeedPassword), u"1");
 }
 
@@ -159,15 +159,15 @@ TEST_F(StartupTest, SecondStartActivatesTheFirstAndLeavesNoTrace)
 {
     WriteStartMode(u"0");
     auto first = PlatformAt(home);
-    const fs::path secondHome = temp.path() / "second-home";
-    run(*first, [&](CTarvikDlg& dialog) {
-        first->host().Minimise(dialog.Window());
+    const fs::path secondHome = temp.Path() / "second-home";
+    Run(*first, [&](CTarvikDlg& dialog) {
+        first->Host().Minimise(dialog.Window());
         auto second = PlatformAt(secondHome);
         EXPECT_FALSE(CTarvikApp(*second).InitInstance());
-        EXPECT_TRUE(second->host().windows().empty());
-        EXPECT_FALSE(second->tray().IsAdded());
+        EXPECT_TRUE(second->Host().Windows().empty());
+        EXPECT_FALSE(second->Tray().IsAdded());
         // Shown and linked: the first window comes back to the front.
-        const WindowState state = first->host().windowState(dialog.Window());
+        const WindowState state = first->Host().GetWindowState(dialog.Window());
         EXPECT_TRUE(state.visible);
         EXPECT_FALSE(state.minimised);
         EXPECT_TRUE(state.foreground);
@@ -178,12 +178,12 @@ TEST_F(StartupTest, SecondStartActivatesTheFirstAndLeavesNoTrace)
 TEST_F(StartupTest, ActivationDoesNotShowAWindowThatWaitsForTheMouse)
 {
     auto first = PlatformAt(home);
-    run(*first, [&](CTarvikDlg& dialog) {
-        first->host().ProcessPending();
-        auto second = PlatformAt(temp.path() / "second-home");
+    Run(*first, [&](CTarvikDlg& dialog) {
+        first->Host().ProcessPending();
+        auto second = PlatformAt(temp.Path() / "second-home");
         EXPECT_FALSE(CTarvikApp(*second).InitInstance());
-        first->host().ProcessPending();
-        EXPECT_FALSE(first->host().windowState(dialog.Window()).visible);
+        first->Host().ProcessPending();
+        EXPECT_FALSE(first->Host().GetWindowState(dialog.Window()).visible);
     });
 }
 
@@ -191,20 +191,20 @@ TEST_F(StartupTest, WithoutAMouseTheConnectionCheckSaysSoAfterTwoSeconds)
 {
     WriteStartMode(u"0");
     auto platform = PlatformAt(home);
-    run(*platform, [&](CTarvikDlg& dialog) {
-        HeadlessWindowHost& host = platform->host();
-        host.advance(AppTimer::ConnectionCheckDelayMs - 1);
+    Run(*platform, [&](CTarvikDlg& dialog) {
+        HeadlessWindowHost& host = platform->Host();
+        host.Advance(AppTimer::ConnectionCheckDelayMs - 1);
         EXPECT_EQ(dialog.ConnectionNotice(), nullptr);
-        host.advance(1);
+        host.Advance(1);
         const CAttentionDlg* notice = dialog.ConnectionNotice();
         ASSERT_NE(notice, nullptr);
         EXPECT_FALSE(notice->Message().empty());
         EXPECT_EQ(notice->Message(), UiText(AppText::NoMouseFound));
         EXPECT_EQ(notice->Caption(), UiText(AppText::AttentionCaption));
-        const WindowState state = host.windowState(notice->Window());
+        const WindowState state = host.GetWindowState(notice->Window());
         EXPECT_TRUE(state.visible);
         EXPECT_TRUE(state.topmost);
-        host.advance(10 * AppTimer::ConnectionCheckDelayMs);
+        host.Advance(10 * AppTimer::ConnectionCheckDelayMs);
         EXPECT_EQ(dialog.ConnectionNotice(), notice); // the check runs once
         EXPECT_EQ(OpenDialogs().Count(), 1);
     });
@@ -216,35 +216,35 @@ TEST_F(StartupTest, TrayExitClosesOpenDialogsThenSavesWhatIsPendingAndLetsGo)
 {
     WriteStartMode(u"0");
     auto platform = PlatformAt(home);
-    HeadlessWindowHost& host = platform->host();
+    HeadlessWindowHost& host = platform->Host();
     NoteClose secondary;
     std::vector<std::string> events;
     secondary.onCloseHook = [&] { events.push_back("dialog closed"); };
     std::int64_t endedAt = 0;
 
-    run(*platform, [&](CTarvikDlg& dialog) {
-        const WindowId open = host.createWindow(secondary, {WindowKind::Dialog, dialog.Window(), {}, u""});
+    Run(*platform, [&](CTarvikDlg& dialog) {
+        const WindowId open = host.CreateWindow(secondary, {WindowKind::Dialog, dialog.Window(), {}, u""});
         OpenDialogs().Register(open);
         SetProfileName(TheSettings().CurrentProfile(), u"Renamed");
         dialog.ScheduleDeferredSave();
-        host.advance(1000);
-        ASSERT_TRUE(fs::exists(configFile()));
-        platform->tray().AnswerMenu(TrayCommand::Exit);
-        platform->tray().rightClick();
+        host.Advance(1000);
+        ASSERT_TRUE(fs::exists(ConfigFile()));
+        platform->Tray().AnswerMenu(TrayCommand::Exit);
+        platform->Tray().RightClick();
         host.ProcessPending();
         events.push_back("menu done");
-        endedAt = host.now();
+        endedAt = host.Now();
     });
     EXPECT_EQ(events, (std::vector<std::string>{"dialog closed", "menu done"}));
-    EXPECT_FALSE(platform->tray().IsAdded());
-    EXPECT_GE(host.now(), endedAt + 50); // the window settles before it saves
-    ASSERT_TRUE(platform->tray().LastMenu().has_value());
-    EXPECT_EQ(platform->tray().LastMenu()->front().text, UiText(AppText::TrayShow));
+    EXPECT_FALSE(platform->Tray().IsAdded());
+    EXPECT_GE(host.Now(), endedAt + 50); // the window settles before it saves
+    ASSERT_TRUE(platform->Tray().LastMenu().has_value());
+    EXPECT_EQ(platform->Tray().LastMenu()->front().text, UiText(AppText::TrayShow));
     EXPECT_FALSE(UiText(AppText::TrayShow).empty());
 
     // What was pending is on disk: a new start reads the new name back.
     ResetSettingsStores();
-    ASSERT_TRUE(TheSettings().LoadConfiguration(dataFolder()));
+    ASSERT_TRUE(TheSettings().LoadConfiguration(DataFolder()));
     EXPECT_EQ(ProfileName(TheSettings().CurrentProfile()), u"Renamed");
 }
 

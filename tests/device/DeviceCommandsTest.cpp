@@ -20,7 +20,7 @@ protected:
     [[nodiscard]] std::vector<std::uint8_t> QuerySequences() const
     {
         std::vector<std::uint8_t> sequences;
-        for (const ReceivedFrame& frame : mouse.frames()) {
+        for (const ReceivedFrame& frame : mouse.Frames()) {
             EXPECT_TRUE(frame.wellFormed);
             EXPECT_EQ(frame.bytes[Frame::kCommandAt], Command::kStatusQuery);
             sequences.push_back(frame.bytes[Frame::kSequenceAt]);
@@ -34,28 +34,28 @@ protected:
 TEST_F(StatusQueryTest, ReadsTheReplyTenMillisecondsAfterTheQuery)
 {
     mouse.SetBattery(64);
-    const std::int64_t start = host.now();
+    const std::int64_t start = host.Now();
 
     const std::optional<FeatureReport> reply = Query();
 
     ASSERT_TRUE(reply.has_value());
     EXPECT_EQ((*reply)[StatusReply::kBatteryAt], 64);
     EXPECT_EQ(QuerySequences(), std::vector<std::uint8_t>{1});
-    EXPECT_EQ(mouse.frames()[0].timeMs, start);
-    EXPECT_EQ(host.now(), start + 10);
+    EXPECT_EQ(mouse.Frames()[0].timeMs, start);
+    EXPECT_EQ(host.Now(), start + 10);
 }
 
 TEST_F(StatusQueryTest, AnEmptyReplyIsAskedForOnceMoreWithANewSequenceNumber)
 {
     mouse.AnswerEmptyStatus(1);
-    const std::int64_t start = host.now();
+    const std::int64_t start = host.Now();
 
     const std::optional<FeatureReport> reply = Query();
 
     ASSERT_TRUE(reply.has_value());
     EXPECT_NE((*reply)[StatusReply::kPayloadLengthAt], 0);
     EXPECT_EQ(QuerySequences(), (std::vector<std::uint8_t>{1, 2}));
-    EXPECT_EQ(mouse.frames()[1].timeMs, start + 10);
+    EXPECT_EQ(mouse.Frames()[1].timeMs, start + 10);
 }
 
 TEST_F(StatusQueryTest, ASecondEmptyReplyIsDropped)
@@ -68,12 +68,12 @@ TEST_F(StatusQueryTest, ASecondEmptyReplyIsDropped)
 
 TEST_F(StatusQueryTest, AFailedSendEndsTheQueryWithoutWaiting)
 {
-    mouse.failSends(1);
-    const std::int64_t start = host.now();
+    mouse.FailSends(1);
+    const std::int64_t start = host.Now();
 
     EXPECT_FALSE(Query().has_value());
-    EXPECT_TRUE(mouse.frames().empty());
-    EXPECT_EQ(host.now(), start);
+    EXPECT_TRUE(mouse.Frames().empty());
+    EXPECT_EQ(host.Now(), start);
 }
 
 TEST_F(StatusQueryTest, AFailedReadEndsTheQueryWithoutARetry)
@@ -86,7 +86,7 @@ TEST_F(StatusQueryTest, AFailedReadEndsTheQueryWithoutARetry)
 
 TEST_F(StatusQueryTest, AMouseUnpluggedBetweenQueryAndReplyGivesNoReply)
 {
-    mouse.SetFrameHook([&](const ReceivedFrame&) { mouse.unplug(Cable); });
+    mouse.SetFrameHook([&](const ReceivedFrame&) { mouse.Unplug(Cable); });
 
     EXPECT_FALSE(Query().has_value());
     EXPECT_EQ(QuerySequences().size(), 1u);
@@ -99,8 +99,8 @@ TEST_F(StatusQueryTest, GoesToTheCableWhenBothAreThere)
 
     ASSERT_TRUE(Query().has_value());
 
-    ASSERT_EQ(mouse.frames().size(), 1u);
-    EXPECT_EQ(mouse.frames()[0].via, Cable);
+    ASSERT_EQ(mouse.Frames().size(), 1u);
+    EXPECT_EQ(mouse.Frames()[0].via, Cable);
 }
 
 TEST_F(StatusQueryTest, DoesNothingWithoutAHandle)
@@ -114,16 +114,16 @@ TEST_F(StatusQueryTest, DoesNothingWithoutAHandle)
 
 TEST_F(StatusQueryTest, TheFactoryResetIsOneFrameWithArgumentFFAndNoPause)
 {
-    const std::int64_t start = host.now();
+    const std::int64_t start = host.Now();
 
     EXPECT_TRUE(SendFactoryReset(link, commands));
 
-    ASSERT_EQ(mouse.frames().size(), 1u);
+    ASSERT_EQ(mouse.Frames().size(), 1u);
     const FeatureReport expected = {0x0C, 0x01, 0x0F, 0x00, 0x01, 0x01, 0x01, 0xFF};
-    EXPECT_EQ(mouse.frames()[0].bytes, expected);
-    EXPECT_TRUE(mouse.frames()[0].wellFormed);
-    EXPECT_EQ(mouse.factoryResets(), 1);
-    EXPECT_EQ(host.now(), start);
+    EXPECT_EQ(mouse.Frames()[0].bytes, expected);
+    EXPECT_TRUE(mouse.Frames()[0].wellFormed);
+    EXPECT_EQ(mouse.FactoryResets(), 1);
+    EXPECT_EQ(host.Now(), start);
 }
 
 TEST_F(StatusQueryTest, TheFactoryResetGoesThroughTheReceiverWithoutACable)
@@ -134,8 +134,8 @@ TEST_F(StatusQueryTest, TheFactoryResetGoesThroughTheReceiverWithoutACable)
 
     EXPECT_TRUE(SendFactoryReset(link, commands));
 
-    ASSERT_EQ(mouse.frames().size(), 1u);
-    EXPECT_EQ(mouse.frames()[0].via, Receiver);
+    ASSERT_EQ(mouse.Frames().size(), 1u);
+    EXPECT_EQ(mouse.Frames()[0].via, Receiver);
 }
 
 } // namespace

@@ -37,7 +37,7 @@ protected:
         const std::uint8_t payload[] = {1};
         if (!link.SendFeatureReport(commands.Build(Command::kPollingRate, payload)))
             return std::nullopt;
-        const std::vector<ReceivedFrame> frames = mouse.frames();
+        const std::vector<ReceivedFrame> frames = mouse.Frames();
         if (frames.size() != 1)
             return std::nullopt;
         return frames.front().via;
@@ -56,16 +56,16 @@ TEST_F(DeviceLinkTest, StartsWithNothingOpenAndTheDeviceMarkedAbsent)
 
 TEST_F(DeviceLinkTest, FindsBothIdentitiesRunsBothReadersAndSendsEveryCommandOnTheCable)
 {
-    mouse.plug(Cable);
-    mouse.plug(Receiver);
+    mouse.Plug(Cable);
+    mouse.Plug(Receiver);
     link.Enumerate();
 
     for (DeviceIdentity identity : kDeviceIdentities) {
         EXPECT_TRUE(link.Found(identity));
         EXPECT_TRUE(link.HasFeatureHandle(identity));
         EXPECT_TRUE(link.ReaderRunning(identity));
-        EXPECT_EQ(link.FeaturePath(identity), mouse.featurePath(identity));
-        EXPECT_EQ(link.InputPath(identity), mouse.inputPath(identity));
+        EXPECT_EQ(link.FeaturePath(identity), mouse.FeaturePath(identity));
+        EXPECT_EQ(link.InputPath(identity), mouse.InputPath(identity));
     }
     EXPECT_EQ(link.InputMemberIndex(Cable), 0);
     EXPECT_EQ(link.FeatureMemberIndex(Cable), 1);
@@ -99,8 +99,8 @@ TEST_F(DeviceLinkTest, UnpluggingTheCableMovesCommandsToTheReceiverAndKeepsRunni
 
 TEST_F(DeviceLinkTest, ReEnumeratingKeepsBothFoundFlagsAndTheOpenHandles)
 {
-    mouse.plug(Cable);
-    mouse.plug(Receiver);
+    mouse.Plug(Cable);
+    mouse.Plug(Receiver);
     link.Enumerate();
     const HidDevice* cableHandle = link.CommandHandle();
 
@@ -117,7 +117,7 @@ TEST_F(DeviceLinkTest, ReEnumeratingKeepsBothFoundFlagsAndTheOpenHandles)
 TEST_F(DeviceLinkTest, AStoredFeaturePathKeepsItsMemberIndexWhenOtherDevicesMoveUp)
 {
     mouse.SetOtherInterfaces(Keyboards(2));
-    mouse.plug(Cable);
+    mouse.Plug(Cable);
     link.Enumerate();
     mouse.SetOtherInterfaces({});
 
@@ -125,18 +125,18 @@ TEST_F(DeviceLinkTest, AStoredFeaturePathKeepsItsMemberIndexWhenOtherDevicesMove
 
     EXPECT_TRUE(link.Found(Cable));
     EXPECT_EQ(link.FeatureMemberIndex(Cable), 3);
-    EXPECT_EQ(link.FeaturePath(Cable), mouse.featurePath(Cable));
+    EXPECT_EQ(link.FeaturePath(Cable), mouse.FeaturePath(Cable));
 }
 
 TEST_F(DeviceLinkTest, AnInterfaceWithBothReportKindsOfThirtyThreeBytesCountsAsInputOnly)
 {
     mouse.SetInputInterfaceHasFeatureReport(true);
-    mouse.plug(Cable);
+    mouse.Plug(Cable);
     link.Enumerate();
 
     EXPECT_TRUE(link.Found(Cable));
-    EXPECT_EQ(link.InputPath(Cable), mouse.inputPath(Cable));
-    EXPECT_EQ(link.FeaturePath(Cable), mouse.featurePath(Cable));
+    EXPECT_EQ(link.InputPath(Cable), mouse.InputPath(Cable));
+    EXPECT_EQ(link.FeaturePath(Cable), mouse.FeaturePath(Cable));
     EXPECT_EQ(link.FeatureMemberIndex(Cable), 1);
 }
 
@@ -152,7 +152,7 @@ class DeviceLinkMemberIndexTest : public DeviceLinkTest, public testing::WithPar
 TEST_P(DeviceLinkMemberIndexTest, OnlyTheFirstHundredAndFiftyInterfacesAreExamined)
 {
     mouse.SetOtherInterfaces(Keyboards(GetParam().interfacesBefore));
-    mouse.plug(Cable);
+    mouse.Plug(Cable);
     link.Enumerate();
 
     EXPECT_EQ(!link.InputPath(Cable).empty(), GetParam().inputSeen);
@@ -246,7 +246,7 @@ TEST_F(DeviceLinkTest, ARemovalOfAnotherDeviceIsIgnoredWhileNoMouseIsFound)
 TEST_F(DeviceLinkTest, AForwardedNotificationCarriesTheIntervalAndTheLevel)
 {
     Plug(Cable);
-    mouse.pressPollingButton(); // 1 ms -> 8 ms
+    mouse.PressPollingButton(); // 1 ms -> 8 ms
 
     ASSERT_TRUE(DeliverPosted());
 
@@ -317,7 +317,7 @@ TEST_F(DeviceLinkTest, AReaderThatEndedIsRestartedByTheNextEnumeration)
     link.Enumerate();
 
     EXPECT_TRUE(link.ReaderRunning(Cable));
-    mouse.pressDpiButton();
+    mouse.PressDpiButton();
     EXPECT_TRUE(DeliverPosted());
 }
 
@@ -353,16 +353,16 @@ TEST_F(DeviceLinkTest, HundredsOfPlugCyclesLeaveNoHandleOrReaderBehind)
     std::mt19937 random(5);
     for (int cycle = 0; cycle < 400; ++cycle) {
         const DeviceIdentity identity = random() % 2 ? Cable : Receiver;
-        if (mouse.plugged(identity))
+        if (mouse.Plugged(identity))
             Unplug(identity);
         else
             Plug(identity);
 
         int expectedHandles = 0;
         for (DeviceIdentity each : kDeviceIdentities) {
-            ASSERT_EQ(link.Found(each), mouse.plugged(each)) << cycle;
-            ASSERT_EQ(link.ReaderRunning(each), mouse.plugged(each)) << cycle;
-            expectedHandles += mouse.plugged(each) ? 2 : 0;
+            ASSERT_EQ(link.Found(each), mouse.Plugged(each)) << cycle;
+            ASSERT_EQ(link.ReaderRunning(each), mouse.Plugged(each)) << cycle;
+            expectedHandles += mouse.Plugged(each) ? 2 : 0;
         }
         ASSERT_EQ(mouse.OpenHandles(), expectedHandles) << cycle;
     }
@@ -382,9 +382,9 @@ protected:
     void Apply(const PlugStep& step)
     {
         if (step.plugged)
-            mouse.plug(step.identity);
+            mouse.Plug(step.identity);
         else
-            mouse.unplug(step.identity);
+            mouse.Unplug(step.identity);
     }
     // Handles what is queued and checks the link against the mouse: it found exactly the identities
     // plugged in, and asked to end the program only when none is left.
@@ -393,10 +393,10 @@ protected:
         const bool hadAny = link.AnyFound();
         const int ends = owner.endRequests;
         host.ProcessPending();
-        const bool anyPlugged = mouse.plugged(Cable) || mouse.plugged(Receiver);
+        const bool anyPlugged = mouse.Plugged(Cable) || mouse.Plugged(Receiver);
         for (DeviceIdentity identity : kDeviceIdentities) {
-            ASSERT_EQ(link.Found(identity), mouse.plugged(identity)) << where;
-            ASSERT_EQ(link.HasFeatureHandle(identity), mouse.plugged(identity)) << where;
+            ASSERT_EQ(link.Found(identity), mouse.Plugged(identity)) << where;
+            ASSERT_EQ(link.HasFeatureHandle(identity), mouse.Plugged(identity)) << where;
         }
         ASSERT_EQ(owner.endRequests, ends + (hadAny && !anyPlugged ? 1 : 0)) << where;
         if (anyPlugged) {
@@ -440,7 +440,7 @@ TEST_F(DeviceLinkPlugOrderTest, AThousandMixedReplugsEndTheProgramExactlyWhenThe
     Plug(Cable);
     for (int cycle = 0; cycle < 1000; ++cycle) {
         const DeviceIdentity identity = random() % 2 ? Cable : Receiver;
-        Apply({identity, !mouse.plugged(identity)});
+        Apply({identity, !mouse.Plugged(identity)});
         if (random() % 3 == 0) {
             HandleQueued("cycle " + std::to_string(cycle));
             if (HasFatalFailure())
@@ -454,16 +454,16 @@ TEST(DeviceLinkWatchTest, TheTransportReportsToTheSinksOnlyWhileTheLinkLives)
 {
     HeadlessWindowHost host;
     test::DeviceWindow handler;
-    const WindowId window = host.createWindow(handler, {});
+    const WindowId window = host.CreateWindow(handler, {});
     test::PostingSinks sinks{host, window};
     VirtualMouse mouse{host};
     test::FakeDeviceOwner owner;
     {
         DeviceLink link{mouse, owner};
         link.RegisterForNotifications(sinks, sinks);
-        mouse.plug(Cable);
+        mouse.Plug(Cable);
     }
-    mouse.unplug(Cable);
+    mouse.Unplug(Cable);
     host.ProcessPending();
 
     ASSERT_EQ(handler.received.size(), 1u);

@@ -40,7 +40,7 @@ protected:
     [[nodiscard]] int QueriesSent() const
     {
         int count = 0;
-        for (const ReceivedFrame& frame : mouse.frames())
+        for (const ReceivedFrame& frame : mouse.Frames())
             count += frame.bytes[Frame::kCommandAt] == Command::kStatusQuery;
         return count;
     }
@@ -201,7 +201,7 @@ TEST_F(DeviceStatusTest, ANotificationOfIntervalOneAndLevelThreeIsReportedBefore
                                           owner.synchronisations == 0;
     };
 
-    mouse.pressDpiButton(); // level 2 -> 3 at 1 ms
+    mouse.PressDpiButton(); // level 2 -> 3 at 1 ms
     ASSERT_TRUE(DeliverPosted());
 
     EXPECT_EQ(settings.dpiLevels, (std::vector<int>{2}));
@@ -213,7 +213,7 @@ TEST_F(DeviceStatusTest, ANotificationOfIntervalOneAndLevelThreeIsReportedBefore
     EXPECT_EQ(owner.onScreenDisplays, 1);
     EXPECT_EQ(owner.refreshes, refreshes + 1);
     EXPECT_EQ(owner.synchronisations, 1);
-    EXPECT_TRUE(mouse.frames().empty());
+    EXPECT_TRUE(mouse.Frames().empty());
 }
 
 TEST_F(DeviceStatusTest, ANotificationWithoutAValidLevelReportsNothing)

@@ -138,11 +138,11 @@ public:
     PostingSinks(WindowHost& host, WindowId window) : host_(host), window_(window) {}
     void HidPresenceChanged(HidPresenceChange change) override
     {
-        host_.post(window_, kDeviceChangeMessage, static_cast<WParam>(change), 0);
+        host_.Post(window_, kDeviceChangeMessage, static_cast<WParam>(change), 0);
     }
     void OnDpiPollingNotification(std::uint8_t intervalMs, std::uint8_t level) override
     {
-        host_.post(window_, kNotificationMessage, intervalMs, level);
+        host_.Post(window_, kNotificationMessage, intervalMs, level);
     }
 
 private:
@@ -153,7 +153,7 @@ private:
 // A window that hands device changes to the link and keeps every message it gets.
 class DeviceWindow : public WindowHandler {
 public:
-    MessageResult onMessage(std::uint32_t message, WParam wParam, LParam lParam) override
+    MessageResult OnMessage(std::uint32_t message, WParam wParam, LParam lParam) override
     {
         if (message == kDeviceChangeMessage && link)
             link->OnDeviceChange(static_cast<HidPresenceChange>(wParam));
@@ -179,12 +179,12 @@ public:
 
     void Plug(DeviceIdentity identity)
     {
-        mouse.plug(identity);
+        mouse.Plug(identity);
         host.ProcessPending();
     }
     void Unplug(DeviceIdentity identity)
     {
-        mouse.unplug(identity);
+        mouse.Unplug(identity);
         host.ProcessPending();
     }
     // Waits (real time) for a reader to post and handles what it posted.
@@ -200,7 +200,7 @@ public:
 
     HeadlessWindowHost host;
     DeviceWindow handler;
-    WindowId window = host.createWindow(handler, {});
+    WindowId window = host.CreateWindow(handler, {});
     VirtualMouse mouse{host};
     FakeDeviceOwner owner;
     PostingSinks sinks{host, window};

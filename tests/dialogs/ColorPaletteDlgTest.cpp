@@ -18,22 +18,22 @@ namespace {
 
 constexpr Rect kOk{391, 234, 460, 254};
 constexpr Rect kClose{480, 6, 495, 21};
-constexpr ColorRef kStart = rgb(10, 20, 30);
+constexpr ColorRef kStart = Rgb(10, 20, 30);
 
 struct ColorPaletteDlgTest : DialogFixture {
-    std::unique_ptr<Image> palette = platform.graphics().LoadBitmapResource(287);
+    std::unique_ptr<Image> palette = platform.GetGraphics().LoadBitmapResource(287);
 
-    ColorRef PaletteAt(Point design) const { return palette->pixel(design) & 0xFFFFFF; }
-    static std::u16string caption(const CDlgBase& dialog, unsigned id)
+    ColorRef PaletteAt(Point design) const { return palette->Pixel(design) & 0xFFFFFF; }
+    static std::u16string Caption(const CDlgBase& dialog, unsigned id)
     {
         return dynamic_cast<const CStaticText&>(*dialog.FindControl(id)).Caption();
     }
-    static Point device(Point design) { return {Scaled(design.x), Scaled(design.y)}; }
+    static Point Device(Point design) { return {Scaled(design.x), Scaled(design.y)}; }
 };
 
 TEST_F(ColorPaletteDlgTest, APressOnEitherAreaPicksTheColorShownThere)
 {
-    ASSERT_FALSE(palette->isNull());
+    ASSERT_FALSE(palette->IsNull());
     struct Case {
         const char* name;
         float scale;
@@ -55,17 +55,17 @@ TEST_F(ColorPaletteDlgTest, APressOnEitherAreaPicksTheColorShownThere)
         SetUiScale(c.scale);
         const ColorRef expected = c.picks ? PaletteAt(c.design) : kStart;
         CColorPaletteDlg dialog(platform, kNoWindow, kStart);
-        const int result = play(dialog, [&](WindowId w) {
-            host.click(w, device(c.design));
+        const int result = Play(dialog, [&](WindowId w) {
+            host.Click(w, Device(c.design));
             EXPECT_EQ(dialog.CurrentColor(), expected) << c.name;
-            EXPECT_EQ(caption(dialog, PaletteControlId::Red), DecimalText(RedOf(expected))) << c.name;
-            EXPECT_EQ(caption(dialog, PaletteControlId::Green), DecimalText(GreenOf(expected))) << c.name;
-            EXPECT_EQ(caption(dialog, PaletteControlId::Blue), DecimalText(BlueOf(expected))) << c.name;
-            const QImage shown = host.snapshot(w);
-            const Point preview = device({274, 241});
+            EXPECT_EQ(Caption(dialog, PaletteControlId::Red), DecimalText(RedOf(expected))) << c.name;
+            EXPECT_EQ(Caption(dialog, PaletteControlId::Green), DecimalText(GreenOf(expected))) << c.name;
+            EXPECT_EQ(Caption(dialog, PaletteControlId::Blue), DecimalText(BlueOf(expected))) << c.name;
+            const QImage shown = host.Snapshot(w);
+            const Point preview = Device({274, 241});
             const QRgb previewPixel = shown.pixel(preview.x, preview.y);
-            EXPECT_EQ(rgb(qRed(previewPixel), qGreen(previewPixel), qBlue(previewPixel)), expected) << c.name;
-            clickAt(w, kOk);
+            EXPECT_EQ(Rgb(qRed(previewPixel), qGreen(previewPixel), qBlue(previewPixel)), expected) << c.name;
+            ClickAt(w, kOk);
         });
         EXPECT_EQ(result, DialogResult::Ok) << c.name;
         EXPECT_EQ(dialog.Color(), expected) << c.name;
@@ -83,19 +83,19 @@ TEST_F(ColorPaletteDlgTest, TheStartingColorShowsAndOnlyOkOrEnterKeepsAPick)
     } const cases[] = {
         {"Enter", [](ColorPaletteDlgTest& t, WindowId w) { EXPECT_TRUE(t.host.KeyDown(w, VirtualKey::Return)); },
          DialogResult::Ok, swatch},
-        {"OK", [](ColorPaletteDlgTest& t, WindowId w) { t.clickAt(w, kOk); }, DialogResult::Ok, swatch},
-        {"close", [](ColorPaletteDlgTest& t, WindowId w) { t.clickAt(w, kClose); }, DialogResult::Cancel, kStart},
+        {"OK", [](ColorPaletteDlgTest& t, WindowId w) { t.ClickAt(w, kOk); }, DialogResult::Ok, swatch},
+        {"close", [](ColorPaletteDlgTest& t, WindowId w) { t.ClickAt(w, kClose); }, DialogResult::Cancel, kStart},
     };
     for (const Case& c : cases) {
         CColorPaletteDlg dialog(platform, kNoWindow, kStart);
-        const int result = play(dialog, [&](WindowId w) {
+        const int result = Play(dialog, [&](WindowId w) {
             EXPECT_EQ(OpenDialogs().At(0), w);
-            EXPECT_EQ(caption(dialog, PaletteControlId::Red), u"10");
-            EXPECT_EQ(caption(dialog, PaletteControlId::Green), u"20");
-            EXPECT_EQ(caption(dialog, PaletteControlId::Blue), u"30");
-            const QRgb previewPixel = host.snapshot(w).pixel(274, 241);
-            EXPECT_EQ(rgb(qRed(previewPixel), qGreen(previewPixel), qBlue(previewPixel)), kStart);
-            host.click(w, {254, 36});
+            EXPECT_EQ(Caption(dialog, PaletteControlId::Red), u"10");
+            EXPECT_EQ(Caption(dialog, PaletteControlId::Green), u"20");
+            EXPECT_EQ(Caption(dialog, PaletteControlId::Blue), u"30");
+            const QRgb previewPixel = host.Snapshot(w).pixel(274, 241);
+            EXPECT_EQ(Rgb(qRed(previewPixel), qGreen(previewPixel), qBlue(previewPixel)), kStart);
+            host.Click(w, {254, 36});
             EXPECT_TRUE(host.KeyDown(w, VirtualKey::Escape));
             EXPECT_EQ(host.ActiveModalRuns(), 1) << "Escape does nothing";
             c.end(*this, w);

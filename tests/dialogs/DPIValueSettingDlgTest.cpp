@@ -24,8 +24,8 @@ struct DpiValueDlgTest : DialogFixture {
 
     DpiValueDlgTest() { table.Build(0x3325); }
 
-    int last() const { return table.EntryCount() - 1; }
-    int indexOf(int resolution) const
+    int Last() const { return table.EntryCount() - 1; }
+    int IndexOf(int resolution) const
     {
         for (int i = 0; i < table.EntryCount(); ++i) {
             if (table.Resolution(i) == resolution)
@@ -34,7 +34,7 @@ struct DpiValueDlgTest : DialogFixture {
         ADD_FAILURE() << resolution << " is not in the table";
         return -1;
     }
-    static const CSliderControl& slider(const CDlgBase& dialog)
+    static const CSliderControl& Slider(const CDlgBase& dialog)
     {
         return dynamic_cast<const CSliderControl&>(*dialog.FindControl(DpiValueControlId::Slider));
     }
@@ -43,7 +43,7 @@ struct DpiValueDlgTest : DialogFixture {
 TEST_F(DpiValueDlgTest, OkTakesTheFirstResolutionNotBelowTheTypedNumber)
 {
     ASSERT_EQ(table.Resolution(0), 200);
-    ASSERT_EQ(table.Resolution(last()), 10000);
+    ASSERT_EQ(table.Resolution(Last()), 10000);
     struct Case {
         const char* name;
         std::u16string typed;
@@ -51,7 +51,7 @@ TEST_F(DpiValueDlgTest, OkTakesTheFirstResolutionNotBelowTheTypedNumber)
     } const cases[] = {
         {"1234 takes 1300", u"1234", 1300},
         {"an exact entry", u"5500", 5500},
-        {"one above an entry takes the next", u"5501", table.Resolution(indexOf(5500) + 1)},
+        {"one above an entry takes the next", u"5501", table.Resolution(IndexOf(5500) + 1)},
         {"0", u"0", 200},
         {"empty", u"", 200},
         {"letters", u"abc", 200},
@@ -65,29 +65,29 @@ TEST_F(DpiValueDlgTest, OkTakesTheFirstResolutionNotBelowTheTypedNumber)
     };
     for (const Case& c : cases) {
         CDPIValueSettingDlg dialog(platform, kNoWindow, table, 5);
-        const int result = play(dialog, [&](WindowId w) {
-            field(w).setText(c.typed);
-            clickAt(w, kOk);
+        const int result = Play(dialog, [&](WindowId w) {
+            Field(w).SetText(c.typed);
+            ClickAt(w, kOk);
         });
         EXPECT_EQ(result, DialogResult::Ok) << c.name;
-        EXPECT_EQ(dialog.Index(), indexOf(c.resolution)) << c.name;
+        EXPECT_EQ(dialog.Index(), IndexOf(c.resolution)) << c.name;
     }
 }
 
 TEST_F(DpiValueDlgTest, EnterAppliesTheTypedNumberAndEscapeDoesNothing)
 {
     CDPIValueSettingDlg dialog(platform, kNoWindow, table, 0);
-    const int result = play(dialog, [&](WindowId w) {
+    const int result = Play(dialog, [&](WindowId w) {
         EXPECT_EQ(OpenDialogs().At(0), w);
-        EXPECT_EQ(field(w).text(), u"200");
-        EXPECT_TRUE(field(w).focused());
-        field(w).setText(u"1234");
+        EXPECT_EQ(Field(w).Text(), u"200");
+        EXPECT_TRUE(Field(w).Focused());
+        Field(w).SetText(u"1234");
         EXPECT_TRUE(host.KeyDown(w, VirtualKey::Return));
-        EXPECT_EQ(field(w).text(), u"1300");
-        EXPECT_EQ(slider(dialog).CurrentIndex(), indexOf(1300));
+        EXPECT_EQ(Field(w).Text(), u"1300");
+        EXPECT_EQ(Slider(dialog).CurrentIndex(), IndexOf(1300));
         EXPECT_TRUE(host.KeyDown(w, VirtualKey::Escape));
         EXPECT_EQ(host.ActiveModalRuns(), 1) << "neither key ends the dialog";
-        clickAt(w, kClose);
+        ClickAt(w, kClose);
     });
     EXPECT_EQ(result, DialogResult::Cancel);
     EXPECT_EQ(dialog.Index(), 0) << "closing hands nothing back";
@@ -107,14 +107,14 @@ TEST_F(DpiValueDlgTest, ArrowsStepThroughTheTableAndStopAtItsEnds)
         {"Left at the start", 0, VirtualKey::Left, 0},
     };
     for (const Case& c : cases) {
-        const int start = c.start < 0 ? last() : c.start;
-        const int expected = c.expected < 0 ? last() : c.expected;
+        const int start = c.start < 0 ? Last() : c.start;
+        const int expected = c.expected < 0 ? Last() : c.expected;
         CDPIValueSettingDlg dialog(platform, kNoWindow, table, start);
-        play(dialog, [&](WindowId w) {
+        Play(dialog, [&](WindowId w) {
             EXPECT_TRUE(host.KeyDown(w, c.key)) << c.name << ": the caret never moves";
             EXPECT_EQ(dialog.ShownIndex(), expected) << c.name;
-            EXPECT_EQ(field(w).text(), DecimalText(table.Resolution(expected))) << c.name;
-            clickAt(w, kOk);
+            EXPECT_EQ(Field(w).Text(), DecimalText(table.Resolution(expected))) << c.name;
+            ClickAt(w, kOk);
         });
         EXPECT_EQ(dialog.Index(), expected) << c.name;
     }
@@ -124,53 +124,53 @@ TEST_F(DpiValueDlgTest, DraggingPastTheEndGivesTheLastEntryAndTheFieldFollowsEve
 {
     CDPIValueSettingDlg dialog(platform, kNoWindow, table, 0);
     std::vector<int> steps;
-    play(dialog, [&](WindowId w) {
-        const Rect thumb = slider(dialog).ThumbRect();
+    Play(dialog, [&](WindowId w) {
+        const Rect thumb = Slider(dialog).ThumbRect();
         Point p{(thumb.left + thumb.right) / 2, (thumb.top + thumb.bottom) / 2};
-        host.mouseMove(w, p);
+        host.MouseMove(w, p);
         host.MouseDown(w, p);
         for (const int x : {120, 200, 300, 420, 600}) {
-            host.mouseMove(w, {x, p.y + 30}, MouseFlags::LeftButton); // off the slider, below it
+            host.MouseMove(w, {x, p.y + 30}, MouseFlags::LeftButton); // off the slider, below it
             steps.push_back(dialog.ShownIndex());
-            EXPECT_EQ(field(w).text(), DecimalText(table.Resolution(steps.back())));
+            EXPECT_EQ(Field(w).Text(), DecimalText(table.Resolution(steps.back())));
         }
         host.MouseUp(w, {600, p.y + 30});
-        clickAt(w, kOk);
+        ClickAt(w, kOk);
     });
-    EXPECT_EQ(dialog.Index(), last());
+    EXPECT_EQ(dialog.Index(), Last());
     ASSERT_EQ(steps.size(), 5u);
     EXPECT_GT(steps[0], 0) << "the thumb left its start with the pointer";
     EXPECT_LT(steps[1], steps[2]);
-    EXPECT_EQ(steps[3], last());
-    EXPECT_EQ(steps[4], last());
+    EXPECT_EQ(steps[3], Last());
+    EXPECT_EQ(steps[4], Last());
 }
 
 TEST_F(DpiValueDlgTest, AWobbleWhilePressingOkKeepsTheTypedNumber)
 {
     CDPIValueSettingDlg dialog(platform, kNoWindow, table, 0);
-    play(dialog, [&](WindowId w) {
-        field(w).setText(u"1234");
-        const Point ok = centre(kOk);
-        host.mouseMove(w, ok);
+    Play(dialog, [&](WindowId w) {
+        Field(w).SetText(u"1234");
+        const Point ok = Centre(kOk);
+        host.MouseMove(w, ok);
         host.MouseDown(w, ok);
-        host.mouseMove(w, {ok.x + 2, ok.y + 1}, MouseFlags::LeftButton);
-        host.mouseMove(w, {ok.x - 1, ok.y}, MouseFlags::LeftButton);
-        EXPECT_EQ(field(w).text(), u"1234");
+        host.MouseMove(w, {ok.x + 2, ok.y + 1}, MouseFlags::LeftButton);
+        host.MouseMove(w, {ok.x - 1, ok.y}, MouseFlags::LeftButton);
+        EXPECT_EQ(Field(w).Text(), u"1234");
         host.MouseUp(w, {ok.x - 1, ok.y});
     });
-    EXPECT_EQ(dialog.Index(), indexOf(1300));
+    EXPECT_EQ(dialog.Index(), IndexOf(1300));
 }
 
 TEST_F(DpiValueDlgTest, TheStartIndexIsClampedIntoTheTable)
 {
     for (const auto& [start, shown] : {std::pair{-3, 0}, std::pair{999, -1}, std::pair{7, 7}}) {
-        const int expected = shown < 0 ? last() : shown;
+        const int expected = shown < 0 ? Last() : shown;
         CDPIValueSettingDlg dialog(platform, kNoWindow, table, start);
         EXPECT_EQ(dialog.Index(), expected);
-        play(dialog, [&](WindowId w) {
-            EXPECT_EQ(slider(dialog).CurrentIndex(), expected);
-            EXPECT_EQ(field(w).text(), DecimalText(table.Resolution(expected)));
-            clickAt(w, kClose);
+        Play(dialog, [&](WindowId w) {
+            EXPECT_EQ(Slider(dialog).CurrentIndex(), expected);
+            EXPECT_EQ(Field(w).Text(), DecimalText(table.Resolution(expected)));
+            ClickAt(w, kClose);
         });
     }
 }

@@ -38,7 +38,7 @@ struct DialogAccessibility : DialogFixture, testing::WithParamInterface<DialogCa
 TEST_P(DialogAccessibility, EveryStopIsNamedAndTabReachesItOnce)
 {
     const std::unique_ptr<CDlgBase> dialog = GetParam().make(platform, owner.window);
-    play(*dialog, [&](WindowId w) {
+    Play(*dialog, [&](WindowId w) {
         std::set<const CControlBase*> focusable;
         for (const AccessibleElement& element : dialog->AccessibleElements()) {
             if (!element.states.focusable)

@@ -11,12 +11,15 @@ namespace tarvik::test {
 
 RecordingOwner::RecordingOwner(HeadlessWindowHost& host) : host_(host)
 {
-    window = host_.createWindow(*this, {WindowKind::Dialog, kNoWindow, {0, 0, 1127, 740}, u"owner"});
+    window = host_.CreateWindow(*this, {WindowKind::Dialog, kNoWindow, {0, 0, 1127, 740}, u"owner"});
 }
 
-RecordingOwner::~RecordingOwner() { host_.destroyWindow(window); }
+RecordingOwner::~RecordingOwner()
+{
+    host_.DestroyWindow(window);
+}
 
-MessageResult RecordingOwner::onMessage(std::uint32_t message, WParam wParam, LParam lParam)
+MessageResult RecordingOwner::OnMessage(std::uint32_t message, WParam wParam, LParam lParam)
 {
     const PopupResult* block = ResultOf(lParam);
     if (!block)
@@ -40,13 +43,13 @@ DialogFixture::~DialogFixture()
     ResetSettingsStores();
 }
 
-int DialogFixture::play(CDlgBase& dialog, const std::function<void(WindowId)>& script)
+int DialogFixture::Play(CDlgBase& dialog, const std::function<void(WindowId)>& script)
 {
     host.ExpectModal([&](WindowId w) { script(w); });
     return dialog.DoModal();
 }
 
-Point DialogFixture::centre(const Rect& design)
+Point DialogFixture::Centre(const Rect& design)
 {
     const Rect r = ScaledRect(design.left, design.top, design.right, design.bottom);
     return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
@@ -64,7 +67,7 @@ void DialogFixture::ExpectAttention(std::vector<std::u16string>& messages, std::
     });
 }
 
-HeadlessEditField& DialogFixture::field(WindowId window, std::size_t index)
+HeadlessEditField& DialogFixture::Field(WindowId window, std::size_t index)
 {
     const std::vector<HeadlessEditField*> fields = platform.EditFields(window);
     if (index >= fields.size())

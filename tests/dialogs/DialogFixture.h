@@ -27,7 +27,7 @@ class RecordingOwner final : public WindowHandler {
 public:
     explicit RecordingOwner(HeadlessWindowHost& host);
     ~RecordingOwner() override;
-    MessageResult onMessage(std::uint32_t message, WParam wParam, LParam lParam) override;
+    MessageResult OnMessage(std::uint32_t message, WParam wParam, LParam lParam) override;
 
     WindowId window = kNoWindow;
     std::vector<ChooserReport> reports;
@@ -40,21 +40,21 @@ private:
 struct DialogFixture : ::testing::Test {
     HeadlessInstanceRegistry registry;
     HeadlessPlatform platform{registry, TARVIK_RUNTIME_DIR, "/nonexistent"};
-    HeadlessWindowHost& host = platform.host();
+    HeadlessWindowHost& host = platform.Host();
 
     DialogFixture();
     ~DialogFixture() override;
 
     // Runs the dialog with a script that acts on it; returns how it ended.
-    int play(CDlgBase& dialog, const std::function<void(WindowId)>& script);
+    int Play(CDlgBase& dialog, const std::function<void(WindowId)>& script);
     // The centre of a design rectangle, in device pixels at the current scale.
-    static Point centre(const Rect& design);
-    void clickAt(WindowId window, const Rect& design) { host.click(window, centre(design)); }
+    static Point Centre(const Rect& design);
+    void ClickAt(WindowId window, const Rect& design) { host.Click(window, Centre(design)); }
     // The next modal run is an attention dialog: its message is appended to `messages` (its
     // caption to `captions` when given) and it is closed with OK.
     void ExpectAttention(std::vector<std::u16string>& messages, std::vector<std::u16string>* captions = nullptr);
     // The edit field the dialog made, oldest first.
-    HeadlessEditField& field(WindowId window, std::size_t index = 0);
+    HeadlessEditField& Field(WindowId window, std::size_t index = 0);
 };
 
 } // namespace tarvik::test

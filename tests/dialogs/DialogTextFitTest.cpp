@@ -83,7 +83,8 @@ protected:
 TEST_P(DialogTextFitTest, EveryTextFitsItsBox)
 {
     const Window windows[] = {
-        {"attention", [](Platform& p) { return std::make_unique<CAttentionDlg>(p, UiText(150), UiText(151), kNoWindow); }},
+        {"attention",
+         [](Platform& p) { return std::make_unique<CAttentionDlg>(p, UiText(150), UiText(151), kNoWindow); }},
         {"question",
          [](Platform& p) {
              auto question = std::make_unique<CAttentionDlg>(p, UiText(150), UiText(293), kNoWindow);
@@ -100,16 +101,16 @@ TEST_P(DialogTextFitTest, EveryTextFitsItsBox)
         {"shortcut", [](Platform& p) { return std::make_unique<CShortcutDlg>(p, kNoWindow); }},
         {"palette", [](Platform& p) { return std::make_unique<CColorPaletteDlg>(p, kNoWindow, 0x00FF8000); }},
         {"macro-manager",
-         [this](Platform& p) { return std::make_unique<CMacroManagerDlg>(p, kNoWindow, temp.path(), profile); },
+         [this](Platform& p) { return std::make_unique<CMacroManagerDlg>(p, kNoWindow, temp.Path(), profile); },
          true,
          {{"insert-menu",
            [this](WindowId w) {
-               clickAt(w, kInsertMenuButton);
+               ClickAt(w, kInsertMenuButton);
                return kInsertMenuSlot;
            }},
           {"list-menu",
            [this](WindowId w) {
-               host.rightClick(w, centre(kTreeList));
+               host.RightClick(w, Centre(kTreeList));
                host.ProcessPending();
                return kMacroListMenuSlot;
            }}}},
@@ -134,15 +135,15 @@ TEST_P(DialogTextFitTest, EveryTextFitsItsBox)
         SCOPED_TRACE(window.name);
         const std::unique_ptr<CDlgBase> dialog = window.make(platform);
         int texts = 0;
-        play(*dialog, [&](WindowId w) {
+        Play(*dialog, [&](WindowId w) {
             const std::string shot = std::string(window.name) + "-" + setting.language + "-"
                                      + std::to_string(int(setting.scale * 10)) + ".png";
-            texts = ExpectTextsFit(platform.graphics(), host, w, (shots / shot).string());
+            texts = ExpectTextsFit(platform.GetGraphics(), host, w, (shots / shot).string());
             for (const auto& [menu, open] : window.menus) {
                 SCOPED_TRACE(menu);
                 const OwnedWindow* popup = dialog->Popup(open(w));
                 ASSERT_NE(popup, nullptr);
-                EXPECT_GT(ExpectTextsFit(platform.graphics(), host, popup->Window(),
+                EXPECT_GT(ExpectTextsFit(platform.GetGraphics(), host, popup->Window(),
                                          (shots / (std::string(menu) + "-" + shot)).string()),
                           0);
             }

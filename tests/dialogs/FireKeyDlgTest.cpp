@@ -67,16 +67,16 @@ TEST_F(FireKeyDlgTest, OkTakesBothValuesOrRefusesThemWithTheirText)
         owner.reports.clear();
         notices.clear();
         CFireKeyDlg dialog(platform, owner.window);
-        const int result = play(dialog, [&](WindowId w) {
-            field(w, 0).setText(c.first);
-            field(w, 1).setText(c.second);
+        const int result = Play(dialog, [&](WindowId w) {
+            Field(w, 0).SetText(c.first);
+            Field(w, 1).SetText(c.second);
             for (std::size_t i = 0; i < c.notices.size(); ++i)
                 ExpectAttention(notices);
             // OK before the clamp timer ever ran.
-            clickAt(w, kOk);
+            ClickAt(w, kOk);
             if (!c.sent) {
                 EXPECT_EQ(host.ActiveModalRuns(), 1) << c.name << ": refused, still open";
-                clickAt(w, kClose);
+                ClickAt(w, kClose);
             }
         });
         EXPECT_EQ(notices, c.notices) << c.name;
@@ -112,14 +112,14 @@ TEST_F(FireKeyDlgTest, TheTimerPutsAValueAbove255BackTo255AndSaysSo)
     for (const Case& c : cases) {
         notices.clear();
         CFireKeyDlg dialog(platform, owner.window);
-        play(dialog, [&](WindowId w) {
-            field(w, c.field).setText(c.typed);
+        Play(dialog, [&](WindowId w) {
+            Field(w, c.field).SetText(c.typed);
             for (std::size_t i = 0; i < c.notices.size(); ++i)
                 ExpectAttention(notices);
-            host.advance(100);
-            EXPECT_EQ(field(w, c.field).text(), c.shown) << c.name;
-            host.advance(500); // said once, not again every 100 ms
-            clickAt(w, kClose);
+            host.Advance(100);
+            EXPECT_EQ(Field(w, c.field).Text(), c.shown) << c.name;
+            host.Advance(500); // said once, not again every 100 ms
+            ClickAt(w, kClose);
         });
         EXPECT_EQ(notices, c.notices) << c.name;
         EXPECT_TRUE(owner.reports.empty()) << c.name << ": close sends nothing";
@@ -129,32 +129,32 @@ TEST_F(FireKeyDlgTest, TheTimerPutsAValueAbove255BackTo255AndSaysSo)
 TEST_F(FireKeyDlgTest, TypingANonDigitSaysDigitsOnlyAndKeepsTheCharacter)
 {
     CFireKeyDlg dialog(platform, owner.window);
-    play(dialog, [&](WindowId w) {
-        EXPECT_EQ(field(w, 0).text(), u"50");
-        EXPECT_EQ(field(w, 1).text(), u"0");
-        EXPECT_TRUE(field(w, 0).Centred());
-        field(w, 1).type(u"12");
+    Play(dialog, [&](WindowId w) {
+        EXPECT_EQ(Field(w, 0).Text(), u"50");
+        EXPECT_EQ(Field(w, 1).Text(), u"0");
+        EXPECT_TRUE(Field(w, 0).Centred());
+        Field(w, 1).Type(u"12");
         host.ProcessPending();
         EXPECT_TRUE(notices.empty()) << "digits are welcome";
         ExpectAttention(notices);
-        field(w, 1).type(u"x");
+        Field(w, 1).Type(u"x");
         host.ProcessPending();
         EXPECT_EQ(notices, std::vector<std::u16string>{u"digits only"});
-        EXPECT_EQ(field(w, 1).text(), u"012x");
+        EXPECT_EQ(Field(w, 1).Text(), u"012x");
         EXPECT_EQ(host.UnplayedModalScripts(), 0u);
-        clickAt(w, kClose);
+        ClickAt(w, kClose);
     });
 }
 
 TEST_F(FireKeyDlgTest, EnterAndEscapeAreSwallowedAndEndNothing)
 {
     CFireKeyDlg dialog(platform, owner.window);
-    const int result = play(dialog, [&](WindowId w) {
+    const int result = Play(dialog, [&](WindowId w) {
         EXPECT_TRUE(host.KeyDown(w, VirtualKey::Return));
         EXPECT_TRUE(host.KeyDown(w, VirtualKey::Escape));
         EXPECT_FALSE(host.KeyDown(w, 'A'));
         EXPECT_EQ(host.ActiveModalRuns(), 1);
-        clickAt(w, kClose);
+        ClickAt(w, kClose);
     });
     EXPECT_EQ(result, DialogResult::Cancel);
     EXPECT_TRUE(owner.reports.empty());
@@ -171,7 +171,7 @@ TEST_F(FireKeyDlgTest, TheLabelLosesATrailingPlusAndAMissingLabelSendsNothing)
         owner.reports.clear();
         TheUiTexts().SetText(26, c.text);
         CFireKeyDlg dialog(platform, owner.window);
-        play(dialog, [&](WindowId w) { clickAt(w, kOk); });
+        Play(dialog, [&](WindowId w) { ClickAt(w, kOk); });
         ASSERT_EQ(owner.reports.size(), c.reports);
         if (c.reports > 0) {
             EXPECT_EQ(owner.reports[0].block.text, c.label);
@@ -184,18 +184,18 @@ TEST_F(FireKeyDlgTest, AClosedDialogReopensFreshAndItsTimerIsGone)
     WindowId first = kNoWindow;
     {
         CFireKeyDlg dialog(platform, owner.window);
-        play(dialog, [&](WindowId w) {
+        Play(dialog, [&](WindowId w) {
             first = w;
-            field(w, 0).setText(u"9");
-            clickAt(w, kClose);
+            Field(w, 0).SetText(u"9");
+            ClickAt(w, kClose);
         });
     }
     EXPECT_FALSE(host.TimerRunning(first, 1));
     EXPECT_TRUE(platform.EditFields(first).empty());
     CFireKeyDlg again(platform, owner.window);
-    play(again, [&](WindowId w) {
-        EXPECT_EQ(field(w, 0).text(), u"50");
-        clickAt(w, kOk);
+    Play(again, [&](WindowId w) {
+        EXPECT_EQ(Field(w, 0).Text(), u"50");
+        ClickAt(w, kOk);
     });
     ASSERT_EQ(owner.reports.size(), 1u);
     EXPECT_EQ(owner.reports[0].block.codes, (std::array<std::uint8_t, 3>{0x30, 0x32, 0x00}));

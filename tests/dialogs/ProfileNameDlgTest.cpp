@@ -34,35 +34,35 @@ struct ProfileNameDlgTest : DialogFixture {
     ProfileNameDlgTest()
     {
         TheUiTexts().SetText(147, u"The name cannot be empty.");
-        std::filesystem::create_directories(data.path() / "config");
-        (void)settings.LoadConfiguration(data.path());
+        std::filesystem::create_directories(data.Path() / "config");
+        (void)settings.LoadConfiguration(data.Path());
         settings.Config().SetDecimal(ConfigKey::ProfileShowCount, 3);
     }
 
-    ProfileSettings& slot(int n) { return *settings.Profiles().Profile(n); }
+    ProfileSettings& Slot(int n) { return *settings.Profiles().Profile(n); }
 };
 
 TEST_F(ProfileNameDlgTest, AddingWorkGivesFourProfilesWithTheFourthResetAndNamed)
 {
-    slot(3).XYSetting[0] = 0x77; // left from an earlier use of the slot
+    Slot(3).XYSetting[0] = 0x77; // left from an earlier use of the slot
     const int fourth = settings.ProfileShowList(3);
     CAddProfileDlg dialog(platform, kNoWindow, settings);
-    const int result = play(dialog, [&](WindowId w) {
+    const int result = Play(dialog, [&](WindowId w) {
         EXPECT_EQ(OpenDialogs().At(0), w);
-        HeadlessEditField& name = field(w);
-        EXPECT_EQ(name.text(), u"");
-        EXPECT_TRUE(name.focused());
+        HeadlessEditField& name = Field(w);
+        EXPECT_EQ(name.Text(), u"");
+        EXPECT_TRUE(name.Focused());
         EXPECT_TRUE(name.Centred());
-        EXPECT_EQ(name.rect(), (Rect{15, 65, 415, 87}));
-        EXPECT_EQ(name.font(), EditFieldFont(TheUiTexts().Font()));
-        name.type(u"Work");
-        clickAt(w, kOk);
+        EXPECT_EQ(name.GetRect(), (Rect{15, 65, 415, 87}));
+        EXPECT_EQ(name.Font(), EditFieldFont(TheUiTexts().Font()));
+        name.Type(u"Work");
+        ClickAt(w, kOk);
     });
     EXPECT_EQ(result, DialogResult::Ok);
     EXPECT_EQ(settings.ProfileShowCount(), 4);
     EXPECT_EQ(dialog.Slot(), fourth);
-    EXPECT_EQ(ProfileName(slot(fourth)), u"Work");
-    EXPECT_NE(slot(fourth).XYSetting[0], 0x77);
+    EXPECT_EQ(ProfileName(Slot(fourth)), u"Work");
+    EXPECT_NE(Slot(fourth).XYSetting[0], 0x77);
     EXPECT_EQ(OpenDialogs().Count(), 0);
 }
 
@@ -81,10 +81,10 @@ TEST_F(ProfileNameDlgTest, TheNameIsKeptAsTypedLessLineBreaks)
         {"not Latin", u"档案 1", u"档案 1"},
     };
     for (const Case& c : cases) {
-        ProfileSettings& profile = slot(1);
+        ProfileSettings& profile = Slot(1);
         CEditProfileDlg dialog(platform, kNoWindow, profile);
-        const int result = play(dialog, [&](WindowId w) {
-            field(w).setText(c.typed);
+        const int result = Play(dialog, [&](WindowId w) {
+            Field(w).SetText(c.typed);
             EXPECT_TRUE(host.KeyDown(w, VirtualKey::Return));
         });
         EXPECT_EQ(result, DialogResult::Ok) << c.name;
@@ -95,16 +95,16 @@ TEST_F(ProfileNameDlgTest, TheNameIsKeptAsTypedLessLineBreaks)
 
 TEST_F(ProfileNameDlgTest, AnEmptyNameIsRefusedWithItsTextAndChangesNothing)
 {
-    const ProfileSettings before = slot(1);
+    const ProfileSettings before = Slot(1);
     struct Case {
         const char* name;
         std::u16string typed;
         std::function<void(ProfileNameDlgTest&, WindowId)> confirm;
     } const cases[] = {
-        {"OK, empty", u"", [](ProfileNameDlgTest& t, WindowId w) { t.clickAt(w, kOk); }},
+        {"OK, empty", u"", [](ProfileNameDlgTest& t, WindowId w) { t.ClickAt(w, kOk); }},
         {"Enter, empty", u"",
          [](ProfileNameDlgTest& t, WindowId w) { EXPECT_TRUE(t.host.KeyDown(w, VirtualKey::Return)); }},
-        {"only line breaks", u"\r\n", [](ProfileNameDlgTest& t, WindowId w) { t.clickAt(w, kOk); }},
+        {"only line breaks", u"\r\n", [](ProfileNameDlgTest& t, WindowId w) { t.ClickAt(w, kOk); }},
     };
     for (const Case& c : cases) {
         notices.clear();
@@ -114,16 +114,16 @@ TEST_F(ProfileNameDlgTest, AnEmptyNameIsRefusedWithItsTextAndChangesNothing)
             if (adding)
                 dialog = std::make_unique<CAddProfileDlg>(platform, kNoWindow, settings);
             else
-                dialog = std::make_unique<CEditProfileDlg>(platform, kNoWindow, slot(1));
-            const int result = play(*dialog, [&](WindowId w) {
-                field(w).setText(c.typed);
+                dialog = std::make_unique<CEditProfileDlg>(platform, kNoWindow, Slot(1));
+            const int result = Play(*dialog, [&](WindowId w) {
+                Field(w).SetText(c.typed);
                 ExpectAttention(notices, &captions);
                 c.confirm(*this, w);
                 EXPECT_EQ(host.ActiveModalRuns(), 1) << c.name << ": the dialog stays";
-                EXPECT_EQ(field(w).text(), c.typed) << c.name;
+                EXPECT_EQ(Field(w).Text(), c.typed) << c.name;
                 EXPECT_TRUE(host.KeyDown(w, VirtualKey::Escape));
                 EXPECT_EQ(host.ActiveModalRuns(), 1) << c.name << ": Escape does nothing";
-                clickAt(w, kCancel);
+                ClickAt(w, kCancel);
             });
             EXPECT_EQ(result, DialogResult::Cancel) << c.name;
         }
@@ -131,41 +131,41 @@ TEST_F(ProfileNameDlgTest, AnEmptyNameIsRefusedWithItsTextAndChangesNothing)
             << c.name;
         EXPECT_EQ(captions, (std::vector<std::u16string>{u"警告!", u"警告!"})) << c.name;
         EXPECT_EQ(settings.ProfileShowCount(), 3) << c.name;
-        EXPECT_EQ(slot(1), before) << c.name;
+        EXPECT_EQ(Slot(1), before) << c.name;
     }
 }
 
 TEST_F(ProfileNameDlgTest, CancelAndCloseLeaveEverythingAsItWas)
 {
-    const ProfileSettings before = slot(3);
+    const ProfileSettings before = Slot(3);
     for (const Rect button : {kCancel, kClose}) {
         CAddProfileDlg dialog(platform, kNoWindow, settings);
-        const int result = play(dialog, [&](WindowId w) {
-            field(w).type(u"Work");
-            clickAt(w, button);
+        const int result = Play(dialog, [&](WindowId w) {
+            Field(w).Type(u"Work");
+            ClickAt(w, button);
         });
         EXPECT_EQ(result, DialogResult::Cancel);
         EXPECT_FALSE(dialog.Slot());
     }
     EXPECT_EQ(settings.ProfileShowCount(), 3);
-    EXPECT_EQ(slot(3), before);
+    EXPECT_EQ(Slot(3), before);
 }
 
 TEST_F(ProfileNameDlgTest, RenamingKeepsEveryOtherSetting)
 {
-    ProfileSettings& profile = slot(0);
+    ProfileSettings& profile = Slot(0);
     SetProfileName(profile, u"Old");
     profile.XYSetting[2] = 0x21;
     profile.DPILevelIndication[1] = 0x123456;
     ProfileSettings expected = profile;
     SetProfileName(expected, u"New");
     CEditProfileDlg dialog(platform, kNoWindow, profile);
-    play(dialog, [&](WindowId w) {
-        HeadlessEditField& name = field(w);
-        EXPECT_EQ(name.text(), u"Old");
-        EXPECT_EQ(name.rect(), (Rect{11, 40, 306, 62}));
-        name.setText(u"New");
-        clickAt(w, kOk);
+    Play(dialog, [&](WindowId w) {
+        HeadlessEditField& name = Field(w);
+        EXPECT_EQ(name.Text(), u"Old");
+        EXPECT_EQ(name.GetRect(), (Rect{11, 40, 306, 62}));
+        name.SetText(u"New");
+        ClickAt(w, kOk);
     });
     EXPECT_EQ(profile, expected);
     EXPECT_EQ(settings.ProfileShowCount(), 3);
@@ -176,9 +176,9 @@ TEST_F(ProfileNameDlgTest, WithAllFiveInUseNothingIsAdded)
     settings.Config().SetDecimal(ConfigKey::ProfileShowCount, kProfileSlotCount);
     const ProfileStore before = settings.Profiles();
     CAddProfileDlg dialog(platform, kNoWindow, settings);
-    const int result = play(dialog, [&](WindowId w) {
-        field(w).type(u"Sixth");
-        clickAt(w, kOk);
+    const int result = Play(dialog, [&](WindowId w) {
+        Field(w).Type(u"Sixth");
+        ClickAt(w, kOk);
     });
     EXPECT_EQ(result, DialogResult::Cancel);
     EXPECT_FALSE(dialog.Slot());
@@ -202,14 +202,14 @@ TEST_F(ProfileNameDlgTest, WithTheKeyboardOnlyTheNameIsTypedAndTheButtonsArePres
     };
     for (const Case& c : cases) {
         CAddProfileDlg dialog(platform, kNoWindow, settings);
-        const int result = play(dialog, [&](WindowId w) {
+        const int result = Play(dialog, [&](WindowId w) {
             // Round the stops until the field has the keyboard.
-            for (int step = 0; step < 8 && !field(w).hasFocus(); ++step)
+            for (int step = 0; step < 8 && !Field(w).HasFocus(); ++step)
                 EXPECT_TRUE(host.KeyDown(w, VirtualKey::Tab));
-            ASSERT_TRUE(field(w).hasFocus()) << c.name;
+            ASSERT_TRUE(Field(w).HasFocus()) << c.name;
             EXPECT_EQ(dialog.FocusedControl(), nullptr);
             EXPECT_FALSE(host.KeyDown(w, VirtualKey::Space)) << "the field's own key";
-            field(w).type(u"Work");
+            Field(w).Type(u"Work");
             if (c.button == 0) {
                 EXPECT_TRUE(host.KeyDown(w, VirtualKey::Return));
                 return;
@@ -217,13 +217,13 @@ TEST_F(ProfileNameDlgTest, WithTheKeyboardOnlyTheNameIsTypedAndTheButtonsArePres
             for (int step = 0; step < 8 && !(dialog.FocusedControl() && dialog.FocusedControl()->Id() == c.button); ++step)
                 EXPECT_TRUE(host.KeyDown(w, VirtualKey::Tab));
             ASSERT_NE(dialog.FocusedControl(), nullptr) << c.name;
-            EXPECT_FALSE(field(w).hasFocus());
+            EXPECT_FALSE(Field(w).HasFocus());
             EXPECT_TRUE(host.KeyDown(w, VirtualKey::Space));
         });
         EXPECT_EQ(result, c.result) << c.name;
         EXPECT_EQ(dialog.Slot().has_value(), c.result == DialogResult::Ok) << c.name;
         if (dialog.Slot()) {
-            EXPECT_EQ(ProfileName(slot(*dialog.Slot())), u"Work") << c.name;
+            EXPECT_EQ(ProfileName(Slot(*dialog.Slot())), u"Work") << c.name;
         }
         settings.Config().SetDecimal(ConfigKey::ProfileShowCount, 3);
     }

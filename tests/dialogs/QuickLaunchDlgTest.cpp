@@ -53,13 +53,13 @@ TEST_F(QuickLaunchDlgTest, OkSendsTheNameAndPathOfTheBrowsedFile)
     for (const Case& c : cases) {
         owner.reports.clear();
         CQuickLaunchDlg dialog(platform, owner.window);
-        const int result = play(dialog, [&](WindowId w) {
+        const int result = Play(dialog, [&](WindowId w) {
             for (const auto& answer : c.answers) {
-                platform.fileDialogs().answer(answer);
-                host.click(w, kBrowse);
+                platform.GetFileDialogs().Answer(answer);
+                host.Click(w, kBrowse);
             }
             EXPECT_EQ(ShownPath(dialog), c.path) << c.name;
-            host.click(w, kOk);
+            host.Click(w, kOk);
         });
         EXPECT_EQ(result, DialogResult::Ok) << c.name;
         ASSERT_EQ(owner.reports.size(), 1u) << c.name;
@@ -77,12 +77,12 @@ TEST_F(QuickLaunchDlgTest, OkSendsTheNameAndPathOfTheBrowsedFile)
 TEST_F(QuickLaunchDlgTest, BrowseOffersProgramsAndAllFilesFromTheFolderUsedLast)
 {
     CQuickLaunchDlg dialog(platform, owner.window);
-    play(dialog, [&](WindowId w) {
-        host.click(w, kBrowse);
-        host.click(w, kOk);
+    Play(dialog, [&](WindowId w) {
+        host.Click(w, kBrowse);
+        host.Click(w, kOk);
     });
-    ASSERT_EQ(platform.fileDialogs().requests().size(), 1u);
-    const FileDialogRequest& request = platform.fileDialogs().requests()[0];
+    ASSERT_EQ(platform.GetFileDialogs().Requests().size(), 1u);
+    const FileDialogRequest& request = platform.GetFileDialogs().Requests()[0];
     EXPECT_EQ(request.filter, u"Programs (*);;All files (*)");
     EXPECT_TRUE(request.firstFilterPrograms);
     EXPECT_TRUE(request.initialFolder.empty()) << "the file dialogs pick the folder used last, else home";
@@ -94,11 +94,11 @@ TEST_F(QuickLaunchDlgTest, CloseAndCancelSendNothing)
     for (const Point button : {kClose, kCancel}) {
         owner.reports.clear();
         CQuickLaunchDlg dialog(platform, owner.window);
-        const int result = play(dialog, [&](WindowId w) {
+        const int result = Play(dialog, [&](WindowId w) {
             EXPECT_EQ(OpenDialogs().At(0), w);
-            platform.fileDialogs().answer("/usr/bin/gimp");
-            host.click(w, kBrowse);
-            host.click(w, button);
+            platform.GetFileDialogs().Answer("/usr/bin/gimp");
+            host.Click(w, kBrowse);
+            host.Click(w, button);
         });
         EXPECT_EQ(result, DialogResult::Cancel);
         EXPECT_TRUE(owner.reports.empty());
@@ -111,9 +111,9 @@ TEST_F(QuickLaunchDlgTest, TheDialogKeepsItsSizeAtEveryScale)
 {
     SetUiScale(2.0f);
     CQuickLaunchDlg dialog(platform, owner.window);
-    play(dialog, [&](WindowId w) {
-        EXPECT_EQ(host.ClientRect(w).size(), (Size{305, 245}));
-        host.click(w, kCancel);
+    Play(dialog, [&](WindowId w) {
+        EXPECT_EQ(host.ClientRect(w).GetSize(), (Size{305, 245}));
+        host.Click(w, kCancel);
     });
 }
 

@@ -29,8 +29,8 @@ struct ShortcutDlgTest : DialogFixture {
     void PressKeys(const std::vector<int>& keys)
     {
         for (const int key : keys) {
-            platform.keyboardHook().press(key);
-            platform.keyboardHook().release(key);
+            platform.GetKeyboardHook().Press(key);
+            platform.GetKeyboardHook().Release(key);
         }
         host.ProcessPending();
     }
@@ -63,11 +63,11 @@ TEST_F(ShortcutDlgTest, OkSendsTheLabelAndTheBytesOfTheBoxesAndTheKey)
     for (const Case& c : cases) {
         owner.reports.clear();
         CShortcutDlg dialog(platform, owner.window);
-        const int result = play(dialog, [&](WindowId w) {
+        const int result = Play(dialog, [&](WindowId w) {
             for (const Rect& box : c.boxes)
-                clickAt(w, box);
+                ClickAt(w, box);
             PressKeys(c.keys);
-            clickAt(w, kOk);
+            ClickAt(w, kOk);
         });
         EXPECT_EQ(result, DialogResult::Ok) << c.name;
         ASSERT_EQ(owner.reports.size(), 1u) << c.name;
@@ -86,26 +86,29 @@ TEST_F(ShortcutDlgTest, NothingIsSentWithoutABoxOrAKeyOrWhenClosed)
         const char* name;
         std::function<void(ShortcutDlgTest&, WindowId)> act;
     } const cases[] = {
-        {"OK with nothing chosen", [](ShortcutDlgTest& t, WindowId w) { t.clickAt(w, kOk); }},
-        {"cancel", [](ShortcutDlgTest& t, WindowId w) {
-             t.clickAt(w, kCtrlBox);
+        {"OK with nothing chosen", [](ShortcutDlgTest& t, WindowId w) { t.ClickAt(w, kOk); }},
+        {"cancel",
+         [](ShortcutDlgTest& t, WindowId w) {
+             t.ClickAt(w, kCtrlBox);
              t.PressKeys({'A'});
-             t.clickAt(w, kCancel);
+             t.ClickAt(w, kCancel);
          }},
-        {"close", [](ShortcutDlgTest& t, WindowId w) {
+        {"close",
+         [](ShortcutDlgTest& t, WindowId w) {
              t.PressKeys({'A'});
-             t.clickAt(w, kClose);
+             t.ClickAt(w, kClose);
          }},
-        {"a box ticked twice", [](ShortcutDlgTest& t, WindowId w) {
-             t.clickAt(w, kAltBox);
-             t.clickAt(w, kAltBox);
-             t.clickAt(w, kOk);
+        {"a box ticked twice",
+         [](ShortcutDlgTest& t, WindowId w) {
+             t.ClickAt(w, kAltBox);
+             t.ClickAt(w, kAltBox);
+             t.ClickAt(w, kOk);
          }},
     };
     for (const Case& c : cases) {
         owner.reports.clear();
         CShortcutDlg dialog(platform, owner.window);
-        const int result = play(dialog, [&](WindowId w) { c.act(*this, w); });
+        const int result = Play(dialog, [&](WindowId w) { c.act(*this, w); });
         EXPECT_EQ(result, DialogResult::Cancel) << c.name;
         EXPECT_TRUE(owner.reports.empty()) << c.name;
         EXPECT_FALSE(dialog.Result()) << c.name;
@@ -115,8 +118,8 @@ TEST_F(ShortcutDlgTest, NothingIsSentWithoutABoxOrAKeyOrWhenClosed)
 TEST_F(ShortcutDlgTest, TheHookCatchesKeysOnlyWhileTheDialogIsOpen)
 {
     CShortcutDlg dialog(platform, owner.window);
-    play(dialog, [&](WindowId w) {
-        EXPECT_TRUE(platform.keyboardHook().started());
+    Play(dialog, [&](WindowId w) {
+        EXPECT_TRUE(platform.GetKeyboardHook().Started());
         EXPECT_EQ(OpenDialogs().At(0), w);
         PressKeys({'Q'});
         EXPECT_EQ(dialog.KeyName(), u"Q");
@@ -126,17 +129,17 @@ TEST_F(ShortcutDlgTest, TheHookCatchesKeysOnlyWhileTheDialogIsOpen)
         EXPECT_FALSE(host.KeyDown(w, VirtualKey::Return));
         EXPECT_FALSE(host.KeyDown(w, VirtualKey::Escape));
         EXPECT_EQ(host.ActiveModalRuns(), 1) << "Enter and Escape end nothing";
-        clickAt(w, kClose);
+        ClickAt(w, kClose);
     });
-    EXPECT_FALSE(platform.keyboardHook().started());
+    EXPECT_FALSE(platform.GetKeyboardHook().Started());
     EXPECT_EQ(OpenDialogs().Count(), 0);
 
     // Opened again at once, it starts with no key.
     CShortcutDlg again(platform, owner.window);
-    play(again, [&](WindowId w) {
-        EXPECT_TRUE(platform.keyboardHook().started());
+    Play(again, [&](WindowId w) {
+        EXPECT_TRUE(platform.GetKeyboardHook().Started());
         EXPECT_EQ(again.KeyName(), u"");
-        clickAt(w, kOk);
+        ClickAt(w, kOk);
     });
     EXPECT_TRUE(owner.reports.empty());
 }

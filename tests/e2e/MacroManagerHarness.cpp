@@ -32,9 +32,9 @@ int main(int argc, char* argv[])
     SetUiScale(1.0f);
     (void)ReadLanguageFile(programFolder / "lang" / "Lan_EN.txt", TheUiTexts(), UiScale());
     (void)LoadMacroLibraryFile(configFolder);
-    if (TheMacroLibrary().visibleRowCount() == 0) {
+    if (TheMacroLibrary().VisibleRowCount() == 0) {
         MacroItemLocation root;
-        (void)TheMacroLibrary().addMacro(u"Recorded", root);
+        (void)TheMacroLibrary().AddMacro(u"Recorded", root);
     }
     const ProfileSettings profile;
     CMacroManagerDlg manager(platform, kNoWindow, configFolder, profile);

@@ -17,7 +17,7 @@ MacroKey MacroWith(std::initializer_list<std::uint8_t> codes)
 {
     MacroKey macro;
     for (std::uint8_t code : codes)
-        EXPECT_TRUE(macro.insertAction(macro.MacroActionNum(), Key(code)));
+        EXPECT_TRUE(macro.InsertAction(macro.MacroActionNum(), Key(code)));
     return macro;
 }
 
@@ -25,14 +25,14 @@ std::vector<std::uint8_t> Codes(const MacroKey& macro, std::size_t slots)
 {
     std::vector<std::uint8_t> codes;
     for (std::size_t i = 0; i < slots; ++i)
-        codes.push_back(macro.action(i).bytes[0]);
+        codes.push_back(macro.Action(i).bytes[0]);
     return codes;
 }
 
 TEST(MacroKey, InsertMovesLaterActionsUpAndCountsThem)
 {
     MacroKey macro = MacroWith({0x41, 0x43});
-    ASSERT_TRUE(macro.insertAction(1, Key(0x42)));
+    ASSERT_TRUE(macro.InsertAction(1, Key(0x42)));
     EXPECT_EQ(macro.MacroActionNum(), 3u);
     EXPECT_EQ(Codes(macro, 4), (std::vector<std::uint8_t>{0x41, 0x42, 0x43, 0}));
 }
@@ -40,7 +40,7 @@ TEST(MacroKey, InsertMovesLaterActionsUpAndCountsThem)
 TEST(MacroKey, InsertBeyondTheCountAppends)
 {
     MacroKey macro = MacroWith({0x41});
-    ASSERT_TRUE(macro.insertAction(200, Key(0x42)));
+    ASSERT_TRUE(macro.InsertAction(200, Key(0x42)));
     EXPECT_EQ(Codes(macro, 3), (std::vector<std::uint8_t>{0x41, 0x42, 0}));
 }
 
@@ -48,9 +48,9 @@ TEST(MacroKey, InsertIntoAFullMacroFailsAndChangesNothing)
 {
     MacroKey macro;
     for (std::size_t i = 0; i < kMacroActionSlots; ++i)
-        ASSERT_TRUE(macro.insertAction(i, Key(static_cast<std::uint8_t>(i))));
+        ASSERT_TRUE(macro.InsertAction(i, Key(static_cast<std::uint8_t>(i))));
     const MacroKey before = macro;
-    EXPECT_FALSE(macro.insertAction(0, Key(0xFF)));
+    EXPECT_FALSE(macro.InsertAction(0, Key(0xFF)));
     EXPECT_EQ(macro, before);
 }
 
@@ -59,26 +59,26 @@ TEST(MacroKey, InsertLosesTheLastSlot)
     MacroKey macro;
     ASSERT_TRUE(macro.SetAction(kMacroActionSlots - 1, Key(0x99)));
     ASSERT_TRUE(macro.SetAction(kMacroActionSlots - 2, Key(0x98)));
-    ASSERT_TRUE(macro.insertAction(0, Key(0x41)));
-    EXPECT_EQ(macro.action(kMacroActionSlots - 1).bytes[0], 0x98);
+    ASSERT_TRUE(macro.InsertAction(0, Key(0x41)));
+    EXPECT_EQ(macro.Action(kMacroActionSlots - 1).bytes[0], 0x98);
 }
 
 TEST(MacroKey, RemoveMovesLaterSlotsDownAndClearsTheLast)
 {
     MacroKey macro = MacroWith({0x41, 0x42, 0x43});
     ASSERT_TRUE(macro.SetAction(kMacroActionSlots - 1, Key(0x99)));
-    ASSERT_TRUE(macro.removeAction(0));
+    ASSERT_TRUE(macro.RemoveAction(0));
     EXPECT_EQ(macro.MacroActionNum(), 2u);
     EXPECT_EQ(Codes(macro, 3), (std::vector<std::uint8_t>{0x42, 0x43, 0}));
-    EXPECT_EQ(macro.action(kMacroActionSlots - 2).bytes[0], 0x99);
-    EXPECT_EQ(macro.action(kMacroActionSlots - 1), MacroAction{});
+    EXPECT_EQ(macro.Action(kMacroActionSlots - 2).bytes[0], 0x99);
+    EXPECT_EQ(macro.Action(kMacroActionSlots - 1), MacroAction{});
 }
 
 TEST(MacroKey, RemoveAtOrBeyondTheCountFails)
 {
     MacroKey macro = MacroWith({0x41});
-    EXPECT_FALSE(macro.removeAction(1));
-    EXPECT_FALSE(macro.removeAction(kMacroActionSlots + 5));
+    EXPECT_FALSE(macro.RemoveAction(1));
+    EXPECT_FALSE(macro.RemoveAction(kMacroActionSlots + 5));
     EXPECT_EQ(macro.MacroActionNum(), 1u);
 }
 
@@ -88,8 +88,8 @@ TEST(MacroKey, SetActionOutsideTheSlotsFailsAndReadingThereGivesSlotZero)
     EXPECT_FALSE(macro.SetAction(kMacroActionSlots, Key(0x42)));
     EXPECT_TRUE(macro.SetAction(5, Key(0x45)));
     EXPECT_EQ(macro.MacroActionNum(), 1u);
-    EXPECT_EQ(macro.action(kMacroActionSlots).bytes[0], 0x41);
-    EXPECT_EQ(macro.action(5).bytes[0], 0x45);
+    EXPECT_EQ(macro.Action(kMacroActionSlots).bytes[0], 0x41);
+    EXPECT_EQ(macro.Action(5).bytes[0], 0x45);
 }
 
 TEST(MacroKey, ActionCountFromADamagedSourceIsCappedAtTheSlotCount)
@@ -106,7 +106,7 @@ TEST(MacroKey, CopyFromNothingOnlyEmptiesTheCount)
     macro.CopyFrom(nullptr);
     EXPECT_EQ(macro.MacroActionNum(), 0u);
     EXPECT_EQ(macro.name, u"kept");
-    EXPECT_EQ(macro.action(1).bytes[0], 0x42);
+    EXPECT_EQ(macro.Action(1).bytes[0], 0x42);
 }
 
 TEST(MacroKey, CopyFromTakesEveryFieldAndTheUsedActions)
@@ -130,7 +130,7 @@ TEST(MacroKey, CopyFromTakesEveryFieldAndTheUsedActions)
     EXPECT_EQ(copy.MacroActionNum(), 2u);
     // Unused source slots are not copied; the copy's own stale slots were pushed up by the appends.
     EXPECT_EQ(Codes(copy, 6), (std::vector<std::uint8_t>{0x41, 0x42, 0x31, 0x32, 0x33, 0}));
-    EXPECT_EQ(copy.action(10), MacroAction{});
+    EXPECT_EQ(copy.Action(10), MacroAction{});
 }
 
 TEST(MacroKey, CommandCountTakesCodesFromEightOnAmongTheUsedActions)
@@ -173,7 +173,7 @@ TEST(MacroKey, ActionBytesAreTheFourBytesOfEverySlotInSlotOrder)
     ASSERT_TRUE(macro.SetAction(kMacroActionSlots - 1, MacroAction{{0xAB, 0xCD, 0xEF, 0x01}}));
     const std::array<std::uint8_t, kAllActionBytes> bytes = macro.ActionBytes();
     for (std::size_t slot = 0; slot < kMacroActionSlots; ++slot) {
-        const MacroAction action = macro.action(slot);
+        const MacroAction action = macro.Action(slot);
         EXPECT_TRUE(std::equal(action.bytes.begin(), action.bytes.end(), bytes.begin() + 4 * slot)) << "slot " << slot;
     }
 }
@@ -186,8 +186,8 @@ TEST(MacroKey, SettingActionBytesOverwritesEverySlotAndKeepsTheCount)
         bytes[i] = static_cast<std::uint8_t>(i * 7);
     macro.SetActionBytes(bytes);
     EXPECT_EQ(macro.MacroActionNum(), 2u);
-    EXPECT_EQ(macro.action(0), (MacroAction{{0, 7, 14, 21}}));
-    EXPECT_EQ(macro.action(kMacroActionSlots - 1).bytes[3], static_cast<std::uint8_t>((kAllActionBytes - 1) * 7));
+    EXPECT_EQ(macro.Action(0), (MacroAction{{0, 7, 14, 21}}));
+    EXPECT_EQ(macro.Action(kMacroActionSlots - 1).bytes[3], static_cast<std::uint8_t>((kAllActionBytes - 1) * 7));
     EXPECT_EQ(macro.ActionBytes(), bytes);
 }
 

@@ -63,7 +63,7 @@ MacroAction Bytes(std::uint8_t b0, std::uint8_t b1, std::uint8_t b2, std::uint8_
 
 class LibraryFile : public ::testing::Test {
 protected:
-    std::filesystem::path File(const char* name = "lib.mlf") const { return folder.path() / name; }
+    std::filesystem::path File(const char* name = "lib.mlf") const { return folder.Path() / name; }
 
     void WriteText(const std::u16string& text) const { test::WriteBytes(File(), test::Utf16File(text)); }
 
@@ -85,21 +85,21 @@ TEST_F(LibraryFile, IsWrittenLineByLineInTheFixedLayout)
 {
     MacroLibrary library;
     MacroItemLocation root = Loc(-1, 0);
-    ASSERT_EQ(library.addFolder(u"Games", root), AddResult::Added);
-    library.itemAt(root)->isOpen = true;
+    ASSERT_EQ(library.AddFolder(u"Games", root), AddResult::Added);
+    library.ItemAt(root)->isOpen = true;
     MacroItemLocation sub = root;
-    ASSERT_EQ(library.addFolder(u"Shooter", sub), AddResult::Added);
+    ASSERT_EQ(library.AddFolder(u"Shooter", sub), AddResult::Added);
     MacroItemLocation deep = sub;
-    ASSERT_EQ(library.addMacro(u"Reload", deep), AddResult::Added);
-    MacroKey& reload = *library.itemAt(deep)->macro;
-    ASSERT_TRUE(reload.insertAction(0, Bytes(0x52, 0x00, 0x00, 0x00)));
-    ASSERT_TRUE(reload.insertAction(1, Bytes(0x03, 0x00, 0x0A, 0xFF)));
+    ASSERT_EQ(library.AddMacro(u"Reload", deep), AddResult::Added);
+    MacroKey& reload = *library.ItemAt(deep)->macro;
+    ASSERT_TRUE(reload.InsertAction(0, Bytes(0x52, 0x00, 0x00, 0x00)));
+    ASSERT_TRUE(reload.InsertAction(1, Bytes(0x03, 0x00, 0x0A, 0xFF)));
     ASSERT_TRUE(reload.SetAction(335, Bytes(0xAB, 0xCD, 0xEF, 0x01)));
     reload.MacroCommandActionNum = 1;
     reload.MacroKeyLoopType = 4;
     reload.MacroKeyLoopNum = 255;
     MacroItemLocation top{};
-    ASSERT_EQ(library.addMacro(u"a=b", top), AddResult::Added);
+    ASSERT_EQ(library.AddMacro(u"a=b", top), AddResult::Added);
 
     ASSERT_TRUE(SaveLibrary(File(), library, Loc(2, 0, 0, 0)));
 
@@ -143,33 +143,33 @@ TEST_F(LibraryFile, ReloadsToAnIdenticalTree)
     MacroLibrary library;
     library.SetNextMacroKeyIndex(500);
     MacroItemLocation games{};
-    ASSERT_EQ(library.addFolder(u"Games", games), AddResult::Added);
+    ASSERT_EQ(library.AddFolder(u"Games", games), AddResult::Added);
     MacroItemLocation tools{};
-    ASSERT_EQ(library.addFolder(u"\u5DE5\u5177", tools), AddResult::Added);
-    library.itemAt(tools)->isOpen = true;
+    ASSERT_EQ(library.AddFolder(u"\u5DE5\u5177", tools), AddResult::Added);
+    library.ItemAt(tools)->isOpen = true;
     MacroItemLocation shooter = games;
-    ASSERT_EQ(library.addFolder(u"Shooter", shooter), AddResult::Added);
-    library.itemAt(shooter)->isOpen = true;
+    ASSERT_EQ(library.AddFolder(u"Shooter", shooter), AddResult::Added);
+    library.ItemAt(shooter)->isOpen = true;
     const std::u16string longName = Repeat(u"x=", 3000) + u"\U0001F600";
     for (const std::u16string& name : {std::u16string(u"Reload"), longName}) {
         MacroItemLocation deep = shooter;
-        ASSERT_EQ(library.addMacro(name, deep), AddResult::Added);
-        MacroKey& macro = *library.itemAt(deep)->macro;
+        ASSERT_EQ(library.AddMacro(name, deep), AddResult::Added);
+        MacroKey& macro = *library.ItemAt(deep)->macro;
         for (std::uint8_t i = 0; i < 200; ++i)
-            ASSERT_TRUE(macro.insertAction(i, Bytes(i, 0x80, static_cast<std::uint8_t>(255 - i), 0x7F)));
-        ASSERT_TRUE(macro.removeAction(0)); // leaves a stale slot beyond the count
+            ASSERT_TRUE(macro.InsertAction(i, Bytes(i, 0x80, static_cast<std::uint8_t>(255 - i), 0x7F)));
+        ASSERT_TRUE(macro.RemoveAction(0)); // leaves a stale slot beyond the count
         macro.MacroCommandActionNum = 99;
     }
     MacroItemLocation jump = games;
-    ASSERT_EQ(library.addMacro(u"Jump", jump), AddResult::Added);
-    library.itemAt(jump)->macro->MacroKeyLoopType = 1;
+    ASSERT_EQ(library.AddMacro(u"Jump", jump), AddResult::Added);
+    library.ItemAt(jump)->macro->MacroKeyLoopType = 1;
     MacroItemLocation copy{};
-    ASSERT_EQ(library.addMacro(u"Copy", copy), AddResult::Added);
+    ASSERT_EQ(library.AddMacro(u"Copy", copy), AddResult::Added);
 
     ASSERT_TRUE(SaveLibrary(File(), library, Loc(1, 0, 1)));
     MacroLibrary reloaded;
     MacroItemLocation header;
-    ASSERT_TRUE(loadLibrary(File(), reloaded, header));
+    ASSERT_TRUE(LoadLibrary(File(), reloaded, header));
 
     EXPECT_EQ(header, Loc(1, 0, 1));
     EXPECT_EQ(reloaded.NextMacroKeyIndex(), library.NextMacroKeyIndex());
@@ -187,10 +187,10 @@ TEST_F(LibraryFile, ItemsBehindAFreeSlotSurviveARoundTrip)
     WriteText(kHeader + MacroBlock(u"orphan", u"stage=1;stage0Index=4;stage1Index=2;stage2Index=0;", u"3", Actions(u"")));
     MacroLibrary library;
     MacroItemLocation header;
-    ASSERT_TRUE(loadLibrary(File(), library, header));
+    ASSERT_TRUE(LoadLibrary(File(), library, header));
     ASSERT_TRUE(SaveLibrary(File(), library, header));
     MacroLibrary reloaded;
-    ASSERT_TRUE(loadLibrary(File(), reloaded, header));
+    ASSERT_TRUE(LoadLibrary(File(), reloaded, header));
     EXPECT_THAT(Dump(reloaded), ElementsAre("1:4.2.0 orphan #3"));
 }
 
@@ -202,19 +202,19 @@ struct LoadCase {
     std::int32_t counter;
 };
 
-class LoadLibrary : public LibraryFile, public ::testing::WithParamInterface<LoadCase> {};
+class LoadLibraryCases : public LibraryFile, public ::testing::WithParamInterface<LoadCase> {};
 
-TEST_P(LoadLibrary, ReadsUpToTheFirstFault)
+TEST_P(LoadLibraryCases, ReadsUpToTheFirstFault)
 {
     const LoadCase& c = GetParam();
     WriteText(c.text);
     MacroLibrary library;
     library.SetNextMacroKeyIndex(40);
     MacroItemLocation stale{};
-    ASSERT_EQ(library.addMacro(u"stale", stale), AddResult::Added);
+    ASSERT_EQ(library.AddMacro(u"stale", stale), AddResult::Added);
     MacroItemLocation header;
 
-    EXPECT_EQ(loadLibrary(File(), library, header), c.complete);
+    EXPECT_EQ(LoadLibrary(File(), library, header), c.complete);
     EXPECT_EQ(Dump(library), c.items);
     EXPECT_EQ(library.NextMacroKeyIndex(), c.counter);
 }
@@ -223,7 +223,7 @@ const std::u16string kRoot0 = u"stage=0;stage0Index=0;stage1Index=0;stage2Index=
 const std::u16string kRoot1 = u"stage=0;stage0Index=1;stage1Index=0;stage2Index=0;";
 
 INSTANTIATE_TEST_SUITE_P(
-    MacroLibrary, LoadLibrary,
+    MacroLibrary, LoadLibraryCases,
     ::testing::Values(
         LoadCase{"OnlyTheHeaderIsAnEmptyLibrary", kHeader, true, {}, 9},
         LoadCase{"WrongHeaderKeepsTheCounter", u"[macrolibrary]\nMacroKeyIndex=9\n", false, {}, 41},
@@ -233,53 +233,70 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"CounterIsTakenAsWritten", u"[MacroLibrary]\nMacroKeyIndex=-7\n", false, {}, -7},
         LoadCase{"HugeCounterIsTruncated", u"[MacroLibrary]\nMacroKeyIndex=4294967298\n", false, {}, 2},
         LoadCase{"MissingSelectionLine", u"[MacroLibrary]\nMacroKeyIndex=9\n", false, {}, 9},
-        LoadCase{"BrokenSelectionLine",
-                 u"[MacroLibrary]\nMacroKeyIndex=9\nSelect Locaton:stage=2;\n", false, {}, 9},
+        LoadCase{"BrokenSelectionLine", u"[MacroLibrary]\nMacroKeyIndex=9\nSelect Locaton:stage=2;\n", false, {}, 9},
         LoadCase{"KeysAreNotLookedAt",
                  u"[MacroLibrary]\nx=9\ny:a=0;b=1;c=2;d=3;\nn=F\nl:a=0;b=0;c=0;d=0;\nf=1\no=1\n",
-                 true, {"0:0.0.0 F folder open"}, 9},
-        LoadCase{"NameContainingEqualsSigns", kHeader + FolderBlock(u"a=b=", kRoot0), true,
-                 {"0:0.0.0 a=b= folder"}, 9},
-        LoadCase{"AnyNonZeroFolderFlagIsAFolder", kHeader + FolderBlock(u"F", kRoot0, u"7", u"-5"),
-                 true, {"0:0.0.0 F folder open"}, 9},
+                 true,
+                 {"0:0.0.0 F folder open"},
+                 9},
+        LoadCase{"NameContainingEqualsSigns", kHeader + FolderBlock(u"a=b=", kRoot0), true, {"0:0.0.0 a=b= folder"}, 9},
+        LoadCase{"AnyNonZeroFolderFlagIsAFolder",
+                 kHeader + FolderBlock(u"F", kRoot0, u"7", u"-5"),
+                 true,
+                 {"0:0.0.0 F folder open"},
+                 9},
         LoadCase{"NameWithoutValue", kHeader + u"++++++++MacroItemName=\n", false, {}, 9},
         LoadCase{"BlankLineBetweenBlocks",
-                 kHeader + FolderBlock(u"A", kRoot0) + u"\n" + FolderBlock(u"B", kRoot1), false,
-                 {"0:0.0.0 A folder"}, 9},
+                 kHeader + FolderBlock(u"A", kRoot0) + u"\n" + FolderBlock(u"B", kRoot1),
+                 false,
+                 {"0:0.0.0 A folder"},
+                 9},
         LoadCase{"TruncatedAfterTheLocation",
-                 kHeader + FolderBlock(u"A", kRoot0) + u"++++++++MacroItemName=B\nMacroItemLocation:"
-                     + kRoot1 + u"\n",
-                 false, {"0:0.0.0 A folder"}, 9},
+                 kHeader + FolderBlock(u"A", kRoot0) + u"++++++++MacroItemName=B\nMacroItemLocation:" + kRoot1 + u"\n",
+                 false,
+                 {"0:0.0.0 A folder"},
+                 9},
         LoadCase{"TruncatedInsideTheMacroFields",
-                 kHeader + FolderBlock(u"A", kRoot0)
-                     + MacroBlock(u"B", kRoot1, u"1", Actions(u"")).substr(0, 150),
-                 false, {"0:0.0.0 A folder"}, 9},
+                 kHeader + FolderBlock(u"A", kRoot0) + MacroBlock(u"B", kRoot1, u"1", Actions(u"")).substr(0, 150),
+                 false,
+                 {"0:0.0.0 A folder"},
+                 9},
         LoadCase{"BrokenItemLocation",
                  kHeader + FolderBlock(u"A", kRoot0) + FolderBlock(u"B", u"stage=0;stage0Index=1;"),
-                 false, {"0:0.0.0 A folder"}, 9},
+                 false,
+                 {"0:0.0.0 A folder"},
+                 9},
         LoadCase{"ActionsOneDigitShort",
-                 kHeader + FolderBlock(u"A", kRoot0)
-                     + MacroBlock(u"B", kRoot1, u"1", Actions(u"").substr(1)),
-                 false, {"0:0.0.0 A folder"}, 9},
+                 kHeader + FolderBlock(u"A", kRoot0) + MacroBlock(u"B", kRoot1, u"1", Actions(u"").substr(1)),
+                 false,
+                 {"0:0.0.0 A folder"},
+                 9},
         LoadCase{"ActionsOneDigitLong",
-                 kHeader + FolderBlock(u"A", kRoot0)
-                     + MacroBlock(u"B", kRoot1, u"1", Actions(u"") + u"0"),
-                 false, {"0:0.0.0 A folder"}, 9},
+                 kHeader + FolderBlock(u"A", kRoot0) + MacroBlock(u"B", kRoot1, u"1", Actions(u"") + u"0"),
+                 false,
+                 {"0:0.0.0 A folder"},
+                 9},
         LoadCase{"ActionsMissing",
-                 kHeader + FolderBlock(u"A", kRoot0) + MacroBlock(u"B", kRoot1, u"1", u""), false,
-                 {"0:0.0.0 A folder"}, 9},
-        LoadCase{"LocationsOutsideTheTreeAreSkipped",
-                 kHeader + FolderBlock(u"A", u"stage=3;stage0Index=0;stage1Index=0;stage2Index=0;")
-                     + FolderBlock(u"B", u"stage=0;stage0Index=60;stage1Index=0;stage2Index=0;")
-                     + FolderBlock(u"C", u"stage=1;stage0Index=0;stage1Index=-1;stage2Index=0;")
-                     + FolderBlock(u"D", u"stage=-1;stage0Index=0;stage1Index=0;stage2Index=0;")
-                     + MacroBlock(u"E", u"stage=2;stage0Index=99999999999;stage1Index=0;stage2Index=0;",
-                                  u"1", Actions(u""))
-                     + FolderBlock(u"F", u"stage=0;stage0Index=2;stage1Index=77;stage2Index=-3;"),
-                 true, {"0:2.0.0 F folder"}, 9},
+                 kHeader + FolderBlock(u"A", kRoot0) + MacroBlock(u"B", kRoot1, u"1", u""),
+                 false,
+                 {"0:0.0.0 A folder"},
+                 9},
+        LoadCase{
+            "LocationsOutsideTheTreeAreSkipped",
+            kHeader + FolderBlock(u"A", u"stage=3;stage0Index=0;stage1Index=0;stage2Index=0;")
+                + FolderBlock(u"B", u"stage=0;stage0Index=60;stage1Index=0;stage2Index=0;")
+                + FolderBlock(u"C", u"stage=1;stage0Index=0;stage1Index=-1;stage2Index=0;")
+                + FolderBlock(u"D", u"stage=-1;stage0Index=0;stage1Index=0;stage2Index=0;")
+                + MacroBlock(u"E", u"stage=2;stage0Index=99999999999;stage1Index=0;stage2Index=0;", u"1", Actions(u""))
+                + FolderBlock(u"F", u"stage=0;stage0Index=2;stage1Index=77;stage2Index=-3;"),
+            true,
+            {"0:2.0.0 F folder"},
+            9},
         LoadCase{"ALaterItemOverwritesTheSlot",
                  kHeader + FolderBlock(u"A", kRoot0) + MacroBlock(u"B", kRoot0, u"4", Actions(u"")),
-                 true, {"0:0.0.0 B #4"}, 9}),
+                 true,
+                 {"0:0.0.0 B #4"},
+                 9}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LibraryFile, MacroFieldsAreReadByPositionAndTruncatedToTheirWidth)
@@ -290,8 +307,8 @@ TEST_F(LibraryFile, MacroFieldsAreReadByPositionAndTruncatedToTheirWidth)
               + Actions(u"0a0B0cFF-1 1zz1G") + u"\n");
     MacroLibrary library;
     MacroItemLocation header;
-    ASSERT_TRUE(loadLibrary(File(), library, header));
-    const MacroItem* item = library.itemAt(Loc(0, 0));
+    ASSERT_TRUE(LoadLibrary(File(), library, header));
+    const MacroItem* item = library.ItemAt(Loc(0, 0));
     ASSERT_NE(item, nullptr);
     EXPECT_FALSE(item->isFolder);
     EXPECT_FALSE(item->isOpen);
@@ -302,8 +319,8 @@ TEST_F(LibraryFile, MacroFieldsAreReadByPositionAndTruncatedToTheirWidth)
     EXPECT_EQ(macro.MacroKeyLoopNum, 255);
     EXPECT_EQ(macro.MacroActionNum(), kMacroActionSlots);
     EXPECT_EQ(macro.MacroCommandActionNum, 44);
-    EXPECT_EQ(macro.action(0), Bytes(0x0A, 0x0B, 0x0C, 0xFF));
-    EXPECT_EQ(macro.action(1), Bytes(0xFF, 0x01, 0x00, 0x01));
+    EXPECT_EQ(macro.Action(0), Bytes(0x0A, 0x0B, 0x0C, 0xFF));
+    EXPECT_EQ(macro.Action(1), Bytes(0xFF, 0x01, 0x00, 0x01));
 }
 
 TEST_F(LibraryFile, HeaderLocationIsReportedAsWritten)
@@ -311,11 +328,11 @@ TEST_F(LibraryFile, HeaderLocationIsReportedAsWritten)
     WriteText(u"[MacroLibrary]\nMacroKeyIndex=1\nSelect Locaton:stage=2;stage0Index=3;stage1Index=0;stage2Index=7;\n");
     MacroLibrary library;
     MacroItemLocation header;
-    ASSERT_TRUE(loadLibrary(File(), library, header));
+    ASSERT_TRUE(LoadLibrary(File(), library, header));
     EXPECT_EQ(header, Loc(2, 3, 0, 7));
 
     WriteText(kHeader);
-    ASSERT_TRUE(loadLibrary(File(), library, header));
+    ASSERT_TRUE(LoadLibrary(File(), library, header));
     EXPECT_EQ(header, Loc(-1, 0, 0, 0));
 }
 
@@ -323,9 +340,9 @@ TEST_F(LibraryFile, AMissingFileLeavesTheLibraryUntouched)
 {
     MacroLibrary library;
     MacroItemLocation location{};
-    ASSERT_EQ(library.addMacro(u"kept", location), AddResult::Added);
+    ASSERT_EQ(library.AddMacro(u"kept", location), AddResult::Added);
     MacroItemLocation header = Loc(0, 5);
-    EXPECT_FALSE(loadLibrary(File("missing.mlf"), library, header));
+    EXPECT_FALSE(LoadLibrary(File("missing.mlf"), library, header));
     EXPECT_THAT(Dump(library), ElementsAre("0:0.0.0 kept #1"));
     EXPECT_EQ(header, Loc(0, 5));
 }
@@ -333,8 +350,8 @@ TEST_F(LibraryFile, AMissingFileLeavesTheLibraryUntouched)
 TEST_F(LibraryFile, SavingIntoAMissingFolderFailsAndCreatesNothing)
 {
     MacroLibrary library;
-    EXPECT_FALSE(SaveLibrary(folder.path() / "absent" / "lib.mlf", library, MacroItemLocation{}));
-    EXPECT_FALSE(std::filesystem::exists(folder.path() / "absent"));
+    EXPECT_FALSE(SaveLibrary(folder.Path() / "absent" / "lib.mlf", library, MacroItemLocation{}));
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "absent"));
 }
 
 TEST_F(LibraryFile, AMacroItemWithoutAMacroIsWrittenReadably)
@@ -350,7 +367,7 @@ TEST_F(LibraryFile, AMacroItemWithoutAMacroIsWrittenReadably)
     ASSERT_TRUE(SaveLibrary(File(), library, MacroItemLocation{}));
     MacroLibrary reloaded;
     MacroItemLocation header;
-    ASSERT_TRUE(loadLibrary(File(), reloaded, header));
+    ASSERT_TRUE(LoadLibrary(File(), reloaded, header));
     EXPECT_THAT(Dump(reloaded), ElementsAre("0:0.0.0 bare #0", "0:1.0.0 after folder"));
 }
 
@@ -362,7 +379,7 @@ protected:
 
 TEST_F(StartUp, AMissingLibraryFileLeavesTheLibraryEmpty)
 {
-    EXPECT_FALSE(LoadMacroLibraryFile(folder.path()));
+    EXPECT_FALSE(LoadMacroLibraryFile(folder.Path()));
     EXPECT_THAT(Dump(TheMacroLibrary()), IsEmpty());
     EXPECT_EQ(TheMacroLibrary().NextMacroKeyIndex(), 1);
 }
@@ -370,11 +387,11 @@ TEST_F(StartUp, AMissingLibraryFileLeavesTheLibraryEmpty)
 TEST_F(StartUp, ReadsTheLibraryFileOfTheConfigFolderAndKeepsTheSelection)
 {
     SelectedMacroLocation() = Loc(0, 0);
-    test::WriteBytes(folder.path() / "MacroLibraryFile.mlf",
+    test::WriteBytes(folder.Path() / "MacroLibraryFile.mlf",
                      test::Utf16File(u"[MacroLibrary]\nMacroKeyIndex=5\n"
                                      u"Select Locaton:stage=0;stage0Index=0;stage1Index=0;stage2Index=0;\n"
                                      + FolderBlock(u"F", kRoot0)));
-    EXPECT_TRUE(LoadMacroLibraryFile(folder.path()));
+    EXPECT_TRUE(LoadMacroLibraryFile(folder.Path()));
     EXPECT_THAT(Dump(TheMacroLibrary()), ElementsAre("0:0.0.0 F folder"));
     EXPECT_EQ(TheMacroLibrary().NextMacroKeyIndex(), 5);
     EXPECT_EQ(SelectedMacroLocation(), Loc(0, 0));
@@ -386,28 +403,28 @@ TEST_F(StartUp, ADamagedLibraryFileIsKeptAsBadWhatCouldBeReadIsLoadedAndTheFileS
     const std::string damaged = test::Utf16File(u"[MacroLibrary]\nMacroKeyIndex=5\n"
                                                 u"Select Locaton:stage=0;stage0Index=0;stage1Index=0;stage2Index=0;\n"
                                                 + FolderBlock(u"F", kRoot0) + u"++++++++MacroItemName=cut\n");
-    test::WriteBytes(folder.path() / "MacroLibraryFile.mlf", damaged);
-    EXPECT_FALSE(LoadMacroLibraryFile(folder.path()));
+    test::WriteBytes(folder.Path() / "MacroLibraryFile.mlf", damaged);
+    EXPECT_FALSE(LoadMacroLibraryFile(folder.Path()));
     EXPECT_THAT(Dump(TheMacroLibrary()), ElementsAre("0:0.0.0 F folder"));
-    EXPECT_EQ(test::ReadBytes(folder.path() / "MacroLibraryFile.mlf.bad"), damaged);
-    EXPECT_EQ(test::ReadBytes(folder.path() / "MacroLibraryFile.mlf"), damaged);
+    EXPECT_EQ(test::ReadBytes(folder.Path() / "MacroLibraryFile.mlf.bad"), damaged);
+    EXPECT_EQ(test::ReadBytes(folder.Path() / "MacroLibraryFile.mlf"), damaged);
 
     // The manager's save writes the library whole; the damaged bytes stay in the .bad copy.
-    ASSERT_TRUE(SaveMacroLibraryFile(folder.path()));
+    ASSERT_TRUE(SaveMacroLibraryFile(folder.Path()));
     ResetMacroStores();
-    EXPECT_TRUE(LoadMacroLibraryFile(folder.path()));
-    EXPECT_EQ(test::ReadBytes(folder.path() / "MacroLibraryFile.mlf.bad"), damaged);
+    EXPECT_TRUE(LoadMacroLibraryFile(folder.Path()));
+    EXPECT_EQ(test::ReadBytes(folder.Path() / "MacroLibraryFile.mlf.bad"), damaged);
 }
 
 TEST_F(StartUp, TheManagersSaveWritesNoSelection)
 {
     MacroItemLocation location{};
-    ASSERT_EQ(TheMacroLibrary().addMacro(u"m", location), AddResult::Added);
+    ASSERT_EQ(TheMacroLibrary().AddMacro(u"m", location), AddResult::Added);
     SelectedMacroLocation() = location;
-    ASSERT_TRUE(SaveMacroLibraryFile(folder.path()));
+    ASSERT_TRUE(SaveMacroLibraryFile(folder.Path()));
     ResetMacroStores();
     MacroItemLocation header = Loc(0, 9);
-    ASSERT_TRUE(loadLibrary(MacroLibraryPath(folder.path()), TheMacroLibrary(), header));
+    ASSERT_TRUE(LoadLibrary(MacroLibraryPath(folder.Path()), TheMacroLibrary(), header));
     EXPECT_EQ(header, MacroItemLocation{});
     EXPECT_THAT(Dump(TheMacroLibrary()), ElementsAre("0:0.0.0 m #1"));
 }

@@ -40,14 +40,13 @@ protected:
 
     void Add(std::u16string_view name, MacroItemLocation where, bool folder)
     {
-        const AddResult result =
-            folder ? library.addFolder(name, where) : library.addMacro(name, where);
+        const AddResult result = folder ? library.AddFolder(name, where) : library.AddMacro(name, where);
         ASSERT_EQ(result, AddResult::Added);
     }
 
     void Open(const MacroItemLocation& location)
     {
-        MacroItem* item = library.itemAt(location);
+        MacroItem* item = library.ItemAt(location);
         ASSERT_NE(item, nullptr);
         item->isOpen = true;
     }
@@ -59,21 +58,20 @@ TEST(MacroLibraryEmpty, StartsWithCounterOneAndNoRows)
 {
     const MacroLibrary library;
     EXPECT_EQ(library.NextMacroKeyIndex(), 1);
-    EXPECT_EQ(library.visibleRowCount(), 0);
+    EXPECT_EQ(library.VisibleRowCount(), 0);
     EXPECT_THAT(Dump(library), IsEmpty());
-    EXPECT_EQ(library.itemAt(Loc(0, 0)), nullptr);
+    EXPECT_EQ(library.ItemAt(Loc(0, 0)), nullptr);
 }
 
 TEST_F(LibraryFixture, ItemAtGivesNothingForFreeSlotsAndLocationsOutsideTheTree)
 {
-    EXPECT_EQ(library.itemAt(Loc(0, 0))->name, u"Games");
-    EXPECT_EQ(library.itemAt(Loc(2, 0, 0, 0))->macro->MacroKeyIndex, 1u);
+    EXPECT_EQ(library.ItemAt(Loc(0, 0))->name, u"Games");
+    EXPECT_EQ(library.ItemAt(Loc(2, 0, 0, 0))->macro->MacroKeyIndex, 1u);
     for (const MacroItemLocation& location :
          {kNothing, Loc(0, 2), Loc(1, 1, 0), Loc(0, 60), Loc(0, -1), Loc(3, 0), Loc(1, 0, 60),
           Loc(2, 0, 0, 60), Loc(2, 0, -1, 0)})
-        EXPECT_EQ(library.itemAt(location), nullptr)
-            << location.stage << ":" << location.stage0Index << "." << location.stage1Index << "."
-            << location.stage2Index;
+        EXPECT_EQ(library.ItemAt(location), nullptr) << location.stage << ":" << location.stage0Index << "."
+                                                     << location.stage1Index << "." << location.stage2Index;
 }
 
 struct PlacementCase {
@@ -95,7 +93,7 @@ TEST_P(Placement, PutsTheItemWhereTheSelectionSays)
     MacroItemLocation location = c.selected;
 
     const AddResult result =
-        c.folder ? library.addFolder(c.itemName, location) : library.addMacro(c.itemName, location);
+        c.folder ? library.AddFolder(c.itemName, location) : library.AddMacro(c.itemName, location);
 
     EXPECT_EQ(result, c.result);
     EXPECT_EQ(location, c.location);
@@ -104,7 +102,7 @@ TEST_P(Placement, PutsTheItemWhereTheSelectionSays)
         EXPECT_EQ(library.NextMacroKeyIndex(), counterBefore);
         return;
     }
-    const MacroItem* item = library.itemAt(location);
+    const MacroItem* item = library.ItemAt(location);
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->name, c.itemName);
     EXPECT_EQ(item->isFolder, c.folder);
@@ -172,19 +170,18 @@ TEST(MacroLibraryFullLevel, CreatesNothingWhenAllSixtySlotsAreUsed)
     MacroLibrary library;
     for (int i = 0; i < kMacroSlotsPerParent; ++i) {
         MacroItemLocation location = kNothing;
-        ASSERT_EQ(library.addMacro(U16("m" + std::to_string(i)), location), AddResult::Added);
+        ASSERT_EQ(library.AddMacro(U16("m" + std::to_string(i)), location), AddResult::Added);
         ASSERT_EQ(location, Loc(0, i));
     }
     const int counter = library.NextMacroKeyIndex();
     for (bool folder : {false, true}) {
         MacroItemLocation location = Loc(0, 5);
-        const AddResult result = folder ? library.addFolder(u"more", location)
-                                        : library.addMacro(u"more", location);
+        const AddResult result = folder ? library.AddFolder(u"more", location) : library.AddMacro(u"more", location);
         EXPECT_EQ(result, AddResult::NoRoom);
         EXPECT_EQ(location, Loc(0, 5));
     }
     EXPECT_EQ(library.NextMacroKeyIndex(), counter);
-    EXPECT_EQ(library.visibleRowCount(), kMacroSlotsPerParent);
+    EXPECT_EQ(library.VisibleRowCount(), kMacroSlotsPerParent);
 }
 
 TEST(MacroLibraryFullLevel, TakesTheFirstFreeSlotAfterARemoval)
@@ -192,11 +189,11 @@ TEST(MacroLibraryFullLevel, TakesTheFirstFreeSlotAfterARemoval)
     MacroLibrary library;
     for (const char16_t* name : {u"a", u"b", u"c"}) {
         MacroItemLocation location = kNothing;
-        ASSERT_EQ(library.addMacro(name, location), AddResult::Added);
+        ASSERT_EQ(library.AddMacro(name, location), AddResult::Added);
     }
-    library.removeItem(Loc(0, 0));
+    library.RemoveItem(Loc(0, 0));
     MacroItemLocation location = kNothing;
-    ASSERT_EQ(library.addMacro(u"d", location), AddResult::Added);
+    ASSERT_EQ(library.AddMacro(u"d", location), AddResult::Added);
     EXPECT_EQ(location, Loc(0, 2));
     EXPECT_THAT(Dump(library), ElementsAre("0:0.0.0 b #2", "0:1.0.0 c #3", "0:2.0.0 d #4"));
 }
@@ -205,11 +202,11 @@ TEST(MacroLibraryCounter, NeverHandsOutAnIndexTwice)
 {
     MacroLibrary library;
     MacroItemLocation first = kNothing;
-    ASSERT_EQ(library.addMacro(u"a", first), AddResult::Added);
-    library.removeItem(first);
+    ASSERT_EQ(library.AddMacro(u"a", first), AddResult::Added);
+    library.RemoveItem(first);
     MacroItemLocation second = kNothing;
-    ASSERT_EQ(library.addMacro(u"a", second), AddResult::Added);
-    EXPECT_EQ(library.itemAt(second)->macro->MacroKeyIndex, 2u);
+    ASSERT_EQ(library.AddMacro(u"a", second), AddResult::Added);
+    EXPECT_EQ(library.ItemAt(second)->macro->MacroKeyIndex, 2u);
     EXPECT_EQ(library.NextMacroKeyIndex(), 3);
 }
 
@@ -218,8 +215,8 @@ TEST(MacroLibraryCounter, WrapsInsteadOfOverflowingAtTheLimit)
     MacroLibrary library;
     library.SetNextMacroKeyIndex(std::numeric_limits<std::int32_t>::max());
     MacroItemLocation location = kNothing;
-    ASSERT_EQ(library.addMacro(u"a", location), AddResult::Added);
-    EXPECT_EQ(library.itemAt(location)->macro->MacroKeyIndex, 0x7FFFFFFFu);
+    ASSERT_EQ(library.AddMacro(u"a", location), AddResult::Added);
+    EXPECT_EQ(library.ItemAt(location)->macro->MacroKeyIndex, 0x7FFFFFFFu);
     EXPECT_EQ(library.NextMacroKeyIndex(), std::numeric_limits<std::int32_t>::min());
 }
 
@@ -228,14 +225,14 @@ TEST(MacroLibraryRemove, RootFolderTakesItsChildrenAndLaterSiblingsMoveDownWithT
     MacroLibrary library;
     for (int i = 0; i < 6; ++i) {
         MacroItemLocation root = kNothing;
-        ASSERT_EQ(library.addFolder(U16("F" + std::to_string(i)), root), AddResult::Added);
+        ASSERT_EQ(library.AddFolder(U16("F" + std::to_string(i)), root), AddResult::Added);
         MacroItemLocation sub = root;
-        ASSERT_EQ(library.addFolder(U16("S" + std::to_string(i)), sub), AddResult::Added);
+        ASSERT_EQ(library.AddFolder(U16("S" + std::to_string(i)), sub), AddResult::Added);
         MacroItemLocation deep = sub;
-        ASSERT_EQ(library.addMacro(U16("m" + std::to_string(i)), deep), AddResult::Added);
+        ASSERT_EQ(library.AddMacro(U16("m" + std::to_string(i)), deep), AddResult::Added);
     }
 
-    library.removeItem(Loc(0, 3));
+    library.RemoveItem(Loc(0, 3));
 
     EXPECT_THAT(Dump(library),
                 ElementsAre("0:0.0.0 F0 folder", "0:1.0.0 F1 folder", "0:2.0.0 F2 folder",
@@ -243,21 +240,21 @@ TEST(MacroLibraryRemove, RootFolderTakesItsChildrenAndLaterSiblingsMoveDownWithT
                             "1:1.0.0 S1 folder", "1:2.0.0 S2 folder", "1:3.0.0 S4 folder",
                             "1:4.0.0 S5 folder", "2:0.0.0 m0 #1", "2:1.0.0 m1 #2", "2:2.0.0 m2 #3",
                             "2:3.0.0 m4 #5", "2:4.0.0 m5 #6"));
-    EXPECT_EQ(library.itemAt(Loc(0, 5)), nullptr);
-    EXPECT_EQ(library.itemAt(Loc(1, 5, 0)), nullptr);
+    EXPECT_EQ(library.ItemAt(Loc(0, 5)), nullptr);
+    EXPECT_EQ(library.ItemAt(Loc(1, 5, 0)), nullptr);
     EXPECT_FALSE(library.FindMacro(4).stage >= 0);
 }
 
 TEST_F(LibraryFixture, RemovingAStage1FolderMovesItsSiblingDownWithNothingLeftBehind)
 {
-    library.removeItem(Loc(1, 0, 0));
+    library.RemoveItem(Loc(1, 0, 0));
     EXPECT_THAT(Dump(library),
                 ElementsAre("0:0.0.0 Games folder", "0:1.0.0 Copy #3", "1:0.0.0 Jump #2"));
     // A folder created in the freed slot must not inherit the removed folder's children.
     MacroItemLocation location = Loc(0, 0);
-    ASSERT_EQ(library.addFolder(u"Fresh", location), AddResult::Added);
+    ASSERT_EQ(library.AddFolder(u"Fresh", location), AddResult::Added);
     EXPECT_EQ(location, Loc(1, 0, 1));
-    EXPECT_EQ(library.itemAt(Loc(2, 0, 1, 0)), nullptr);
+    EXPECT_EQ(library.ItemAt(Loc(2, 0, 1, 0)), nullptr);
 }
 
 TEST(MacroLibraryRemove, TheLastSlotOfAFullLevelIsFreed)
@@ -265,21 +262,21 @@ TEST(MacroLibraryRemove, TheLastSlotOfAFullLevelIsFreed)
     MacroLibrary library;
     for (int i = 0; i < kMacroSlotsPerParent; ++i) {
         MacroItemLocation location = kNothing;
-        ASSERT_EQ(library.addMacro(U16("m" + std::to_string(i)), location), AddResult::Added);
+        ASSERT_EQ(library.AddMacro(U16("m" + std::to_string(i)), location), AddResult::Added);
     }
-    library.removeItem(Loc(0, 59));
-    EXPECT_EQ(library.itemAt(Loc(0, 59)), nullptr);
-    library.removeItem(Loc(0, 0));
-    EXPECT_EQ(library.itemAt(Loc(0, 0))->name, u"m1");
-    EXPECT_EQ(library.itemAt(Loc(0, 57))->name, u"m58");
-    EXPECT_EQ(library.itemAt(Loc(0, 58)), nullptr);
+    library.RemoveItem(Loc(0, 59));
+    EXPECT_EQ(library.ItemAt(Loc(0, 59)), nullptr);
+    library.RemoveItem(Loc(0, 0));
+    EXPECT_EQ(library.ItemAt(Loc(0, 0))->name, u"m1");
+    EXPECT_EQ(library.ItemAt(Loc(0, 57))->name, u"m58");
+    EXPECT_EQ(library.ItemAt(Loc(0, 58)), nullptr);
 }
 
 TEST_F(LibraryFixture, RemovingOutsideTheTreeChangesNothing)
 {
     const std::vector<std::string> before = Dump(library);
     for (const MacroItemLocation& location : {kNothing, Loc(0, 60), Loc(1, -1, 0), Loc(5, 0)})
-        library.removeItem(location);
+        library.RemoveItem(location);
     EXPECT_EQ(Dump(library), before);
 }
 
@@ -296,13 +293,13 @@ TEST(MacroLibraryClear, EmptiesEvenItemsBehindAFreeRootSlot)
     later.isFolder = true;
     ASSERT_TRUE(library.PlaceItem(Loc(0, 4), std::move(later)));
 
-    library.clear();
+    library.Clear();
 
     EXPECT_THAT(Dump(library), IsEmpty());
     EXPECT_EQ(library.NextMacroKeyIndex(), 40);
     // A folder created afterwards in root slot 0 has no hidden children.
     MacroItemLocation location = kNothing;
-    ASSERT_EQ(library.addFolder(u"F", location), AddResult::Added);
+    ASSERT_EQ(library.AddFolder(u"F", location), AddResult::Added);
     EXPECT_THAT(Dump(library), ElementsAre("0:0.0.0 F folder"));
 }
 
@@ -318,7 +315,7 @@ class NameExists : public LibraryFixture, public ::testing::WithParamInterface<N
 TEST_P(NameExists, LooksOnlyAmongTheChildrenOfTheGivenParent)
 {
     const NameCase& c = GetParam();
-    EXPECT_EQ(library.nameExists(c.itemName, c.stage, c.i0, c.i1), c.exists);
+    EXPECT_EQ(library.NameExists(c.itemName, c.stage, c.i0, c.i1), c.exists);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -350,11 +347,11 @@ TEST_F(LibraryFixture, CloseAllFoldersClosesRootAndStage1SlotsUpToTheFirstFreeOn
 
     library.CloseAllFolders();
 
-    EXPECT_FALSE(library.itemAt(Loc(0, 0))->isOpen);
-    EXPECT_FALSE(library.itemAt(Loc(1, 0, 0))->isOpen);
+    EXPECT_FALSE(library.ItemAt(Loc(0, 0))->isOpen);
+    EXPECT_FALSE(library.ItemAt(Loc(1, 0, 0))->isOpen);
     // Stage-2 slots and slots after the first free one are not visited.
-    EXPECT_TRUE(library.itemAt(Loc(2, 0, 0, 1))->isOpen);
-    EXPECT_TRUE(library.itemAt(Loc(0, 5))->isOpen);
+    EXPECT_TRUE(library.ItemAt(Loc(2, 0, 0, 1))->isOpen);
+    EXPECT_TRUE(library.ItemAt(Loc(0, 5))->isOpen);
 }
 
 struct ContainsCase {
@@ -370,7 +367,7 @@ class SubtreeContainsMacro : public LibraryFixture,
 TEST_P(SubtreeContainsMacro, SearchesTheItemAndEverythingBelowIt)
 {
     const ContainsCase& c = GetParam();
-    EXPECT_EQ(library.subtreeContainsMacro(c.index, c.location), c.contains);
+    EXPECT_EQ(library.SubtreeContainsMacro(c.index, c.location), c.contains);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -401,7 +398,7 @@ TEST_P(TreeRows, ShowOpenFoldersFollowedByTheirChildren)
         Open(location);
     const std::vector<MacroItemLocation>& rows = GetParam().rows;
 
-    ASSERT_EQ(library.visibleRowCount(), static_cast<int>(rows.size()));
+    ASSERT_EQ(library.VisibleRowCount(), static_cast<int>(rows.size()));
     for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
         EXPECT_EQ(library.LocationOfRow(row), rows[row]) << "row " << row;
         EXPECT_EQ(library.RowOfLocation(rows[row]), row) << "row " << row;
@@ -441,7 +438,7 @@ TEST(MacroLibraryRows, SkipFreeSlotsBetweenUsedOnes)
         item.macro = std::make_unique<MacroKey>();
         ASSERT_TRUE(library.PlaceItem(Loc(0, slot), std::move(item)));
     }
-    EXPECT_EQ(library.visibleRowCount(), 2);
+    EXPECT_EQ(library.VisibleRowCount(), 2);
     EXPECT_EQ(library.LocationOfRow(1), Loc(0, 7));
 }
 
@@ -462,9 +459,9 @@ TEST(MacroLibraryFind, SearchesStage0ThenStage1ThenStage2)
     ASSERT_TRUE(library.PlaceItem(Loc(1, 5, 0), MacroNamed("mid", 7)));
     ASSERT_TRUE(library.PlaceItem(Loc(0, 1), MacroNamed("late", 7)));
     EXPECT_EQ(library.FindMacro(7), Loc(0, 1));
-    library.itemAt(Loc(0, 1))->macro->MacroKeyIndex = 70;
+    library.ItemAt(Loc(0, 1))->macro->MacroKeyIndex = 70;
     EXPECT_EQ(library.FindMacro(7), Loc(1, 5, 0));
-    library.itemAt(Loc(1, 5, 0))->macro->MacroKeyIndex = 71;
+    library.ItemAt(Loc(1, 5, 0))->macro->MacroKeyIndex = 71;
     EXPECT_EQ(library.FindMacro(7), Loc(2, 0, 0, 0));
     EXPECT_EQ(library.FindMacro(8).stage, kNoMacroStage);
 }

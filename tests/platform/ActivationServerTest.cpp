@@ -55,8 +55,11 @@ public:
     RawClient(const RawClient&) = delete;
     RawClient& operator=(const RawClient&) = delete;
 
-    bool connected() const { return connected_; }
-    void send(std::string_view bytes) { [[maybe_unused]] auto sent = ::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+    bool Connected() const { return connected_; }
+    void Send(std::string_view bytes)
+    {
+        [[maybe_unused]] auto sent = ::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    }
     // Whether all of `bytes` went out (false once the server has closed the connection).
     bool TrySend(std::string_view bytes)
     {
@@ -91,7 +94,7 @@ private:
 
 class ActivationServer : public testing::Test {
 protected:
-    fs::path Socket() const { return folder_.path() / "tarvik.socket"; }
+    fs::path Socket() const { return folder_.Path() / "tarvik.socket"; }
 
     std::unique_ptr<QtActivationServer> Listen(int idleMs)
     {
@@ -111,7 +114,7 @@ protected:
                 return std::nullopt;
             },
             idleMs);
-        EXPECT_TRUE(server->listen(QString::fromStdString(Socket().string())));
+        EXPECT_TRUE(server->Listen(QString::fromStdString(Socket().string())));
         return server;
     }
     // The later copy's end, as the program has it.
@@ -144,7 +147,7 @@ TEST_F(ActivationServer, TheActivationLineIsHandledThenAnswered)
     auto server = Listen(QtActivationServer::kDefaultIdleMs);
     const std::string reply = Serve(std::async(std::launch::async, [this] {
         RawClient client(Socket());
-        client.send("activate\n");
+        client.Send("activate\n");
         return client.ReadUntilClosed();
     }));
     EXPECT_EQ(reply, "done\n");
@@ -166,7 +169,7 @@ TEST_F(ActivationServer, ARequestIsAnsweredWithTheHandlersTextThenTheDoneLine)
         SCOPED_TRACE(c.request);
         const std::string reply = Serve(std::async(std::launch::async, [this, &c] {
             RawClient client(Socket());
-            client.send(c.request);
+            client.Send(c.request);
             return client.ReadUntilClosed();
         }));
         EXPECT_EQ(reply, c.reply);
@@ -192,7 +195,7 @@ TEST_F(ActivationServer, WhatIsNotTheActivationLineIsDroppedUnanswered)
         SCOPED_TRACE(c.name);
         const auto [reply, closed] = Serve(std::async(std::launch::async, [this, &c] {
             RawClient client(Socket());
-            client.send(c.bytes);
+            client.Send(c.bytes);
             std::string received = client.ReadUntilClosed();
             return std::pair(received, client.ClosedByServer());
         }));
@@ -211,7 +214,7 @@ TEST_F(ActivationServer, AClientThatSaysNothingIsDroppedAfterTheIdleTime)
     auto server = Listen(100);
     const bool closed = Serve(std::async(std::launch::async, [this] {
         RawClient client(Socket());
-        client.send("activ"); // a start, never finished
+        client.Send("activ"); // a start, never finished
         (void)client.ReadUntilClosed();
         return client.ClosedByServer();
     }));
@@ -225,14 +228,14 @@ TEST_F(ActivationServer, AtMostSixteenClientsAreServedAtOnceTheRestAreTurnedAway
     std::vector<std::unique_ptr<RawClient>> idle;
     for (int i = 0; i < QtActivationServer::kMaxConnections; ++i) {
         idle.push_back(std::make_unique<RawClient>(Socket()));
-        ASSERT_TRUE(idle.back()->connected());
+        ASSERT_TRUE(idle.back()->Connected());
     }
     ServeUntil([&] { return server->ConnectionCount() == QtActivationServer::kMaxConnections; });
     ASSERT_EQ(server->ConnectionCount(), QtActivationServer::kMaxConnections);
 
     const bool turnedAway = Serve(std::async(std::launch::async, [this] {
         RawClient client(Socket());
-        client.send("activate\n");
+        client.Send("activate\n");
         return client.ReadUntilClosed().empty() && client.ClosedByServer();
     }));
     EXPECT_TRUE(turnedAway);
@@ -253,7 +256,7 @@ TEST_F(ActivationServer, ALaterCopyStillGetsThroughOnceIdleClientsAreDropped)
         const auto deadline = std::chrono::steady_clock::now() + kPatience;
         while (std::chrono::steady_clock::now() < deadline) {
             RawClient client(Socket());
-            client.send("activate\n");
+            client.Send("activate\n");
             if (client.ReadUntilClosed() == "done\n")
                 return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -276,7 +279,7 @@ TEST_F(ActivationServer, AnotherUserCannotConnect)
         if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
             ::_exit(2);
         RawClient client(Socket());
-        ::_exit(client.connected() ? 1 : 0);
+        ::_exit(client.Connected() ? 1 : 0);
     }
     int status = 0;
     const int waited = Serve(std::async(std::launch::async, [&] { return int(::waitpid(child, &status, 0)); }));
@@ -292,7 +295,7 @@ TEST_F(ActivationServer, APeerRunningAsAnotherUserIsClosedUnanswered)
         GTEST_SKIP() << "only root can act as another user";
     // Idle clients are dropped much later: what ends this connection is who the peer is.
     auto server = Listen(kLongIdleMs);
-    enum Outcome { kTurnedAway, kServed, kCannotChangeUser, kNotConnected };
+    enum Outcome { TurnedAway, Served, CannotChangeUser, NotConnected };
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -300,21 +303,21 @@ TEST_F(ActivationServer, APeerRunningAsAnotherUserIsClosedUnanswered)
         // Another user to the socket's peer credentials, still root to the file system: the
         // connection is made, and only the credentials can turn it away.
         if (::setegid(kNobody) != 0 || ::seteuid(kNobody) != 0)
-            ::_exit(kCannotChangeUser);
+            ::_exit(CannotChangeUser);
         (void)::setfsuid(0);
         (void)::setfsgid(0);
         RawClient client(Socket());
-        if (!client.connected())
-            ::_exit(kNotConnected);
-        client.send("activate\n");
+        if (!client.Connected())
+            ::_exit(NotConnected);
+        client.Send("activate\n");
         const bool turnedAway = client.ReadUntilClosed().empty() && client.ClosedByServer();
-        ::_exit(turnedAway ? kTurnedAway : kServed);
+        ::_exit(turnedAway ? TurnedAway : Served);
     }
     int status = 0;
     const int waited = Serve(std::async(std::launch::async, [&] { return int(::waitpid(child, &status, 0)); }));
     ASSERT_EQ(waited, child);
     ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), kTurnedAway);
+    EXPECT_EQ(WEXITSTATUS(status), TurnedAway);
     EXPECT_EQ(activations_, 0);
     EXPECT_EQ(server->ConnectionCount(), 0);
 }
@@ -322,9 +325,9 @@ TEST_F(ActivationServer, APeerRunningAsAnotherUserIsClosedUnanswered)
 TEST_F(ActivationServer, APathTooLongForASocketAddressIsNotListenedOn)
 {
     QtActivationServer server([this] { ++activations_; }, nullptr);
-    const fs::path tooLong = folder_.path() / std::string(sizeof(sockaddr_un::sun_path), 's');
-    EXPECT_FALSE(server.listen(QString::fromStdString(tooLong.string())));
-    EXPECT_TRUE(fs::is_empty(folder_.path()));
+    const fs::path tooLong = folder_.Path() / std::string(sizeof(sockaddr_un::sun_path), 's');
+    EXPECT_FALSE(server.Listen(QString::fromStdString(tooLong.string())));
+    EXPECT_TRUE(fs::is_empty(folder_.Path()));
 }
 
 TEST_F(ActivationServer, AClientThatNeverSendsIsDroppedAtTheDeadline)
@@ -372,7 +375,7 @@ TEST_F(ActivationServer, APlaceFreedByALeavingClientIsServedAgain)
     ServeUntil([&] { return server->ConnectionCount() == QtActivationServer::kMaxConnections - 1; });
     const std::string reply = Serve(std::async(std::launch::async, [this] {
         RawClient client(Socket());
-        client.send("activate\n");
+        client.Send("activate\n");
         return client.ReadUntilClosed();
     }));
     EXPECT_EQ(reply, "done\n");
@@ -398,7 +401,7 @@ TEST_F(ActivationServer, ALineOfTheLimitIsServedOneByteMoreIsDropped)
         ASSERT_EQ(line.size(), c.lineBytes);
         const auto [reply, closed] = Serve(std::async(std::launch::async, [this, &line] {
             RawClient client(Socket());
-            client.send(line);
+            client.Send(line);
             std::string received = client.ReadUntilClosed();
             return std::pair(received, client.ClosedByServer());
         }));
@@ -414,7 +417,7 @@ TEST_F(ActivationServer, AnAnswerLargerThanTheSocketTakesIsSentAsTheClientMakesR
 {
     auto server = Listen(kLongIdleMs);
     RawClient slow(Socket());
-    slow.send("large\n");
+    slow.Send("large\n");
     // The answer is given while nobody reads: the socket takes part of it, the rest has to wait.
     ServeUntil([&] { return !requests_.empty(); });
     ASSERT_EQ(server->ConnectionCount(), 1);
@@ -427,7 +430,7 @@ TEST_F(ActivationServer, AClientThatStopsReadingIsDroppedAtTheDeadlineWithoutHol
 {
     auto server = Listen(300);
     RawClient slow(Socket());
-    slow.send("large\n");
+    slow.Send("large\n");
     // The event loop keeps running while the answer cannot be sent, and the deadline ends it.
     ServeUntil([&] { return !requests_.empty() && server->ConnectionCount() == 0; });
     EXPECT_EQ(server->ConnectionCount(), 0);
@@ -441,14 +444,14 @@ TEST_F(ActivationServer, AClientThatLeavesBeforeItsAnswerDoesNotHurtTheServer)
     auto server = Listen(kLongIdleMs);
     {
         RawClient leaving(Socket());
-        leaving.send("large\n");
+        leaving.Send("large\n");
     }
     // Sending to it fails without a SIGPIPE, which would end this test program.
     ServeUntil([&] { return !requests_.empty() && server->ConnectionCount() == 0; });
     EXPECT_EQ(server->ConnectionCount(), 0);
     const std::string reply = Serve(std::async(std::launch::async, [this] {
         RawClient client(Socket());
-        client.send("activate\n");
+        client.Send("activate\n");
         return client.ReadUntilClosed();
     }));
     EXPECT_EQ(reply, "done\n");
@@ -470,7 +473,7 @@ TEST_F(ActivationServer, TheInstanceClientGetsTheAnswerWithoutTheDoneLine)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
         const std::optional<std::string> answer =
-            Serve(std::async(std::launch::async, [this, &c] { return Client().exchange(c.line); }));
+            Serve(std::async(std::launch::async, [this, &c] { return Client().Exchange(c.line); }));
         EXPECT_EQ(answer, c.answer);
         EXPECT_EQ(activations_, c.activations);
     }
@@ -481,7 +484,7 @@ TEST_F(ActivationServer, TheInstanceClientGetsNothingForARefusedRequest)
     auto server = Listen(QtActivationServer::kDefaultIdleMs);
     // It tries again until its deadline, and is refused each time.
     const std::optional<std::string> answer =
-        Serve(std::async(std::launch::async, [this] { return Client().exchange("hello\n"); }));
+        Serve(std::async(std::launch::async, [this] { return Client().Exchange("hello\n"); }));
     EXPECT_EQ(answer, std::nullopt);
     EXPECT_GE(requests_.size(), 1u);
     EXPECT_EQ(std::count(requests_.begin(), requests_.end(), "hello"), std::ptrdiff_t(requests_.size()));
@@ -496,7 +499,7 @@ TEST_F(ActivationServer, TheInstanceClientGetsThroughOnceIdleClientsAreDropped)
     ServeUntil([&] { return server->ConnectionCount() == QtActivationServer::kMaxConnections; });
 
     const std::optional<std::string> answer =
-        Serve(std::async(std::launch::async, [this] { return Client().exchange("activate\n"); }));
+        Serve(std::async(std::launch::async, [this] { return Client().Exchange("activate\n"); }));
     EXPECT_EQ(answer, "");
     EXPECT_EQ(activations_, 1);
 }

@@ -37,7 +37,7 @@ public:
         connection.send(message.createReply(QVariant::fromValue(id)));
         return true;
     }
-    std::vector<QList<QVariant>> calls() const
+    std::vector<QList<QVariant>> Calls() const
     {
         const std::lock_guard lock(mutex_);
         return calls_;
@@ -78,10 +78,10 @@ protected:
 TEST_F(DesktopNotificationsTest, EachNotificationReplacesTheOneBefore)
 {
     QtDesktopNotifications notifications(QStringLiteral("Tarvik"), QStringLiteral("io.example.tarvik"));
-    ASSERT_TRUE(notifications.show(QStringLiteral("DPI-3"), QStringLiteral("1600 DPI"), 1500));
-    ASSERT_TRUE(notifications.show(QStringLiteral("DPI-4"), QStringLiteral("3200 DPI"), 1500));
+    ASSERT_TRUE(notifications.Show(QStringLiteral("DPI-3"), QStringLiteral("1600 DPI"), 1500));
+    ASSERT_TRUE(notifications.Show(QStringLiteral("DPI-4"), QStringLiteral("3200 DPI"), 1500));
 
-    const std::vector<QList<QVariant>> calls = service_.calls();
+    const std::vector<QList<QVariant>> calls = service_.Calls();
     ASSERT_EQ(calls.size(), 2u);
     const QList<QVariant>& first = calls[0];
     ASSERT_EQ(first.size(), 8);
@@ -102,8 +102,8 @@ TEST_F(DesktopNotificationsTest, WithoutTheServiceNothingIsShown)
 {
     bus_.unregisterService(QString::fromLatin1(kService));
     QtDesktopNotifications notifications(QStringLiteral("Tarvik"), QStringLiteral("io.example.tarvik"));
-    EXPECT_FALSE(notifications.show(QStringLiteral("DPI-3"), QStringLiteral("1600 DPI"), 1500));
-    EXPECT_TRUE(service_.calls().empty());
+    EXPECT_FALSE(notifications.Show(QStringLiteral("DPI-3"), QStringLiteral("1600 DPI"), 1500));
+    EXPECT_TRUE(service_.Calls().empty());
 }
 
 } // namespace

@@ -35,7 +35,7 @@ TEST(DisplayCheckTest, TheWaylandSocketIsTheNameInTheRuntimeFolderOrAnAbsoluteNa
 TEST(DisplayCheckTest, OnlyASocketThatAcceptsConnectionsCountsAsACompositor)
 {
     test::TempFolder folder;
-    const std::string path = (folder.path() / "wayland-7").string();
+    const std::string path = (folder.Path() / "wayland-7").string();
     EXPECT_FALSE(WaylandSocketAnswers(path)); // nothing there
 
     const int server = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);

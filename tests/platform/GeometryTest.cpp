@@ -25,21 +25,21 @@ TEST(PolygonContains, FollowsTheFilledArea)
         {"below the shape", {3, 11}, false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(polygonContains(kArrow, c.p), c.inside) << c.name;
+        EXPECT_EQ(PolygonContains(kArrow, c.p), c.inside) << c.name;
 }
 
 TEST(PolygonContains, DegeneratePolygonsContainNothing)
 {
-    EXPECT_FALSE(polygonContains(std::span<const Point>{}, {0, 0}));
+    EXPECT_FALSE(PolygonContains(std::span<const Point>{}, {0, 0}));
     const std::array<Point, 2> line{Point{0, 0}, Point{5, 5}};
-    EXPECT_FALSE(polygonContains(line, {2, 2}));
+    EXPECT_FALSE(PolygonContains(line, {2, 2}));
 }
 
 TEST(Rect, IntersectionOfDisjointRectsIsEmpty)
 {
     const Rect a{0, 0, 10, 10};
-    EXPECT_TRUE(a.intersected({10, 0, 20, 10}).isEmpty()); // touching edges do not overlap
-    EXPECT_EQ(a.intersected({5, 5, 20, 20}), (Rect{5, 5, 10, 10}));
+    EXPECT_TRUE(a.Intersected({10, 0, 20, 10}).IsEmpty()); // touching edges do not overlap
+    EXPECT_EQ(a.Intersected({5, 5, 20, 20}), (Rect{5, 5, 10, 10}));
 }
 
 } // namespace

@@ -17,25 +17,25 @@ public:
     std::vector<std::string> log;
     std::function<void(int)> onTimerHook;
 
-    void onTimer(int timerId) override
+    void OnTimer(int timerId) override
     {
-        log.push_back("timer " + std::to_string(timerId) + " @" + std::to_string(host_.now()));
+        log.push_back("timer " + std::to_string(timerId) + " @" + std::to_string(host_.Now()));
         if (onTimerHook)
             onTimerHook(timerId);
     }
-    MessageResult onMessage(std::uint32_t message, WParam wParam, LParam) override
+    MessageResult OnMessage(std::uint32_t message, WParam wParam, LParam) override
     {
         log.push_back("message " + std::to_string(message) + "/" + std::to_string(wParam));
         return LParam(message) + 1;
     }
     void OnClose() override { log.push_back("close"); }
-    void onLButtonDown(unsigned, Point p) override
+    void OnLButtonDown(unsigned, Point p) override
     {
         log.push_back("down " + std::to_string(p.x));
         if (dragOnPress)
             host_.BeginWindowDrag(window, p);
     }
-    void onLButtonUp(unsigned, Point p) override { log.push_back("up " + std::to_string(p.x)); }
+    void OnLButtonUp(unsigned, Point p) override { log.push_back("up " + std::to_string(p.x)); }
     void OnMouseLeave() override { log.push_back("leave"); }
 
     WindowId window = kNoWindow;
@@ -48,54 +48,54 @@ private:
 struct HeadlessHostTest : ::testing::Test {
     HeadlessWindowHost host;
     Recorder recorder{host};
-    WindowId window = host.createWindow(recorder, {WindowKind::Dialog, kNoWindow, {100, 100, 300, 200}, u"t"});
+    WindowId window = host.CreateWindow(recorder, {WindowKind::Dialog, kNoWindow, {100, 100, 300, 200}, u"t"});
     HeadlessHostTest() { recorder.window = window; }
 };
 
 TEST_F(HeadlessHostTest, TimersFireInDueOrderAndRepeat)
 {
-    host.startTimer(window, 1, 30);
-    host.startTimer(window, 2, 20);
-    host.advance(60);
+    host.StartTimer(window, 1, 30);
+    host.StartTimer(window, 2, 20);
+    host.Advance(60);
     EXPECT_EQ(recorder.log, (std::vector<std::string>{"timer 2 @20", "timer 1 @30", "timer 2 @40", "timer 1 @60",
                                                       "timer 2 @60"}));
 }
 
 TEST_F(HeadlessHostTest, StartingATimerAgainReplacesIt)
 {
-    host.startTimer(window, 30, 20);
-    host.advance(15);
-    host.startTimer(window, 30, 20); // a burst of edits restarts the countdown
-    host.advance(15);
+    host.StartTimer(window, 30, 20);
+    host.Advance(15);
+    host.StartTimer(window, 30, 20); // a burst of edits restarts the countdown
+    host.Advance(15);
     EXPECT_TRUE(recorder.log.empty());
-    host.advance(5);
+    host.Advance(5);
     EXPECT_EQ(recorder.log, (std::vector<std::string>{"timer 30 @35"}));
 }
 
 TEST_F(HeadlessHostTest, SleepBlocksTimersWhichThenFireOnceInDueOrder)
 {
-    host.startTimer(window, 1, 100);
-    host.startTimer(window, 2, 40);
-    host.sleep(480);
+    host.StartTimer(window, 1, 100);
+    host.StartTimer(window, 2, 40);
+    host.Sleep(480);
     EXPECT_TRUE(recorder.log.empty());
-    EXPECT_EQ(host.now(), 480);
-    host.advance(0);
+    EXPECT_EQ(host.Now(), 480);
+    host.Advance(0);
     EXPECT_EQ(recorder.log, (std::vector<std::string>{"timer 2 @480", "timer 1 @480"}));
-    host.advance(40);
+    host.Advance(40);
     EXPECT_EQ(recorder.log.back(), "timer 2 @520");
 }
 
 TEST_F(HeadlessHostTest, ASleepInsideATimerDelaysTheOthers)
 {
-    host.startTimer(window, 1, 10);
-    host.startTimer(window, 2, 15);
+    host.StartTimer(window, 1, 10);
+    host.StartTimer(window, 2, 15);
     recorder.onTimerHook = [&](int id) {
         if (id == 1) {
-            host.killTimer(window, 1);
-            host.sleep(100);
+            host.KillTimer(window, 1);
+            host.Sleep(100);
         }
     };
-    host.advance(200);
+    host.Advance(200);
     ASSERT_GE(recorder.log.size(), 2u);
     EXPECT_EQ(recorder.log[0], "timer 1 @10");
     EXPECT_EQ(recorder.log[1], "timer 2 @110");
@@ -105,7 +105,7 @@ TEST_F(HeadlessHostTest, MessagesPostedFromOtherThreadsArriveInOrder)
 {
     std::thread reader([&] {
         for (WParam i = 0; i < 3; ++i)
-            host.post(window, 1067, i, 0);
+            host.Post(window, 1067, i, 0);
     });
     reader.join();
     ASSERT_TRUE(host.WaitForPosted(1000));
@@ -116,11 +116,11 @@ TEST_F(HeadlessHostTest, MessagesPostedFromOtherThreadsArriveInOrder)
 
 TEST_F(HeadlessHostTest, MessagesForADestroyedWindowAreDropped)
 {
-    host.post(window, 5, 0, 0);
-    host.destroyWindow(window);
+    host.Post(window, 5, 0, 0);
+    host.DestroyWindow(window);
     host.ProcessPending();
     EXPECT_TRUE(recorder.log.empty());
-    EXPECT_EQ(host.send(window, 5, 0, 0), 0);
+    EXPECT_EQ(host.Send(window, 5, 0, 0), 0);
 }
 
 // Writes its name into a shared log when its window is destroyed.
@@ -139,20 +139,20 @@ TEST_F(HeadlessHostTest, DestroyingAnOwnerDestroysItsOwnedWindowsDeepestFirst)
     std::vector<std::string> destroyed;
     TeardownLog ownerLog("owner", destroyed), dialogLog("dialog", destroyed), popupLog("popup", destroyed),
         menuLog("menu", destroyed), otherLog("other", destroyed);
-    const WindowId owner = host.createWindow(ownerLog, {});
-    const WindowId dialog = host.createWindow(dialogLog, {WindowKind::Dialog, owner, {}, u"dialog"});
-    const WindowId popup = host.createWindow(popupLog, {WindowKind::Popup, dialog, {}, {}});
-    const WindowId menu = host.createWindow(menuLog, {WindowKind::Popup, owner, {}, {}});
-    const WindowId other = host.createWindow(otherLog, {});
-    host.startTimer(popup, 1, 10);
-    host.ExpectModal([&](WindowId) { host.destroyWindow(owner); });
+    const WindowId owner = host.CreateWindow(ownerLog, {});
+    const WindowId dialog = host.CreateWindow(dialogLog, {WindowKind::Dialog, owner, {}, u"dialog"});
+    const WindowId popup = host.CreateWindow(popupLog, {WindowKind::Popup, dialog, {}, {}});
+    const WindowId menu = host.CreateWindow(menuLog, {WindowKind::Popup, owner, {}, {}});
+    const WindowId other = host.CreateWindow(otherLog, {});
+    host.StartTimer(popup, 1, 10);
+    host.ExpectModal([&](WindowId) { host.DestroyWindow(owner); });
 
     EXPECT_EQ(host.RunModal(dialog), 0) << "the owned dialog's run ends as its window goes";
 
     EXPECT_EQ(destroyed, (std::vector<std::string>{"popup", "dialog", "menu", "owner"}));
     for (const WindowId gone : {owner, dialog, popup, menu})
-        EXPECT_FALSE(host.isWindow(gone)) << gone;
-    EXPECT_TRUE(host.isWindow(other));
+        EXPECT_FALSE(host.IsWindow(gone)) << gone;
+    EXPECT_TRUE(host.IsWindow(other));
     EXPECT_FALSE(host.TimerRunning(popup, 1));
 }
 
@@ -162,21 +162,21 @@ TEST_F(HeadlessHostTest, AHandlerDeletedBeforeItsWindowFails)
     host.SetFailureHandler([&](const std::string& m) { failures.push_back(m); });
     std::vector<std::string> destroyed;
     TeardownLog properLog("proper", destroyed), lateLog("late", destroyed);
-    const WindowId proper = host.createWindow(properLog, {});
-    const WindowId late = host.createWindow(lateLog, {});
-    host.destroyWindow(proper);
+    const WindowId proper = host.CreateWindow(properLog, {});
+    const WindowId late = host.CreateWindow(lateLog, {});
+    host.DestroyWindow(proper);
     host.HandlerDeleted(properLog);
     EXPECT_TRUE(failures.empty()) << "its window went first";
     host.HandlerDeleted(lateLog);
     EXPECT_EQ(failures.size(), 1u);
-    EXPECT_FALSE(host.isWindow(late)) << "the window goes too, so nothing reaches the deleted handler";
+    EXPECT_FALSE(host.IsWindow(late)) << "the window goes too, so nothing reaches the deleted handler";
     EXPECT_EQ(destroyed, (std::vector<std::string>{"proper", "late"}));
 }
 
 TEST_F(HeadlessHostTest, ModalRunsNestAndEndWithTheirResults)
 {
     Recorder innerRecorder{host};
-    const WindowId inner = host.createWindow(innerRecorder, {WindowKind::Dialog, window, {}, u"inner"});
+    const WindowId inner = host.CreateWindow(innerRecorder, {WindowKind::Dialog, window, {}, u"inner"});
     int innerResult = 0;
     host.ExpectModal([&](WindowId w) {
         EXPECT_EQ(w, window);
@@ -191,7 +191,7 @@ TEST_F(HeadlessHostTest, ModalRunsNestAndEndWithTheirResults)
     EXPECT_EQ(host.RunModal(window), 7);
     EXPECT_EQ(innerResult, 3);
     EXPECT_EQ(host.UnplayedModalScripts(), 0u);
-    EXPECT_FALSE(host.windowState(inner).visible); // ending a dialog hides it
+    EXPECT_FALSE(host.GetWindowState(inner).visible); // ending a dialog hides it
 }
 
 TEST_F(HeadlessHostTest, AnUnscriptedModalRunFailsInsteadOfHanging)
@@ -234,9 +234,9 @@ TEST_F(HeadlessHostTest, AWindowDragFollowsThePointerUntilRelease)
 {
     recorder.dragOnPress = true;
     host.MouseDown(window, {10, 10});
-    host.mouseMove(window, {40, 30});
+    host.MouseMove(window, {40, 30});
     host.MouseUp(window, {40, 30});
-    EXPECT_EQ(host.windowState(window).rect, (Rect{130, 120, 330, 220}));
+    EXPECT_EQ(host.GetWindowState(window).rect, (Rect{130, 120, 330, 220}));
     EXPECT_EQ(recorder.log, (std::vector<std::string>{"down 10"})); // the drag swallows moves and release
 }
 

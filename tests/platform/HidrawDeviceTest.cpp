@@ -82,15 +82,15 @@ TEST_F(HidrawDeviceOnAPipe, FeatureReportsAndAttributesFailOnANodeThatIsNotHid)
 {
     std::array<std::uint8_t, 33> report{0x0C};
 
-    EXPECT_FALSE(device_->sendFeatureReport(report));
-    EXPECT_FALSE(device_->getFeatureReport(report));
-    EXPECT_EQ(device_->attributes().vendorId, 0);
+    EXPECT_FALSE(device_->SendFeatureReport(report));
+    EXPECT_FALSE(device_->GetFeatureReport(report));
+    EXPECT_EQ(device_->Attributes().vendorId, 0);
 }
 
 TEST(HidrawTransport, OpeningAMissingNodeSaysItIsNotThere)
 {
     HidrawTransport transport;
-    const HidOpenResult opened = transport.open("/dev/hidraw-that-does-not-exist");
+    const HidOpenResult opened = transport.Open("/dev/hidraw-that-does-not-exist");
     EXPECT_EQ(opened.device, nullptr);
     EXPECT_EQ(opened.error, HidOpenError::NotFound);
 }

@@ -36,11 +36,11 @@ fs::path MakeFolder(const fs::path& path, fs::perms perms)
 TEST_P(InstanceFolders, OnlyAFolderOfThisUserThatNobodyElseCanEnter)
 {
     const FolderCase& c = GetParam();
-    const fs::path home = root_.path() / "home";
-    const std::optional<InstanceFolder> folder = FindInstanceFolder({c.runtime(root_.path()), "", home.string()});
+    const fs::path home = root_.Path() / "home";
+    const std::optional<InstanceFolder> folder = FindInstanceFolder({c.runtime(root_.Path()), "", home.string()});
     ASSERT_TRUE(folder);
     if (c.runtimeChosen) {
-        EXPECT_EQ(folder->path, fs::path(c.runtime(root_.path())));
+        EXPECT_EQ(folder->path, fs::path(c.runtime(root_.Path())));
         EXPECT_FALSE(folder->fallback);
     } else {
         EXPECT_EQ(folder->path, home / ".cache" / "tarvik");
@@ -80,8 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(InstanceFolder, TheCacheFolderOfOurOwnIsTightenedWhenItWasLeftOpen)
 {
     test::TempFolder root;
-    const fs::path own = MakeFolder(root.path() / "cache" / "tarvik", fs::perms(0755));
-    const std::optional<InstanceFolder> folder = FindInstanceFolder({"", (root.path() / "cache").string(), ""});
+    const fs::path own = MakeFolder(root.Path() / "cache" / "tarvik", fs::perms(0755));
+    const std::optional<InstanceFolder> folder = FindInstanceFolder({"", (root.Path() / "cache").string(), ""});
     ASSERT_TRUE(folder);
     EXPECT_EQ(folder->path, own);
     EXPECT_EQ(fs::status(own).permissions(), fs::perms(0700));
@@ -91,10 +91,10 @@ TEST(InstanceFolder, NeitherFolderMeansNone)
 {
     test::TempFolder root;
     // The cache folder's own folder cannot be made below a file.
-    std::FILE* file = std::fopen((root.path() / "cache").c_str(), "w");
+    std::FILE* file = std::fopen((root.Path() / "cache").c_str(), "w");
     ASSERT_NE(file, nullptr);
     std::fclose(file);
-    EXPECT_FALSE(FindInstanceFolder({"/tmp", (root.path() / "cache").string(), ""}));
+    EXPECT_FALSE(FindInstanceFolder({"/tmp", (root.Path() / "cache").string(), ""}));
     EXPECT_FALSE(FindInstanceFolder({"", "", "relative-home"}));
 }
 
@@ -103,9 +103,10 @@ TEST(InstanceFolder, AFolderOfAnotherUserIsNotTaken)
     if (::geteuid() != 0)
         GTEST_SKIP() << "only root can give a folder to another user";
     test::TempFolder root;
-    const fs::path theirs = MakeFolder(root.path() / "run", fs::perms(0700));
+    const fs::path theirs = MakeFolder(root.Path() / "run", fs::perms(0700));
     ASSERT_EQ(::chown(theirs.c_str(), 65534, 65534), 0);
-    const std::optional<InstanceFolder> folder = FindInstanceFolder({theirs.string(), (root.path() / "cache").string(), ""});
+    const std::optional<InstanceFolder> folder =
+        FindInstanceFolder({theirs.string(), (root.Path() / "cache").string(), ""});
     ASSERT_TRUE(folder);
     EXPECT_TRUE(folder->fallback);
 }

@@ -21,7 +21,7 @@ class KeyLog final : public WindowHandler, public KeyboardHookSink {
 public:
     std::vector<Delivered> keys;
     void OnHookKey(int virtualKey, LParam event) override { keys.push_back({virtualKey, event}); }
-    MessageResult onMessage(std::uint32_t message, WParam, LParam) override
+    MessageResult OnMessage(std::uint32_t message, WParam, LParam) override
     {
         keys.push_back({0, LParam(message)});
         return 0;
@@ -31,7 +31,7 @@ public:
 struct FocusedWindowKeys : ::testing::Test {
     HeadlessWindowHost host;
     KeyLog log;
-    WindowId window = host.createWindow(log, {});
+    WindowId window = host.CreateWindow(log, {});
     FocusedWindowKeyboardHook hook{host};
 
     std::vector<Delivered> Take()
@@ -43,7 +43,7 @@ struct FocusedWindowKeys : ::testing::Test {
 
 TEST_F(FocusedWindowKeys, GoThroughTheSameKeyTableAsTheGlobalCapture)
 {
-    ASSERT_TRUE(hook.start(window, log));
+    ASSERT_TRUE(hook.Start(window, log));
     struct Case {
         const char* name;
         int keycode;
@@ -56,52 +56,52 @@ TEST_F(FocusedWindowKeys, GoThroughTheSameKeyTableAsTheGlobalCapture)
         {"an event made up without a scan code", 0, VirtualKey::F1, VirtualKey::F1},
     };
     for (const Case& c : cases) {
-        hook.keyEvent(c.keycode, c.fallback, false, false, 500);
+        hook.KeyEvent(c.keycode, c.fallback, false, false, 500);
         EXPECT_EQ(Take(), (std::vector<Delivered>{{c.delivered, 500}})) << c.name;
     }
-    hook.keyEvent(200, 0, false, false, 500);
+    hook.KeyEvent(200, 0, false, false, 500);
     EXPECT_TRUE(Take().empty()) << "a key the table does not know";
 }
 
 TEST_F(FocusedWindowKeys, AHeldKeyIsOnePressAndItsRelease)
 {
-    ASSERT_TRUE(hook.start(window, log));
-    hook.keyEvent(38, 'A', false, false, 1000);
-    hook.keyEvent(38, 'A', true, true, 1030); // a repeat: release and press again
-    hook.keyEvent(38, 'A', false, true, 1030);
-    hook.keyEvent(38, 'A', true, false, 1120);
+    ASSERT_TRUE(hook.Start(window, log));
+    hook.KeyEvent(38, 'A', false, false, 1000);
+    hook.KeyEvent(38, 'A', true, true, 1030); // a repeat: release and press again
+    hook.KeyEvent(38, 'A', false, true, 1030);
+    hook.KeyEvent(38, 'A', true, false, 1120);
     EXPECT_EQ(Take(), (std::vector<Delivered>{{'A', 1000}, {'A', 1120 | KeyboardHook::kKeyUpFlag}}));
 }
 
 TEST_F(FocusedWindowKeys, StampsKeepThirtyOneBits)
 {
-    ASSERT_TRUE(hook.start(window, log));
-    hook.keyEvent(38, 'A', false, false, (std::uint64_t(1) << 31) + 5);
+    ASSERT_TRUE(hook.Start(window, log));
+    hook.KeyEvent(38, 'A', false, false, (std::uint64_t(1) << 31) + 5);
     EXPECT_EQ(Take(), (std::vector<Delivered>{{'A', 5}}));
 }
 
 TEST_F(FocusedWindowKeys, ArriveThroughTheWindowsQueueWhileItExists)
 {
     constexpr std::uint32_t kOtherMessage = 1200;
-    ASSERT_TRUE(hook.start(window, log));
-    hook.keyEvent(38, 'A', false, false, 1);
-    host.post(window, kOtherMessage, 0, 0);
-    hook.keyEvent(38, 'A', true, false, 2);
+    ASSERT_TRUE(hook.Start(window, log));
+    hook.KeyEvent(38, 'A', false, false, 1);
+    host.Post(window, kOtherMessage, 0, 0);
+    hook.KeyEvent(38, 'A', true, false, 2);
     EXPECT_TRUE(log.keys.empty()) << "nothing is handed over from inside the key event";
     EXPECT_EQ(Take(), (std::vector<Delivered>{{'A', 1}, {0, kOtherMessage}, {'A', 2 | KeyboardHook::kKeyUpFlag}}))
         << "in order with the window's posted messages";
-    hook.keyEvent(38, 'A', false, false, 3);
-    host.destroyWindow(window);
+    hook.KeyEvent(38, 'A', false, false, 3);
+    host.DestroyWindow(window);
     EXPECT_TRUE(Take().empty()) << "a key queued for a window that went meanwhile is dropped";
 }
 
 TEST_F(FocusedWindowKeys, NothingArrivesUnlessStarted)
 {
-    hook.keyEvent(38, 'A', false, false, 1);
+    hook.KeyEvent(38, 'A', false, false, 1);
     EXPECT_TRUE(Take().empty());
-    ASSERT_TRUE(hook.start(window, log));
-    hook.stop();
-    hook.keyEvent(38, 'A', false, false, 2);
+    ASSERT_TRUE(hook.Start(window, log));
+    hook.Stop();
+    hook.KeyEvent(38, 'A', false, false, 2);
     EXPECT_TRUE(Take().empty());
 }
 
@@ -109,13 +109,13 @@ TEST_F(FocusedWindowKeys, NothingArrivesUnlessStarted)
 class FakeCapture final : public KeyboardHook {
 public:
     explicit FakeCapture(bool works) : works_(works) {}
-    bool start(WindowId window, KeyboardHookSink& to) override
+    bool Start(WindowId window, KeyboardHookSink& to) override
     {
         started = works_ ? window : kNoWindow;
         sink = works_ ? &to : nullptr;
         return works_;
     }
-    void stop() override { started = kNoWindow; }
+    void Stop() override { started = kNoWindow; }
     WindowId started = kNoWindow;
     KeyboardHookSink* sink = nullptr;
 
@@ -140,15 +140,15 @@ TEST(KeyboardHookWithFallback, UsesTheGlobalCaptureWhereItWorks)
         FakeCapture fallback(true);
         KeyboardHookWithFallback hook(global, fallback, c.globalUsable);
         KeyLog sink;
-        EXPECT_TRUE(hook.start(7, sink)) << c.name;
-        EXPECT_EQ(hook.active(), c.globalChosen ? static_cast<KeyboardHook*>(&global) : &fallback) << c.name;
+        EXPECT_TRUE(hook.Start(7, sink)) << c.name;
+        EXPECT_EQ(hook.Active(), c.globalChosen ? static_cast<KeyboardHook*>(&global) : &fallback) << c.name;
         EXPECT_EQ((c.globalChosen ? global : fallback).started, 7u) << c.name;
         EXPECT_EQ((c.globalChosen ? global : fallback).sink, &sink) << c.name;
         EXPECT_EQ((c.globalChosen ? fallback : global).started, kNoWindow) << c.name;
-        hook.stop();
+        hook.Stop();
         EXPECT_EQ(global.started, kNoWindow) << c.name;
         EXPECT_EQ(fallback.started, kNoWindow) << c.name;
-        EXPECT_EQ(hook.active(), nullptr) << c.name;
+        EXPECT_EQ(hook.Active(), nullptr) << c.name;
     }
 }
 
@@ -158,8 +158,8 @@ TEST(KeyboardHookWithFallback, ARestartMovesTheCaptureToTheNewWindow)
     FakeCapture fallback(true);
     KeyboardHookWithFallback hook(global, fallback, true);
     KeyLog sink;
-    ASSERT_TRUE(hook.start(3, sink));
-    ASSERT_TRUE(hook.start(4, sink));
+    ASSERT_TRUE(hook.Start(3, sink));
+    ASSERT_TRUE(hook.Start(4, sink));
     EXPECT_EQ(global.started, 4u);
 }
 

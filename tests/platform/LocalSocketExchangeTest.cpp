@@ -32,8 +32,8 @@ UniqueFd ListenOn(const fs::path& path, int backlog)
 {
     const std::optional<sockaddr_un> address = LocalSocketAddress(path.string());
     UniqueFd fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
-    if (!address || ::bind(fd.get(), reinterpret_cast<const sockaddr*>(&*address), sizeof *address) != 0
-        || ::listen(fd.get(), backlog) != 0)
+    if (!address || ::bind(fd.Get(), reinterpret_cast<const sockaddr*>(&*address), sizeof *address) != 0
+        || ::listen(fd.Get(), backlog) != 0)
         return UniqueFd();
     return fd;
 }
@@ -67,11 +67,12 @@ void WriteAll(int fd, std::string_view bytes)
 class OneConnectionServer {
 public:
     OneConnectionServer(const fs::path& path, std::function<void(int fd)> serve)
-        : listener_(ListenOn(path, 1)), thread_([this, serve = std::move(serve)] {
-              const UniqueFd client(::accept4(listener_.get(), nullptr, nullptr, SOCK_CLOEXEC));
-              if (client)
-                  serve(client.get());
-          })
+        : listener_(ListenOn(path, 1))
+        , thread_([this, serve = std::move(serve)] {
+            const UniqueFd client(::accept4(listener_.Get(), nullptr, nullptr, SOCK_CLOEXEC));
+            if (client)
+                serve(client.Get());
+        })
     {
     }
     ~OneConnectionServer() { thread_.join(); }
@@ -85,7 +86,7 @@ private:
 
 class LocalSocketExchangeTest : public testing::Test {
 protected:
-    fs::path Socket() const { return folder_.path() / "tarvik.socket"; }
+    fs::path Socket() const { return folder_.Path() / "tarvik.socket"; }
     std::optional<std::string> Exchange(std::string_view message, Clock::time_point deadline)
     {
         return LocalSocketExchange(Socket().string(), message, kStep, deadline);
@@ -163,7 +164,7 @@ TEST_F(LocalSocketExchangeTest, AFullQueueOfConnectionsIsGivenUpAfterTheConnectT
     std::vector<UniqueFd> queued;
     for (int i = 0; i < 100; ++i) {
         UniqueFd fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
-        if (::connect(fd.get(), reinterpret_cast<const sockaddr*>(&*address), sizeof *address) != 0) {
+        if (::connect(fd.Get(), reinterpret_cast<const sockaddr*>(&*address), sizeof *address) != 0) {
             ASSERT_EQ(errno, EAGAIN);
             break;
         }

@@ -40,7 +40,7 @@ UniqueFd Connect(const fs::path& path)
 {
     const std::optional<sockaddr_un> address = LocalSocketAddress(path.string());
     UniqueFd fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
-    if (!address || ::connect(fd.get(), reinterpret_cast<const sockaddr*>(&*address), sizeof *address) != 0)
+    if (!address || ::connect(fd.Get(), reinterpret_cast<const sockaddr*>(&*address), sizeof *address) != 0)
         return UniqueFd();
     return fd;
 }
@@ -51,7 +51,7 @@ void LeaveSocketFile(const fs::path& path)
     const std::optional<sockaddr_un> address = LocalSocketAddress(path.string());
     const UniqueFd fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
     ASSERT_TRUE(address);
-    ASSERT_EQ(::bind(fd.get(), reinterpret_cast<const sockaddr*>(&*address), sizeof *address), 0);
+    ASSERT_EQ(::bind(fd.Get(), reinterpret_cast<const sockaddr*>(&*address), sizeof *address), 0);
 }
 
 mode_t ModeOf(const fs::path& path)
@@ -62,7 +62,7 @@ mode_t ModeOf(const fs::path& path)
 
 class LocalSocketListenerTest : public testing::Test {
 protected:
-    fs::path Socket() const { return folder_.path() / "tarvik.socket"; }
+    fs::path Socket() const { return folder_.Path() / "tarvik.socket"; }
 
     test::TempFolder folder_;
 };
@@ -72,7 +72,7 @@ TEST_F(LocalSocketListenerTest, TheSocketFileIsThisUsersAloneWhateverTheUmask)
     // A umask that would leave the file open to everyone.
     const mode_t saved = ::umask(0);
     LocalSocketListener listener;
-    const bool listening = listener.listen(Socket().string(), kBacklog);
+    const bool listening = listener.Listen(Socket().string(), kBacklog);
     ::umask(saved);
     ASSERT_TRUE(listening);
     const mode_t mode = ModeOf(Socket());
@@ -83,15 +83,15 @@ TEST_F(LocalSocketListenerTest, TheSocketFileIsThisUsersAloneWhateverTheUmask)
 TEST_F(LocalSocketListenerTest, ConnectionsAreAcceptedNonblockingAndNoneWaitingIsEmpty)
 {
     LocalSocketListener listener;
-    ASSERT_TRUE(listener.listen(Socket().string(), kBacklog));
-    EXPECT_FALSE(listener.accept());
+    ASSERT_TRUE(listener.Listen(Socket().string(), kBacklog));
+    EXPECT_FALSE(listener.Accept());
     const UniqueFd client = Connect(Socket());
     ASSERT_TRUE(client);
-    const UniqueFd accepted = listener.accept();
+    const UniqueFd accepted = listener.Accept();
     ASSERT_TRUE(accepted);
-    EXPECT_NE(::fcntl(accepted.get(), F_GETFL) & O_NONBLOCK, 0);
-    EXPECT_NE(::fcntl(accepted.get(), F_GETFD) & FD_CLOEXEC, 0);
-    EXPECT_FALSE(listener.accept());
+    EXPECT_NE(::fcntl(accepted.Get(), F_GETFL) & O_NONBLOCK, 0);
+    EXPECT_NE(::fcntl(accepted.Get(), F_GETFD) & FD_CLOEXEC, 0);
+    EXPECT_FALSE(listener.Accept());
 }
 
 TEST_F(LocalSocketListenerTest, ASocketFileLeftBehindIsReplaced)
@@ -99,7 +99,7 @@ TEST_F(LocalSocketListenerTest, ASocketFileLeftBehindIsReplaced)
     LeaveSocketFile(Socket());
     ASSERT_FALSE(Connect(Socket())) << "the left socket file should have no one listening";
     LocalSocketListener listener;
-    ASSERT_TRUE(listener.listen(Socket().string(), kBacklog));
+    ASSERT_TRUE(listener.Listen(Socket().string(), kBacklog));
     EXPECT_TRUE(Connect(Socket()));
 }
 
@@ -108,7 +108,7 @@ TEST_F(LocalSocketListenerTest, AnythingButASocketFileIsLeftAloneAndListeningFai
     std::ofstream(Socket()) << "not a socket";
     CapturedLog log;
     LocalSocketListener listener;
-    EXPECT_FALSE(listener.listen(Socket().string(), kBacklog));
+    EXPECT_FALSE(listener.Listen(Socket().string(), kBacklog));
     EXPECT_TRUE(fs::is_regular_file(Socket()));
     ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_NE(log.lines[0].find("bind"), std::string::npos) << log.lines[0];
@@ -127,12 +127,12 @@ TEST_F(LocalSocketListenerTest, ThePathMustFitTheAddressWholeAndIsNeverShortened
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string folder = folder_.path().string() + '/';
+        const std::string folder = folder_.Path().string() + '/';
         ASSERT_LT(folder.size(), kLongestPath);
         const std::string path = folder + std::string(c.length - folder.size(), 's');
         CapturedLog log;
         LocalSocketListener listener;
-        EXPECT_EQ(listener.listen(path, kBacklog), c.listens);
+        EXPECT_EQ(listener.Listen(path, kBacklog), c.listens);
         EXPECT_EQ(fs::exists(path), c.listens);
         if (c.listens) {
             EXPECT_TRUE(log.lines.empty());
@@ -149,13 +149,13 @@ TEST_F(LocalSocketListenerTest, TheSocketFileGoesWithTheListenerUnlessAnotherToo
 {
     {
         LocalSocketListener listener;
-        ASSERT_TRUE(listener.listen(Socket().string(), kBacklog));
+        ASSERT_TRUE(listener.Listen(Socket().string(), kBacklog));
     }
     EXPECT_FALSE(fs::exists(Socket()));
 
     {
         LocalSocketListener listener;
-        ASSERT_TRUE(listener.listen(Socket().string(), kBacklog));
+        ASSERT_TRUE(listener.Listen(Socket().string(), kBacklog));
         fs::remove(Socket());
         LeaveSocketFile(Socket());
     }

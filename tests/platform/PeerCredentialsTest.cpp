@@ -39,7 +39,7 @@ TEST(PeerCredentials, ThePeerOfOurOwnSocketRunsAsUs)
     ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends), 0);
     const UniqueFd one(ends[0]);
     const UniqueFd other(ends[1]);
-    EXPECT_EQ(PeerUid(one.get()), ::geteuid());
+    EXPECT_EQ(PeerUid(one.Get()), ::geteuid());
 }
 
 TEST(PeerCredentials, WhatIsNoSocketHasNoPeer)
@@ -48,7 +48,7 @@ TEST(PeerCredentials, WhatIsNoSocketHasNoPeer)
     ASSERT_EQ(::pipe2(ends, O_CLOEXEC), 0);
     const UniqueFd reader(ends[0]);
     const UniqueFd writer(ends[1]);
-    EXPECT_EQ(PeerUid(reader.get()), std::nullopt);
+    EXPECT_EQ(PeerUid(reader.Get()), std::nullopt);
 }
 
 } // namespace

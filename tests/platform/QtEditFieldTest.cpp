@@ -23,7 +23,7 @@ struct QtEditFieldTest : ::testing::Test {
         field.SetCharacterHandler([this](char16_t c) { told.push_back(c); });
     }
 
-    void key(int key, const QString& text, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    void Key(int key, const QString& text, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
         QApplication::sendEvent(&edit, &press);
@@ -32,21 +32,21 @@ struct QtEditFieldTest : ::testing::Test {
 
 TEST_F(QtEditFieldTest, TypedCharactersAreToldAndStillReachTheField)
 {
-    key(Qt::Key_1, QStringLiteral("1"));
-    key(Qt::Key_A, QStringLiteral("a"));
-    key(Qt::Key_Minus, QStringLiteral("-"));
+    Key(Qt::Key_1, QStringLiteral("1"));
+    Key(Qt::Key_A, QStringLiteral("a"));
+    Key(Qt::Key_Minus, QStringLiteral("-"));
     EXPECT_EQ(told, u"1a-");
-    EXPECT_EQ(field.text(), u"1a-");
+    EXPECT_EQ(field.Text(), u"1a-");
 }
 
 TEST_F(QtEditFieldTest, ControlKeysAndPastesAreNoCharacters)
 {
-    field.setText(u"12");
-    key(Qt::Key_Backspace, QStringLiteral("\b"));
-    key(Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
-    key(Qt::Key_Left, QString());
+    field.SetText(u"12");
+    Key(Qt::Key_Backspace, QStringLiteral("\b"));
+    Key(Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
+    Key(Qt::Key_Left, QString());
     EXPECT_EQ(told, u"");
-    EXPECT_EQ(field.text(), u"1");
+    EXPECT_EQ(field.Text(), u"1");
 }
 
 TEST_F(QtEditFieldTest, TheFieldIsBlackOnWhiteWhereverItIsAsked)
@@ -64,10 +64,10 @@ TEST(QtEditFieldLifetime, AFieldWhoseWindowWentFirstIsHarmless)
 {
     auto window = std::make_unique<QWidget>();
     QtEditField field(window.get(), {0, 0, 50, 20});
-    field.setText(u"x");
+    field.SetText(u"x");
     window.reset();
-    EXPECT_EQ(field.text(), u"");
-    field.setText(u"y");
+    EXPECT_EQ(field.Text(), u"");
+    field.SetText(u"y");
     field.SetCentred(true);
 }
 

@@ -68,7 +68,7 @@ public:
         connection.send(message.createReply(QVariant::fromValue(QDBusObjectPath(call.requestPath))));
         return true;
     }
-    std::vector<PortalCall> calls() const
+    std::vector<PortalCall> Calls() const
     {
         const std::lock_guard lock(mutex_);
         return calls_;
@@ -93,16 +93,16 @@ protected:
         ASSERT_TRUE(portalBus_.isConnected());
         portal_.moveToThread(&thread_);
         thread_.start();
-        owner_ = host_.createWindow(handler_, {WindowKind::Dialog, kNoWindow, {100, 100, 500, 400}, u"owner"});
-        host_.show(owner_);
+        owner_ = host_.CreateWindow(handler_, {WindowKind::Dialog, kNoWindow, {100, 100, 500, 400}, u"owner"});
+        host_.Show(owner_);
         // While a dialog runs: Qt's own is looked at and cancelled, the portal's is answered.
-        QObject::connect(&watch_, &QTimer::timeout, &watch_, [this] { look(); });
+        QObject::connect(&watch_, &QTimer::timeout, &watch_, [this] { Look(); });
         watch_.start(10);
     }
     void TearDown() override
     {
         watch_.stop();
-        host_.destroyWindow(owner_);
+        host_.DestroyWindow(owner_);
         portalBus_.unregisterService(kPortal);
         portalBus_.unregisterObject(kPortalPath);
         QDBusConnection::disconnectFromBus(portalBus_.name());
@@ -116,15 +116,15 @@ protected:
         ASSERT_TRUE(portalBus_.registerVirtualObject(kPortalPath, &portal_));
         ASSERT_TRUE(portalBus_.registerService(kPortal));
     }
-    void look()
+    void Look()
     {
         if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
             qtDialogs_.push_back({dialog->size(), dialog->font().pointSizeF()});
             dialog->reject();
         }
-        const std::vector<PortalCall> calls = portal_.calls();
+        const std::vector<PortalCall> calls = portal_.Calls();
         if (calls.size() > answered_) {
-            ownerEnabledMeanwhile_ = host_.widget(owner_)->isEnabled();
+            ownerEnabledMeanwhile_ = host_.Widget(owner_)->isEnabled();
             QDBusMessage response = QDBusMessage::createSignal(calls.back().requestPath,
                                                                QStringLiteral("org.freedesktop.portal.Request"),
                                                                QStringLiteral("Response"));
@@ -157,13 +157,13 @@ TEST_F(QtFileDialogsTest, WithoutAPortalQtsDialogGrowsWithTheUiScale)
     const float scales[] = {1.0f, 2.0f};
     for (const float scale : scales) {
         QtFileDialogs dialogs(host_);
-        dialogs.setUiScale(scale);
-        EXPECT_EQ(dialogs.openFile(owner_, profileRequest_), std::nullopt);
+        dialogs.SetUiScale(scale);
+        EXPECT_EQ(dialogs.OpenFile(owner_, profileRequest_), std::nullopt);
     }
     ASSERT_EQ(qtDialogs_.size(), 2u) << "Qt's dialog came up each time";
     const QtDialogSeen& desktopSize = qtDialogs_[0];
     const QtDialogSeen& doubled = qtDialogs_[1];
-    const double factor = WidgetScaleFactor(2.0f, host_.widget(owner_)->logicalDpiX());
+    const double factor = WidgetScaleFactor(2.0f, host_.Widget(owner_)->logicalDpiX());
     EXPECT_DOUBLE_EQ(desktopSize.pointSize, QApplication::font().pointSizeF());
     EXPECT_DOUBLE_EQ(doubled.pointSize, desktopSize.pointSize * factor);
     EXPECT_EQ(doubled.size, desktopSize.size * factor);
@@ -173,13 +173,13 @@ TEST_F(QtFileDialogsTest, ThePortalsChoiceIsTakenWithoutQtsDialog)
 {
     StartPortal(kChosen, QStringLiteral("file:///tmp/profiles/fast.psf"));
     QtFileDialogs dialogs(host_);
-    dialogs.setUiScale(2.0f);
-    EXPECT_EQ(dialogs.openFile(owner_, profileRequest_), std::filesystem::path("/tmp/profiles/fast.psf"));
+    dialogs.SetUiScale(2.0f);
+    EXPECT_EQ(dialogs.OpenFile(owner_, profileRequest_), std::filesystem::path("/tmp/profiles/fast.psf"));
     EXPECT_TRUE(qtDialogs_.empty());
     EXPECT_EQ(ownerEnabledMeanwhile_, false) << "the owner takes no input while the portal's dialog is up";
-    EXPECT_TRUE(host_.widget(owner_)->isEnabled());
+    EXPECT_TRUE(host_.Widget(owner_)->isEnabled());
 
-    const std::vector<PortalCall> calls = portal_.calls();
+    const std::vector<PortalCall> calls = portal_.Calls();
     ASSERT_EQ(calls.size(), 1u);
     const PortalCall& call = calls[0];
     EXPECT_EQ(call.method, QStringLiteral("OpenFile"));
@@ -217,9 +217,9 @@ TEST_F(QtFileDialogsTest, ThePortalsChoiceIsTakenWithoutQtsDialog)
     // The next dialog without a folder starts where this choice was made.
     FileDialogRequest again = profileRequest_;
     again.initialFolder.clear();
-    EXPECT_TRUE(dialogs.openFile(owner_, again).has_value());
-    ASSERT_EQ(portal_.calls().size(), 2u);
-    EXPECT_EQ(portal_.calls()[1].options.value(QStringLiteral("current_folder")).toByteArray(),
+    EXPECT_TRUE(dialogs.OpenFile(owner_, again).has_value());
+    ASSERT_EQ(portal_.Calls().size(), 2u);
+    EXPECT_EQ(portal_.Calls()[1].options.value(QStringLiteral("current_folder")).toByteArray(),
               QByteArray("/tmp/profiles\0", 14));
 }
 
@@ -230,9 +230,9 @@ TEST_F(QtFileDialogsTest, ASaveThroughThePortalProposesTheNameAndAddsTheExtensio
     FileDialogRequest request = profileRequest_;
     request.initialName = u"slow.psf";
     EXPECT_EQ(dialogs.SaveFile(owner_, request), std::filesystem::path("/tmp/profiles/slow.psf"));
-    ASSERT_EQ(portal_.calls().size(), 1u);
-    EXPECT_EQ(portal_.calls()[0].method, QStringLiteral("SaveFile"));
-    EXPECT_EQ(portal_.calls()[0].options.value(QStringLiteral("current_name")).toString(), QStringLiteral("slow.psf"));
+    ASSERT_EQ(portal_.Calls().size(), 1u);
+    EXPECT_EQ(portal_.Calls()[0].method, QStringLiteral("SaveFile"));
+    EXPECT_EQ(portal_.Calls()[0].options.value(QStringLiteral("current_name")).toString(), QStringLiteral("slow.psf"));
     EXPECT_TRUE(qtDialogs_.empty());
 }
 
@@ -254,7 +254,7 @@ TEST_F(QtFileDialogsTest, ThePortalsAnswerDecidesWhetherQtsDialogFollows)
         portalBus_.unregisterObject(kPortalPath);
         StartPortal(c.response, {});
         QtFileDialogs dialogs(host_);
-        EXPECT_EQ(dialogs.openFile(owner_, profileRequest_), std::nullopt);
+        EXPECT_EQ(dialogs.OpenFile(owner_, profileRequest_), std::nullopt);
         EXPECT_EQ(qtDialogs_.size(), c.qtDialogs);
     }
 }
@@ -266,9 +266,9 @@ TEST_F(QtFileDialogsTest, ProgramsAreChosenInQtsDialogEvenWithAPortal)
     FileDialogRequest request;
     request.filter = u"Programs (*);;All files (*)";
     request.firstFilterPrograms = true;
-    EXPECT_EQ(dialogs.openFile(owner_, request), std::nullopt);
+    EXPECT_EQ(dialogs.OpenFile(owner_, request), std::nullopt);
     EXPECT_EQ(qtDialogs_.size(), 1u);
-    EXPECT_TRUE(portal_.calls().empty());
+    EXPECT_TRUE(portal_.Calls().empty());
 }
 
 } // namespace

@@ -60,7 +60,7 @@ TEST_F(QtFontsTest, AHeightIsTheWholeCellOfTheFaceAsTheDesktopMeasuresIt)
     for (const int height : {11, 12, 16, 18, 24, 32, 36, 48}) {
         for (const std::u16string face : {u"Tahoma", u"宋体", u"DejaVu Sans"}) {
             const QFont f = ToQFont({face, height});
-            const FaceMeasures measures = faceMeasures(f);
+            const FaceMeasures measures = MeasureFace(f);
             EXPECT_LE(f.pixelSize() * measures.cell / measures.unitsPerEm, height) << height;
         }
     }
@@ -96,12 +96,12 @@ TEST_F(QtFontsTest, AWidthIsTheAverageCharacterWidth)
 long Ink(const std::u16string& text, const FontSpec& font)
 {
     QtCanvas canvas({200, 60});
-    canvas.fillRect({0, 0, 200, 60}, 0);
-    canvas.drawText(text, {0, 0, 200, 60}, font, 0xFFFFFF, 0);
+    canvas.FillRect({0, 0, 200, 60}, 0);
+    canvas.DrawText(text, {0, 0, 200, 60}, font, 0xFFFFFF, 0);
     long ink = 0;
     for (int y = 0; y < 60; ++y)
         for (int x = 0; x < 200; ++x)
-            ink += long(canvas.pixel({x, y}) & 0xFF);
+            ink += long(canvas.Pixel({x, y}) & 0xFF);
     return ink;
 }
 

@@ -33,7 +33,7 @@ constexpr quint32 kKeycodeEscape = 9;
 struct QtKeyCapture : ::testing::Test {
     QtWindowHost host;
     KeyWindow handler;
-    WindowId window = host.createWindow(handler, {WindowKind::Dialog, kNoWindow, {0, 0, 200, 100}, u"keys"});
+    WindowId window = host.CreateWindow(handler, {WindowKind::Dialog, kNoWindow, {0, 0, 200, 100}, u"keys"});
 
     void Send(QWidget* to, QEvent::Type type, int key, quint32 keycode, bool repeat = false)
     {
@@ -45,29 +45,29 @@ struct QtKeyCapture : ::testing::Test {
 
 TEST_F(QtKeyCapture, TheProgramsOwnWindowsFeedTheFallbackCapture)
 {
-    ASSERT_TRUE(host.focusedWindowKeys().start(window, handler));
-    Send(host.widget(window), QEvent::KeyPress, Qt::Key_A, kKeycodeA);
-    Send(host.widget(window), QEvent::KeyRelease, Qt::Key_A, kKeycodeA, true);
-    Send(host.widget(window), QEvent::KeyPress, Qt::Key_A, kKeycodeA, true);
-    Send(host.widget(window), QEvent::KeyRelease, Qt::Key_A, kKeycodeA);
+    ASSERT_TRUE(host.FocusedWindowKeys().Start(window, handler));
+    Send(host.Widget(window), QEvent::KeyPress, Qt::Key_A, kKeycodeA);
+    Send(host.Widget(window), QEvent::KeyRelease, Qt::Key_A, kKeycodeA, true);
+    Send(host.Widget(window), QEvent::KeyPress, Qt::Key_A, kKeycodeA, true);
+    Send(host.Widget(window), QEvent::KeyRelease, Qt::Key_A, kKeycodeA);
     EXPECT_EQ(handler.captured, (std::vector<int>{'A', 'A'})) << "a held key is one press and one release";
     EXPECT_EQ(handler.filtered, (std::vector<int>{'A', 'A'})) << "the window still sees its key presses";
-    host.focusedWindowKeys().stop();
-    Send(host.widget(window), QEvent::KeyPress, Qt::Key_A, kKeycodeA);
+    host.FocusedWindowKeys().Stop();
+    Send(host.Widget(window), QEvent::KeyPress, Qt::Key_A, kKeycodeA);
     EXPECT_EQ(handler.captured.size(), 2u);
 }
 
 TEST_F(QtKeyCapture, AKeyPassedUpFromAFieldCountsOnce)
 {
-    QtEditField field(host.widget(window), {10, 10, 100, 30});
-    auto* edit = host.widget(window)->findChild<QLineEdit*>();
+    QtEditField field(host.Widget(window), {10, 10, 100, 30});
+    auto* edit = host.Widget(window)->findChild<QLineEdit*>();
     ASSERT_NE(edit, nullptr);
-    ASSERT_TRUE(host.focusedWindowKeys().start(window, handler));
+    ASSERT_TRUE(host.FocusedWindowKeys().Start(window, handler));
     // The field leaves Escape to its window.
     Send(edit, QEvent::KeyPress, Qt::Key_Escape, kKeycodeEscape);
     EXPECT_EQ(handler.filtered, std::vector<int>{VirtualKey::Escape});
     EXPECT_EQ(handler.captured, std::vector<int>{VirtualKey::Escape});
-    host.focusedWindowKeys().stop();
+    host.FocusedWindowKeys().Stop();
 }
 
 } // namespace

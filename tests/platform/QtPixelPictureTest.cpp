@@ -11,7 +11,7 @@
 namespace tarvik {
 namespace {
 
-QImage sample()
+QImage Sample()
 {
     QImage image(3, 2, QImage::Format_ARGB32);
     image.fill(qRgba(10, 20, 30, 255));
@@ -21,17 +21,17 @@ QImage sample()
 
 TEST(QtPixelPicture, APictureComesBackPremultipliedPixelForPixel)
 {
-    const QByteArray bytes = EncodePixelPicture(sample());
+    const QByteArray bytes = EncodePixelPicture(Sample());
     EXPECT_EQ(bytes.size(), kPixelPictureHeaderBytes + 3 * 2 * 4);
     const QImage view = PixelPictureView(bytes);
     ASSERT_EQ(view.size(), QSize(3, 2));
     EXPECT_EQ(view.format(), QImage::Format_ARGB32_Premultiplied);
-    EXPECT_EQ(view, sample().convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    EXPECT_EQ(view, Sample().convertToFormat(QImage::Format_ARGB32_Premultiplied));
 }
 
 TEST(QtPixelPicture, ItsPixelsAreUsedWhereTheyLieOrCopiedWhenOffTheWordBoundary)
 {
-    const QByteArray bytes = EncodePixelPicture(sample());
+    const QByteArray bytes = EncodePixelPicture(Sample());
     // Four words of room, so both an aligned and a misaligned start fit.
     std::vector<std::uint32_t> room(std::size_t(bytes.size()) / 4 + 2);
     auto* aligned = reinterpret_cast<char*>(room.data());
@@ -43,12 +43,12 @@ TEST(QtPixelPicture, ItsPixelsAreUsedWhereTheyLieOrCopiedWhenOffTheWordBoundary)
     std::memmove(misaligned, bytes.data(), std::size_t(bytes.size()));
     const QImage copied = PixelPictureView(QByteArrayView(misaligned, bytes.size()));
     EXPECT_NE(copied.constBits(), reinterpret_cast<const uchar*>(misaligned) + kPixelPictureHeaderBytes);
-    EXPECT_EQ(copied, sample().convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    EXPECT_EQ(copied, Sample().convertToFormat(QImage::Format_ARGB32_Premultiplied));
 }
 
 TEST(QtPixelPicture, BytesThatAreNoWholePictureGiveNone)
 {
-    const QByteArray good = EncodePixelPicture(sample());
+    const QByteArray good = EncodePixelPicture(Sample());
     QByteArray otherMark = good;
     otherMark[0] = 'X';
     QByteArray otherOrder = good;

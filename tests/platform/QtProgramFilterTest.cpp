@@ -30,26 +30,26 @@ struct QtProgramFilterTest : ::testing::Test {
 
     QtProgramFilterTest()
     {
-        write("launcher", fs::perms::owner_all);
-        write("start.sh", fs::perms::owner_read | fs::perms::owner_write | fs::perms::owner_exec);
-        write("notes.txt", fs::perms::owner_read | fs::perms::owner_write);
-        write("locked", fs::perms::owner_read | fs::perms::group_exec | fs::perms::others_exec);
-        fs::create_directory(temp.path() / "bin");
+        Write("launcher", fs::perms::owner_all);
+        Write("start.sh", fs::perms::owner_read | fs::perms::owner_write | fs::perms::owner_exec);
+        Write("notes.txt", fs::perms::owner_read | fs::perms::owner_write);
+        Write("locked", fs::perms::owner_read | fs::perms::group_exec | fs::perms::others_exec);
+        fs::create_directory(temp.Path() / "bin");
         for (const char* name : {"launcher", "start.sh", "notes.txt", "locked", "bin"}) {
             auto* item = new QStandardItem(QString::fromUtf8(name));
-            item->setData(QFile::decodeName((temp.path() / name).c_str()), QFileSystemModel::FilePathRole);
+            item->setData(QFile::decodeName((temp.Path() / name).c_str()), QFileSystemModel::FilePathRole);
             model.appendRow(item);
         }
         filter.setSourceModel(&model);
     }
 
-    void write(const char* name, fs::perms perms)
+    void Write(const char* name, fs::perms perms)
     {
-        std::ofstream(temp.path() / name) << "#!/bin/sh\n";
-        fs::permissions(temp.path() / name, perms);
+        std::ofstream(temp.Path() / name) << "#!/bin/sh\n";
+        fs::permissions(temp.Path() / name, perms);
     }
 
-    std::set<std::string> shown() const
+    std::set<std::string> Shown() const
     {
         std::set<std::string> names;
         for (int row = 0; row < filter.rowCount(); ++row)
@@ -63,9 +63,9 @@ TEST_F(QtProgramFilterTest, ProgramsShowOnlyFilesTheUserMayRunAndFolders)
     filter.SetProgramsOnly(true);
     if (::geteuid() == 0) {
         // Root may run any file with an execute bit for anyone.
-        EXPECT_EQ(shown(), (std::set<std::string>{"bin", "launcher", "locked", "start.sh"}));
+        EXPECT_EQ(Shown(), (std::set<std::string>{"bin", "launcher", "locked", "start.sh"}));
     } else {
-        EXPECT_EQ(shown(), (std::set<std::string>{"bin", "launcher", "start.sh"}));
+        EXPECT_EQ(Shown(), (std::set<std::string>{"bin", "launcher", "start.sh"}));
     }
 }
 
@@ -73,7 +73,7 @@ TEST_F(QtProgramFilterTest, AllFilesShowEverything)
 {
     filter.SetProgramsOnly(true);
     filter.SetProgramsOnly(false);
-    EXPECT_EQ(shown(), (std::set<std::string>{"bin", "launcher", "locked", "notes.txt", "start.sh"}));
+    EXPECT_EQ(Shown(), (std::set<std::string>{"bin", "launcher", "locked", "notes.txt", "start.sh"}));
 }
 
 } // namespace

@@ -33,7 +33,7 @@ public:
     PipedStandardInput(const PipedStandardInput&) = delete;
     PipedStandardInput& operator=(const PipedStandardInput&) = delete;
 
-    void write(const std::string& text) { EXPECT_EQ(::write(writer_, text.data(), text.size()), ssize_t(text.size())); }
+    void Write(const std::string& text) { EXPECT_EQ(::write(writer_, text.data(), text.size()), ssize_t(text.size())); }
     void CloseWriter()
     {
         if (writer_ >= 0)
@@ -62,15 +62,15 @@ TEST(QtStandardInput, HandsOverWhatArrivesAsItComesAndStopsAtTheEnd)
     std::string received;
     QtStandardInput reader([&](std::string_view piece) { received += piece; });
 
-    input.write("dpi-button\nbatt");
+    input.Write("dpi-button\nbatt");
     ASSERT_TRUE(ProcessEventsUntil([&] { return received.size() == 15; }));
-    input.write("ery 5\n");
+    input.Write("ery 5\n");
     ASSERT_TRUE(ProcessEventsUntil([&] { return received.size() == 21; }));
     EXPECT_EQ(received, "dpi-button\nbattery 5\n");
-    EXPECT_TRUE(reader.reading());
+    EXPECT_TRUE(reader.Reading());
 
     input.CloseWriter();
-    EXPECT_TRUE(ProcessEventsUntil([&] { return !reader.reading(); }));
+    EXPECT_TRUE(ProcessEventsUntil([&] { return !reader.Reading(); }));
     EXPECT_EQ(received, "dpi-button\nbattery 5\n");
 }
 

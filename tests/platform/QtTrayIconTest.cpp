@@ -69,7 +69,7 @@ public:
         }
         return false;
     }
-    std::vector<QString> items() const
+    std::vector<QString> Items() const
     {
         const std::lock_guard lock(mutex_);
         return items_;
@@ -91,7 +91,7 @@ public:
         bool operator==(const Message&) const = default;
     };
     std::vector<Message> messages;
-    MessageResult onMessage(std::uint32_t message, WParam wParam, LParam lParam) override
+    MessageResult OnMessage(std::uint32_t message, WParam wParam, LParam lParam) override
     {
         messages.push_back({message, wParam, lParam});
         return 0;
@@ -176,12 +176,12 @@ protected:
         ASSERT_TRUE(QDBusConnection::sessionBus().isConnected()) << "no session bus: run under dbus-run-session";
         ASSERT_TRUE(panel_.isConnected());
         thread_.start();
-        window_ = host_.createWindow(log_, {});
+        window_ = host_.CreateWindow(log_, {});
     }
     void TearDown() override
     {
-        tray_.remove();
-        host_.destroyWindow(window_);
+        tray_.Remove();
+        host_.DestroyWindow(window_);
         StopWatcher();
         QDBusConnection::disconnectFromBus(panel_.name());
         thread_.quit();
@@ -203,15 +203,15 @@ protected:
         // The object lives on the panel's thread: it goes there.
         QMetaObject::invokeMethod(watcher_.release(), &QObject::deleteLater);
     }
-    bool add() { return tray_.add(window_, kIconId, kCallback, kAppIconResource, u"Tarvik", kMenu); }
+    bool Add() { return tray_.Add(window_, kIconId, kCallback, kAppIconResource, u"Tarvik", kMenu); }
     // The item's bus name once the watcher was told it.
     QString RegisteredItem()
     {
-        EXPECT_TRUE(Settle([this] { return !watcher_->items().empty(); })) << "the item did not register";
-        return watcher_->items().empty() ? QString() : watcher_->items().back();
+        EXPECT_TRUE(Settle([this] { return !watcher_->Items().empty(); })) << "the item did not register";
+        return watcher_->Items().empty() ? QString() : watcher_->Items().back();
     }
     // A call from the panel, answered while this thread's event loop runs.
-    QDBusMessage ask(const QString& service, const QString& path, const QString& interface, const QString& method,
+    QDBusMessage Ask(const QString& service, const QString& path, const QString& interface, const QString& method,
                      const QVariantList& arguments)
     {
         QDBusMessage call = QDBusMessage::createMethodCall(service, path, interface, method);
@@ -225,7 +225,7 @@ protected:
     }
     QVariantMap ItemProperties(const QString& item)
     {
-        const QDBusMessage reply = ask(item, kItemPath, kProperties, QStringLiteral("GetAll"), {kItemInterface});
+        const QDBusMessage reply = Ask(item, kItemPath, kProperties, QStringLiteral("GetAll"), {kItemInterface});
         EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
         return qdbus_cast<QVariantMap>(reply.arguments().value(0));
     }
@@ -233,10 +233,10 @@ protected:
     {
         return ItemProperties(item).value(QStringLiteral("Menu")).value<QDBusObjectPath>().path();
     }
-    LayoutNode layout(const QString& item)
+    LayoutNode Layout(const QString& item)
     {
-        const QDBusMessage reply = ask(item, MenuPath(item), kMenuInterface, QStringLiteral("GetLayout"),
-                                       {0, -1, QStringList()});
+        const QDBusMessage reply =
+            Ask(item, MenuPath(item), kMenuInterface, QStringLiteral("GetLayout"), {0, -1, QStringList()});
         EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
         return reply.type() == QDBusMessage::ReplyMessage ? ReadLayout(reply.arguments().value(1).value<QDBusArgument>())
                                                           : LayoutNode{};
@@ -263,7 +263,7 @@ protected:
 TEST_F(QtTrayIconTest, WithAWatcherTheIconIsAnItemNamedAfterTheProgram)
 {
     StartWatcher(true);
-    ASSERT_TRUE(add());
+    ASSERT_TRUE(Add());
     const QString item = RegisteredItem();
     EXPECT_TRUE(item.startsWith(ItemNamePrefix())) << item.toStdString();
 
@@ -303,7 +303,7 @@ TEST_F(QtTrayIconTest, WithAWatcherTheIconIsAnItemNamedAfterTheProgram)
 TEST_F(QtTrayIconTest, TheTooltipsFirstLineIsItsTitleAndTheOthersItsText)
 {
     StartWatcher(true);
-    ASSERT_TRUE(add());
+    ASSERT_TRUE(Add());
     const QString item = RegisteredItem();
     const struct {
         std::u16string tooltip;
@@ -327,16 +327,16 @@ TEST_F(QtTrayIconTest, TheTooltipsFirstLineIsItsTitleAndTheOthersItsText)
 TEST_F(QtTrayIconTest, WithoutAHostTheNotificationAreaIsMissing)
 {
     StartWatcher(false);
-    EXPECT_FALSE(add());
+    EXPECT_FALSE(Add());
     EXPECT_TRUE(tray_.IsAdded());
 }
 
 TEST_F(QtTrayIconTest, TheMenuIsExportedWithItsRows)
 {
     StartWatcher(true);
-    ASSERT_TRUE(add());
+    ASSERT_TRUE(Add());
     const QString item = RegisteredItem();
-    const LayoutNode root = layout(item);
+    const LayoutNode root = Layout(item);
     EXPECT_EQ(root.id, 0);
     ASSERT_EQ(root.children.size(), 3u);
     EXPECT_EQ(root.children[0].properties.value(QStringLiteral("label")).toString(), QStringLiteral("Open"));
@@ -345,23 +345,24 @@ TEST_F(QtTrayIconTest, TheMenuIsExportedWithItsRows)
     EXPECT_EQ(root.children[2].properties.value(QStringLiteral("label")).toString(), QStringLiteral("Exit__now"));
 
     const QString menu = MenuPath(item);
-    const QDBusMessage version = ask(item, menu, kProperties, QStringLiteral("Get"), {kMenuInterface, QStringLiteral("Version")});
+    const QDBusMessage version =
+        Ask(item, menu, kProperties, QStringLiteral("Get"), {kMenuInterface, QStringLiteral("Version")});
     EXPECT_EQ(version.arguments().value(0).value<QDBusVariant>().variant().toUInt(), 3u);
-    const QDBusMessage label = ask(item, menu, kMenuInterface, QStringLiteral("GetProperty"),
-                                   {root.children[0].id, QStringLiteral("label")});
+    const QDBusMessage label =
+        Ask(item, menu, kMenuInterface, QStringLiteral("GetProperty"), {root.children[0].id, QStringLiteral("label")});
     EXPECT_EQ(label.arguments().value(0).value<QDBusVariant>().variant().toString(), QStringLiteral("Open"));
-    const QDBusMessage show = ask(item, menu, kMenuInterface, QStringLiteral("AboutToShow"), {0});
+    const QDBusMessage show = Ask(item, menu, kMenuInterface, QStringLiteral("AboutToShow"), {0});
     EXPECT_EQ(show.type(), QDBusMessage::ReplyMessage);
-    const QDBusMessage missing = ask(item, menu, kMenuInterface, QStringLiteral("GetLayout"), {99, -1, QStringList()});
+    const QDBusMessage missing = Ask(item, menu, kMenuInterface, QStringLiteral("GetLayout"), {99, -1, QStringList()});
     EXPECT_EQ(missing.type(), QDBusMessage::ErrorMessage);
 }
 
 TEST_F(QtTrayIconTest, AClickedRowReachesTheWindowAsItsCommand)
 {
     StartWatcher(true);
-    ASSERT_TRUE(add());
+    ASSERT_TRUE(Add());
     const QString item = RegisteredItem();
-    const LayoutNode root = layout(item);
+    const LayoutNode root = Layout(item);
     ASSERT_EQ(root.children.size(), 3u);
     const QString menu = MenuPath(item);
     const QVariant noData = QVariant::fromValue(QDBusVariant(0));
@@ -378,7 +379,7 @@ TEST_F(QtTrayIconTest, AClickedRowReachesTheWindowAsItsCommand)
     };
     for (const auto& c : cases) {
         log_.messages.clear();
-        const QDBusMessage reply = ask(item, menu, kMenuInterface, QStringLiteral("Event"),
+        const QDBusMessage reply = Ask(item, menu, kMenuInterface, QStringLiteral("Event"),
                                        {root.children[std::size_t(c.row)].id, c.event, noData, 0u});
         EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage) << c.name;
         // The choice was posted while the call was handled, before its answer was read.
@@ -390,10 +391,10 @@ TEST_F(QtTrayIconTest, AClickedRowReachesTheWindowAsItsCommand)
 TEST_F(QtTrayIconTest, ActivatingTheItemIsALeftClick)
 {
     StartWatcher(true);
-    ASSERT_TRUE(add());
+    ASSERT_TRUE(Add());
     const QString item = RegisteredItem();
     log_.messages.clear();
-    const QDBusMessage reply = ask(item, kItemPath, kItemInterface, QStringLiteral("Activate"), {10, 20});
+    const QDBusMessage reply = Ask(item, kItemPath, kItemInterface, QStringLiteral("Activate"), {10, 20});
     EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage);
     ASSERT_FALSE(log_.messages.empty());
     EXPECT_EQ(log_.messages.front(), (MessageLog::Message{kCallback, WParam(kIconId), TrayEvent::LeftClick}));
@@ -403,11 +404,11 @@ TEST_F(QtTrayIconTest, AHostThatAsksForTheMenuGetsItDrawnByQtAtTheUiScale)
 {
     StartWatcher(true);
     const float scale = 2.0f;
-    tray_.setUiScale(scale);
+    tray_.SetUiScale(scale);
     const int desktopPointSize = QApplication::font().pointSize();
-    ASSERT_TRUE(add());
+    ASSERT_TRUE(Add());
     const QString item = RegisteredItem();
-    const QDBusMessage reply = ask(item, kItemPath, kItemInterface, QStringLiteral("ContextMenu"), {40, 50});
+    const QDBusMessage reply = Ask(item, kItemPath, kItemInterface, QStringLiteral("ContextMenu"), {40, 50});
     EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage) << "the call does not wait for the menu to close";
     QMenu* menu = nullptr;
     ASSERT_TRUE(Settle([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr; }));
@@ -426,7 +427,7 @@ TEST_F(QtTrayIconTest, AHostThatAsksForTheMenuGetsItDrawnByQtAtTheUiScale)
 TEST_F(QtTrayIconTest, AWatcherThatComesAnewIsToldOfTheItemAgain)
 {
     StartWatcher(true);
-    ASSERT_TRUE(add());
+    ASSERT_TRUE(Add());
     const QString item = RegisteredItem();
     StopWatcher();
     StartWatcher(true);
@@ -436,7 +437,7 @@ TEST_F(QtTrayIconTest, AWatcherThatComesAnewIsToldOfTheItemAgain)
 TEST_F(QtTrayIconTest, WithoutAWatcherQtsIconGoesToAnXEmbedNotificationArea)
 {
     // The test's display has none: the program is told so.
-    EXPECT_FALSE(add());
+    EXPECT_FALSE(Add());
     EXPECT_TRUE(tray_.IsAdded());
     const QStringList names = panel_.interface()->registeredServiceNames().value();
     EXPECT_TRUE(names.filter(ItemNamePrefix()).isEmpty()) << "no StatusNotifierItem on the bus";

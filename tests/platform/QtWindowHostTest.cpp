@@ -21,29 +21,29 @@ TEST(QtWindowHost, AWindowShowsTheProgramIconInItsSmallAndBigSize)
 {
     QtWindowHost host;
     WindowHandler handler;
-    const WindowId window = host.createWindow(handler, {});
-    ASSERT_TRUE(host.widget(window)->windowIcon().availableSizes().isEmpty());
+    const WindowId window = host.CreateWindow(handler, {});
+    ASSERT_TRUE(host.Widget(window)->windowIcon().availableSizes().isEmpty());
 
-    host.setIcon(window, kAppIconResource);
+    host.SetIcon(window, kAppIconResource);
 
-    const QIcon icon = host.widget(window)->windowIcon();
+    const QIcon icon = host.Widget(window)->windowIcon();
     ASSERT_FALSE(icon.isNull());
     EXPECT_TRUE(icon.availableSizes().contains(QSize(16, 16)));
     EXPECT_TRUE(icon.availableSizes().contains(QSize(32, 32)));
-    EXPECT_EQ(host.windowState(window).iconResource, kAppIconResource);
-    host.destroyWindow(window);
+    EXPECT_EQ(host.GetWindowState(window).iconResource, kAppIconResource);
+    host.DestroyWindow(window);
 }
 
 TEST(QtWindowHost, AnIconResourceThatDoesNotExistLeavesTheIconAlone)
 {
     QtWindowHost host;
     WindowHandler handler;
-    const WindowId window = host.createWindow(handler, {});
-    host.setIcon(window, kAppIconResource);
-    host.setIcon(window, 4242);
-    EXPECT_FALSE(host.widget(window)->windowIcon().isNull());
-    EXPECT_EQ(host.windowState(window).iconResource, kAppIconResource);
-    host.destroyWindow(window);
+    const WindowId window = host.CreateWindow(handler, {});
+    host.SetIcon(window, kAppIconResource);
+    host.SetIcon(window, 4242);
+    EXPECT_FALSE(host.Widget(window)->windowIcon().isNull());
+    EXPECT_EQ(host.GetWindowState(window).iconResource, kAppIconResource);
+    host.DestroyWindow(window);
 }
 
 // Paints its whole client area in one colour and notes the dirty rectangles it was given; what
@@ -55,29 +55,29 @@ public:
     void OnPaint(Canvas& canvas, const Rect& d) override
     {
         dirty.push_back(d);
-        canvas.fillRect({0, 0, canvas.size().width, canvas.size().height}, color);
+        canvas.FillRect({0, 0, canvas.GetSize().width, canvas.GetSize().height}, color);
     }
 };
 
 // Offscreen windows are exposed from the event loop; until then nothing paints.
-bool exposed(QWidget& widget)
+bool Exposed(QWidget& widget)
 {
     for (int i = 0; i < 100 && !(widget.windowHandle() && widget.windowHandle()->isExposed()); ++i)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     return widget.windowHandle() && widget.windowHandle()->isExposed();
 }
 
-constexpr ColorRef kRed = rgb(255, 0, 0);
-constexpr ColorRef kBlue = rgb(0, 0, 255);
+constexpr ColorRef kRed = Rgb(255, 0, 0);
+constexpr ColorRef kBlue = Rgb(0, 0, 255);
 
 TEST(QtWindowHost, APaintChangesOnlyTheDirtyPartOfWhatTheWindowShows)
 {
     QtWindowHost host;
     FlatPainter painter;
-    const WindowId window = host.createWindow(painter, {WindowKind::Dialog, kNoWindow, {0, 0, 60, 40}, u"paint"});
-    host.show(window);
-    QWidget* widget = host.widget(window);
-    ASSERT_TRUE(exposed(*widget));
+    const WindowId window = host.CreateWindow(painter, {WindowKind::Dialog, kNoWindow, {0, 0, 60, 40}, u"paint"});
+    host.Show(window);
+    QWidget* widget = host.Widget(window);
+    ASSERT_TRUE(Exposed(*widget));
     painter.color = kRed;
     widget->repaint();
     painter.color = kBlue;
@@ -93,7 +93,7 @@ TEST(QtWindowHost, APaintChangesOnlyTheDirtyPartOfWhatTheWindowShows)
     EXPECT_EQ(ToColorRef(shown->pixel(9, 10)), kRed);
     EXPECT_EQ(ToColorRef(shown->pixel(30, 10)), kRed);
     EXPECT_EQ(ToColorRef(shown->pixel(15, 15)), kRed);
-    host.destroyWindow(window);
+    host.DestroyWindow(window);
 }
 
 TEST(QtWindowHost, AGrabOfAWindowShowsWhatItsHandlerPaints)
@@ -101,13 +101,13 @@ TEST(QtWindowHost, AGrabOfAWindowShowsWhatItsHandlerPaints)
     QtWindowHost host;
     FlatPainter painter;
     painter.color = kBlue;
-    const WindowId window = host.createWindow(painter, {WindowKind::Dialog, kNoWindow, {0, 0, 30, 20}, u"grab"});
-    host.show(window);
-    const QImage grabbed = host.widget(window)->grab().toImage();
+    const WindowId window = host.CreateWindow(painter, {WindowKind::Dialog, kNoWindow, {0, 0, 30, 20}, u"grab"});
+    host.Show(window);
+    const QImage grabbed = host.Widget(window)->grab().toImage();
     ASSERT_EQ(grabbed.size(), QSize(30, 20));
     EXPECT_EQ(ToColorRef(grabbed.pixel(1, 1)), kBlue);
     EXPECT_EQ(ToColorRef(grabbed.pixel(28, 18)), kBlue);
-    host.destroyWindow(window);
+    host.DestroyWindow(window);
 }
 
 // Writes its name into a shared log when its window is destroyed.
@@ -128,22 +128,22 @@ TEST(QtWindowHost, DestroyingAnOwnerDestroysItsOwnedWindowsDeepestFirst)
         otherLog("other", destroyed), keptLog("kept", destroyed), keptPopupLog("kept popup", destroyed);
     {
         QtWindowHost host;
-        const WindowId owner = host.createWindow(ownerLog, {});
-        const WindowId dialog = host.createWindow(dialogLog, {WindowKind::Dialog, owner, {0, 0, 30, 20}, u"d"});
-        const WindowId popup = host.createWindow(popupLog, {WindowKind::Popup, dialog, {0, 0, 10, 10}, {}});
-        const WindowId other = host.createWindow(otherLog, {});
+        const WindowId owner = host.CreateWindow(ownerLog, {});
+        const WindowId dialog = host.CreateWindow(dialogLog, {WindowKind::Dialog, owner, {0, 0, 30, 20}, u"d"});
+        const WindowId popup = host.CreateWindow(popupLog, {WindowKind::Popup, dialog, {0, 0, 10, 10}, {}});
+        const WindowId other = host.CreateWindow(otherLog, {});
 
-        host.destroyWindow(owner);
+        host.DestroyWindow(owner);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
         EXPECT_EQ(destroyed, (std::vector<std::string>{"popup", "dialog", "owner"}));
         for (const WindowId gone : {owner, dialog, popup})
-            EXPECT_FALSE(host.isWindow(gone)) << gone;
-        EXPECT_TRUE(host.isWindow(other));
-        host.destroyWindow(other);
+            EXPECT_FALSE(host.IsWindow(gone)) << gone;
+        EXPECT_TRUE(host.IsWindow(other));
+        host.DestroyWindow(other);
         // Left for the host's end: each widget must be deleted once, the owned one with its owner.
-        const WindowId kept = host.createWindow(keptLog, {});
-        host.createWindow(keptPopupLog, {WindowKind::Popup, kept, {0, 0, 10, 10}, {}});
+        const WindowId kept = host.CreateWindow(keptLog, {});
+        host.CreateWindow(keptPopupLog, {WindowKind::Popup, kept, {0, 0, 10, 10}, {}});
     }
     EXPECT_EQ(destroyed.size(), 4u) << "the host's end runs no handler";
 }

@@ -22,8 +22,8 @@ protected:
     {
         int ends[2] = {-1, -1};
         EXPECT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends), 0);
-        near_.reset(ends[0]);
-        far_.reset(ends[1]);
+        near_.Reset(ends[0]);
+        far_.Reset(ends[1]);
     }
 
     std::string Receive(int fd, Status expected)
@@ -40,12 +40,12 @@ protected:
 
 TEST_F(SocketPair, WhatWasSentArrivesAndAnEmptySocketDoesNotWait)
 {
-    EXPECT_EQ(Receive(near_.get(), Status::WouldBlock), "");
-    const SocketTransfer sent = SendSome(far_.get(), "hello\n");
+    EXPECT_EQ(Receive(near_.Get(), Status::WouldBlock), "");
+    const SocketTransfer sent = SendSome(far_.Get(), "hello\n");
     EXPECT_EQ(sent.status, Status::Moved);
     EXPECT_EQ(sent.bytes, 6u);
-    EXPECT_EQ(Receive(near_.get(), Status::Moved), "hello\n");
-    EXPECT_EQ(Receive(near_.get(), Status::WouldBlock), "");
+    EXPECT_EQ(Receive(near_.Get(), Status::Moved), "hello\n");
+    EXPECT_EQ(Receive(near_.Get(), Status::WouldBlock), "");
 }
 
 TEST_F(SocketPair, AFullSocketTakesWhatFitsThenWouldBlock)
@@ -55,7 +55,7 @@ TEST_F(SocketPair, AFullSocketTakesWhatFitsThenWouldBlock)
     SocketTransfer sent{Status::Moved};
     // The kernel's buffers are a few hundred KiB at most: a few hundred rounds fill them.
     for (int round = 0; round < 1000 && sent.status == Status::Moved; ++round) {
-        sent = SendSome(far_.get(), chunk);
+        sent = SendSome(far_.Get(), chunk);
         taken += sent.bytes;
     }
     EXPECT_EQ(sent.status, Status::WouldBlock);
@@ -64,20 +64,20 @@ TEST_F(SocketPair, AFullSocketTakesWhatFitsThenWouldBlock)
 
 TEST_F(SocketPair, AClosedEndIsClosedBothWaysWithoutASignal)
 {
-    far_.reset();
-    EXPECT_EQ(Receive(near_.get(), Status::Closed), "");
+    far_.Reset();
+    EXPECT_EQ(Receive(near_.Get(), Status::Closed), "");
     // Without MSG_NOSIGNAL this would end the test program with SIGPIPE.
-    EXPECT_EQ(SendSome(near_.get(), "anyone there?\n").status, Status::Closed);
+    EXPECT_EQ(SendSome(near_.Get(), "anyone there?\n").status, Status::Closed);
 }
 
 TEST_F(SocketPair, AnEndThatClosesWithBytesUnreadIsClosedAfterWhatItSent)
 {
-    ASSERT_EQ(SendSome(near_.get(), "request\n").status, Status::Moved);
-    ASSERT_EQ(SendSome(far_.get(), "answer\n").status, Status::Moved);
+    ASSERT_EQ(SendSome(near_.Get(), "request\n").status, Status::Moved);
+    ASSERT_EQ(SendSome(far_.Get(), "answer\n").status, Status::Moved);
     // Closing with the request unread resets the connection; what came before still arrives.
-    far_.reset();
-    EXPECT_EQ(Receive(near_.get(), Status::Moved), "answer\n");
-    EXPECT_EQ(Receive(near_.get(), Status::Closed), "");
+    far_.Reset();
+    EXPECT_EQ(Receive(near_.Get(), Status::Moved), "answer\n");
+    EXPECT_EQ(Receive(near_.Get(), Status::Closed), "");
 }
 
 TEST(SocketTransfer, WhatIsNotASocketFails)

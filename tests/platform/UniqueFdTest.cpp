@@ -25,7 +25,7 @@ TEST(UniqueFd, ClosesWhatItOwnsWhenItGoes)
     int fd = -1;
     {
         const UniqueFd held(OpenSomething());
-        fd = held.get();
+        fd = held.Get();
         ASSERT_TRUE(held);
         EXPECT_TRUE(IsOpen(fd));
     }
@@ -35,25 +35,25 @@ TEST(UniqueFd, ClosesWhatItOwnsWhenItGoes)
 TEST(UniqueFd, AMoveHandsTheDescriptorOverAndAnAssignmentClosesTheOldOne)
 {
     UniqueFd first(OpenSomething());
-    const int moved = first.get();
+    const int moved = first.Get();
     UniqueFd second(std::move(first));
     EXPECT_FALSE(first);
-    EXPECT_EQ(second.get(), moved);
+    EXPECT_EQ(second.Get(), moved);
 
     UniqueFd third(OpenSomething());
-    const int replaced = third.get();
+    const int replaced = third.Get();
     third = std::move(second);
     EXPECT_FALSE(IsOpen(replaced));
-    EXPECT_EQ(third.get(), moved);
+    EXPECT_EQ(third.Get(), moved);
     EXPECT_TRUE(IsOpen(moved));
 }
 
 TEST(UniqueFd, ReleaseLeavesTheDescriptorOpenAndTheHolderEmpty)
 {
     UniqueFd held(OpenSomething());
-    const int fd = held.release();
+    const int fd = held.Release();
     EXPECT_FALSE(held);
-    EXPECT_EQ(held.get(), -1);
+    EXPECT_EQ(held.Get(), -1);
     EXPECT_TRUE(IsOpen(fd));
     ::close(fd);
 }

@@ -25,13 +25,13 @@ class LanguageSelection : public testing::TestWithParam<SelectionCase> {};
 TEST_P(LanguageSelection, ChoosesTheLanguageFile)
 {
     TempFolder folder;
-    WriteBytes(folder.path() / "Lan_EN.txt", Utf16File(u"[Setting]\n1=english\n"));
-    WriteBytes(folder.path() / "Lan.txt", Utf16File(u"[Setting]\n1=chinese\n"));
-    WriteBytes(folder.path() / "Lan_Sp.txt", Utf16File(u"[Setting]\n1=spanish\n"));
+    WriteBytes(folder.Path() / "Lan_EN.txt", Utf16File(u"[Setting]\n1=english\n"));
+    WriteBytes(folder.Path() / "Lan.txt", Utf16File(u"[Setting]\n1=chinese\n"));
+    WriteBytes(folder.Path() / "Lan_Sp.txt", Utf16File(u"[Setting]\n1=spanish\n"));
     if (!GetParam().selectionFile.empty())
-        WriteBytes(folder.path() / "LanSetting.ini", GetParam().selectionFile);
+        WriteBytes(folder.Path() / "LanSetting.ini", GetParam().selectionFile);
     UiTextTable texts;
-    EXPECT_TRUE(LoadLanguage(texts, folder.path(), 1.0f));
+    EXPECT_TRUE(LoadLanguage(texts, folder.Path(), 1.0f));
     EXPECT_EQ(texts.Text(1), GetParam().loaded);
 }
 
@@ -55,7 +55,7 @@ class LanguageFileRead : public testing::Test {
 protected:
     bool Read(std::u16string_view text, float scale = 1.0f)
     {
-        const auto path = folder_.path() / "Lan_EN.txt";
+        const auto path = folder_.Path() / "Lan_EN.txt";
         WriteBytes(path, Utf16File(text));
         return ReadLanguageFile(path, texts_, scale);
     }
@@ -111,7 +111,7 @@ TEST_F(LanguageFileRead, AWrongHeaderOrAMissingFileReadsNothing)
 {
     EXPECT_FALSE(Read(u"[setting]\n1=x\n"));
     EXPECT_EQ(texts_.Text(1), u"");
-    EXPECT_FALSE(ReadLanguageFile(folder_.path() / "missing.txt", texts_, 1.0f));
+    EXPECT_FALSE(ReadLanguageFile(folder_.Path() / "missing.txt", texts_, 1.0f));
     EXPECT_EQ(texts_.Font(), UiFont{});
 }
 
@@ -127,7 +127,7 @@ class UiFontRule : public testing::TestWithParam<FontCase> {};
 TEST_P(UiFontRule, FollowsTheLanguageAndTheScale)
 {
     TempFolder folder;
-    const auto path = folder.path() / "Lan.txt";
+    const auto path = folder.Path() / "Lan.txt";
     WriteBytes(path, Utf16File(u"[Setting]\n0=" + std::u16string(GetParam().languageName) + u"\n"));
     UiTextTable texts;
     ASSERT_TRUE(ReadLanguageFile(path, texts, GetParam().scale));
@@ -146,16 +146,16 @@ TEST(InstallLanguageFiles, CopiesMissingFilesAndNeverOverwritesTheUsers)
     TempFolder program;
     TempFolder config;
     for (const char* name : {"Lan_EN.txt", "Lan.txt", "Lan_Sp.txt", "LanSetting.ini"})
-        WriteBytes(program.path() / name, std::string("shipped ") + name);
-    WriteBytes(config.path() / "LanSetting.ini", "mine");
+        WriteBytes(program.Path() / name, std::string("shipped ") + name);
+    WriteBytes(config.Path() / "LanSetting.ini", "mine");
 
-    EXPECT_TRUE(InstallLanguageFiles(program.path(), config.path(), u"CN"));
-    EXPECT_EQ(ReadBytes(config.path() / "LanSetting.ini"), "mine");
-    EXPECT_EQ(ReadBytes(config.path() / "Lan.txt"), "shipped Lan.txt");
+    EXPECT_TRUE(InstallLanguageFiles(program.Path(), config.Path(), u"CN"));
+    EXPECT_EQ(ReadBytes(config.Path() / "LanSetting.ini"), "mine");
+    EXPECT_EQ(ReadBytes(config.Path() / "Lan.txt"), "shipped Lan.txt");
 
-    WriteBytes(config.path() / "Lan.txt", "edited");
-    EXPECT_TRUE(InstallLanguageFiles(program.path(), config.path(), u"CN"));
-    EXPECT_EQ(ReadBytes(config.path() / "Lan.txt"), "edited");
+    WriteBytes(config.Path() / "Lan.txt", "edited");
+    EXPECT_TRUE(InstallLanguageFiles(program.Path(), config.Path(), u"CN"));
+    EXPECT_EQ(ReadBytes(config.Path() / "Lan.txt"), "edited");
 }
 
 TEST(InstallLanguageFiles, ALinkThatLeadsNowhereIsTheUsersAndNothingIsWrittenThroughIt)
@@ -164,22 +164,22 @@ TEST(InstallLanguageFiles, ALinkThatLeadsNowhereIsTheUsersAndNothingIsWrittenThr
     TempFolder config;
     TempFolder outside;
     for (const char* name : {"Lan_EN.txt", "Lan.txt", "Lan_Sp.txt", "LanSetting.ini"})
-        WriteBytes(program.path() / name, std::string("shipped ") + name);
-    std::filesystem::create_symlink(outside.path() / "LanSetting.ini", config.path() / "LanSetting.ini");
+        WriteBytes(program.Path() / name, std::string("shipped ") + name);
+    std::filesystem::create_symlink(outside.Path() / "LanSetting.ini", config.Path() / "LanSetting.ini");
 
-    EXPECT_TRUE(InstallLanguageFiles(program.path(), config.path(), u"SP"));
-    EXPECT_TRUE(std::filesystem::is_symlink(config.path() / "LanSetting.ini"));
-    EXPECT_TRUE(std::filesystem::is_empty(outside.path()));
+    EXPECT_TRUE(InstallLanguageFiles(program.Path(), config.Path(), u"SP"));
+    EXPECT_TRUE(std::filesystem::is_symlink(config.Path() / "LanSetting.ini"));
+    EXPECT_TRUE(std::filesystem::is_empty(outside.Path()));
 }
 
 TEST(InstallLanguageFiles, ReportsFilesItCouldNotProvide)
 {
     TempFolder program;
     TempFolder config;
-    WriteBytes(program.path() / "Lan_EN.txt", "en");
-    EXPECT_FALSE(InstallLanguageFiles(program.path(), config.path(), u"EN"));
-    EXPECT_EQ(ReadBytes(config.path() / "Lan_EN.txt"), "en");
-    EXPECT_FALSE(std::filesystem::exists(config.path() / "Lan.txt"));
+    WriteBytes(program.Path() / "Lan_EN.txt", "en");
+    EXPECT_FALSE(InstallLanguageFiles(program.Path(), config.Path(), u"EN"));
+    EXPECT_EQ(ReadBytes(config.Path() / "Lan_EN.txt"), "en");
+    EXPECT_FALSE(std::filesystem::exists(config.Path() / "Lan.txt"));
 }
 
 TEST(InstallLanguageFiles, AFirstStartWritesTheSelectionOfItsLanguage)
@@ -187,16 +187,16 @@ TEST(InstallLanguageFiles, AFirstStartWritesTheSelectionOfItsLanguage)
     TempFolder program;
     TempFolder config;
     for (const char* name : {"Lan_EN.txt", "Lan.txt", "Lan_Sp.txt", "LanSetting.ini"})
-        WriteBytes(program.path() / name, std::string("shipped ") + name);
+        WriteBytes(program.Path() / name, std::string("shipped ") + name);
 
-    EXPECT_TRUE(InstallLanguageFiles(program.path(), config.path(), u"CN"));
-    EXPECT_EQ(ReadBytes(config.path() / "LanSetting.ini"), Utf16File(u"[ChangeLanguage]\nLanguage=CN\n"));
-    EXPECT_EQ(ReadLanguageSelection(config.path() / "LanSetting.ini"), u"CN");
-    EXPECT_EQ(ReadBytes(config.path() / "Lan_Sp.txt"), "shipped Lan_Sp.txt");
+    EXPECT_TRUE(InstallLanguageFiles(program.Path(), config.Path(), u"CN"));
+    EXPECT_EQ(ReadBytes(config.Path() / "LanSetting.ini"), Utf16File(u"[ChangeLanguage]\nLanguage=CN\n"));
+    EXPECT_EQ(ReadLanguageSelection(config.Path() / "LanSetting.ini"), u"CN");
+    EXPECT_EQ(ReadBytes(config.Path() / "Lan_Sp.txt"), "shipped Lan_Sp.txt");
 
     // Later starts keep it, whatever their locale says.
-    EXPECT_TRUE(InstallLanguageFiles(program.path(), config.path(), u"SP"));
-    EXPECT_EQ(ReadLanguageSelection(config.path() / "LanSetting.ini"), u"CN");
+    EXPECT_TRUE(InstallLanguageFiles(program.Path(), config.Path(), u"SP"));
+    EXPECT_EQ(ReadLanguageSelection(config.Path() / "LanSetting.ini"), u"CN");
 }
 
 TEST(LocaleLanguage, TheLocaleOfMessagesChoosesTheFirstStartLanguage)

@@ -69,12 +69,12 @@ ProfileSettings ProfileWithEveryFieldChanged()
     profile.Lighting2ModeValue = {4, 5, 6};
     profile.Lighting2Speed = 0xFE;
     profile.Lighting2Brightness = 0xFD;
-    profile.Lighting2FixedColor = rgb(1, 2, 3);
+    profile.Lighting2FixedColor = Rgb(1, 2, 3);
     profile.DPIOffOnFlagValue = 0xC1;
     profile.XYSetting = {0xFFFF, 0x1234, 0, 1, 2, 0x9F, 0xABCD, 7};
     profile.CurrentDPILevelValue = 7;
     for (std::size_t level = 0; level < kDpiLevelCount; ++level)
-        profile.DPILevelIndication[level] = rgb(static_cast<std::uint8_t>(level), 0x80, 0xFE);
+        profile.DPILevelIndication[level] = Rgb(static_cast<std::uint8_t>(level), 0x80, 0xFE);
     profile.AngleSnapValue = 1;
     profile.LiftDetectionValue = 0x33;
     return profile;
@@ -83,7 +83,7 @@ ProfileSettings ProfileWithEveryFieldChanged()
 std::vector<std::u16string> DefaultFileLines()
 {
     TempFolder folder;
-    const auto path = folder.path() / "p.psf";
+    const auto path = folder.Path() / "p.psf";
     EXPECT_TRUE(WriteProfileFile(path, DefaultProfile()));
     const std::string bytes = ReadBytes(path);
     std::u16string text;
@@ -117,7 +117,7 @@ std::size_t LineStarting(const std::vector<std::u16string>& lines, std::u16strin
 TEST(ProfileFile, DefaultProfileIsWrittenByteForByteAsTheFixture)
 {
     TempFolder folder;
-    const auto path = folder.path() / "default0.psf";
+    const auto path = folder.Path() / "default0.psf";
     ASSERT_TRUE(WriteProfileFile(path, DefaultProfile()));
     EXPECT_EQ(ReadBytes(path), ReadBytes(kFixtures / "default-profile.psf"));
     EXPECT_EQ(DefaultFileLines().size(), 105u);
@@ -133,7 +133,7 @@ TEST(ProfileFile, ReadingTheFixtureGivesTheDefaultProfile)
 TEST(ProfileFile, SavedAndLoadedAgainReproducesEveryField)
 {
     TempFolder folder;
-    const auto path = folder.path() / "all.psf";
+    const auto path = folder.Path() / "all.psf";
     const ProfileSettings written = ProfileWithEveryFieldChanged();
     ASSERT_TRUE(WriteProfileFile(path, written));
     ProfileSettings read;
@@ -144,7 +144,7 @@ TEST(ProfileFile, SavedAndLoadedAgainReproducesEveryField)
 TEST(ProfileFile, FieldsTheFileDoesNotCarryKeepTheirValues)
 {
     TempFolder folder;
-    const auto path = folder.path() / "p.psf";
+    const auto path = folder.Path() / "p.psf";
     ASSERT_TRUE(WriteProfileFile(path, DefaultProfile()));
     ProfileSettings read;
     read.buttons[3].MacroKey.MacroKeyLoopType = 4;
@@ -169,7 +169,7 @@ TEST_P(ProfileLoadCases, LoadsOrFailsByTheLineRules)
     std::vector<std::u16string> lines = DefaultFileLines();
     GetParam().edit(lines);
     TempFolder folder;
-    const auto path = folder.path() / "edited.psf";
+    const auto path = folder.Path() / "edited.psf";
     WriteBytes(path, JoinLines(lines));
     ProfileSettings read;
     EXPECT_EQ(static_cast<bool>(ReadProfileFile(path, read)), GetParam().loads);
@@ -223,7 +223,7 @@ TEST(ProfileFile, AMissingFileDoesNotLoad)
 {
     TempFolder folder;
     ProfileSettings read;
-    EXPECT_FALSE(ReadProfileFile(folder.path() / "missing.psf", read));
+    EXPECT_FALSE(ReadProfileFile(folder.Path() / "missing.psf", read));
 }
 
 TEST(ProfileFile, AChangedKeyTextIsKeptAndWrittenBack)
@@ -231,14 +231,14 @@ TEST(ProfileFile, AChangedKeyTextIsKeptAndWrittenBack)
     std::vector<std::u16string> lines = DefaultFileLines();
     lines[LineStarting(lines, u"PointerSpeed=")] = u"Speed=9";
     TempFolder folder;
-    const auto path = folder.path() / "edited.psf";
+    const auto path = folder.Path() / "edited.psf";
     WriteBytes(path, JoinLines(lines));
     ProfileSettings read;
     ASSERT_TRUE(ReadProfileFile(path, read));
     EXPECT_EQ(GeneralEntry(read, static_cast<std::size_t>(GeneralField::PointerSpeed), 0), u"Speed");
     EXPECT_EQ(GeneralNumber(read, GeneralField::PointerSpeed), 9);
 
-    const auto saved = folder.path() / "saved.psf";
+    const auto saved = folder.Path() / "saved.psf";
     ASSERT_TRUE(WriteProfileFile(saved, read));
     EXPECT_EQ(ReadBytes(saved), JoinLines(lines));
 }
@@ -248,7 +248,7 @@ TEST(ProfileFile, SeparatorsBetweenLightingValuesAreSkippedWhateverTheyAre)
     std::vector<std::u16string> lines = DefaultFileLines();
     lines[LineStarting(lines, u"\tLighting1Speed=")] = u"\tLighting1Speed=02x02y02z02 02-02_02=02:02.02";
     TempFolder folder;
-    const auto path = folder.path() / "edited.psf";
+    const auto path = folder.Path() / "edited.psf";
     WriteBytes(path, JoinLines(lines));
     ProfileSettings read;
     ASSERT_TRUE(ReadProfileFile(path, read));
@@ -260,7 +260,7 @@ TEST(ProfileFile, AnActionCountAboveTheSlotsIsCapped)
     std::vector<std::u16string> lines = DefaultFileLines();
     lines[LineStarting(lines, u"\t\tMacroActionNum=")] = u"\t\tMacroActionNum=5000";
     TempFolder folder;
-    const auto path = folder.path() / "edited.psf";
+    const auto path = folder.Path() / "edited.psf";
     WriteBytes(path, JoinLines(lines));
     ProfileSettings read;
     ASSERT_TRUE(ReadProfileFile(path, read));

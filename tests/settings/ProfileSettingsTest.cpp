@@ -37,12 +37,12 @@ TEST(ResetProfileToDefaults, SetsTheDocumentedDefaults)
     EXPECT_EQ(profile.Lighting1Brightness, (PerMode{1, 1, 1, 3, 1, 1, 1, 1, 1, 1}));
     EXPECT_EQ(profile.Lighting1Direction, (PerMode{0, 1, 0, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(profile.Lighting1ColorSelected[6], (std::array<std::uint8_t, 10>{1, 1, 1, 1, 1, 1, 1, 1, 0, 0}));
-    EXPECT_EQ(profile.Lighting1FixedColor[6][7], rgb(0xFA, 0x46, 0xFF));
-    EXPECT_EQ(profile.Lighting1FixedColor[7][1], rgb(0xFA, 0x00, 0x6A));
+    EXPECT_EQ(profile.Lighting1FixedColor[6][7], Rgb(0xFA, 0x46, 0xFF));
+    EXPECT_EQ(profile.Lighting1FixedColor[7][1], Rgb(0xFA, 0x00, 0x6A));
     EXPECT_EQ(profile.Lighting1ColorSelected[8], (std::array<std::uint8_t, 10>{}));
     EXPECT_EQ(profile.Lighting2Name, u"Wave");
     EXPECT_EQ(profile.XYSetting, (std::array<std::uint16_t, 8>{0x06, 0x0E, 0x16, 0x1E, 0x33, 0x3A, 0x3A, 0x32}));
-    EXPECT_EQ(profile.DPILevelIndication[1], rgb(0, 0, 0xFF));
+    EXPECT_EQ(profile.DPILevelIndication[1], Rgb(0, 0, 0xFF));
 }
 
 TEST(ResetProfileToDefaults, EmptiesEveryButtonMacro)
@@ -50,7 +50,7 @@ TEST(ResetProfileToDefaults, EmptiesEveryButtonMacro)
     ProfileSettings profile;
     MacroKey macro;
     macro.name = u"Old";
-    ASSERT_TRUE(macro.insertAction(0, MacroAction{{0x41, 0, 0, 0}}));
+    ASSERT_TRUE(macro.InsertAction(0, MacroAction{{0x41, 0, 0, 0}}));
     ASSERT_TRUE(SetButtonAssignment(profile, 2, u"Macro", {0x90, 0, 0}, &macro));
     ResetProfileToDefaults(profile, 0, test::NamedTexts(), 0x3325);
     EXPECT_EQ(profile.buttons[2].MacroKey.MacroActionNum(), 0u);
@@ -80,7 +80,7 @@ TEST(ApplySensorDpiDefaults, UnknownSensorKeepsTheLevelsButResetsTheRestOfTheGro
     EXPECT_EQ(profile.XYSetting, (std::array<std::uint16_t, 8>{1, 2, 3, 4, 5, 6, 7, 8}));
     EXPECT_EQ(profile.DPIOffOnFlagValue, 0x3F);
     EXPECT_EQ(profile.CurrentDPILevelValue, 1);
-    EXPECT_EQ(profile.DPILevelIndication[0], rgb(0xFF, 0, 0));
+    EXPECT_EQ(profile.DPILevelIndication[0], Rgb(0xFF, 0, 0));
     EXPECT_EQ(profile.AngleSnapValue, 0);
     EXPECT_EQ(profile.LiftDetectionValue, 2);
 }
@@ -130,7 +130,7 @@ TEST(SetButtonAssignment, AMacroSetsTheButtonsIndexAndNoMacroKeepsIt)
     MacroKey macro;
     macro.MacroKeyIndex = 42;
     macro.name = u"Burst";
-    ASSERT_TRUE(macro.insertAction(0, MacroAction{{0x41, 0, 0, 0}}));
+    ASSERT_TRUE(macro.InsertAction(0, MacroAction{{0x41, 0, 0, 0}}));
 
     ASSERT_TRUE(SetButtonAssignment(profile, 1, u"Burst", {0x90, 0, 0}, &macro));
     EXPECT_EQ(profile.buttons[1].MacroKeyIndex, 42u);

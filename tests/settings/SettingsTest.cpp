@@ -30,7 +30,7 @@ protected:
         std::filesystem::create_directories(ConfigFolder());
     }
 
-    [[nodiscard]] std::filesystem::path DataFolder() const { return folder_.path() / "data"; }
+    [[nodiscard]] std::filesystem::path DataFolder() const { return folder_.Path() / "data"; }
     [[nodiscard]] std::filesystem::path ConfigFolder() const { return DataFolder() / "config"; }
     [[nodiscard]] std::filesystem::path ConfigFile() const { return ConfigFolder() / "config.ini"; }
     [[nodiscard]] std::filesystem::path SlotFile(int slot) const
@@ -216,7 +216,7 @@ TEST_F(SettingsStart, AShortFileKeepsWhatItSaysGetsTheRestFromTheDefaultsAndIsRe
 TEST_F(SettingsStart, AnUntrustedSlotPathIsReplacedAndTheConfigurationRewritten)
 {
     WriteOwnProfiles();
-    const auto outside = folder_.path() / "outside.psf";
+    const auto outside = folder_.Path() / "outside.psf";
     ASSERT_TRUE(WriteProfileFile(outside, OwnProfile(4)));
     const std::string outsideBytes = ReadBytes(outside);
     WriteConfig([&](auto& lines) { lines[14] = u"ProfileSlot1URL=" + PathToText(outside); });
@@ -346,7 +346,7 @@ TEST_F(SettingsStart, LoadingADamagedOtherFileRewritesTheSlotsOwnFileNotTheDamag
     WriteConfig();
     Settings settings(texts_);
     ASSERT_TRUE(settings.LoadConfiguration(DataFolder()));
-    const auto damaged = folder_.path() / "damaged.psf";
+    const auto damaged = folder_.Path() / "damaged.psf";
     WriteBytes(damaged, Utf16File(u"[setting]\n"));
     EXPECT_FALSE(settings.LoadProfile(1, damaged));
     EXPECT_EQ(NameOf(settings, 1), u"Profile 2");
@@ -364,11 +364,11 @@ TEST_F(SettingsStart, AFailedImportChangesNothingInMemoryOrOnDisk)
     ASSERT_TRUE(settings.LoadConfiguration(DataFolder()));
     const ProfileSettings before = *settings.Profiles().Profile(1);
     const std::string slotFileBefore = ReadBytes(SlotFile(1));
-    const auto damaged = folder_.path() / "damaged.psf";
+    const auto damaged = folder_.Path() / "damaged.psf";
     WriteBytes(damaged, Utf16File(u"[Setting]\nProfileName=Half\n"));
 
     EXPECT_FALSE(settings.ImportProfile(1, damaged));
-    EXPECT_FALSE(settings.ImportProfile(1, folder_.path() / "missing.psf"));
+    EXPECT_FALSE(settings.ImportProfile(1, folder_.Path() / "missing.psf"));
     EXPECT_EQ(*settings.Profiles().Profile(1), before);
     EXPECT_EQ(ReadBytes(SlotFile(1)), slotFileBefore);
 }
@@ -379,7 +379,7 @@ TEST_F(SettingsStart, ASuccessfulImportReplacesTheSlotsProfile)
     WriteConfig();
     Settings settings(texts_);
     ASSERT_TRUE(settings.LoadConfiguration(DataFolder()));
-    const auto exported = folder_.path() / "exported.psf";
+    const auto exported = folder_.Path() / "exported.psf";
     ASSERT_TRUE(settings.SaveProfile(4, exported));
     EXPECT_TRUE(settings.ImportProfile(0, exported));
     EXPECT_EQ(NameOf(settings, 0), u"Own 4");
@@ -459,9 +459,9 @@ namespace {
 TEST(SettingsStores, TheProcessWideSettingsTakeTheirNamesFromTheProcessWideTextsAndReset)
 {
     TempFolder folder;
-    std::filesystem::create_directories(folder.path() / "config");
+    std::filesystem::create_directories(folder.Path() / "config");
     TheUiTexts().SetText(86, u"Second");
-    (void)TheSettings().LoadConfiguration(folder.path());
+    (void)TheSettings().LoadConfiguration(folder.Path());
     EXPECT_EQ(ProfileName(*TheSettings().Profiles().Profile(1)), u"Second");
     EXPECT_EQ(UiText(86), u"Second");
 

@@ -40,9 +40,9 @@ protected:
         ::mkfifo((Config() / "fifo.psf").c_str(), 0600);
         WriteBytes(Config() / "mine.psf", "a profile of mine");
     }
-    fs::path Data() const { return data_.path(); }
+    fs::path Data() const { return data_.Path(); }
     fs::path Config() const { return Data() / "config"; }
-    fs::path Outside() const { return outside_.path(); }
+    fs::path Outside() const { return outside_.Path(); }
 
     TempFolder data_;
     TempFolder outside_;

@@ -23,12 +23,12 @@ constexpr int kColumns = 8;
 constexpr int kRows = 6;
 constexpr int kSide = 20;
 
-QRect swatch(int column, int row)
+QRect Swatch(int column, int row)
 {
     return QRect(244 + 30 * column, 26 + 29 * row, kSide, kSide);
 }
 
-QRgb rgb(const QImage& image, int x, int y)
+QRgb Rgb(const QImage& image, int x, int y)
 {
     return image.pixel(x, y) & 0xFFFFFF;
 }
@@ -44,12 +44,13 @@ TEST_F(PalettePickAreas, SwatchesAreSolidChoosableColors)
 {
     for (int row = 0; row < kRows; ++row) {
         for (int column = 0; column < kColumns; ++column) {
-            const QRect area = swatch(column, row);
-            const QRgb centre = rgb(palette, area.center().x(), area.center().y());
+            const QRect area = Swatch(column, row);
+            const QRgb centre = Rgb(palette, area.center().x(), area.center().y());
             EXPECT_NE(centre, kGround) << "swatch " << column << "," << row;
             for (int y = area.top(); y <= area.bottom(); ++y) {
                 for (int x = area.left(); x <= area.right(); ++x) {
-                    ASSERT_EQ(rgb(palette, x, y), centre) << "swatch " << column << "," << row << " at " << x << "," << y;
+                    ASSERT_EQ(Rgb(palette, x, y), centre)
+                        << "swatch " << column << "," << row << " at " << x << "," << y;
                 }
             }
         }
@@ -61,7 +62,7 @@ TEST_F(PalettePickAreas, SwatchesOfferFortyEightDifferentColors)
     std::set<QRgb> colors;
     for (int row = 0; row < kRows; ++row) {
         for (int column = 0; column < kColumns; ++column) {
-            colors.insert(rgb(palette, swatch(column, row).center().x(), swatch(column, row).center().y()));
+            colors.insert(Rgb(palette, Swatch(column, row).center().x(), Swatch(column, row).center().y()));
         }
     }
     EXPECT_EQ(colors.size(), static_cast<size_t>(kColumns * kRows));
@@ -73,7 +74,7 @@ TEST_F(PalettePickAreas, GapsBetweenSwatchesAreExactlyTheIgnoredGround)
         for (int x = kAreaB.left(); x <= kAreaB.right(); ++x) {
             const bool onSwatch = (x - 244) % 30 < kSide && (y - 26) % 29 < kSide;
             if (!onSwatch) {
-                ASSERT_EQ(rgb(palette, x, y), kGround) << "gap at " << x << "," << y;
+                ASSERT_EQ(Rgb(palette, x, y), kGround) << "gap at " << x << "," << y;
             }
         }
     }
@@ -83,7 +84,7 @@ TEST_F(PalettePickAreas, HueFieldNeverShowsTheIgnoredGround)
 {
     for (int y = kAreaA.top(); y <= kAreaA.bottom(); ++y) {
         for (int x = kAreaA.left(); x <= kAreaA.right(); ++x) {
-            ASSERT_NE(rgb(palette, x, y), kGround) << "at " << x << "," << y;
+            ASSERT_NE(Rgb(palette, x, y), kGround) << "at " << x << "," << y;
         }
     }
 }

@@ -36,7 +36,7 @@ constexpr std::array<ExpectedResource, 10> kResources{{
     {":/icon/128.png", false, 256, 256},
 }};
 
-QString qstring(std::string_view text)
+QString Qstring(std::string_view text)
 {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -45,8 +45,8 @@ TEST(ResourceImages, EachIsCompiledInWithItsKindAndSize)
 {
     for (const ExpectedResource& resource : kResources) {
         SCOPED_TRACE(std::string(resource.path));
-        const QString path = qstring(resource.path);
-        const QByteArray bytes = fileBytes(path);
+        const QString path = Qstring(resource.path);
+        const QByteArray bytes = FileBytes(path);
         ASSERT_FALSE(bytes.isEmpty());
         if (resource.pixels) {
             const QResource stored(path);
@@ -67,7 +67,7 @@ TEST(ResourceImages, StripsShowADifferentCellForEachLook)
                                                       ":/png/296.png", ":/png/297.png", ":/png/333.png"};
     for (std::string_view path : kStrips) {
         SCOPED_TRACE(std::string(path));
-        const QImage strip(qstring(path));
+        const QImage strip(Qstring(path));
         ASSERT_EQ(strip.width() % 3, 0);
         const int cell = strip.width() / 3;
         const QImage normal = strip.copy(0, 0, cell, strip.height());

@@ -14,7 +14,7 @@
 namespace tarvik::test {
 namespace {
 
-QString qstring(std::string_view text)
+QString Qstring(std::string_view text)
 {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -66,8 +66,8 @@ constexpr std::array<LookPair, 35> kDistinctLooks{{
 TEST(SkinContent, LooksOfOneControlDiffer)
 {
     for (const LookPair& pair : kDistinctLooks) {
-        const QImage first = loadSkin(qstring(pair.first) + QStringLiteral(".png"));
-        const QImage second = loadSkin(qstring(pair.second) + QStringLiteral(".png"));
+        const QImage first = LoadSkin(Qstring(pair.first) + QStringLiteral(".png"));
+        const QImage second = LoadSkin(Qstring(pair.second) + QStringLiteral(".png"));
         ASSERT_FALSE(first.isNull()) << pair.first;
         ASSERT_FALSE(second.isNull()) << pair.second;
         EXPECT_NE(first, second) << pair.first << " and " << pair.second << " look the same";
@@ -87,7 +87,7 @@ QPoint InsideWedge(int wedge)
     return (QPointF(kFanCentre) + (rimMiddle - QPointF(kFanCentre)) * 0.45).toPoint();
 }
 
-int brightness(QRgb color)
+int Brightness(QRgb color)
 {
     return qRed(color) * 30 + qGreen(color) * 59 + qBlue(color) * 11;
 }
@@ -95,13 +95,13 @@ int brightness(QRgb color)
 TEST(SkinContent, SleepFanLightsTheWedgeOfItsOwnValue)
 {
     for (int minutes = 3; minutes <= 10; ++minutes) {
-        const QImage fan = loadSkin(QStringLiteral("power_manage_%1min.png").arg(minutes));
+        const QImage fan = LoadSkin(QStringLiteral("power_manage_%1min.png").arg(minutes));
         ASSERT_FALSE(fan.isNull()) << minutes;
         const int selected = minutes - 3;
-        const int selectedBrightness = brightness(fan.pixel(InsideWedge(selected)));
+        const int selectedBrightness = Brightness(fan.pixel(InsideWedge(selected)));
         for (int wedge = 0; wedge < 8; ++wedge) {
             if (wedge != selected) {
-                EXPECT_GT(selectedBrightness, brightness(fan.pixel(InsideWedge(wedge))))
+                EXPECT_GT(selectedBrightness, Brightness(fan.pixel(InsideWedge(wedge))))
                     << minutes << " minutes: wedge " << wedge << " is as bright as the selected one";
             }
         }
@@ -112,37 +112,37 @@ TEST(SkinContent, SleepFanLightsTheWedgeOfItsOwnValue)
 // bottom (fill offset 7, fill height 50).
 constexpr int kFillBottomRow = 7 + 50 - 1;
 
-QImage rows(const QImage& image, int top, int bottom)
+QImage Rows(const QImage& image, int top, int bottom)
 {
     return image.copy(0, top, image.width(), bottom - top + 1);
 }
 
 TEST(SkinContent, BatteryFillShowsFromTheLowestRowOfTheBand)
 {
-    const QImage empty = loadSkin(QStringLiteral("battery_empty.png"));
-    const QImage full = loadSkin(QStringLiteral("battery_full.png"));
-    const QImage charging = loadSkin(QStringLiteral("battery_charging.png"));
-    EXPECT_NE(rows(full, kFillBottomRow, kFillBottomRow), rows(empty, kFillBottomRow, kFillBottomRow));
-    EXPECT_NE(rows(charging, kFillBottomRow, kFillBottomRow), rows(empty, kFillBottomRow, kFillBottomRow));
+    const QImage empty = LoadSkin(QStringLiteral("battery_empty.png"));
+    const QImage full = LoadSkin(QStringLiteral("battery_full.png"));
+    const QImage charging = LoadSkin(QStringLiteral("battery_charging.png"));
+    EXPECT_NE(Rows(full, kFillBottomRow, kFillBottomRow), Rows(empty, kFillBottomRow, kFillBottomRow));
+    EXPECT_NE(Rows(charging, kFillBottomRow, kFillBottomRow), Rows(empty, kFillBottomRow, kFillBottomRow));
 }
 
 TEST(SkinContent, BatteryRowsBelowTheBandMatchTheEmptyShell)
 {
     // Those rows are always drawn from the full or charging picture over the empty one.
-    const QImage empty = loadSkin(QStringLiteral("battery_empty.png"));
+    const QImage empty = LoadSkin(QStringLiteral("battery_empty.png"));
     const int last = empty.height() - 1;
-    EXPECT_EQ(rows(loadSkin(QStringLiteral("battery_full.png")), kFillBottomRow + 1, last),
-              rows(empty, kFillBottomRow + 1, last));
-    EXPECT_EQ(rows(loadSkin(QStringLiteral("battery_charging.png")), kFillBottomRow + 1, last),
-              rows(empty, kFillBottomRow + 1, last));
+    EXPECT_EQ(Rows(LoadSkin(QStringLiteral("battery_full.png")), kFillBottomRow + 1, last),
+              Rows(empty, kFillBottomRow + 1, last));
+    EXPECT_EQ(Rows(LoadSkin(QStringLiteral("battery_charging.png")), kFillBottomRow + 1, last),
+              Rows(empty, kFillBottomRow + 1, last));
 }
 
 TEST(SkinContent, ChargeMarkDrawsTheShellButLeavesTheFillVisible)
 {
     // While charging the fill is drawn without the empty picture behind it, then the mark on top:
     // the mark must bring the shell and keep the band mostly clear.
-    const QImage mark = loadSkin(QStringLiteral("battery_lighting.png"));
-    const QImage empty = loadSkin(QStringLiteral("battery_empty.png"));
+    const QImage mark = LoadSkin(QStringLiteral("battery_lighting.png"));
+    const QImage empty = LoadSkin(QStringLiteral("battery_empty.png"));
     ASSERT_EQ(mark.size(), empty.size());
     EXPECT_EQ(mark.pixel(2, 30), empty.pixel(2, 30)) << "left wall of the shell";
     int clear = 0;
@@ -163,21 +163,21 @@ constexpr std::array<QPoint, 7> kMarkerAt{{{510, 231}, {593, 231}, {553, 251}, {
 
 TEST(SkinContent, EveryMarkerSitsOnTheMouse)
 {
-    const QImage mouse = loadSkin(QStringLiteral("mouse/mouse_nr.png"));
+    const QImage mouse = LoadSkin(QStringLiteral("mouse/mouse_nr.png"));
     ASSERT_FALSE(mouse.isNull());
     for (size_t index = 0; index < kMarkerAt.size(); ++index) {
-        const QImage marker = loadSkin(QStringLiteral("mouse/number%1.png").arg(index + 1));
+        const QImage marker = LoadSkin(QStringLiteral("mouse/number%1.png").arg(index + 1));
         ASSERT_FALSE(marker.isNull()) << index + 1;
-        const QRect OnMouse(kMarkerAt[index] - kMouseAt, marker.size());
-        ASSERT_TRUE(mouse.rect().contains(OnMouse)) << "marker " << index + 1;
-        EXPECT_EQ(qAlpha(mouse.pixel(OnMouse.center())), 255) << "marker " << index + 1 << " is off the mouse";
+        const QRect onMouse(kMarkerAt[index] - kMouseAt, marker.size());
+        ASSERT_TRUE(mouse.rect().contains(onMouse)) << "marker " << index + 1;
+        EXPECT_EQ(qAlpha(mouse.pixel(onMouse.center())), 255) << "marker " << index + 1 << " is off the mouse";
     }
 }
 
 TEST(SkinContent, MouseHasATransparentSurround)
 {
     // It is drawn over the frame picture, so the corners must let the frame show.
-    const QImage mouse = loadSkin(QStringLiteral("mouse/mouse_nr.png"));
+    const QImage mouse = LoadSkin(QStringLiteral("mouse/mouse_nr.png"));
     ASSERT_FALSE(mouse.isNull());
     for (const QPoint corner : {QPoint(0, 0), QPoint(mouse.width() - 1, 0), QPoint(0, mouse.height() - 1),
                                 QPoint(mouse.width() - 1, mouse.height() - 1)}) {
@@ -189,7 +189,7 @@ TEST(SkinContent, PanelPictureStretchesToAnyHeightWithoutSeams)
 {
     // The main window stretches the panel picture from 82 rows to panels 43 to 263 rows high, so
     // every column must be one colour from top to bottom.
-    const QImage panel = loadSkin(QStringLiteral("Frame_Lighting_Setting.bmp"));
+    const QImage panel = LoadSkin(QStringLiteral("Frame_Lighting_Setting.bmp"));
     ASSERT_FALSE(panel.isNull());
     for (int x = 0; x < panel.width(); ++x) {
         for (int y = 1; y < panel.height(); ++y) {
@@ -202,8 +202,8 @@ TEST(SkinContent, ProgressFillShowsAcrossTheWholeBar)
 {
     // The progress dialog copies the full picture's rows 66 .. 77 over the empty one, column by
     // column from the left: every column of the bar must change.
-    const QImage empty = loadSkin(QStringLiteral("Frame_progress_nr.bmp"));
-    const QImage full = loadSkin(QStringLiteral("Frame_progress_ov.bmp"));
+    const QImage empty = LoadSkin(QStringLiteral("Frame_progress_nr.bmp"));
+    const QImage full = LoadSkin(QStringLiteral("Frame_progress_ov.bmp"));
     ASSERT_EQ(empty.size(), full.size());
     for (int x = 0; x < empty.width(); ++x) {
         bool differs = false;

@@ -16,17 +16,17 @@ std::filesystem::path SkinsFolder()
     return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "skins";
 }
 
-QString skinPath(const QString& name)
+QString SkinPath(const QString& name)
 {
     return QString::fromStdString((SkinsFolder() / name.toStdString()).string());
 }
 
-QImage loadSkin(const QString& name)
+QImage LoadSkin(const QString& name)
 {
-    return QImage(skinPath(name));
+    return QImage(SkinPath(name));
 }
 
-QByteArray fileBytes(const QString& path)
+QByteArray FileBytes(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {

@@ -145,8 +145,8 @@ TEST_P(SkinFolderTest, FileHasItsKindAndSize)
 {
     const ExpectedSkin& skin = GetParam();
     const QString name = QString::fromLatin1(skin.name.data(), static_cast<qsizetype>(skin.name.size()));
-    const QByteArray bytes = fileBytes(skinPath(name));
-    ASSERT_FALSE(bytes.isEmpty()) << "missing: " << skinPath(name).toStdString();
+    const QByteArray bytes = FileBytes(SkinPath(name));
+    ASSERT_FALSE(bytes.isEmpty()) << "missing: " << SkinPath(name).toStdString();
     if (skin.kind == Kind::Bitmap) {
         EXPECT_EQ(BitmapBitsPerPixel(bytes), 24);
     } else {

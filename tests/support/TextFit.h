@@ -22,14 +22,14 @@ inline std::string Utf8(const std::u16string& text) { return QString::fromStdU16
 // the lowest row with ink, counted from the box's top.
 inline int WrappedInkHeight(Graphics& graphics, const TextRecordingCanvas::DrawnText& drawn)
 {
-    const Size ample{drawn.box.width(), drawn.box.height() * 4};
+    const Size ample{drawn.box.Width(), drawn.box.Height() * 4};
     const std::unique_ptr<Canvas> canvas = graphics.CreateCanvas(ample);
-    canvas->fillRect({0, 0, ample.width, ample.height}, 0);
-    canvas->drawText(drawn.text, {0, 0, ample.width, ample.height}, drawn.font, 0xFFFFFF,
+    canvas->FillRect({0, 0, ample.width, ample.height}, 0);
+    canvas->DrawText(drawn.text, {0, 0, ample.width, ample.height}, drawn.font, 0xFFFFFF,
                      drawn.format & ~TextFormat::VCenter);
     for (int y = ample.height - 1; y >= 0; --y)
         for (int x = 0; x < ample.width; ++x)
-            if (canvas->pixel({x, y}) != 0)
+            if (canvas->Pixel({x, y}) != 0)
                 return y + 1;
     return 0;
 }
@@ -40,14 +40,14 @@ inline int WrappedInkHeight(Graphics& graphics, const TextRecordingCanvas::Drawn
 // drawn.
 inline int ExpectTextsFit(Graphics& graphics, HeadlessWindowHost& host, WindowId window, const std::string& shot)
 {
-    const QImage snapshot = host.snapshot(window);
+    const QImage snapshot = host.Snapshot(window);
     EXPECT_TRUE(snapshot.save(QString::fromStdString(shot))) << shot;
     WindowHandler* handler = host.HandlerOf(window);
     auto* dialog = dynamic_cast<CDlgBase*>(handler);
     auto* popup = dynamic_cast<CWndPopup*>(handler);
     EXPECT_TRUE(dialog != nullptr || popup != nullptr) << "a dialog or a popup";
     const Rect client = host.ClientRect(window);
-    const std::unique_ptr<Canvas> target = graphics.CreateCanvas(client.size());
+    const std::unique_ptr<Canvas> target = graphics.CreateCanvas(client.GetSize());
     TextRecordingCanvas canvas(*target);
     if (dialog != nullptr)
         dialog->DrawWindow(canvas, client);
@@ -55,14 +55,14 @@ inline int ExpectTextsFit(Graphics& graphics, HeadlessWindowHost& host, WindowId
         popup->DrawItems(canvas, client);
     for (const TextRecordingCanvas::DrawnText& drawn : canvas.texts) {
         SCOPED_TRACE(Utf8(drawn.text));
-        EXPECT_LE(drawn.box.right, client.width());
-        EXPECT_LE(drawn.box.bottom, client.height());
+        EXPECT_LE(drawn.box.right, client.Width());
+        EXPECT_LE(drawn.box.bottom, client.Height());
         if (drawn.format & TextFormat::WordBreak) {
-            EXPECT_LE(WrappedInkHeight(graphics, drawn), drawn.box.height());
+            EXPECT_LE(WrappedInkHeight(graphics, drawn), drawn.box.Height());
         } else {
             const Size needed = canvas.MeasureText(drawn.text, drawn.font);
-            EXPECT_LE(needed.width, drawn.box.width());
-            EXPECT_LE(needed.height, drawn.box.height());
+            EXPECT_LE(needed.width, drawn.box.Width());
+            EXPECT_LE(needed.height, drawn.box.Height());
         }
     }
     return int(canvas.texts.size());

@@ -20,29 +20,29 @@ public:
 
     std::vector<DrawnText> texts;
 
-    Size size() const override { return target_.size(); }
-    void fillRect(const Rect& r, ColorRef color) override { target_.fillRect(r, color); }
-    void drawImage(const Image& image, const Rect& destination, const Rect& source) override
+    Size GetSize() const override { return target_.GetSize(); }
+    void FillRect(const Rect& r, ColorRef color) override { target_.FillRect(r, color); }
+    void DrawImage(const Image& image, const Rect& destination, const Rect& source) override
     {
-        target_.drawImage(image, destination, source);
+        target_.DrawImage(image, destination, source);
     }
     void DrawCanvas(const Canvas& source, const Rect& destination, const Rect& sourceRect) override
     {
         target_.DrawCanvas(source, destination, sourceRect);
     }
-    void drawText(const std::u16string& text, const Rect& r, const FontSpec& font, ColorRef color,
+    void DrawText(const std::u16string& text, const Rect& r, const FontSpec& font, ColorRef color,
                   unsigned format) override
     {
         if (!text.empty())
             texts.push_back({text, r, font, format});
-        target_.drawText(text, r, font, color, format);
+        target_.DrawText(text, r, font, color, format);
     }
     Size MeasureText(const std::u16string& text, const FontSpec& font) const override
     {
         return target_.MeasureText(text, font);
     }
-    ColorRef pixel(Point p) const override { return target_.pixel(p); }
-    std::unique_ptr<Image> toImage() const override { return target_.toImage(); }
+    ColorRef Pixel(Point p) const override { return target_.Pixel(p); }
+    std::unique_ptr<Image> ToImage() const override { return target_.ToImage(); }
 
 private:
     Canvas& target_;

@@ -42,24 +42,24 @@ TEST(AtomicFileWriter, RemovesOnlyTheTemporaryFilesItsOwnNamingMakes)
         {".notes", false},
     };
     for (const Entry& entry : entries)
-        WriteBytes(folder.path() / entry.name, "bytes");
+        WriteBytes(folder.Path() / entry.name, "bytes");
     // Things of the same name that are not regular files stay, and a link's target is untouched.
-    fs::create_directory(folder.path() / ".folder.tmp-1-0");
-    WriteBytes(outside.path() / "target", "outside");
-    fs::create_symlink(outside.path() / "target", folder.path() / ".link.tmp-1-0");
+    fs::create_directory(folder.Path() / ".folder.tmp-1-0");
+    WriteBytes(outside.Path() / "target", "outside");
+    fs::create_symlink(outside.Path() / "target", folder.Path() / ".link.tmp-1-0");
 
-    EXPECT_EQ(AtomicFileWriter::RemoveStaleTemporaryFiles(folder.path()), 3);
+    EXPECT_EQ(AtomicFileWriter::RemoveStaleTemporaryFiles(folder.Path()), 3);
     for (const Entry& entry : entries)
-        EXPECT_EQ(fs::exists(folder.path() / entry.name), !entry.removed) << entry.name;
-    EXPECT_TRUE(fs::is_directory(folder.path() / ".folder.tmp-1-0"));
-    EXPECT_TRUE(fs::is_symlink(folder.path() / ".link.tmp-1-0"));
-    EXPECT_EQ(ReadBytes(outside.path() / "target"), "outside");
+        EXPECT_EQ(fs::exists(folder.Path() / entry.name), !entry.removed) << entry.name;
+    EXPECT_TRUE(fs::is_directory(folder.Path() / ".folder.tmp-1-0"));
+    EXPECT_TRUE(fs::is_symlink(folder.Path() / ".link.tmp-1-0"));
+    EXPECT_EQ(ReadBytes(outside.Path() / "target"), "outside");
 }
 
 TEST(AtomicFileWriter, TheFileOfASaveKilledBeforeItsRenameIsClearedAtTheNextStart)
 {
     TempFolder folder;
-    const fs::path target = folder.path() / "config.ini";
+    const fs::path target = folder.Path() / "config.ini";
     WriteBytes(target, "old");
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
@@ -71,10 +71,10 @@ TEST(AtomicFileWriter, TheFileOfASaveKilledBeforeItsRenameIsClearedAtTheNextStar
     }
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 2) << "the killed save left its file";
+    ASSERT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 2) << "the killed save left its file";
 
-    EXPECT_EQ(AtomicFileWriter::RemoveStaleTemporaryFiles(folder.path()), 1);
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 1);
+    EXPECT_EQ(AtomicFileWriter::RemoveStaleTemporaryFiles(folder.Path()), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 1);
     EXPECT_EQ(ReadBytes(target), "old");
 }
 
@@ -92,7 +92,7 @@ TEST(AtomicFileWriter, EveryFileItWritesIsPrivateToItsOwnerWhateverWasThereBefor
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TempFolder folder;
-        const fs::path target = folder.path() / "MacroLibraryFile.mlf";
+        const fs::path target = folder.Path() / "MacroLibraryFile.mlf";
         if (c.before) {
             WriteBytes(target, "old");
             fs::permissions(target, *c.before);

@@ -31,9 +31,9 @@ bool IsHeld(const fs::path& path)
 
 class BadCopy : public testing::Test {
 protected:
-    fs::path File() const { return folder_.path() / "config.ini"; }
-    fs::path Bad() const { return folder_.path() / "config.ini.bad"; }
-    fs::path Outside() const { return outside_.path() / "elsewhere.ini"; }
+    fs::path File() const { return folder_.Path() / "config.ini"; }
+    fs::path Bad() const { return folder_.Path() / "config.ini.bad"; }
+    fs::path Outside() const { return outside_.Path() / "elsewhere.ini"; }
 
     TempFolder folder_;
     TempFolder outside_;
@@ -199,7 +199,7 @@ class FullDisk : public testing::Test {
 protected:
     void SetUp() override
     {
-        const std::string mount = "mount -t tmpfs -o size=64k tmpfs " + folder_.path().string() + " 2>/dev/null";
+        const std::string mount = "mount -t tmpfs -o size=64k tmpfs " + folder_.Path().string() + " 2>/dev/null";
         if (::geteuid() != 0 || std::system(mount.c_str()) != 0)
             GTEST_SKIP() << "mounting a small file system needs root";
         mounted_ = true;
@@ -207,10 +207,10 @@ protected:
     void TearDown() override
     {
         // A mount left behind would outlive the test's folder.
-        if (mounted_ && std::system(("umount " + folder_.path().string()).c_str()) != 0)
-            ADD_FAILURE() << "could not unmount " << folder_.path();
+        if (mounted_ && std::system(("umount " + folder_.Path().string()).c_str()) != 0)
+            ADD_FAILURE() << "could not unmount " << folder_.Path();
     }
-    fs::path Path(const char* name) const { return folder_.path() / name; }
+    fs::path Path(const char* name) const { return folder_.Path() / name; }
     // Writes a file that takes all the room left.
     void Fill() const
     {

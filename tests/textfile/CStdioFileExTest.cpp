@@ -42,7 +42,7 @@ class ReadStringCases : public testing::TestWithParam<ReadCase> {};
 TEST_P(ReadStringCases, ReturnsTheLinesOfTheFile)
 {
     TempFolder folder;
-    const auto path = folder.path() / "file.txt";
+    const auto path = folder.Path() / "file.txt";
     WriteBytes(path, GetParam().bytes);
     EXPECT_EQ(ReadAllLines(path), GetParam().expected);
 }
@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CStdioFileEx, ReadsVeryLongLinesWhole)
 {
     TempFolder folder;
-    const auto path = folder.path() / "long.txt";
+    const auto path = folder.Path() / "long.txt";
     const std::u16string longLine(100000, u'7');
     WriteBytes(path, Utf16File(u"[Setting]\n" + longLine + u"\nend"));
     EXPECT_EQ(ReadAllLines(path), (std::vector<std::u16string>{u"[Setting]", longLine, u"end"}));
@@ -77,7 +77,7 @@ TEST(CStdioFileEx, ReadsVeryLongLinesWhole)
 TEST(CStdioFileEx, ReadsLinesThatEndExactlyOnChunkBoundaries)
 {
     TempFolder folder;
-    const auto path = folder.path() / "chunks.txt";
+    const auto path = folder.Path() / "chunks.txt";
     std::vector<std::u16string> lines;
     std::u16string text;
     for (std::size_t length : {127u, 128u, 129u, 8191u, 8192u, 8193u, 32767u, 32768u, 32769u, 1u}) {
@@ -91,18 +91,18 @@ TEST(CStdioFileEx, ReadsLinesThatEndExactlyOnChunkBoundaries)
 TEST(CStdioFileEx, OnlyExistingRegularFilesOpenForReading)
 {
     TempFolder folder;
-    const auto fifo = folder.path() / "fifo";
+    const auto fifo = folder.Path() / "fifo";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     CStdioFileEx file;
-    EXPECT_FALSE(file.Open(folder.path() / "missing.txt", CStdioFileEx::Mode::Read));
-    EXPECT_FALSE(file.Open(folder.path(), CStdioFileEx::Mode::Read));
+    EXPECT_FALSE(file.Open(folder.Path() / "missing.txt", CStdioFileEx::Mode::Read));
+    EXPECT_FALSE(file.Open(folder.Path(), CStdioFileEx::Mode::Read));
     EXPECT_FALSE(file.Open(fifo, CStdioFileEx::Mode::Read)) << "and it must not block";
 }
 
 TEST(CStdioFileEx, WritesTheMarkOnceAndLittleEndianUnitsWithoutCarriageReturns)
 {
     TempFolder folder;
-    const auto path = folder.path() / "out.txt";
+    const auto path = folder.Path() / "out.txt";
     CStdioFileEx file;
     ASSERT_TRUE(file.Open(path, CStdioFileEx::Mode::Write));
     file.WriteString(u"[Setting]\n");
@@ -115,7 +115,7 @@ TEST(CStdioFileEx, WritesTheMarkOnceAndLittleEndianUnitsWithoutCarriageReturns)
 TEST(CStdioFileEx, NothingChangesOnDiskBeforeClose)
 {
     TempFolder folder;
-    const auto path = folder.path() / "out.txt";
+    const auto path = folder.Path() / "out.txt";
     WriteBytes(path, "old");
     {
         CStdioFileEx file;
@@ -125,14 +125,14 @@ TEST(CStdioFileEx, NothingChangesOnDiskBeforeClose)
         // Destroyed without Close: the write is abandoned.
     }
     EXPECT_EQ(ReadBytes(path), "old");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
 }
 
 TEST(CStdioFileEx, WritingIntoAMissingFolderFails)
 {
     TempFolder folder;
     CStdioFileEx file;
-    EXPECT_FALSE(file.Open(folder.path() / "no-such-folder" / "out.txt", CStdioFileEx::Mode::Write));
+    EXPECT_FALSE(file.Open(folder.Path() / "no-such-folder" / "out.txt", CStdioFileEx::Mode::Write));
 }
 
 // Limits the size of any file this process writes, so a write fails part way as on a full disk.
@@ -160,7 +160,7 @@ private:
 TEST(CStdioFileEx, AWriteThatFailsHalfWayLeavesTheOldFileIntact)
 {
     TempFolder folder;
-    const auto path = folder.path() / "config.ini";
+    const auto path = folder.Path() / "config.ini";
     const std::string old = Utf16File(u"[Setting]\nNeedPassword=1\n");
     WriteBytes(path, old);
 
@@ -174,14 +174,14 @@ TEST(CStdioFileEx, AWriteThatFailsHalfWayLeavesTheOldFileIntact)
     }
     EXPECT_FALSE(closed);
     EXPECT_EQ(ReadBytes(path), old);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1)
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1)
         << "the temporary file was not removed";
 }
 
 TEST(CStdioFileEx, ReplacingAFileKeepsItsPermissions)
 {
     TempFolder folder;
-    const auto path = folder.path() / "private.ini";
+    const auto path = folder.Path() / "private.ini";
     WriteBytes(path, "old");
     std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     CStdioFileEx file;
@@ -198,8 +198,8 @@ TEST(CStdioFileEx, WritingToASymbolicLinkReplacesTheLinkNotTheFileItPointsTo)
 {
     TempFolder folder;
     TempFolder elsewhere;
-    const auto real = elsewhere.path() / "real.ini";
-    const auto link = folder.path() / "link.ini";
+    const auto real = elsewhere.Path() / "real.ini";
+    const auto link = folder.Path() / "link.ini";
     WriteBytes(real, "old");
     std::filesystem::create_symlink(real, link);
     CStdioFileEx file;
@@ -209,7 +209,8 @@ TEST(CStdioFileEx, WritingToASymbolicLinkReplacesTheLinkNotTheFileItPointsTo)
     EXPECT_FALSE(std::filesystem::is_symlink(link));
     EXPECT_EQ(ReadBytes(link), Utf16File(u"new\n"));
     EXPECT_EQ(ReadBytes(real), "old");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(elsewhere.path()), {}), 1) << "no file left beside the target";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(elsewhere.Path()), {}), 1)
+        << "no file left beside the target";
 }
 
 } // namespace

@@ -30,7 +30,7 @@ TEST(PrivateFolder, MakesTheFolderOnlyItsOwnerCanEnter)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TempFolder home;
-        const fs::path folder = home.path() / "parent" / "GamingMouseData20230921A";
+        const fs::path folder = home.Path() / "parent" / "GamingMouseData20230921A";
         if (c.before) {
             fs::create_directories(folder);
             fs::permissions(folder, *c.before);
@@ -44,9 +44,9 @@ TEST(PrivateFolder, MakesTheFolderOnlyItsOwnerCanEnter)
 TEST(PrivateFolder, AFileInTheWayIsNoFolder)
 {
     TempFolder home;
-    WriteBytes(home.path() / "data", "x");
-    EXPECT_FALSE(EnsurePrivateFolder(home.path() / "data"));
-    EXPECT_FALSE(EnsurePrivateFolder(home.path() / "data" / "config"));
+    WriteBytes(home.Path() / "data", "x");
+    EXPECT_FALSE(EnsurePrivateFolder(home.Path() / "data"));
+    EXPECT_FALSE(EnsurePrivateFolder(home.Path() / "data" / "config"));
 }
 
 } // namespace

@@ -23,30 +23,30 @@ public:
     {
     }
     bool changes = true;
-    std::string name() const { return std::to_string(Id()); }
+    std::string Name() const { return std::to_string(Id()); }
     void Draw(Canvas& canvas, const Rect&) override
     {
-        log_.push_back("draw " + name());
-        canvas.fillRect(rect_, 0x0000FF);
+        log_.push_back("draw " + Name());
+        canvas.FillRect(rect_, 0x0000FF);
     }
-    bool OnMouseMove(unsigned, Point) override { return note("move"); }
-    bool OnLButtonDown(unsigned, Point) override { return note("down"); }
+    bool OnMouseMove(unsigned, Point) override { return Note("move"); }
+    bool OnLButtonDown(unsigned, Point) override { return Note("down"); }
     bool OnLButtonUp(unsigned, Point p) override
     {
-        note("up");
-        if (rect_.contains(p))
+        Note("up");
+        if (rect_.Contains(p))
             NotifyEvent(ControlEvent::Click);
         return changes;
     }
-    bool OnRButtonUp(unsigned, Point) override { return note("right"); }
-    bool OnLButtonDblClk(unsigned, Point) override { return note("double"); }
-    void ReleaseImages() override { note("release"); }
-    ~ProbeControl() override { log_.push_back("delete " + name()); }
+    bool OnRButtonUp(unsigned, Point) override { return Note("right"); }
+    bool OnLButtonDblClk(unsigned, Point) override { return Note("double"); }
+    void ReleaseImages() override { Note("release"); }
+    ~ProbeControl() override { log_.push_back("delete " + Name()); }
 
 private:
-    bool note(const std::string& what)
+    bool Note(const std::string& what)
     {
-        log_.push_back(what + " " + name());
+        log_.push_back(what + " " + Name());
         return changes;
     }
     std::vector<std::string>& log_;
@@ -77,10 +77,10 @@ public:
     bool RepaintsWindowAfterClick(unsigned id) const override { return id == 3001; }
     void DrawWindow(Canvas& canvas, const Rect& client) override
     {
-        canvas.fillRect(client, averageFrameColor);
+        canvas.FillRect(client, averageFrameColor);
         DrawControls(canvas, client);
     }
-    ProbeControl* control(unsigned id) { return static_cast<ProbeControl*>(FindControl(id)); }
+    ProbeControl* Control(unsigned id) { return static_cast<ProbeControl*>(FindControl(id)); }
     using CDlgBase::frameHeight;
     using CDlgBase::frameInset;
     using CDlgBase::frameWidth;
@@ -93,79 +93,79 @@ private:
 struct DlgBaseTest : ::testing::Test {
     HeadlessInstanceRegistry registry;
     HeadlessPlatform platform{registry, "/nonexistent", "/nonexistent"};
-    HeadlessWindowHost& host = platform.host();
+    HeadlessWindowHost& host = platform.Host();
     std::vector<std::string> log;
     TestDialog dialog{platform, log};
 
     ~DlgBaseTest() override { dialog.DestroyWindow(); }
-    void open(std::vector<std::pair<int, Rect>> layout)
+    void Open(std::vector<std::pair<int, Rect>> layout)
     {
         dialog.layout = std::move(layout);
         dialog.CreateModeless();
         log.clear();
     }
-    WindowId window() const { return dialog.Window(); }
+    WindowId Window() const { return dialog.Window(); }
 };
 
 TEST_F(DlgBaseTest, InitialisationSizesCentresAndCreatesControlsOnce)
 {
-    host.setScreen({1000, 800}, {0, 0, 1000, 800}, 96);
-    open({{0, {10, 10, 50, 30}}});
-    EXPECT_EQ(host.windowState(window()).rect, (Rect{350, 300, 650, 500}));
-    EXPECT_TRUE(host.windowState(window()).visible);
-    EXPECT_EQ(host.windowState(window()).iconResource, kAppIconResource);
-    dialog.InitUI(host.ClientRect(window()));
+    host.SetScreen({1000, 800}, {0, 0, 1000, 800}, 96);
+    Open({{0, {10, 10, 50, 30}}});
+    EXPECT_EQ(host.GetWindowState(Window()).rect, (Rect{350, 300, 650, 500}));
+    EXPECT_TRUE(host.GetWindowState(Window()).visible);
+    EXPECT_EQ(host.GetWindowState(Window()).iconResource, kAppIconResource);
+    dialog.InitUI(host.ClientRect(Window()));
     EXPECT_EQ(dialog.initCalls, 2);
     EXPECT_EQ(dialog.List(0).size(), 1u);
 }
 
 TEST_F(DlgBaseTest, APressOffTheControlsDragsTheWindow)
 {
-    open({{0, {10, 10, 50, 30}}, {1, {60, 10, 90, 30}}});
-    dialog.control(3100)->SetVisible(false); // hidden
-    const Rect before = host.windowState(window()).rect;
+    Open({{0, {10, 10, 50, 30}}, {1, {60, 10, 90, 30}}});
+    dialog.Control(3100)->SetVisible(false); // hidden
+    const Rect before = host.GetWindowState(Window()).rect;
     for (Point p : {Point{200, 150}, Point{70, 20}}) { // empty space; the hidden control
-        host.mouseMove(window(), p);
-        host.MouseDown(window(), p);
-        host.mouseMove(window(), {p.x + 5, p.y + 7});
-        host.MouseUp(window(), {p.x + 5, p.y + 7});
+        host.MouseMove(Window(), p);
+        host.MouseDown(Window(), p);
+        host.MouseMove(Window(), {p.x + 5, p.y + 7});
+        host.MouseUp(Window(), {p.x + 5, p.y + 7});
     }
-    EXPECT_EQ(host.windowState(window()).rect, before.translated(10, 14));
+    EXPECT_EQ(host.GetWindowState(Window()).rect, before.Translated(10, 14));
     EXPECT_EQ(dialog.PressedControl(), nullptr);
 }
 
 TEST_F(DlgBaseTest, APressOnAControlNeverDrags)
 {
-    open({{0, {10, 10, 50, 30}}});
-    const Rect before = host.windowState(window()).rect;
-    host.mouseMove(window(), {20, 20});
-    host.MouseDown(window(), {20, 20});
-    EXPECT_EQ(host.captured(), window());
-    host.mouseMove(window(), {150, 150});
-    host.MouseUp(window(), {150, 150});
-    EXPECT_EQ(host.windowState(window()).rect, before);
-    EXPECT_EQ(host.captured(), kNoWindow);
+    Open({{0, {10, 10, 50, 30}}});
+    const Rect before = host.GetWindowState(Window()).rect;
+    host.MouseMove(Window(), {20, 20});
+    host.MouseDown(Window(), {20, 20});
+    EXPECT_EQ(host.Captured(), Window());
+    host.MouseMove(Window(), {150, 150});
+    host.MouseUp(Window(), {150, 150});
+    EXPECT_EQ(host.GetWindowState(Window()).rect, before);
+    EXPECT_EQ(host.Captured(), kNoWindow);
     EXPECT_EQ(log, (std::vector<std::string>{"move 3000", "down 3000", "up 3000"}));
 }
 
 TEST_F(DlgBaseTest, TheLaterOfOverlappingControlsIsHotAndBothSeeTheMove)
 {
-    open({{0, {10, 10, 50, 50}}, {1, {30, 30, 80, 80}}});
-    host.mouseMove(window(), {40, 40});
-    EXPECT_EQ(dialog.HotControl(), dialog.control(3100));
+    Open({{0, {10, 10, 50, 50}}, {1, {30, 30, 80, 80}}});
+    host.MouseMove(Window(), {40, 40});
+    EXPECT_EQ(dialog.HotControl(), dialog.Control(3100));
     EXPECT_EQ(log, (std::vector<std::string>{"move 3000", "move 3100"}));
 }
 
 TEST_F(DlgBaseTest, HoverStaysWithThePressedControlUntilRelease)
 {
-    open({{0, {10, 10, 50, 30}}, {0, {60, 10, 90, 30}}});
-    host.mouseMove(window(), {20, 20});
-    host.MouseDown(window(), {20, 20});
+    Open({{0, {10, 10, 50, 30}}, {0, {60, 10, 90, 30}}});
+    host.MouseMove(Window(), {20, 20});
+    host.MouseDown(Window(), {20, 20});
     log.clear();
-    host.mouseMove(window(), {70, 20}); // over the other control, button held
+    host.MouseMove(Window(), {70, 20}); // over the other control, button held
     EXPECT_TRUE(log.empty());
-    EXPECT_EQ(dialog.HotControl(), dialog.control(3000));
-    host.MouseUp(window(), {70, 20}); // released outside: no click, hover ends
+    EXPECT_EQ(dialog.HotControl(), dialog.Control(3000));
+    host.MouseUp(Window(), {70, 20}); // released outside: no click, hover ends
     EXPECT_EQ(log, (std::vector<std::string>{"up 3000"}));
     EXPECT_EQ(dialog.HotControl(), nullptr);
     EXPECT_EQ(dialog.LastPointerPosition(), (Point{-1, -1}));
@@ -173,34 +173,34 @@ TEST_F(DlgBaseTest, HoverStaysWithThePressedControlUntilRelease)
 
 TEST_F(DlgBaseTest, RightClicksReachOnlyControlsOfTheFirstList)
 {
-    open({{0, {10, 10, 50, 30}}, {1, {60, 10, 90, 30}}});
-    host.rightClick(window(), {70, 20});
+    Open({{0, {10, 10, 50, 30}}, {1, {60, 10, 90, 30}}});
+    host.RightClick(Window(), {70, 20});
     EXPECT_EQ(std::count(log.begin(), log.end(), "right 3100"), 0);
-    host.rightClick(window(), {20, 20});
+    host.RightClick(Window(), {20, 20});
     EXPECT_EQ(std::count(log.begin(), log.end(), "right 3000"), 1);
 }
 
 TEST_F(DlgBaseTest, ClickRepaintsTheControlOrTheWholeWindowForTabsAndHeaders)
 {
-    open({{0, {10, 10, 50, 30}}, {0, {60, 10, 90, 30}}}); // ids 3000 and 3001, a section header
-    host.click(window(), {20, 20});
-    auto dirty = host.TakeInvalidated(window());
+    Open({{0, {10, 10, 50, 30}}, {0, {60, 10, 90, 30}}}); // ids 3000 and 3001, a section header
+    host.Click(Window(), {20, 20});
+    auto dirty = host.TakeInvalidated(Window());
     ASSERT_FALSE(dirty.empty());
     EXPECT_EQ(dirty.back(), (Rect{10, 10, 50, 30}));
-    host.click(window(), {70, 20});
-    dirty = host.TakeInvalidated(window());
+    host.Click(Window(), {70, 20});
+    dirty = host.TakeInvalidated(Window());
     ASSERT_FALSE(dirty.empty());
-    EXPECT_EQ(dirty.back(), host.ClientRect(window()));
+    EXPECT_EQ(dirty.back(), host.ClientRect(Window()));
 }
 
 TEST_F(DlgBaseTest, PaintingSkipsHiddenControlsAndThoseOutsideThePaintedPart)
 {
-    open({{0, {10, 10, 50, 30}}, {0, {60, 10, 90, 30}}, {2, {100, 10, 120, 30}}});
+    Open({{0, {10, 10, 50, 30}}, {0, {60, 10, 90, 30}}, {2, {100, 10, 120, 30}}});
     dialog.ShowList(2, 0);
-    host.snapshot(window());
+    host.Snapshot(Window());
     EXPECT_EQ(log, (std::vector<std::string>{"draw 3000", "draw 3001"}));
     log.clear();
-    dialog.OnPaint(*platform.graphics().CreateCanvas({300, 200}), {0, 0, 55, 40});
+    dialog.OnPaint(*platform.GetGraphics().CreateCanvas({300, 200}), {0, 0, 55, 40});
     EXPECT_EQ(log, (std::vector<std::string>{"draw 3000"}));
 }
 
@@ -209,12 +209,12 @@ TEST_F(DlgBaseTest, OkAndCancelEndTheRunAfterReleasingImages)
     dialog.layout = {{0, {10, 10, 50, 30}}};
     host.ExpectModal([&](WindowId w) {
         log.clear();
-        host.send(w, 2011, 0, ControlEvent::Press); // only a click counts
-        host.send(w, 2010, 0, ControlEvent::Click);
+        host.Send(w, 2011, 0, ControlEvent::Press); // only a click counts
+        host.Send(w, 2010, 0, ControlEvent::Click);
     });
     EXPECT_EQ(dialog.DoModal(), DialogResult::Ok);
     EXPECT_EQ(log, (std::vector<std::string>{"release 3000"}));
-    EXPECT_FALSE(host.isWindow(dialog.Window()));
+    EXPECT_FALSE(host.IsWindow(dialog.Window()));
 }
 
 TEST_F(DlgBaseTest, ControlsAreDeletedFirstListFirst)
@@ -241,23 +241,23 @@ TEST_F(DlgBaseTest, ADialogDeletedBeforeItsWindowIsCaught)
         window = forgotten.Window();
     }
     EXPECT_EQ(failures.size(), 1u);
-    EXPECT_FALSE(host.isWindow(window));
+    EXPECT_FALSE(host.IsWindow(window));
 }
 
 TEST_F(DlgBaseTest, AnOwnedDialogsWindowGoesWithItsOwner)
 {
-    open({});
-    TestDialog owned{platform, log, window()};
+    Open({});
+    TestDialog owned{platform, log, Window()};
     owned.CreateModeless();
     const WindowId ownedWindow = owned.Window();
     dialog.DestroyWindow();
-    EXPECT_FALSE(host.isWindow(ownedWindow));
+    EXPECT_FALSE(host.IsWindow(ownedWindow));
     EXPECT_EQ(owned.Window(), kNoWindow) << "its own teardown ran";
 }
 
 TEST_F(DlgBaseTest, FrameInsetAndAverageColor)
 {
-    open({});
+    Open({});
     QImage small(50, 40, QImage::Format_RGB32);
     small.fill(qRgb(10, 20, 30));
     small.setPixel(0, 0, qRgb(210, 20, 30));
@@ -265,14 +265,14 @@ TEST_F(DlgBaseTest, FrameInsetAndAverageColor)
     dialog.frameHeight = 40;
     dialog.SetFrameImage(QtImage(small));
     EXPECT_EQ(dialog.frameInset, 40); // smaller than the window: min(height, min(width, 100))
-    EXPECT_EQ(dialog.averageFrameColor, rgb(10, 20, 30)); // 200 / 2000 pixels rounds down to 0
+    EXPECT_EQ(dialog.averageFrameColor, Rgb(10, 20, 30)); // 200 / 2000 pixels rounds down to 0
     QImage large(400, 300, QImage::Format_RGB32);
     large.fill(qRgb(1, 2, 3));
     dialog.frameWidth = 400;
     dialog.frameHeight = 300;
     dialog.SetFrameImage(QtImage(large));
     EXPECT_EQ(dialog.frameInset, 0);
-    EXPECT_EQ(dialog.averageFrameColor, rgb(1, 2, 3));
+    EXPECT_EQ(dialog.averageFrameColor, Rgb(1, 2, 3));
 }
 
 // A dialog that leaves the showing to the base and only says which controls it has. Its
@@ -305,7 +305,7 @@ TEST_F(DlgBaseTest, ControlsAreCreatedAtTheFirstShowingOnly)
     for (int showing = 0; showing < 3; ++showing) {
         host.ExpectModal([&](WindowId w) {
             controlsWhileShown.push_back(creating.List(0).size());
-            host.send(w, 2010, 0, ControlEvent::Click);
+            host.Send(w, 2010, 0, ControlEvent::Click);
         });
         EXPECT_EQ(creating.DoModal(), DialogResult::Ok);
     }

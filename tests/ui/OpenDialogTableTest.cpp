@@ -32,10 +32,10 @@ struct OpenDialogTableTest : ::testing::Test {
     std::vector<WindowId> closed;
     std::vector<std::unique_ptr<ClosingDialog>> dialogs;
 
-    WindowId open()
+    WindowId Open()
     {
         auto dialog = std::make_unique<ClosingDialog>(table, closed);
-        dialog->window = host.createWindow(*dialog, {});
+        dialog->window = host.CreateWindow(*dialog, {});
         dialogs.push_back(std::move(dialog));
         return dialogs.back()->window;
     }
@@ -45,10 +45,10 @@ TEST_F(OpenDialogTableTest, AnEleventhDialogIsNeitherRegisteredNorClosed)
 {
     std::vector<WindowId> registered;
     for (int i = 0; i < OpenDialogTable::kCapacity; ++i) {
-        registered.push_back(open());
+        registered.push_back(Open());
         EXPECT_TRUE(table.Register(registered.back()));
     }
-    const WindowId eleventh = open();
+    const WindowId eleventh = Open();
     EXPECT_FALSE(table.Register(eleventh));
 
     table.CloseAll(host);
@@ -58,7 +58,7 @@ TEST_F(OpenDialogTableTest, AnEleventhDialogIsNeitherRegisteredNorClosed)
 
 TEST_F(OpenDialogTableTest, UnregisteringMovesLaterEntriesDown)
 {
-    const WindowId a = open(), b = open(), c = open();
+    const WindowId a = Open(), b = Open(), c = Open();
     table.Register(a);
     table.Register(b);
     table.Register(c);
@@ -66,14 +66,14 @@ TEST_F(OpenDialogTableTest, UnregisteringMovesLaterEntriesDown)
     EXPECT_EQ(table.At(0), a);
     EXPECT_EQ(table.At(1), c);
     EXPECT_EQ(table.At(2), kNoWindow);
-    const WindowId d = open();
+    const WindowId d = Open();
     table.Register(d);
     EXPECT_EQ(table.At(2), d);
 }
 
 TEST_F(OpenDialogTableTest, UnregisteringAnUnknownDialogChangesNothing)
 {
-    const WindowId a = open();
+    const WindowId a = Open();
     table.Register(a);
     table.Unregister(a + 100);
     table.Unregister(kNoWindow);

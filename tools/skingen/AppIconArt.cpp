@@ -41,10 +41,10 @@ constexpr QRgb kSymbolicColor = 0xFF2E3436; // the icon themes' usual ink; deskt
 QPainterPath SeamsOnBody(qreal width)
 {
     const QPainterPathStroker stroker(QPen(Qt::black, width));
-    return stroker.createStroke(mouse_shape::Seams()).intersected(mouse_shape::body());
+    return stroker.createStroke(mouse_shape::Seams()).intersected(mouse_shape::Body());
 }
 
-QImage render(const QByteArray& svg, int size)
+QImage Render(const QByteArray& svg, int size)
 {
     QSvgRenderer renderer(svg);
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
@@ -82,19 +82,21 @@ QByteArray AppIconSvg()
                         {0.5, QColor::fromRgba(kShellMiddle)},
                         {1.0, QColor::fromRgba(kShellSide)}});
 
-    svg.RoundedRect(tile, kTileRadius, SvgPaint::gradient(QStringLiteral("ground")).outlined(theme::kAccent, kTileEdge));
-    svg.RoundedRect(tile, kTileRadius, SvgPaint::gradient(QStringLiteral("glow")));
+    svg.RoundedRect(tile, kTileRadius,
+                    SvgPaint::Gradient(QStringLiteral("ground")).Outlined(theme::kAccent, kTileEdge));
+    svg.RoundedRect(tile, kTileRadius, SvgPaint::Gradient(QStringLiteral("glow")));
 
     // The mouse, centred on the tile.
-    svg.beginGroup(QPointF((size.width() - mouse.width() * kMouseScale) / 2,
-                           (size.height() - mouse.height() * kMouseScale) / 2),
-                   kMouseScale);
-    svg.path(mouse_shape::body(), SvgPaint::gradient(QStringLiteral("shell")).outlined(theme::kAccentBright, kBodyEdge));
-    svg.path(SeamsOnBody(kSeamWidth), SvgPaint::Solid(theme::kEdgeDark));
-    svg.path(mouse_shape::wheel(), SvgPaint::Solid(theme::kAccent));
-    svg.path(mouse_shape::Emblem(), SvgPaint::Solid(theme::kAccentBright));
-    svg.endGroup();
-    return svg.finish();
+    svg.BeginGroup(
+        QPointF((size.width() - mouse.width() * kMouseScale) / 2, (size.height() - mouse.height() * kMouseScale) / 2),
+        kMouseScale);
+    svg.Path(mouse_shape::Body(),
+             SvgPaint::Gradient(QStringLiteral("shell")).Outlined(theme::kAccentBright, kBodyEdge));
+    svg.Path(SeamsOnBody(kSeamWidth), SvgPaint::Solid(theme::kEdgeDark));
+    svg.Path(mouse_shape::Wheel(), SvgPaint::Solid(theme::kAccent));
+    svg.Path(mouse_shape::Emblem(), SvgPaint::Solid(theme::kAccentBright));
+    svg.EndGroup();
+    return svg.Finish();
 }
 
 QByteArray SymbolicIconSvg()
@@ -107,13 +109,13 @@ QByteArray SymbolicIconSvg()
 
     const QPainterPath cut = SeamsOnBody(kSymbolicGap / scale).united(mouse_shape::WheelSlot());
     SvgWriter svg(kSymbolicSize, kSymbolicSize);
-    svg.path(toIcon.map(mouse_shape::body().subtracted(cut)), SvgPaint::Solid(kSymbolicColor));
-    return svg.finish();
+    svg.Path(toIcon.map(mouse_shape::Body().subtracted(cut)), SvgPaint::Solid(kSymbolicColor));
+    return svg.Finish();
 }
 
 void AddAppIconPicture(PictureSet& set)
 {
-    set.add(QStringLiteral("icon/128"), PictureKind::Png, render(AppIconSvg(), geometry::kAppIcon.width()));
+    set.Add(QStringLiteral("icon/128"), PictureKind::Png, Render(AppIconSvg(), geometry::kAppIcon.width()));
 }
 
 bool WriteThemeIcons(const QString& folder, const QString& name)
@@ -121,7 +123,8 @@ bool WriteThemeIcons(const QString& folder, const QString& name)
     const QByteArray scalable = AppIconSvg();
     for (const int size : kThemeIconSizes) {
         const QString dir = QStringLiteral("%1/%2x%2/apps").arg(folder).arg(size);
-        if (!QDir().mkpath(dir) || !render(scalable, size).save(dir + QLatin1Char('/') + name + QStringLiteral(".png"), "PNG"))
+        if (!QDir().mkpath(dir)
+            || !Render(scalable, size).save(dir + QLatin1Char('/') + name + QStringLiteral(".png"), "PNG"))
             return false;
     }
     return WriteFile(folder + QStringLiteral("/scalable/apps"), name + QStringLiteral(".svg"), scalable)

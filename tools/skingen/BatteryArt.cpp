@@ -44,9 +44,9 @@ void PaintShell(SkinCanvas& canvas, bool withCavity)
     canvas.ChamferFill(kBody.adjusted(1, 1, -1, -1), 1, theme::kEdgeLight, theme::kEdge);
     const QRect cavity = kBody.adjusted(2, 2, -2, -2);
     if (withCavity) {
-        canvas.fill(cavity, theme::kEdgeDark);
+        canvas.Fill(cavity, theme::kEdgeDark);
     } else {
-        canvas.fill(cavity, theme::kTransparent);
+        canvas.Fill(cavity, theme::kTransparent);
     }
 }
 
@@ -56,22 +56,22 @@ void PaintCells(SkinCanvas& canvas, Fill fill)
         const int bottom = kBatteryFillOffset + kBatteryFillHeight - 1 - cell * kCellRows;
         const QRect area(QPoint(kFillLeft, bottom - kCellRows + 2), QPoint(kFillRight, bottom));
         if (fill == Fill::Empty) {
-            canvas.outline(area, theme::kWell);
+            canvas.Outline(area, theme::kWell);
             continue;
         }
         const QRgb color = CellColor(cell, fill);
-        canvas.GradientAcross(area, mix(color, 0xFFFFFFFF, 0.35), mix(color, 0xFF000000, 0.35));
-        canvas.Vline(area.left() + 2, area.top(), area.bottom(), mix(color, 0xFFFFFFFF, 0.6));
-        canvas.Hline(area.left(), area.right(), area.top(), mix(color, 0xFFFFFFFF, 0.25));
+        canvas.GradientAcross(area, Mix(color, 0xFFFFFFFF, 0.35), Mix(color, 0xFF000000, 0.35));
+        canvas.Vline(area.left() + 2, area.top(), area.bottom(), Mix(color, 0xFFFFFFFF, 0.6));
+        canvas.Hline(area.left(), area.right(), area.top(), Mix(color, 0xFFFFFFFF, 0.25));
     }
 }
 
-QImage battery(Fill fill)
+QImage Battery(Fill fill)
 {
     SkinCanvas canvas(kBattery);
     PaintShell(canvas, true);
     PaintCells(canvas, fill);
-    return canvas.image();
+    return canvas.GetImage();
 }
 
 // The charge mark: the shell alone (the charging fill is drawn without the empty picture behind
@@ -89,30 +89,30 @@ QImage ChargeMark()
     bolt.lineTo(15.5, 28);
     bolt.lineTo(18.5, 14);
     bolt.closeSubpath();
-    canvas.strokePath(bolt, theme::kEdgeDark, 3.0);
-    canvas.fillPath(bolt, theme::kBolt);
-    return canvas.image();
+    canvas.StrokePath(bolt, theme::kEdgeDark, 3.0);
+    canvas.FillPath(bolt, theme::kBolt);
+    return canvas.GetImage();
 }
 
 QImage LegendDot(QRgb color)
 {
     SkinCanvas canvas(geometry::kLegendDot);
-    canvas.ChamferFill(canvas.rect(), 2, mix(color, 0xFF000000, 0.45), mix(color, 0xFF000000, 0.45));
-    canvas.ChamferFill(canvas.rect().adjusted(1, 1, -1, -1), 1, mix(color, 0xFFFFFFFF, 0.3), color);
-    return canvas.image();
+    canvas.ChamferFill(canvas.GetRect(), 2, Mix(color, 0xFF000000, 0.45), Mix(color, 0xFF000000, 0.45));
+    canvas.ChamferFill(canvas.GetRect().adjusted(1, 1, -1, -1), 1, Mix(color, 0xFFFFFFFF, 0.3), color);
+    return canvas.GetImage();
 }
 
 } // namespace
 
 void AddBatteryPictures(PictureSet& set)
 {
-    set.add(QStringLiteral("battery_full"), PictureKind::Png, battery(Fill::Level));
-    set.add(QStringLiteral("battery_empty"), PictureKind::Png, battery(Fill::Empty));
-    set.add(QStringLiteral("battery_charging"), PictureKind::Png, battery(Fill::Charging));
-    set.add(QStringLiteral("battery_lighting"), PictureKind::Png, ChargeMark());
-    set.add(QStringLiteral("battery_green"), PictureKind::Png, LegendDot(theme::kGood));
-    set.add(QStringLiteral("battery_orange"), PictureKind::Png, LegendDot(theme::kWarning));
-    set.add(QStringLiteral("battery_red"), PictureKind::Png, LegendDot(theme::kDanger));
+    set.Add(QStringLiteral("battery_full"), PictureKind::Png, Battery(Fill::Level));
+    set.Add(QStringLiteral("battery_empty"), PictureKind::Png, Battery(Fill::Empty));
+    set.Add(QStringLiteral("battery_charging"), PictureKind::Png, Battery(Fill::Charging));
+    set.Add(QStringLiteral("battery_lighting"), PictureKind::Png, ChargeMark());
+    set.Add(QStringLiteral("battery_green"), PictureKind::Png, LegendDot(theme::kGood));
+    set.Add(QStringLiteral("battery_orange"), PictureKind::Png, LegendDot(theme::kWarning));
+    set.Add(QStringLiteral("battery_red"), PictureKind::Png, LegendDot(theme::kDanger));
 }
 
 } // namespace tarvik::skingen

@@ -13,27 +13,27 @@ namespace {
 
 using geometry::kAddButton;
 
-QImage pushButton(QSize size, Look look, int cut)
+QImage PushButton(QSize size, Look look, int cut)
 {
     SkinCanvas canvas(size);
-    PaintControlFace(canvas, canvas.rect(), look, cut);
-    return canvas.image();
+    PaintControlFace(canvas, canvas.GetRect(), look, cut);
+    return canvas.GetImage();
 }
 
-QImage addButton(Look look)
+QImage AddButton(Look look)
 {
     SkinCanvas canvas(kAddButton);
-    PaintControlFace(canvas, canvas.rect(), look, 2);
+    PaintControlFace(canvas, canvas.GetRect(), look, 2);
     const QRgb glyph = look == Look::Normal ? theme::kGlyphLight : theme::kTextWhite;
-    glyphs::plus(canvas, QPoint(kAddButton.width() / 2, kAddButton.height() / 2), 4, glyph);
-    return canvas.image();
+    glyphs::Plus(canvas, QPoint(kAddButton.width() / 2, kAddButton.height() / 2), 4, glyph);
+    return canvas.GetImage();
 }
 
 // The launch button of the pointer section: a wider plate with a pointer glyph on the left.
 QImage LaunchButton()
 {
     SkinCanvas canvas(geometry::kLaunchButton);
-    PaintControlFace(canvas, canvas.rect(), Look::Normal, 5);
+    PaintControlFace(canvas, canvas.GetRect(), Look::Normal, 5);
     // An arrow pointer, the universal sign for the desktop's mouse settings.
     QPainterPath arrow;
     arrow.moveTo(14, 13);
@@ -44,36 +44,36 @@ QImage LaunchButton()
     arrow.lineTo(21, 25.5);
     arrow.lineTo(27, 25.5);
     arrow.closeSubpath();
-    canvas.fillPath(arrow, theme::kAccent);
-    canvas.strokePath(arrow, theme::kAccentBright, 1.0);
+    canvas.FillPath(arrow, theme::kAccent);
+    canvas.StrokePath(arrow, theme::kAccentBright, 1.0);
     // An outward arrow on the right: this button opens another program.
     const int right = geometry::kLaunchButton.width() - 14;
     canvas.Hline(right - 6, right, 15, theme::kGlyph);
     canvas.Vline(right, 15, 21, theme::kGlyph);
     for (int i = 0; i < 7; ++i) {
-        canvas.pixel(right - 1 - i, 16 + i, theme::kGlyph);
+        canvas.Pixel(right - 1 - i, 16 + i, theme::kGlyph);
     }
-    canvas.outline(QRect(right - 10, 19, 8, 9), theme::kGlyph);
-    return canvas.image();
+    canvas.Outline(QRect(right - 10, 19, 8, 9), theme::kGlyph);
+    return canvas.GetImage();
 }
 
 QImage ComboBox(QSize size, Look look)
 {
     SkinCanvas canvas(size);
-    PaintControlFace(canvas, canvas.rect(), look, 2);
+    PaintControlFace(canvas, canvas.GetRect(), look, 2);
     const QRgb arrow = look == Look::Normal ? theme::kGlyph : theme::kAccentBright;
     const QPoint centre(size.width() - 11, size.height() / 2);
     glyphs::ChevronDown(canvas, centre, 7, arrow);
     // A faint divider keeps the arrow apart from the centred caption.
     const QRgb divider = look == Look::Normal ? theme::kEdge : theme::kAccentDeep;
     canvas.Vline(size.width() - 20, 4, size.height() - 5, divider);
-    return canvas.image();
+    return canvas.GetImage();
 }
 
 QImage TitleButton(bool close, Look look)
 {
     SkinCanvas canvas(geometry::kTitleButton);
-    const QRect area = canvas.rect();
+    const QRect area = canvas.GetRect();
     const QPoint centre(7, 7);
     if (look == Look::Normal) {
         canvas.ChamferOutline(area, 2, theme::kEdge);
@@ -83,47 +83,46 @@ QImage TitleButton(bool close, Look look)
     }
     const QRgb glyph = look == Look::Normal ? theme::kGlyphLight : theme::kTextWhite;
     if (close) {
-        glyphs::cross(canvas, QPoint(centre.x() - 1, centre.y()), 3, glyph);
+        glyphs::Cross(canvas, QPoint(centre.x() - 1, centre.y()), 3, glyph);
     } else {
-        canvas.fill(QRect(4, 9, 7, 2), glyph);
+        canvas.Fill(QRect(4, 9, 7, 2), glyph);
     }
-    return canvas.image();
+    return canvas.GetImage();
 }
 
 // Section headers: a plate with an accent notch on the left, where the caption begins 10 pixels in,
 // and an arrow on the right telling open from closed.
-QImage header(QSize size, bool open)
+QImage Header(QSize size, bool open)
 {
     SkinCanvas canvas(size);
-    const QRect area = canvas.rect();
+    const QRect area = canvas.GetRect();
     if (open) {
-        canvas.gradient(area, theme::kAccentShade, theme::kAccentNight);
+        canvas.Gradient(area, theme::kAccentShade, theme::kAccentNight);
         canvas.Hline(0, area.right(), 0, theme::kAccentDeep);
         canvas.Hline(0, area.right(), area.bottom(), theme::kAccent);
-        canvas.fill(QRect(2, 5, 3, size.height() - 10), theme::kAccentBright);
+        canvas.Fill(QRect(2, 5, 3, size.height() - 10), theme::kAccentBright);
         glyphs::ChevronDown(canvas, QPoint(size.width() - 14, size.height() / 2), 9, theme::kAccentBright);
     } else {
-        canvas.gradient(area, theme::kRaisedLight, theme::kRaised);
-        canvas.Hline(0, area.right(), 0, mix(theme::kRaisedLight, 0xFFFFFFFF, 0.06));
+        canvas.Gradient(area, theme::kRaisedLight, theme::kRaised);
+        canvas.Hline(0, area.right(), 0, Mix(theme::kRaisedLight, 0xFFFFFFFF, 0.06));
         canvas.Hline(0, area.right(), area.bottom(), theme::kEdgeDark);
-        canvas.fill(QRect(2, 5, 3, size.height() - 10), theme::kAccentDeep);
+        canvas.Fill(QRect(2, 5, 3, size.height() - 10), theme::kAccentDeep);
         glyphs::ChevronRight(canvas, QPoint(size.width() - 14, size.height() / 2), 9, theme::kGlyph);
     }
     // Corner ticks on the right end give the bar its hard-edged look.
     canvas.Vline(area.right(), 0, area.bottom(), open ? theme::kAccent : theme::kEdge);
     canvas.Vline(0, 0, area.bottom(), open ? theme::kAccentDeep : theme::kEdge);
-    return canvas.image();
+    return canvas.GetImage();
 }
 
 // The panel titles of the left column are decorations that never open: a steady accent plate.
 QImage PanelHeader(bool lit)
 {
     SkinCanvas canvas(geometry::kPanelHeader);
-    const QRect area = canvas.rect();
-    canvas.gradient(area, lit ? theme::kAccentShade : theme::kRaisedLight,
-                    lit ? theme::kAccentNight : theme::kRaised);
+    const QRect area = canvas.GetRect();
+    canvas.Gradient(area, lit ? theme::kAccentShade : theme::kRaisedLight, lit ? theme::kAccentNight : theme::kRaised);
     canvas.Hline(0, area.right(), area.bottom(), theme::kAccent);
-    canvas.fill(QRect(2, 5, 3, area.height() - 10), theme::kAccent);
+    canvas.Fill(QRect(2, 5, 3, area.height() - 10), theme::kAccent);
     canvas.Vline(0, 0, area.bottom(), theme::kEdge);
     canvas.Vline(area.right(), 0, area.bottom(), theme::kEdge);
     // Three slanted stripes at the right end, a small signature of the theme.
@@ -134,70 +133,70 @@ QImage PanelHeader(bool lit)
                          WithAlpha(theme::kAccent, 110 - stripe * 30));
         }
     }
-    return canvas.image();
+    return canvas.GetImage();
 }
 
-QImage menuRow(bool hover, bool submenu)
+QImage MenuRow(bool hover, bool submenu)
 {
     SkinCanvas canvas(geometry::kMenuRow);
-    const QRect area = canvas.rect();
+    const QRect area = canvas.GetRect();
     if (hover) {
-        canvas.gradient(area, theme::kAccentDeep, theme::kAccentShade);
-        canvas.fill(QRect(0, 0, 3, area.height()), theme::kAccentBright);
+        canvas.Gradient(area, theme::kAccentDeep, theme::kAccentShade);
+        canvas.Fill(QRect(0, 0, 3, area.height()), theme::kAccentBright);
         canvas.Hline(0, area.right(), 0, theme::kAccent);
     } else {
-        canvas.fill(area, theme::kPanel);
+        canvas.Fill(area, theme::kPanel);
         canvas.Hline(0, area.right(), area.bottom(), theme::kWell);
     }
     if (submenu) {
         glyphs::ChevronRight(canvas, QPoint(area.right() - 9, area.height() / 2), 9,
                              hover ? theme::kTextWhite : theme::kGlyph);
     }
-    return canvas.image();
+    return canvas.GetImage();
 }
 
 QImage ProfileTab(bool selected, bool hover)
 {
     SkinCanvas canvas(geometry::kProfileTab);
-    PaintControlFace(canvas, canvas.rect(), selected ? Look::Active : (hover ? Look::Hover : Look::Normal), 2);
+    PaintControlFace(canvas, canvas.GetRect(), selected ? Look::Active : (hover ? Look::Hover : Look::Normal), 2);
     if (selected && hover) {
         canvas.Hline(3, geometry::kProfileTab.width() - 4, geometry::kProfileTab.height() - 2,
                      theme::kAccentBright);
     }
-    return canvas.image();
+    return canvas.GetImage();
 }
 
 } // namespace
 
 void AddButtonPictures(PictureSet& set)
 {
-    set.add(QStringLiteral("add_nr"), PictureKind::Png, addButton(Look::Normal));
-    set.add(QStringLiteral("add_ov"), PictureKind::Png, addButton(Look::Hover));
-    set.add(QStringLiteral("button1_nr"), PictureKind::Png, pushButton(geometry::kWideButton, Look::Normal, 4));
-    set.add(QStringLiteral("button1_ov"), PictureKind::Png, pushButton(geometry::kWideButton, Look::Hover, 4));
-    set.add(QStringLiteral("button2_nr"), PictureKind::Png, pushButton(geometry::kSmallButton, Look::Normal, 3));
-    set.add(QStringLiteral("button2_ov"), PictureKind::Png, pushButton(geometry::kSmallButton, Look::Hover, 3));
-    set.add(QStringLiteral("button4_nr"), PictureKind::Png, LaunchButton());
-    set.add(QStringLiteral("combo2_nr"), PictureKind::Png, ComboBox(geometry::kFunctionCombo, Look::Normal));
-    set.add(QStringLiteral("combo2_ov"), PictureKind::Png, ComboBox(geometry::kFunctionCombo, Look::Hover));
-    set.add(QStringLiteral("combo3_nr"), PictureKind::Png, ComboBox(geometry::kModeCombo, Look::Normal));
-    set.add(QStringLiteral("combo3_ov"), PictureKind::Png, ComboBox(geometry::kModeCombo, Look::Hover));
-    set.add(QStringLiteral("exit_nr"), PictureKind::Png, TitleButton(true, Look::Normal));
-    set.add(QStringLiteral("exit_ov"), PictureKind::Png, TitleButton(true, Look::Hover));
-    set.add(QStringLiteral("min_nr"), PictureKind::Png, TitleButton(false, Look::Normal));
-    set.add(QStringLiteral("min_ov"), PictureKind::Png, TitleButton(false, Look::Hover));
-    set.add(QStringLiteral("header_nr"), PictureKind::Png, header(geometry::kSectionHeader, false));
-    set.add(QStringLiteral("header_ov"), PictureKind::Png, header(geometry::kSectionHeader, true));
-    set.add(QStringLiteral("header2_nr"), PictureKind::Png, PanelHeader(false));
-    set.add(QStringLiteral("header2_ov"), PictureKind::Png, PanelHeader(true));
-    set.add(QStringLiteral("menu_nr"), PictureKind::Png, menuRow(false, false));
-    set.add(QStringLiteral("menu_ov"), PictureKind::Png, menuRow(true, false));
-    set.add(QStringLiteral("menusub_nr"), PictureKind::Png, menuRow(false, true));
-    set.add(QStringLiteral("menusub_ov"), PictureKind::Png, menuRow(true, true));
-    set.add(QStringLiteral("profile_slot_nr"), PictureKind::Png, ProfileTab(false, false));
-    set.add(QStringLiteral("profile_slot_ov"), PictureKind::Png, ProfileTab(false, true));
-    set.add(QStringLiteral("profile_slot_nr2"), PictureKind::Png, ProfileTab(true, false));
-    set.add(QStringLiteral("profile_slot_ov2"), PictureKind::Png, ProfileTab(true, true));
+    set.Add(QStringLiteral("add_nr"), PictureKind::Png, AddButton(Look::Normal));
+    set.Add(QStringLiteral("add_ov"), PictureKind::Png, AddButton(Look::Hover));
+    set.Add(QStringLiteral("button1_nr"), PictureKind::Png, PushButton(geometry::kWideButton, Look::Normal, 4));
+    set.Add(QStringLiteral("button1_ov"), PictureKind::Png, PushButton(geometry::kWideButton, Look::Hover, 4));
+    set.Add(QStringLiteral("button2_nr"), PictureKind::Png, PushButton(geometry::kSmallButton, Look::Normal, 3));
+    set.Add(QStringLiteral("button2_ov"), PictureKind::Png, PushButton(geometry::kSmallButton, Look::Hover, 3));
+    set.Add(QStringLiteral("button4_nr"), PictureKind::Png, LaunchButton());
+    set.Add(QStringLiteral("combo2_nr"), PictureKind::Png, ComboBox(geometry::kFunctionCombo, Look::Normal));
+    set.Add(QStringLiteral("combo2_ov"), PictureKind::Png, ComboBox(geometry::kFunctionCombo, Look::Hover));
+    set.Add(QStringLiteral("combo3_nr"), PictureKind::Png, ComboBox(geometry::kModeCombo, Look::Normal));
+    set.Add(QStringLiteral("combo3_ov"), PictureKind::Png, ComboBox(geometry::kModeCombo, Look::Hover));
+    set.Add(QStringLiteral("exit_nr"), PictureKind::Png, TitleButton(true, Look::Normal));
+    set.Add(QStringLiteral("exit_ov"), PictureKind::Png, TitleButton(true, Look::Hover));
+    set.Add(QStringLiteral("min_nr"), PictureKind::Png, TitleButton(false, Look::Normal));
+    set.Add(QStringLiteral("min_ov"), PictureKind::Png, TitleButton(false, Look::Hover));
+    set.Add(QStringLiteral("header_nr"), PictureKind::Png, Header(geometry::kSectionHeader, false));
+    set.Add(QStringLiteral("header_ov"), PictureKind::Png, Header(geometry::kSectionHeader, true));
+    set.Add(QStringLiteral("header2_nr"), PictureKind::Png, PanelHeader(false));
+    set.Add(QStringLiteral("header2_ov"), PictureKind::Png, PanelHeader(true));
+    set.Add(QStringLiteral("menu_nr"), PictureKind::Png, MenuRow(false, false));
+    set.Add(QStringLiteral("menu_ov"), PictureKind::Png, MenuRow(true, false));
+    set.Add(QStringLiteral("menusub_nr"), PictureKind::Png, MenuRow(false, true));
+    set.Add(QStringLiteral("menusub_ov"), PictureKind::Png, MenuRow(true, true));
+    set.Add(QStringLiteral("profile_slot_nr"), PictureKind::Png, ProfileTab(false, false));
+    set.Add(QStringLiteral("profile_slot_ov"), PictureKind::Png, ProfileTab(false, true));
+    set.Add(QStringLiteral("profile_slot_nr2"), PictureKind::Png, ProfileTab(true, false));
+    set.Add(QStringLiteral("profile_slot_ov2"), PictureKind::Png, ProfileTab(true, true));
 }
 
 } // namespace tarvik::skingen

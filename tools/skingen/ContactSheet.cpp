@@ -45,7 +45,7 @@ std::vector<Placement> LayOut(const std::vector<const PictureSet*>& sets, int& h
     int y = kMargin;
     int shelf = 0;
     for (const PictureSet* set : sets) {
-        for (const Picture& picture : set->pictures()) {
+        for (const Picture& picture : set->Pictures()) {
             const int width = CellWidth(picture);
             if (x + width > kSheetWidth - kMargin && x > kMargin) {
                 x = kMargin;

@@ -14,19 +14,19 @@ struct FaceColors {
     QRgb glow;   // last row inside the rim
 };
 
-FaceColors faceColors(Look look)
+FaceColors FaceColorsOf(Look look)
 {
     switch (look) {
     case Look::Normal:
-        return {theme::kEdge, theme::kRaisedLight, theme::kRaised, mix(theme::kRaisedLight, 0xFFFFFFFF, 0.08),
+        return {theme::kEdge, theme::kRaisedLight, theme::kRaised, Mix(theme::kRaisedLight, 0xFFFFFFFF, 0.08),
                 theme::kRaised};
     case Look::Hover:
-        return {theme::kAccent, theme::kHoverLight, theme::kHover, mix(theme::kHoverLight, 0xFFFFFFFF, 0.10),
+        return {theme::kAccent, theme::kHoverLight, theme::kHover, Mix(theme::kHoverLight, 0xFFFFFFFF, 0.10),
                 theme::kAccentDeep};
     case Look::Active:
         break;
     }
-    return {theme::kAccentBright, mix(theme::kAccent, theme::kAccentDeep, 0.35), theme::kAccentDeep,
+    return {theme::kAccentBright, Mix(theme::kAccent, theme::kAccentDeep, 0.35), theme::kAccentDeep,
             theme::kAccentBright, theme::kAccentShade};
 }
 
@@ -34,7 +34,7 @@ FaceColors faceColors(Look look)
 
 void PaintControlFace(SkinCanvas& canvas, const QRect& area, Look look, int cut)
 {
-    const FaceColors colors = faceColors(look);
+    const FaceColors colors = FaceColorsOf(look);
     canvas.ChamferFill(area, cut, colors.rim, colors.rim);
     const QRect inner = area.adjusted(1, 1, -1, -1);
     const int innerCut = cut > 1 ? cut - 1 : 0;

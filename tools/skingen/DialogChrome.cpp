@@ -14,7 +14,7 @@ constexpr int kBracket = 9; // arm length of the corner brackets
 
 void PaintCornerBrackets(SkinCanvas& canvas)
 {
-    const QRect area = canvas.rect();
+    const QRect area = canvas.GetRect();
     const QRgb color = theme::kAccent;
     canvas.Hline(0, kBracket, 0, color);
     canvas.Vline(0, 0, kBracket, color);
@@ -30,24 +30,24 @@ void PaintCornerBrackets(SkinCanvas& canvas)
 
 void PaintDialogChrome(SkinCanvas& canvas, int titleHeight)
 {
-    const QRect area = canvas.rect();
-    canvas.gradient(area, theme::kPanel, mix(theme::kPanel, theme::kVoid, 0.55));
+    const QRect area = canvas.GetRect();
+    canvas.Gradient(area, theme::kPanel, Mix(theme::kPanel, theme::kVoid, 0.55));
     const QRect title(0, 0, area.width(), titleHeight);
-    canvas.gradient(title, theme::kRaisedLight, theme::kRaised);
+    canvas.Gradient(title, theme::kRaisedLight, theme::kRaised);
     canvas.GradientAcross(QRect(0, titleHeight, area.width(), 1), theme::kAccent, theme::kAccentShade);
     canvas.Hline(0, area.right(), titleHeight + 1, theme::kEdgeDark);
-    canvas.outline(area, theme::kEdgeLight);
-    canvas.outline(area.adjusted(1, 1, -1, -1), theme::kEdgeDark);
+    canvas.Outline(area, theme::kEdgeLight);
+    canvas.Outline(area.adjusted(1, 1, -1, -1), theme::kEdgeDark);
     // A row of light on the title's upper edge.
-    canvas.Hline(2, area.right() - 2, 2, mix(theme::kRaisedLight, 0xFFFFFFFF, 0.07));
+    canvas.Hline(2, area.right() - 2, 2, Mix(theme::kRaisedLight, 0xFFFFFFFF, 0.07));
     PaintCornerBrackets(canvas);
 }
 
 void PaintButtonTray(SkinCanvas& canvas, int top)
 {
-    const QRect area = canvas.rect();
+    const QRect area = canvas.GetRect();
     const QRect tray(QPoint(2, top), QPoint(area.right() - 2, area.bottom() - 2));
-    canvas.gradient(tray, theme::kWell, theme::kVoid);
+    canvas.Gradient(tray, theme::kWell, theme::kVoid);
     canvas.Hline(tray.left(), tray.right(), top, theme::kEdgeDark);
     canvas.Hline(tray.left(), tray.right(), top + 1, theme::kEdge);
 }
@@ -73,11 +73,11 @@ void PaintWarningSign(SkinCanvas& canvas, QPoint at, int side)
     triangle.lineTo(at.x() + side - 0.5, at.y() + side - 1.5);
     triangle.lineTo(at.x() + 0.5, at.y() + side - 1.5);
     triangle.closeSubpath();
-    canvas.fillPath(triangle, theme::kWarning);
-    canvas.strokePath(triangle, mix(theme::kWarning, 0xFF000000, 0.4), 1.0);
+    canvas.FillPath(triangle, theme::kWarning);
+    canvas.StrokePath(triangle, Mix(theme::kWarning, 0xFF000000, 0.4), 1.0);
     const int middle = at.x() + side / 2;
-    canvas.fill(QRect(middle - 1, at.y() + side / 3, 2, side / 3), theme::kEdgeDark);
-    canvas.fill(QRect(middle - 1, at.y() + side - 5, 2, 2), theme::kEdgeDark);
+    canvas.Fill(QRect(middle - 1, at.y() + side / 3, 2, side / 3), theme::kEdgeDark);
+    canvas.Fill(QRect(middle - 1, at.y() + side - 5, 2, 2), theme::kEdgeDark);
 }
 
 } // namespace tarvik::skingen

@@ -34,35 +34,35 @@ void ChevronRight(SkinCanvas& canvas, QPoint centre, int height, QRgb color)
     }
 }
 
-void cross(SkinCanvas& canvas, QPoint centre, int arm, QRgb color)
+void Cross(SkinCanvas& canvas, QPoint centre, int arm, QRgb color)
 {
     for (int i = -arm; i <= arm; ++i) {
-        canvas.pixel(centre.x() + i, centre.y() + i, color);
-        canvas.pixel(centre.x() + i + 1, centre.y() + i, color);
-        canvas.pixel(centre.x() + i, centre.y() - i, color);
-        canvas.pixel(centre.x() + i + 1, centre.y() - i, color);
+        canvas.Pixel(centre.x() + i, centre.y() + i, color);
+        canvas.Pixel(centre.x() + i + 1, centre.y() + i, color);
+        canvas.Pixel(centre.x() + i, centre.y() - i, color);
+        canvas.Pixel(centre.x() + i + 1, centre.y() - i, color);
     }
 }
 
-void check(SkinCanvas& canvas, QPoint at, int side, QRgb color)
+void Check(SkinCanvas& canvas, QPoint at, int side, QRgb color)
 {
     // Short stroke down-right from a third of the way, long stroke up-right to the corner.
     const int knee = side / 3;
     const int bottom = side - 2;
     for (int i = 0; i <= knee; ++i) {
-        canvas.pixel(at.x() + 1 + i, at.y() + bottom - knee + i, color);
-        canvas.pixel(at.x() + 1 + i, at.y() + bottom - knee + i - 1, color);
+        canvas.Pixel(at.x() + 1 + i, at.y() + bottom - knee + i, color);
+        canvas.Pixel(at.x() + 1 + i, at.y() + bottom - knee + i - 1, color);
     }
     for (int i = 0; i < side - knee - 2; ++i) {
-        canvas.pixel(at.x() + 1 + knee + i, at.y() + bottom - i, color);
-        canvas.pixel(at.x() + 1 + knee + i, at.y() + bottom - i - 1, color);
+        canvas.Pixel(at.x() + 1 + knee + i, at.y() + bottom - i, color);
+        canvas.Pixel(at.x() + 1 + knee + i, at.y() + bottom - i - 1, color);
     }
 }
 
-void plus(SkinCanvas& canvas, QPoint centre, int arm, QRgb color)
+void Plus(SkinCanvas& canvas, QPoint centre, int arm, QRgb color)
 {
-    canvas.fill(QRect(centre.x() - arm, centre.y(), 2 * arm + 1, 1), color);
-    canvas.fill(QRect(centre.x(), centre.y() - arm, 1, 2 * arm + 1), color);
+    canvas.Fill(QRect(centre.x() - arm, centre.y(), 2 * arm + 1, 1), color);
+    canvas.Fill(QRect(centre.x(), centre.y() - arm, 1, 2 * arm + 1), color);
 }
 
 } // namespace tarvik::skingen::glyphs

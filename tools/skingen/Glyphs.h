@@ -14,10 +14,10 @@ void ChevronUp(SkinCanvas& canvas, QPoint centre, int width, QRgb color);
 // A filled triangle pointing right, `height` pixels tall, centred on `centre`.
 void ChevronRight(SkinCanvas& canvas, QPoint centre, int height, QRgb color);
 // A diagonal cross of the given arm length, two pixels thick.
-void cross(SkinCanvas& canvas, QPoint centre, int arm, QRgb color);
+void Cross(SkinCanvas& canvas, QPoint centre, int arm, QRgb color);
 // A check mark fitting a box of `side` pixels whose top-left corner is `at`.
-void check(SkinCanvas& canvas, QPoint at, int side, QRgb color);
+void Check(SkinCanvas& canvas, QPoint at, int side, QRgb color);
 // A plus sign.
-void plus(SkinCanvas& canvas, QPoint centre, int arm, QRgb color);
+void Plus(SkinCanvas& canvas, QPoint centre, int arm, QRgb color);
 
 } // namespace tarvik::skingen::glyphs

@@ -24,9 +24,9 @@ constexpr qreal kStageFloorY = 575.0;
 
 void PaintColumn(SkinCanvas& canvas, const QRect& column)
 {
-    canvas.gradient(column, theme::kWell, mix(theme::kWell, theme::kVoid, 0.6));
-    canvas.outline(column, theme::kEdgeDark);
-    canvas.outline(column.adjusted(-1, -1, 1, 1), theme::kEdge);
+    canvas.Gradient(column, theme::kWell, Mix(theme::kWell, theme::kVoid, 0.6));
+    canvas.Outline(column, theme::kEdgeDark);
+    canvas.Outline(column.adjusted(-1, -1, 1, 1), theme::kEdge);
     // Short accent ticks at the column's upper corners.
     canvas.Hline(column.left() - 1, column.left() + 14, column.top() - 1, theme::kAccent);
     canvas.Hline(column.right() - 14, column.right() + 1, column.top() - 1, theme::kAccent);
@@ -35,17 +35,17 @@ void PaintColumn(SkinCanvas& canvas, const QRect& column)
 void PaintTitleStrip(SkinCanvas& canvas)
 {
     const int right = geometry::kMainFrame.width() - 1;
-    canvas.gradient(QRect(0, 0, right + 1, kTitleHeight), theme::kRaisedLight, theme::kPanel);
+    canvas.Gradient(QRect(0, 0, right + 1, kTitleHeight), theme::kRaisedLight, theme::kPanel);
     canvas.GradientAcross(QRect(0, kTitleHeight, right + 1, 1), theme::kAccent, theme::kAccentShade);
     canvas.Hline(0, right, kTitleHeight + 1, theme::kEdgeDark);
     PaintMark(canvas, QPoint(36, 9), 14);
-    canvas.text(QRect(62, 4, 200, 24), QStringLiteral("TARVIK"), SkinFont(15), theme::kTextWhite,
+    canvas.Text(QRect(62, 4, 200, 24), QStringLiteral("TARVIK"), SkinFont(15), theme::kTextWhite,
                 Qt::AlignLeft | Qt::AlignVCenter);
-    canvas.Hline(2, right - 2, 2, mix(theme::kRaisedLight, 0xFFFFFFFF, 0.07));
+    canvas.Hline(2, right - 2, 2, Mix(theme::kRaisedLight, 0xFFFFFFFF, 0.07));
     // A slanted tab behind the window buttons.
     for (int y = 3; y < kTitleHeight - 1; ++y) {
         const int left = 1052 - (kTitleHeight - y) / 2;
-        canvas.Hline(left, right - 3, y, mix(theme::kRaised, theme::kVoid, 0.35));
+        canvas.Hline(left, right - 3, y, Mix(theme::kRaised, theme::kVoid, 0.35));
     }
 }
 
@@ -53,7 +53,7 @@ void PaintTitleStrip(SkinCanvas& canvas)
 // the markers stay in front.
 void PaintStage(SkinCanvas& canvas)
 {
-    QPainter painter(&canvas.image());
+    QPainter painter(&canvas.GetImage());
     painter.setRenderHint(QPainter::Antialiasing);
     QRadialGradient glow(kStageCentre, 300);
     glow.setColorAt(0.0, QColor::fromRgba(WithAlpha(theme::kAccent, 46)));
@@ -95,7 +95,7 @@ void PaintBottomStrip(SkinCanvas& canvas)
 {
     const int right = geometry::kMainFrame.width() - 1;
     const int bottom = geometry::kMainFrame.height() - 1;
-    canvas.gradient(QRect(QPoint(2, kBottomStripTop), QPoint(right - 2, bottom - 2)), theme::kPanel, theme::kVoid);
+    canvas.Gradient(QRect(QPoint(2, kBottomStripTop), QPoint(right - 2, bottom - 2)), theme::kPanel, theme::kVoid);
     canvas.Hline(2, right - 2, kBottomStripTop, theme::kEdgeDark);
     canvas.GradientAcross(QRect(2, kBottomStripTop + 1, right - 3, 1), theme::kAccentShade, theme::kEdge);
 }
@@ -103,15 +103,15 @@ void PaintBottomStrip(SkinCanvas& canvas)
 QImage MainFrame()
 {
     SkinCanvas canvas(geometry::kMainFrame, theme::kVoid);
-    const QRect area = canvas.rect();
-    canvas.gradient(area, mix(theme::kVoid, theme::kPanel, 0.45), theme::kVoid);
+    const QRect area = canvas.GetRect();
+    canvas.Gradient(area, Mix(theme::kVoid, theme::kPanel, 0.45), theme::kVoid);
     PaintStage(canvas);
     PaintTitleStrip(canvas);
     PaintColumn(canvas, kLeftColumn);
     PaintColumn(canvas, kRightColumn);
     PaintBottomStrip(canvas);
-    canvas.outline(area, theme::kEdgeLight);
-    canvas.outline(area.adjusted(1, 1, -1, -1), theme::kEdgeDark);
+    canvas.Outline(area, theme::kEdgeLight);
+    canvas.Outline(area.adjusted(1, 1, -1, -1), theme::kEdgeDark);
     // Corner brackets, longer than a dialog's.
     constexpr int kArm = 24;
     for (const QPoint& corner : {area.topLeft(), area.topRight(), area.bottomLeft(), area.bottomRight()}) {
@@ -122,14 +122,14 @@ QImage MainFrame()
         canvas.Hline(corner.x() + dx, corner.x() + dx * kArm / 2, corner.y() + dy, theme::kAccent);
         canvas.Vline(corner.x() + dx, corner.y() + dy, corner.y() + dy * kArm / 2, theme::kAccent);
     }
-    return canvas.image();
+    return canvas.GetImage();
 }
 
 } // namespace
 
 void AddMainFramePicture(PictureSet& set)
 {
-    set.add(QStringLiteral("bitmap/364"), PictureKind::Pixels, MainFrame());
+    set.Add(QStringLiteral("bitmap/364"), PictureKind::Pixels, MainFrame());
 }
 
 } // namespace tarvik::skingen

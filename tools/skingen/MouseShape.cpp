@@ -12,7 +12,7 @@ constexpr qreal kAxis = 107.5; // the body is symmetric about this column
 constexpr qreal kDeckEnd = 178.0; // where the main buttons meet the palm rest, at the flanks
 constexpr qreal kDeckEndMiddle = 166.0;
 
-QPainterPath mirrored(const QPainterPath& leftHalf)
+QPainterPath Mirrored(const QPainterPath& leftHalf)
 {
     QTransform flip;
     flip.translate(2 * kAxis, 0);
@@ -35,7 +35,7 @@ QPointF MarkerCentre(int button)
     return QPointF(at) + QPointF(geometry::kNumberBadge.width() / 2.0, geometry::kNumberBadge.height() / 2.0);
 }
 
-QPainterPath keyAt(QPointF centre, QSizeF size, qreal radius)
+QPainterPath KeyAt(QPointF centre, QSizeF size, qreal radius)
 {
     return Pill(QRectF(centre.x() - size.width() / 2, centre.y() - size.height() / 2, size.width(), size.height()),
                 radius);
@@ -52,7 +52,7 @@ constexpr QSizeF kSideKey{17, 37};
 
 } // namespace
 
-QPainterPath body()
+QPainterPath Body()
 {
     QPainterPath left;
     left.moveTo(kAxis, 5);
@@ -63,7 +63,7 @@ QPainterPath body()
     left.cubicTo(60, 388, 88, 394, kAxis, 394);
     left.lineTo(kAxis, 5);
     left.closeSubpath();
-    return left.united(mirrored(left)).simplified();
+    return left.united(Mirrored(left)).simplified();
 }
 
 QPainterPath ButtonDeck()
@@ -74,38 +74,38 @@ QPainterPath ButtonDeck()
     front.lineTo(2 * kAxis, kDeckEnd);
     front.quadTo(kAxis, kDeckEndMiddle - (kDeckEnd - kDeckEndMiddle), 0, kDeckEnd);
     front.closeSubpath();
-    return body().intersected(front);
+    return Body().intersected(front);
 }
 
 // The wheel and the DPI key stay on the body's axis; only their height follows the markers.
 QPainterPath WheelSlot()
 {
-    return keyAt(QPointF(kAxis, MarkerCentre(kWheelButton).y() + 6), kWheelSlot, 9);
+    return KeyAt(QPointF(kAxis, MarkerCentre(kWheelButton).y() + 6), kWheelSlot, 9);
 }
 
-QPainterPath wheel()
+QPainterPath Wheel()
 {
-    return keyAt(QPointF(kAxis, MarkerCentre(kWheelButton).y() + 6), kWheel, 7);
+    return KeyAt(QPointF(kAxis, MarkerCentre(kWheelButton).y() + 6), kWheel, 7);
 }
 
-QPainterPath dpiButton()
+QPainterPath DpiButton()
 {
-    return keyAt(QPointF(kAxis, MarkerCentre(kDpiButton).y()), QSizeF(20, 22), 5);
+    return KeyAt(QPointF(kAxis, MarkerCentre(kDpiButton).y()), QSizeF(20, 22), 5);
 }
 
 QPainterPath FrontSideButton()
 {
-    return keyAt(MarkerCentre(kFrontSideButton), QSizeF(19, 27), 8);
+    return KeyAt(MarkerCentre(kFrontSideButton), QSizeF(19, 27), 8);
 }
 
 QPainterPath SideButtonForward()
 {
-    return keyAt(MarkerCentre(kForwardButton) - QPointF(1, 0), kSideKey, 7);
+    return KeyAt(MarkerCentre(kForwardButton) - QPointF(1, 0), kSideKey, 7);
 }
 
 QPainterPath SideButtonBack()
 {
-    return keyAt(MarkerCentre(kBackButton) - QPointF(1, 0), kSideKey, 7);
+    return KeyAt(MarkerCentre(kBackButton) - QPointF(1, 0), kSideKey, 7);
 }
 
 QPainterPath Seams()
@@ -115,7 +115,7 @@ QPainterPath Seams()
     path.moveTo(kAxis, 6);
     path.lineTo(kAxis, slot.top());
     path.moveTo(kAxis, slot.bottom());
-    path.lineTo(kAxis, dpiButton().boundingRect().top());
+    path.lineTo(kAxis, DpiButton().boundingRect().top());
     path.moveTo(0, kDeckEnd);
     path.quadTo(kAxis, kDeckEndMiddle - (kDeckEnd - kDeckEndMiddle), 2 * kAxis, kDeckEnd);
     return path;
@@ -128,7 +128,7 @@ QPainterPath PanelLines()
     left.moveTo(46, 190);
     left.cubicTo(52, 250, 66, 310, 92, 372);
     QPainterPath both = left;
-    both.addPath(mirrored(left));
+    both.addPath(Mirrored(left));
     return both;
 }
 

@@ -6,12 +6,12 @@
 // icon draws the same body, so the two stay alike.
 namespace tarvik::skingen::mouse_shape {
 
-[[nodiscard]] QPainterPath body();
+[[nodiscard]] QPainterPath Body();
 // The part of the body in front of the line where the main buttons end.
 [[nodiscard]] QPainterPath ButtonDeck();
 [[nodiscard]] QPainterPath WheelSlot();
-[[nodiscard]] QPainterPath wheel();
-[[nodiscard]] QPainterPath dpiButton();
+[[nodiscard]] QPainterPath Wheel();
+[[nodiscard]] QPainterPath DpiButton();
 [[nodiscard]] QPainterPath FrontSideButton(); // button 7, in front on the left
 [[nodiscard]] QPainterPath SideButtonForward(); // button 4
 [[nodiscard]] QPainterPath SideButtonBack();    // button 5

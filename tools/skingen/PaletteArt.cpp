@@ -39,24 +39,24 @@ void PaintHueField(SkinCanvas& canvas)
         for (int x = field.left(); x <= field.right(); ++x) {
             const double hue = double(x - field.left()) / field.width();
             const QColor color = QColor::fromHslF(float(hue), float(1.0 - fade), kFieldLightness / 255.0f);
-            canvas.pixel(x, y, color.rgba());
+            canvas.Pixel(x, y, color.rgba());
         }
     }
-    canvas.outline(field.adjusted(-1, -1, 1, 1), theme::kEdgeLight);
-    canvas.outline(field.adjusted(-2, -2, 2, 2), theme::kEdgeDark);
+    canvas.Outline(field.adjusted(-1, -1, 1, 1), theme::kEdgeLight);
+    canvas.Outline(field.adjusted(-2, -2, 2, 2), theme::kEdgeDark);
 }
 
 void PaintSwatches(SkinCanvas& canvas)
 {
     const QRect grid = kPaletteB;
-    canvas.fill(grid.adjusted(0, 0, 1, 1), kPaletteGround);
-    canvas.outline(grid.adjusted(-1, -1, 2, 2), theme::kEdgeLight);
-    canvas.outline(grid.adjusted(-2, -2, 3, 3), theme::kEdgeDark);
+    canvas.Fill(grid.adjusted(0, 0, 1, 1), kPaletteGround);
+    canvas.Outline(grid.adjusted(-1, -1, 2, 2), theme::kEdgeLight);
+    canvas.Outline(grid.adjusted(-2, -2, 3, 3), theme::kEdgeDark);
     for (int row = 0; row < kSwatchRows; ++row) {
         for (int column = 0; column < kSwatchColumns; ++column) {
             const QRect swatch(kSwatchOrigin.x() + column * kSwatchStepX, kSwatchOrigin.y() + row * kSwatchStepY,
                                kSwatchSide, kSwatchSide);
-            canvas.fill(swatch, 0xFF000000 | kSwatches[static_cast<size_t>(row * kSwatchColumns + column)]);
+            canvas.Fill(swatch, 0xFF000000 | kSwatches[static_cast<size_t>(row * kSwatchColumns + column)]);
         }
     }
 }
@@ -64,8 +64,8 @@ void PaintSwatches(SkinCanvas& canvas)
 // The preview seat and the three component wells with their R, G and B tags.
 void PaintReadout(SkinCanvas& canvas)
 {
-    canvas.outline(kPalettePreview.adjusted(-1, -1, 1, 1), theme::kEdgeLight);
-    canvas.outline(kPalettePreview.adjusted(-2, -2, 2, 2), theme::kEdgeDark);
+    canvas.Outline(kPalettePreview.adjusted(-1, -1, 1, 1), theme::kEdgeLight);
+    canvas.Outline(kPalettePreview.adjusted(-2, -2, 2, 2), theme::kEdgeDark);
     constexpr std::array<std::pair<const char*, QRgb>, 3> kComponents{
         {{"R", 0xFFFF5A5A}, {"G", 0xFF4CE08A}, {"B", 0xFF5AA8FF}}};
     constexpr int kFirstRow = 212;
@@ -73,7 +73,7 @@ void PaintReadout(SkinCanvas& canvas)
     for (size_t index = 0; index < kComponents.size(); ++index) {
         const int top = kFirstRow + static_cast<int>(index) * kRowStep;
         PaintWell(canvas, QRect(QPoint(320, top), QPoint(372, top + 17)), 2);
-        canvas.text(QRect(306, top, 12, 18), QString::fromLatin1(kComponents[index].first), SkinFont(11),
+        canvas.Text(QRect(306, top, 12, 18), QString::fromLatin1(kComponents[index].first), SkinFont(11),
                     kComponents[index].second);
     }
 }
@@ -86,14 +86,14 @@ QImage PaletteFrame()
     PaintHueField(canvas);
     PaintSwatches(canvas);
     PaintReadout(canvas);
-    return canvas.image();
+    return canvas.GetImage();
 }
 
 } // namespace
 
 void AddPalettePicture(PictureSet& set)
 {
-    set.add(QStringLiteral("bitmap/287"), PictureKind::Pixels, PaletteFrame());
+    set.Add(QStringLiteral("bitmap/287"), PictureKind::Pixels, PaletteFrame());
 }
 
 } // namespace tarvik::skingen

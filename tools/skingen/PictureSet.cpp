@@ -23,7 +23,7 @@ QString ExtensionOf(PictureKind kind)
 
 } // namespace
 
-void PictureSet::add(const QString& stem, PictureKind kind, QImage image)
+void PictureSet::Add(const QString& stem, PictureKind kind, QImage image)
 {
     pictures_.push_back({stem + u'.' + ExtensionOf(kind), kind, std::move(image)});
 }

@@ -22,9 +22,9 @@ struct Picture {
 class PictureSet {
 public:
     // Adds a picture; its extension follows from the kind.
-    void add(const QString& stem, PictureKind kind, QImage image);
+    void Add(const QString& stem, PictureKind kind, QImage image);
 
-    [[nodiscard]] const std::vector<Picture>& pictures() const { return pictures_; }
+    [[nodiscard]] const std::vector<Picture>& Pictures() const { return pictures_; }
 
 private:
     std::vector<Picture> pictures_;

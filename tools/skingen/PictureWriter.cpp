@@ -39,7 +39,7 @@ bool WriteOne(const Picture& picture, const QString& path)
 
 bool WritePictures(const PictureSet& set, const QString& folder)
 {
-    for (const Picture& picture : set.pictures()) {
+    for (const Picture& picture : set.Pictures()) {
         const QString path = QDir(folder).filePath(picture.path);
         if (!WriteOne(picture, path)) {
             std::fprintf(stderr, "skingen: cannot write %s\n", qPrintable(path));

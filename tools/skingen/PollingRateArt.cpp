@@ -50,7 +50,7 @@ QPainterPath RectPath(const QRect& area)
 }
 
 // The dial is drawn whole around the square's centre, then the button's quarter is cut out.
-QImage rateButton(const RateButton& button, bool lit)
+QImage DrawRateButton(const RateButton& button, bool lit)
 {
     const QPointF centre(kSide, kSide);
     SkinCanvas dial(QSize(2 * kSide, 2 * kSide));
@@ -59,13 +59,13 @@ QImage rateButton(const RateButton& button, bool lit)
     // The hub: a dark disc with a thin rim, the same in every look so it reads as one piece.
     QPainterPath hub;
     hub.addEllipse(centre, kHubRadius, kHubRadius);
-    dial.fillPath(hub.intersected(clip), theme::kEdge);
+    dial.FillPath(hub.intersected(clip), theme::kEdge);
     QPainterPath hubFace;
     hubFace.addEllipse(centre, kHubRadius - 1.5, kHubRadius - 1.5);
     QRadialGradient hubShade(centre, kHubRadius);
     hubShade.setColorAt(0.0, QColor::fromRgba(theme::kWell));
     hubShade.setColorAt(1.0, QColor::fromRgba(theme::kEdgeDark));
-    dial.fillPath(hubFace.intersected(clip), QBrush(hubShade));
+    dial.FillPath(hubFace.intersected(clip), QBrush(hubShade));
 
     // The ring segment.
     QPainterPath ring;
@@ -82,8 +82,8 @@ QImage rateButton(const RateButton& button, bool lit)
     QRadialGradient shade(centre, kOuterRadius);
     shade.setColorAt(kInnerRadius / kOuterRadius, QColor::fromRgba(lit ? theme::kAccentDeep : theme::kRaised));
     shade.setColorAt(1.0, QColor::fromRgba(lit ? theme::kAccent : theme::kRaisedLight));
-    dial.fillPath(segment, lit ? theme::kAccentBright : theme::kEdgeLight);
-    dial.fillPath(segmentFace, QBrush(shade));
+    dial.FillPath(segment, lit ? theme::kAccentBright : theme::kEdgeLight);
+    dial.FillPath(segmentFace, QBrush(shade));
 
     // Three ticks on the rim, as on a rotary switch.
     const qreal start = button.row == 0 ? (button.column == 0 ? 90.0 : 0.0) : (button.column == 0 ? 180.0 : 270.0);
@@ -93,7 +93,7 @@ QImage rateButton(const RateButton& button, bool lit)
         turn.rotate(-(start + tick * 22.5));
         QPainterPath mark;
         mark.addRect(QRectF(kOuterRadius - 6, -0.6, 3.5, 1.2));
-        dial.fillPath(turn.map(mark), lit ? theme::kAccentBright : theme::kEdgeLight);
+        dial.FillPath(turn.map(mark), lit ? theme::kAccentBright : theme::kEdgeLight);
     }
 
     const QPointF labelCentre(centre.x() + (button.column == 0 ? -kLabelOffset : kLabelOffset),
@@ -101,7 +101,7 @@ QImage rateButton(const RateButton& button, bool lit)
     const QRect labelBox(int(labelCentre.x()) - 24, int(labelCentre.y()) - 9, 48, 18);
     dial.ShadowText(labelBox, QString::fromLatin1(button.label), SkinFont(13),
                     lit ? theme::kTextWhite : theme::kTextGrey, lit ? theme::kAccentNight : theme::kEdgeDark);
-    return dial.image().copy(QuarterOf(button, 0));
+    return dial.GetImage().copy(QuarterOf(button, 0));
 }
 
 } // namespace
@@ -110,8 +110,8 @@ void AddPollingRatePictures(PictureSet& set)
 {
     for (const RateButton& button : kRateButtons) {
         const QString name = QString::fromLatin1(button.name);
-        set.add(name + QStringLiteral("_nr"), PictureKind::Png, rateButton(button, false));
-        set.add(name + QStringLiteral("_dn"), PictureKind::Png, rateButton(button, true));
+        set.Add(name + QStringLiteral("_nr"), PictureKind::Png, DrawRateButton(button, false));
+        set.Add(name + QStringLiteral("_dn"), PictureKind::Png, DrawRateButton(button, true));
     }
 }
 

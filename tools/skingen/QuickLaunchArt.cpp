@@ -28,25 +28,25 @@ void PaintLaunchEmblem(SkinCanvas& canvas)
     const QRect window(kEmblemCentre.x() - 22, kEmblemCentre.y() - 16, 40, 30);
     canvas.ChamferFill(window, 2, theme::kAccent, theme::kAccent);
     canvas.ChamferFill(window.adjusted(1, 1, -1, -1), 1, theme::kAccentShade, theme::kAccentNight);
-    canvas.fill(QRect(window.left() + 1, window.top() + 1, window.width() - 2, 6), theme::kAccentDeep);
+    canvas.Fill(QRect(window.left() + 1, window.top() + 1, window.width() - 2, 6), theme::kAccentDeep);
     for (int dot = 0; dot < 3; ++dot) {
-        canvas.fill(QRect(window.left() + 4 + dot * 4, window.top() + 3, 2, 2), theme::kAccentBright);
+        canvas.Fill(QRect(window.left() + 4 + dot * 4, window.top() + 3, 2, 2), theme::kAccentBright);
     }
     QPainterPath arrow;
     arrow.moveTo(kEmblemCentre.x() - 4, kEmblemCentre.y() + 10);
     arrow.lineTo(kEmblemCentre.x() + 18, kEmblemCentre.y() - 8);
-    canvas.strokePath(arrow, theme::kEdgeDark, 6.0);
-    canvas.strokePath(arrow, theme::kTextWhite, 2.5);
+    canvas.StrokePath(arrow, theme::kEdgeDark, 6.0);
+    canvas.StrokePath(arrow, theme::kTextWhite, 2.5);
     QPainterPath head;
     head.moveTo(kEmblemCentre.x() + 24, kEmblemCentre.y() - 14);
     head.lineTo(kEmblemCentre.x() + 10, kEmblemCentre.y() - 12);
     head.lineTo(kEmblemCentre.x() + 22, kEmblemCentre.y());
     head.closeSubpath();
-    canvas.strokePath(head, theme::kEdgeDark, 2.0);
-    canvas.fillPath(head, theme::kTextWhite);
+    canvas.StrokePath(head, theme::kEdgeDark, 2.0);
+    canvas.FillPath(head, theme::kTextWhite);
 }
 
-QImage background()
+QImage Background()
 {
     SkinCanvas canvas(kQuickLaunchFrame, theme::kPanel);
     PaintDialogChrome(canvas, kTitleHeight);
@@ -54,7 +54,7 @@ QImage background()
     PaintLaunchEmblem(canvas);
     PaintWell(canvas, kPathField, 2);
     PaintButtonTray(canvas, kTrayTop);
-    return canvas.image();
+    return canvas.GetImage();
 }
 
 QRgb CaptionColor(Look look)
@@ -66,46 +66,46 @@ QRgb CaptionColor(Look look)
 QImage CaptionCell(QSize size, Look look, const QString& caption)
 {
     SkinCanvas canvas(size);
-    PaintControlFace(canvas, canvas.rect(), look == Look::Normal ? Look::Normal : Look::Hover, 3);
-    canvas.text(canvas.rect(), caption, SkinFont(12, false), CaptionColor(look));
-    return canvas.image();
+    PaintControlFace(canvas, canvas.GetRect(), look == Look::Normal ? Look::Normal : Look::Hover, 3);
+    canvas.Text(canvas.GetRect(), caption, SkinFont(12, false), CaptionColor(look));
+    return canvas.GetImage();
 }
 
 QImage BrowseCell(Look look)
 {
     SkinCanvas canvas(kBrowseCell);
-    PaintControlFace(canvas, canvas.rect(), look == Look::Normal ? Look::Normal : Look::Hover, 2);
+    PaintControlFace(canvas, canvas.GetRect(), look == Look::Normal ? Look::Normal : Look::Hover, 2);
     const QRgb dots = CaptionColor(look);
     for (int dot = 0; dot < 3; ++dot) {
-        canvas.fill(QRect(6 + dot * 4, 10, 2, 2), dots);
+        canvas.Fill(QRect(6 + dot * 4, 10, 2, 2), dots);
     }
-    return canvas.image();
+    return canvas.GetImage();
 }
 
 QImage CloseCell(Look look)
 {
     SkinCanvas canvas(kQuickCloseCell);
-    const QRect area = canvas.rect();
+    const QRect area = canvas.GetRect();
     if (look == Look::Normal) {
         canvas.ChamferOutline(area, 2, theme::kEdge);
     } else {
         canvas.ChamferFill(area, 2, look == Look::Hover ? theme::kDanger : theme::kDangerDeep, theme::kDangerDeep);
     }
-    glyphs::cross(canvas, QPoint(6, 7), 3, look == Look::Normal ? theme::kGlyphLight : theme::kTextWhite);
-    return canvas.image();
+    glyphs::Cross(canvas, QPoint(6, 7), 3, look == Look::Normal ? theme::kGlyphLight : theme::kTextWhite);
+    return canvas.GetImage();
 }
 
 } // namespace
 
 void AddQuickLaunchPictures(PictureSet& set)
 {
-    set.add(QStringLiteral("bitmap/176"), PictureKind::Pixels, background());
-    set.add(QStringLiteral("png/177"), PictureKind::Png, BuildStrip([](Look look) { return BrowseCell(look); }));
-    set.add(QStringLiteral("png/296"), PictureKind::Png,
+    set.Add(QStringLiteral("bitmap/176"), PictureKind::Pixels, Background());
+    set.Add(QStringLiteral("png/177"), PictureKind::Png, BuildStrip([](Look look) { return BrowseCell(look); }));
+    set.Add(QStringLiteral("png/296"), PictureKind::Png,
             BuildStrip([](Look look) { return CaptionCell(kQuickOkCell, look, QStringLiteral("OK")); }));
-    set.add(QStringLiteral("png/297"), PictureKind::Png,
+    set.Add(QStringLiteral("png/297"), PictureKind::Png,
             BuildStrip([](Look look) { return CaptionCell(kQuickCancelCell, look, QStringLiteral("Cancel")); }));
-    set.add(QStringLiteral("png/333"), PictureKind::Png, BuildStrip([](Look look) { return CloseCell(look); }));
+    set.Add(QStringLiteral("png/333"), PictureKind::Png, BuildStrip([](Look look) { return CloseCell(look); }));
 }
 
 } // namespace tarvik::skingen

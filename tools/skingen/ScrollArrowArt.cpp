@@ -15,15 +15,15 @@ namespace {
 constexpr QRgb kBarRim = 0xFF1F1F1F;
 constexpr QRgb kBarFace = 0xFF323232;
 
-QImage arrowCell(bool down, Look look)
+QImage ArrowCell(bool down, Look look)
 {
     const QSize size = geometry::kScrollArrowCell;
     SkinCanvas canvas(size);
-    const QRect area = canvas.rect();
+    const QRect area = canvas.GetRect();
     const QRgb rim = look == Look::Normal ? kBarRim : theme::kAccent;
     const QRgb face = look == Look::Active ? theme::kAccentDeep : (look == Look::Hover ? kBarRim : kBarFace);
-    canvas.fill(area, rim);
-    canvas.fill(area.adjusted(1, 1, -1, -1), face);
+    canvas.Fill(area, rim);
+    canvas.Fill(area.adjusted(1, 1, -1, -1), face);
     const QRgb arrow = look == Look::Normal ? theme::kGlyphLight : theme::kTextWhite;
     const QPoint centre(size.width() / 2, size.height() / 2);
     if (down) {
@@ -31,15 +31,15 @@ QImage arrowCell(bool down, Look look)
     } else {
         glyphs::ChevronUp(canvas, centre, 9, arrow);
     }
-    return canvas.image();
+    return canvas.GetImage();
 }
 
 } // namespace
 
 void AddScrollArrowPictures(PictureSet& set)
 {
-    set.add(QStringLiteral("png/187"), PictureKind::Png, BuildStrip([](Look look) { return arrowCell(true, look); }));
-    set.add(QStringLiteral("png/188"), PictureKind::Png, BuildStrip([](Look look) { return arrowCell(false, look); }));
+    set.Add(QStringLiteral("png/187"), PictureKind::Png, BuildStrip([](Look look) { return ArrowCell(true, look); }));
+    set.Add(QStringLiteral("png/188"), PictureKind::Png, BuildStrip([](Look look) { return ArrowCell(false, look); }));
 }
 
 } // namespace tarvik::skingen

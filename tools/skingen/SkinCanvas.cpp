@@ -16,7 +16,7 @@ int ChannelMix(int a, int b, double t)
 
 } // namespace
 
-QRgb mix(QRgb a, QRgb b, double t)
+QRgb Mix(QRgb a, QRgb b, double t)
 {
     t = std::clamp(t, 0.0, 1.0);
     return qRgba(ChannelMix(qRed(a), qRed(b), t), ChannelMix(qGreen(a), qGreen(b), t),
@@ -43,7 +43,7 @@ SkinCanvas::SkinCanvas(QSize size, QRgb ground) : image_(size, QImage::Format_AR
     image_.fill(ground);
 }
 
-void SkinCanvas::fill(const QRect& area, QRgb color)
+void SkinCanvas::Fill(const QRect& area, QRgb color)
 {
     const QRect clipped = area.intersected(image_.rect());
     for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
@@ -52,7 +52,7 @@ void SkinCanvas::fill(const QRect& area, QRgb color)
     }
 }
 
-void SkinCanvas::pixel(int x, int y, QRgb color)
+void SkinCanvas::Pixel(int x, int y, QRgb color)
 {
     if (image_.rect().contains(x, y)) {
         image_.setPixel(x, y, color);
@@ -61,15 +61,15 @@ void SkinCanvas::pixel(int x, int y, QRgb color)
 
 void SkinCanvas::Hline(int x0, int x1, int y, QRgb color)
 {
-    fill(QRect(QPoint(std::min(x0, x1), y), QPoint(std::max(x0, x1), y)), color);
+    Fill(QRect(QPoint(std::min(x0, x1), y), QPoint(std::max(x0, x1), y)), color);
 }
 
 void SkinCanvas::Vline(int x, int y0, int y1, QRgb color)
 {
-    fill(QRect(QPoint(x, std::min(y0, y1)), QPoint(x, std::max(y0, y1))), color);
+    Fill(QRect(QPoint(x, std::min(y0, y1)), QPoint(x, std::max(y0, y1))), color);
 }
 
-void SkinCanvas::outline(const QRect& area, QRgb color)
+void SkinCanvas::Outline(const QRect& area, QRgb color)
 {
     Hline(area.left(), area.right(), area.top(), color);
     Hline(area.left(), area.right(), area.bottom(), color);
@@ -77,11 +77,11 @@ void SkinCanvas::outline(const QRect& area, QRgb color)
     Vline(area.right(), area.top(), area.bottom(), color);
 }
 
-void SkinCanvas::gradient(const QRect& area, QRgb top, QRgb bottom)
+void SkinCanvas::Gradient(const QRect& area, QRgb top, QRgb bottom)
 {
     const int rows = std::max(1, area.height() - 1);
     for (int y = area.top(); y <= area.bottom(); ++y) {
-        Hline(area.left(), area.right(), y, mix(top, bottom, double(y - area.top()) / rows));
+        Hline(area.left(), area.right(), y, Mix(top, bottom, double(y - area.top()) / rows));
     }
 }
 
@@ -89,7 +89,7 @@ void SkinCanvas::GradientAcross(const QRect& area, QRgb left, QRgb right)
 {
     const int columns = std::max(1, area.width() - 1);
     for (int x = area.left(); x <= area.right(); ++x) {
-        Vline(x, area.top(), area.bottom(), mix(left, right, double(x - area.left()) / columns));
+        Vline(x, area.top(), area.bottom(), Mix(left, right, double(x - area.left()) / columns));
     }
 }
 
@@ -100,7 +100,7 @@ void SkinCanvas::ChamferFill(const QRect& area, int cut, QRgb top, QRgb bottom)
         const int fromTop = y - area.top();
         const int fromBottom = area.bottom() - y;
         const int inset = std::max({0, cut - fromTop, cut - fromBottom});
-        Hline(area.left() + inset, area.right() - inset, y, mix(top, bottom, double(fromTop) / rows));
+        Hline(area.left() + inset, area.right() - inset, y, Mix(top, bottom, double(fromTop) / rows));
     }
 }
 
@@ -111,26 +111,26 @@ void SkinCanvas::ChamferOutline(const QRect& area, int cut, QRgb color)
     Vline(area.left(), area.top() + cut, area.bottom() - cut, color);
     Vline(area.right(), area.top() + cut, area.bottom() - cut, color);
     for (int i = 1; i < cut; ++i) {
-        pixel(area.left() + cut - i, area.top() + i, color);
-        pixel(area.right() - cut + i, area.top() + i, color);
-        pixel(area.left() + cut - i, area.bottom() - i, color);
-        pixel(area.right() - cut + i, area.bottom() - i, color);
+        Pixel(area.left() + cut - i, area.top() + i, color);
+        Pixel(area.right() - cut + i, area.top() + i, color);
+        Pixel(area.left() + cut - i, area.bottom() - i, color);
+        Pixel(area.right() - cut + i, area.bottom() - i, color);
     }
 }
 
-void SkinCanvas::fillPath(const QPainterPath& path, QRgb color)
+void SkinCanvas::FillPath(const QPainterPath& path, QRgb color)
 {
-    fillPath(path, QBrush(QColor::fromRgba(color)));
+    FillPath(path, QBrush(QColor::fromRgba(color)));
 }
 
-void SkinCanvas::fillPath(const QPainterPath& path, const QBrush& brush)
+void SkinCanvas::FillPath(const QPainterPath& path, const QBrush& brush)
 {
     QPainter painter(&image_);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillPath(path, brush);
 }
 
-void SkinCanvas::strokePath(const QPainterPath& path, QRgb color, qreal width)
+void SkinCanvas::StrokePath(const QPainterPath& path, QRgb color, qreal width)
 {
     QPainter painter(&image_);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -139,24 +139,23 @@ void SkinCanvas::strokePath(const QPainterPath& path, QRgb color, qreal width)
     painter.drawPath(path);
 }
 
-void SkinCanvas::ring(QPointF centre, qreal outer, qreal inner, QRgb color)
+void SkinCanvas::Ring(QPointF centre, qreal outer, qreal inner, QRgb color)
 {
     QPainterPath path;
     path.addEllipse(centre, outer, outer);
     path.addEllipse(centre, inner, inner);
     path.setFillRule(Qt::OddEvenFill);
-    fillPath(path, color);
+    FillPath(path, color);
 }
 
 void SkinCanvas::Disc(QPointF centre, qreal radius, QRgb color)
 {
     QPainterPath path;
     path.addEllipse(centre, radius, radius);
-    fillPath(path, color);
+    FillPath(path, color);
 }
 
-void SkinCanvas::text(const QRect& area, const QString& text, const QFont& font, QRgb color,
-                      int flags)
+void SkinCanvas::Text(const QRect& area, const QString& text, const QFont& font, QRgb color, int flags)
 {
     QPainter painter(&image_);
     painter.setRenderHint(QPainter::TextAntialiasing);
@@ -168,11 +167,11 @@ void SkinCanvas::text(const QRect& area, const QString& text, const QFont& font,
 void SkinCanvas::ShadowText(const QRect& area, const QString& label, const QFont& font, QRgb color,
                             QRgb shadow)
 {
-    text(area.translated(1, 1), label, font, shadow);
-    text(area, label, font, color);
+    Text(area.translated(1, 1), label, font, shadow);
+    Text(area, label, font, color);
 }
 
-void SkinCanvas::place(const QImage& picture, QPoint at)
+void SkinCanvas::Place(const QImage& picture, QPoint at)
 {
     QPainter painter(&image_);
     painter.drawImage(at, picture);

@@ -17,17 +17,17 @@ class SkinCanvas {
 public:
     explicit SkinCanvas(QSize size, QRgb ground = 0x00000000);
 
-    [[nodiscard]] const QImage& image() const { return image_; }
-    [[nodiscard]] QImage& image() { return image_; }
-    [[nodiscard]] QRect rect() const { return image_.rect(); }
+    [[nodiscard]] const QImage& GetImage() const { return image_; }
+    [[nodiscard]] QImage& GetImage() { return image_; }
+    [[nodiscard]] QRect GetRect() const { return image_.rect(); }
 
-    void fill(const QRect& area, QRgb color);
-    void pixel(int x, int y, QRgb color);
+    void Fill(const QRect& area, QRgb color);
+    void Pixel(int x, int y, QRgb color);
     void Hline(int x0, int x1, int y, QRgb color);
     void Vline(int x, int y0, int y1, QRgb color);
-    void outline(const QRect& area, QRgb color);
+    void Outline(const QRect& area, QRgb color);
     // Vertical gradient, one colour per row.
-    void gradient(const QRect& area, QRgb top, QRgb bottom);
+    void Gradient(const QRect& area, QRgb top, QRgb bottom);
     // Horizontal gradient, one colour per column.
     void GradientAcross(const QRect& area, QRgb left, QRgb right);
 
@@ -36,27 +36,27 @@ public:
     void ChamferOutline(const QRect& area, int cut, QRgb color);
 
     // Antialiased shapes.
-    void fillPath(const QPainterPath& path, QRgb color);
-    void fillPath(const QPainterPath& path, const QBrush& brush);
-    void strokePath(const QPainterPath& path, QRgb color, qreal width);
-    void ring(QPointF centre, qreal outer, qreal inner, QRgb color);
+    void FillPath(const QPainterPath& path, QRgb color);
+    void FillPath(const QPainterPath& path, const QBrush& brush);
+    void StrokePath(const QPainterPath& path, QRgb color, qreal width);
+    void Ring(QPointF centre, qreal outer, qreal inner, QRgb color);
     void Disc(QPointF centre, qreal radius, QRgb color);
 
-    void text(const QRect& area, const QString& text, const QFont& font, QRgb color,
+    void Text(const QRect& area, const QString& text, const QFont& font, QRgb color,
               int flags = 0x0084 /* Qt::AlignCenter */);
     // Text with a dark copy one pixel below and to the right, for labels on busy pictures.
     void ShadowText(const QRect& area, const QString& text, const QFont& font, QRgb color,
                     QRgb shadow);
 
     // Draws another picture with its top-left corner at `at`.
-    void place(const QImage& picture, QPoint at);
+    void Place(const QImage& picture, QPoint at);
 
 private:
     QImage image_;
 };
 
 // Mixes two colours: t = 0 gives a, t = 1 gives b (alpha mixed too).
-[[nodiscard]] QRgb mix(QRgb a, QRgb b, double t);
+[[nodiscard]] QRgb Mix(QRgb a, QRgb b, double t);
 // The same colour with another alpha.
 [[nodiscard]] QRgb WithAlpha(QRgb color, int alpha);
 

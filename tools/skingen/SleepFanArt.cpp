@@ -28,7 +28,7 @@ QPainterPath Wedge(int index)
     return path;
 }
 
-QPointF labelCentre(int index)
+QPointF LabelCentre(int index)
 {
     const QPointF rimMiddle = (QPointF(kFanRim[static_cast<size_t>(index)]) +
                                QPointF(kFanRim[static_cast<size_t>(index) + 1])) / 2.0;
@@ -46,10 +46,10 @@ void PaintHub(SkinCanvas& canvas)
     moon.addEllipse(QPointF(centre.x() - 1, centre.y() - 5), 5.5, 5.5);
     QPainterPath bite;
     bite.addEllipse(QPointF(centre.x() + 1.8, centre.y() - 7), 4.6, 4.6);
-    canvas.fillPath(moon.subtracted(bite), theme::kGlyphLight);
+    canvas.FillPath(moon.subtracted(bite), theme::kGlyphLight);
 }
 
-QImage sleepFan(int selectedWedge)
+QImage SleepFan(int selectedWedge)
 {
     SkinCanvas canvas(geometry::kSleepFan);
     for (int index = 0; index < kWedges; ++index) {
@@ -58,17 +58,17 @@ QImage sleepFan(int selectedWedge)
             QRadialGradient glow(QPointF(kFanCentre), 66.0);
             glow.setColorAt(0.2, QColor::fromRgba(theme::kAccentDeep));
             glow.setColorAt(1.0, QColor::fromRgba(theme::kAccentBright));
-            canvas.fillPath(shape, QBrush(glow));
+            canvas.FillPath(shape, QBrush(glow));
         } else if (index < selectedWedge) {
             QRadialGradient dim(QPointF(kFanCentre), 66.0);
             dim.setColorAt(0.2, QColor::fromRgba(theme::kAccentNight));
             dim.setColorAt(1.0, QColor::fromRgba(theme::kAccentShade));
-            canvas.fillPath(shape, QBrush(dim));
+            canvas.FillPath(shape, QBrush(dim));
         } else {
             QRadialGradient rest(QPointF(kFanCentre), 66.0);
             rest.setColorAt(0.2, QColor::fromRgba(theme::kRaised));
             rest.setColorAt(1.0, QColor::fromRgba(theme::kRaisedLight));
-            canvas.fillPath(shape, QBrush(rest));
+            canvas.FillPath(shape, QBrush(rest));
         }
     }
     // Spokes between the wedges and a rim along the outer edges.
@@ -76,17 +76,19 @@ QImage sleepFan(int selectedWedge)
         QPainterPath spoke;
         spoke.moveTo(kFanCentre);
         spoke.lineTo(kFanRim[static_cast<size_t>(index)]);
-        canvas.strokePath(spoke, theme::kEdgeDark, 1.6);
+        canvas.StrokePath(spoke, theme::kEdgeDark, 1.6);
     }
     for (int index = 0; index < kWedges; ++index) {
         QPainterPath rim;
         rim.moveTo(kFanRim[static_cast<size_t>(index)]);
         rim.lineTo(kFanRim[static_cast<size_t>(index) + 1]);
-        canvas.strokePath(rim, index == selectedWedge ? theme::kTextWhite
-                                   : (index < selectedWedge ? theme::kAccentDeep : theme::kEdgeLight), 1.2);
+        canvas.StrokePath(rim,
+                          index == selectedWedge ? theme::kTextWhite
+                                                 : (index < selectedWedge ? theme::kAccentDeep : theme::kEdgeLight),
+                          1.2);
     }
     for (int index = 0; index < kWedges; ++index) {
-        const QPointF at = labelCentre(index);
+        const QPointF at = LabelCentre(index);
         const QRect box(int(at.x()) - 10, int(at.y()) - 6, 20, 12);
         const bool lit = index == selectedWedge;
         canvas.ShadowText(box, QString::number(geometry::kFirstSleepMinutes + index), SkinFont(9),
@@ -96,7 +98,7 @@ QImage sleepFan(int selectedWedge)
     PaintHub(canvas);
     // A base line closing the half disc.
     canvas.Hline(kFanRim.front().x(), kFanRim.back().x(), kFanCentre.y() + 1, theme::kEdgeLight);
-    return canvas.image();
+    return canvas.GetImage();
 }
 
 } // namespace
@@ -104,8 +106,8 @@ QImage sleepFan(int selectedWedge)
 void AddSleepFanPictures(PictureSet& set)
 {
     for (int minutes = geometry::kFirstSleepMinutes; minutes <= geometry::kLastSleepMinutes; ++minutes) {
-        set.add(QStringLiteral("power_manage_%1min").arg(minutes), PictureKind::Png,
-                sleepFan(minutes - geometry::kFirstSleepMinutes));
+        set.Add(QStringLiteral("power_manage_%1min").arg(minutes), PictureKind::Png,
+                SleepFan(minutes - geometry::kFirstSleepMinutes));
     }
 }
 

@@ -13,9 +13,9 @@ QImage BuildStrip(const std::function<QImage(Look)>& cell)
     const QImage first = cell(Look::Normal);
     SkinCanvas strip(QSize(first.width() * geometry::kStripCells, first.height()));
     for (size_t index = 0; index < kLooks.size(); ++index) {
-        strip.place(cell(kLooks[index]), QPoint(static_cast<int>(index) * first.width(), 0));
+        strip.Place(cell(kLooks[index]), QPoint(static_cast<int>(index) * first.width(), 0));
     }
-    return strip.image();
+    return strip.GetImage();
 }
 
 } // namespace tarvik::skingen

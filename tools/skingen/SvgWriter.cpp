@@ -8,7 +8,7 @@ namespace {
 
 constexpr int kDecimals = 3;
 
-QString number(qreal value)
+QString Number(qreal value)
 {
     QString text = QString::number(value, 'f', kDecimals);
     while (text.endsWith(QLatin1Char('0')))
@@ -18,19 +18,19 @@ QString number(qreal value)
     return text == QLatin1String("-0") ? QStringLiteral("0") : text;
 }
 
-QString point(QPointF at)
+QString Point(QPointF at)
 {
-    return number(at.x()) + QLatin1Char(' ') + number(at.y());
+    return Number(at.x()) + QLatin1Char(' ') + Number(at.y());
 }
 
-QString color(QRgb rgb)
+QString Color(QRgb rgb)
 {
     return QColor(rgb).name(QColor::HexRgb);
 }
 
-QString opacity(QRgb rgb)
+QString Opacity(QRgb rgb)
 {
-    return number(qAlpha(rgb) / 255.0);
+    return Number(qAlpha(rgb) / 255.0);
 }
 
 } // namespace
@@ -44,9 +44,9 @@ SvgWriter::SvgWriter(qreal width, qreal height)
     xml_.writeStartElement(QStringLiteral("svg"));
     xml_.writeDefaultNamespace(QStringLiteral("http://www.w3.org/2000/svg"));
     xml_.writeAttribute(QStringLiteral("version"), QStringLiteral("1.1"));
-    xml_.writeAttribute(QStringLiteral("width"), number(width));
-    xml_.writeAttribute(QStringLiteral("height"), number(height));
-    xml_.writeAttribute(QStringLiteral("viewBox"), QStringLiteral("0 0 %1 %2").arg(number(width), number(height)));
+    xml_.writeAttribute(QStringLiteral("width"), Number(width));
+    xml_.writeAttribute(QStringLiteral("height"), Number(height));
+    xml_.writeAttribute(QStringLiteral("viewBox"), QStringLiteral("0 0 %1 %2").arg(Number(width), Number(height)));
 }
 
 void SvgWriter::BeginDefinitions()
@@ -69,10 +69,10 @@ void SvgWriter::GradientStops(const QGradientStops& stops)
 {
     for (const QGradientStop& stop : stops) {
         xml_.writeEmptyElement(QStringLiteral("stop"));
-        xml_.writeAttribute(QStringLiteral("offset"), number(stop.first));
-        xml_.writeAttribute(QStringLiteral("stop-color"), color(stop.second.rgba()));
+        xml_.writeAttribute(QStringLiteral("offset"), Number(stop.first));
+        xml_.writeAttribute(QStringLiteral("stop-color"), Color(stop.second.rgba()));
         if (stop.second.alpha() != 255)
-            xml_.writeAttribute(QStringLiteral("stop-opacity"), opacity(stop.second.rgba()));
+            xml_.writeAttribute(QStringLiteral("stop-opacity"), Opacity(stop.second.rgba()));
     }
 }
 
@@ -82,10 +82,10 @@ void SvgWriter::LinearGradient(const QString& id, QPointF from, QPointF to, cons
     xml_.writeStartElement(QStringLiteral("linearGradient"));
     xml_.writeAttribute(QStringLiteral("id"), id);
     xml_.writeAttribute(QStringLiteral("gradientUnits"), QStringLiteral("userSpaceOnUse"));
-    xml_.writeAttribute(QStringLiteral("x1"), number(from.x()));
-    xml_.writeAttribute(QStringLiteral("y1"), number(from.y()));
-    xml_.writeAttribute(QStringLiteral("x2"), number(to.x()));
-    xml_.writeAttribute(QStringLiteral("y2"), number(to.y()));
+    xml_.writeAttribute(QStringLiteral("x1"), Number(from.x()));
+    xml_.writeAttribute(QStringLiteral("y1"), Number(from.y()));
+    xml_.writeAttribute(QStringLiteral("x2"), Number(to.x()));
+    xml_.writeAttribute(QStringLiteral("y2"), Number(to.y()));
     GradientStops(stops);
     xml_.writeEndElement();
 }
@@ -96,22 +96,22 @@ void SvgWriter::RadialGradient(const QString& id, QPointF centre, qreal radius, 
     xml_.writeStartElement(QStringLiteral("radialGradient"));
     xml_.writeAttribute(QStringLiteral("id"), id);
     xml_.writeAttribute(QStringLiteral("gradientUnits"), QStringLiteral("userSpaceOnUse"));
-    xml_.writeAttribute(QStringLiteral("cx"), number(centre.x()));
-    xml_.writeAttribute(QStringLiteral("cy"), number(centre.y()));
-    xml_.writeAttribute(QStringLiteral("r"), number(radius));
+    xml_.writeAttribute(QStringLiteral("cx"), Number(centre.x()));
+    xml_.writeAttribute(QStringLiteral("cy"), Number(centre.y()));
+    xml_.writeAttribute(QStringLiteral("r"), Number(radius));
     GradientStops(stops);
     xml_.writeEndElement();
 }
 
-void SvgWriter::beginGroup(QPointF offset, qreal scale)
+void SvgWriter::BeginGroup(QPointF offset, qreal scale)
 {
     EndDefinitions();
     xml_.writeStartElement(QStringLiteral("g"));
     xml_.writeAttribute(QStringLiteral("transform"),
-                        QStringLiteral("translate(%1) scale(%2)").arg(point(offset), number(scale)));
+                        QStringLiteral("translate(%1) scale(%2)").arg(Point(offset), Number(scale)));
 }
 
-void SvgWriter::endGroup()
+void SvgWriter::EndGroup()
 {
     xml_.writeEndElement();
 }
@@ -123,13 +123,13 @@ void SvgWriter::PaintAttributes(const SvgPaint& paint)
     } else if (qAlpha(paint.fill) == 0) {
         xml_.writeAttribute(QStringLiteral("fill"), QStringLiteral("none"));
     } else {
-        xml_.writeAttribute(QStringLiteral("fill"), color(paint.fill));
+        xml_.writeAttribute(QStringLiteral("fill"), Color(paint.fill));
         if (qAlpha(paint.fill) != 255)
-            xml_.writeAttribute(QStringLiteral("fill-opacity"), opacity(paint.fill));
+            xml_.writeAttribute(QStringLiteral("fill-opacity"), Opacity(paint.fill));
     }
     if (paint.strokeWidth > 0) {
-        xml_.writeAttribute(QStringLiteral("stroke"), color(paint.stroke));
-        xml_.writeAttribute(QStringLiteral("stroke-width"), number(paint.strokeWidth));
+        xml_.writeAttribute(QStringLiteral("stroke"), Color(paint.stroke));
+        xml_.writeAttribute(QStringLiteral("stroke-width"), Number(paint.strokeWidth));
         // A QPen's default join, so the pictures and the document agree at the corners.
         xml_.writeAttribute(QStringLiteral("stroke-linejoin"), QStringLiteral("bevel"));
     }
@@ -139,16 +139,16 @@ void SvgWriter::RoundedRect(const QRectF& area, qreal radius, const SvgPaint& pa
 {
     EndDefinitions();
     xml_.writeEmptyElement(QStringLiteral("rect"));
-    xml_.writeAttribute(QStringLiteral("x"), number(area.x()));
-    xml_.writeAttribute(QStringLiteral("y"), number(area.y()));
-    xml_.writeAttribute(QStringLiteral("width"), number(area.width()));
-    xml_.writeAttribute(QStringLiteral("height"), number(area.height()));
-    xml_.writeAttribute(QStringLiteral("rx"), number(radius));
-    xml_.writeAttribute(QStringLiteral("ry"), number(radius));
+    xml_.writeAttribute(QStringLiteral("x"), Number(area.x()));
+    xml_.writeAttribute(QStringLiteral("y"), Number(area.y()));
+    xml_.writeAttribute(QStringLiteral("width"), Number(area.width()));
+    xml_.writeAttribute(QStringLiteral("height"), Number(area.height()));
+    xml_.writeAttribute(QStringLiteral("rx"), Number(radius));
+    xml_.writeAttribute(QStringLiteral("ry"), Number(radius));
     PaintAttributes(paint);
 }
 
-void SvgWriter::path(const QPainterPath& path, const SvgPaint& paint)
+void SvgWriter::Path(const QPainterPath& path, const SvgPaint& paint)
 {
     EndDefinitions();
     xml_.writeEmptyElement(QStringLiteral("path"));
@@ -158,7 +158,7 @@ void SvgWriter::path(const QPainterPath& path, const SvgPaint& paint)
     PaintAttributes(paint);
 }
 
-QByteArray SvgWriter::finish()
+QByteArray SvgWriter::Finish()
 {
     EndDefinitions();
     xml_.writeEndDocument();
@@ -184,19 +184,19 @@ QString SvgWriter::PathData(const QPainterPath& path)
         case QPainterPath::MoveToElement:
             closeIfBack();
             subpathStart = current = element;
-            commands.append(QStringLiteral("M ") + point(element));
+            commands.append(QStringLiteral("M ") + Point(element));
             break;
         case QPainterPath::LineToElement:
             current = element;
             drawn = true;
-            commands.append(QStringLiteral("L ") + point(element));
+            commands.append(QStringLiteral("L ") + Point(element));
             break;
         case QPainterPath::CurveToElement: {
             // A cubic curve is one CurveTo element (the first control point) and two data elements.
             const QPointF second = path.elementAt(i + 1);
             current = path.elementAt(i + 2);
             drawn = true;
-            commands.append(QStringLiteral("C %1 %2 %3").arg(point(element), point(second), point(current)));
+            commands.append(QStringLiteral("C %1 %2 %3").arg(Point(element), Point(second), Point(current)));
             i += 2;
             break;
         }

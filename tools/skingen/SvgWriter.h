@@ -23,13 +23,13 @@ struct SvgPaint {
         paint.fill = color;
         return paint;
     }
-    [[nodiscard]] static SvgPaint gradient(const QString& id)
+    [[nodiscard]] static SvgPaint Gradient(const QString& id)
     {
         SvgPaint paint;
         paint.fillGradient = id;
         return paint;
     }
-    [[nodiscard]] SvgPaint outlined(QRgb color, qreal width) const
+    [[nodiscard]] SvgPaint Outlined(QRgb color, qreal width) const
     {
         SvgPaint paint = *this;
         paint.stroke = color;
@@ -49,14 +49,14 @@ public:
 
     void LinearGradient(const QString& id, QPointF from, QPointF to, const QGradientStops& stops);
     void RadialGradient(const QString& id, QPointF centre, qreal radius, const QGradientStops& stops);
-    // Shapes up to endGroup() are scaled by `scale`, then moved by `offset`.
-    void beginGroup(QPointF offset, qreal scale);
-    void endGroup();
+    // Shapes up to EndGroup() are scaled by `scale`, then moved by `offset`.
+    void BeginGroup(QPointF offset, qreal scale);
+    void EndGroup();
     void RoundedRect(const QRectF& area, qreal radius, const SvgPaint& paint);
-    void path(const QPainterPath& path, const SvgPaint& paint);
+    void Path(const QPainterPath& path, const SvgPaint& paint);
 
     // The finished document. The writer is done with after this.
-    [[nodiscard]] QByteArray finish();
+    [[nodiscard]] QByteArray Finish();
 
     // The path's outline as SVG path data ("M x y L x y C ... Z"), coordinates to 1/1000 of a unit.
     [[nodiscard]] static QString PathData(const QPainterPath& path);

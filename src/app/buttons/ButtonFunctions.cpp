@@ -118,7 +118,7 @@ bool ButtonFunctions::OnTimer(int timerId)
 {
     if (timerId != AppTimer::LeftClickWarning)
         return false;
-    window_.host().killTimer(window_.Window(), AppTimer::LeftClickWarning);
+    window_.Host().KillTimer(window_.Window(), AppTimer::LeftClickWarning);
     actions_.ShowAttention(AppText::LeftClickNeeded);
     return true;
 }
@@ -145,8 +145,8 @@ void ButtonFunctions::OpenMenu(unsigned box)
     combo->SetOpen(true);
     openBox_ = box;
     window_.InvalidateRect(combo->GetRect());
-    menuPlace_ = PlaceFunctionMenu(combo->GetRect(), window_.host().ClientToScreen(window_.Window(), {0, 0}),
-                                   window_.host().ScreenRect(window_.Window()));
+    menuPlace_ = PlaceFunctionMenu(combo->GetRect(), window_.Host().ClientToScreen(window_.Window(), {0, 0}),
+                                   window_.Host().ScreenRect(window_.Window()));
     const int size = Scaled(kMenuDesignSize);
     CWndPopup::Open(std::make_unique<CComboPopup>(window_, MenuSkins()), MainPopupSlot::Menu,
                     Rect::FromXywh(menuPlace_.topLeft.x, menuPlace_.topLeft.y, size, size),
@@ -163,9 +163,9 @@ void ButtonFunctions::OpenSubmenu(unsigned box, std::size_t submenu)
     if (!combo || !window_.Popup(MainPopupSlot::Menu))
         return;
     window_.ClosePopup(MainPopupSlot::Submenu);
-    const Point at = PlaceSubmenu(combo->GetRect(), window_.host().ClientToScreen(window_.Window(), {0, 0}),
-                                  window_.host().ScreenRect(window_.Window()), menuPlace_, menu.offset,
-                                  menu.movedOffset);
+    const Point at =
+        PlaceSubmenu(combo->GetRect(), window_.Host().ClientToScreen(window_.Window(), {0, 0}),
+                     window_.Host().ScreenRect(window_.Window()), menuPlace_, menu.offset, menu.movedOffset);
     const int size = Scaled(kMenuDesignSize);
     CWndPopup::Open(menu.make(window_), MainPopupSlot::Submenu, Rect::FromXywh(at.x, at.y, size, size), menu.chosen,
                     box);
@@ -226,7 +226,7 @@ void ButtonFunctions::ApplyLeftClickRule(unsigned box)
         window_.InvalidateRect(combo->GetRect());
     }
     (void)SetButtonAssignment(profile, box - FirstFunctionBox, leftClick, kLeftClick, nullptr);
-    window_.host().startTimer(window_.Window(), AppTimer::LeftClickWarning, AppTimer::LeftClickWarningDelayMs);
+    window_.Host().StartTimer(window_.Window(), AppTimer::LeftClickWarning, AppTimer::LeftClickWarningDelayMs);
 }
 
 } // namespace tarvik

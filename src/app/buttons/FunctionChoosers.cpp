@@ -24,22 +24,22 @@ FunctionChoosers::FunctionChoosers(CDlgBase& window, Settings& settings, ButtonF
 
 bool FunctionChoosers::OnMessage(std::uint32_t message, WParam wParam, LParam lParam)
 {
-    Platform& platform = window_.platform();
+    Platform& platform = window_.GetPlatform();
     const WindowId window = window_.Window();
     switch (message) {
     case ChooserMessage::RememberForKeyCombination:
     case ChooserMessage::RememberForRapidFire:
     case ChooserMessage::RememberForQuickLaunch:
         RememberBox(unsigned(wParam));
-        window_.host().post(window,
-                            message == ChooserMessage::RememberForKeyCombination ? ChooserMessage::OpenKeyCombination
-                            : message == ChooserMessage::RememberForRapidFire    ? ChooserMessage::OpenRapidFire
-                                                                                 : ChooserMessage::OpenQuickLaunch,
+        window_.Host().Post(window,
+                            message == ChooserMessage::RememberForKeyCombination  ? ChooserMessage::OpenKeyCombination
+                                : message == ChooserMessage::RememberForRapidFire ? ChooserMessage::OpenRapidFire
+                                                                                  : ChooserMessage::OpenQuickLaunch,
                             0, 0);
         return true;
     case PopupMessage::RememberForMacro:
         RememberBox(unsigned(wParam));
-        window_.host().post(window, ChooserMessage::OpenMacroSelect, 0, 0);
+        window_.Host().Post(window, ChooserMessage::OpenMacroSelect, 0, 0);
         return true;
     case ChooserMessage::OpenMacroSelect:
         (void)CMacroSelectDlg(platform, window).DoModal();

@@ -33,7 +33,7 @@ bool MacroManagerButton::OnControlEvent(unsigned id, LParam event)
 
 void MacroManagerButton::OpenManager()
 {
-    CMacroManagerDlg manager(window_.platform(), window_.Window(), Folders().config, settings_.CurrentProfile());
+    CMacroManagerDlg manager(window_.GetPlatform(), window_.Window(), Folders().config, settings_.CurrentProfile());
     (void)manager.DoModal();
     // The library file is the manager's result: read it back, and let the buttons' macros follow.
     // When it could not be written, the library in memory is the only copy: keep it.

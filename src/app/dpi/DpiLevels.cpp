@@ -73,7 +73,7 @@ void DpiLevels::OnEnable(int level)
 void DpiLevels::OnColorEdit(int level)
 {
     ColorRef& color = DpiLevelColor(settings_.CurrentProfile(), level);
-    CColorPaletteDlg palette(window_.platform(), window_.Window(), color);
+    CColorPaletteDlg palette(window_.GetPlatform(), window_.Window(), color);
     if (palette.DoModal() != DialogResult::Ok)
         return;
     color = palette.Color();
@@ -89,7 +89,7 @@ void DpiLevels::OnValueEdit(int level)
     if (table_.EntryCount() < kFewestDpiEntries)
         return;
     std::uint16_t& index = settings_.CurrentProfile().XYSetting[std::size_t(level)];
-    CDPIValueSettingDlg dialog(window_.platform(), window_.Window(), table_, index);
+    CDPIValueSettingDlg dialog(window_.GetPlatform(), window_.Window(), table_, index);
     if (dialog.DoModal() != DialogResult::Ok)
         return;
     index = std::uint16_t(dialog.Index());

@@ -78,7 +78,7 @@ void LightingSettings::OnModeCombo(LParam event)
     window_.ClosePopup(MainPopupSlot::Menu);
     const Rect r = combo->GetRect();
     const int size = Scaled(kPopupDesignSize);
-    const Point topLeft = window_.host().ClientToScreen(window_.Window(), {r.left, r.bottom});
+    const Point topLeft = window_.Host().ClientToScreen(window_.Window(), {r.left, r.bottom});
     CWndPopup::Open(std::make_unique<CComboLightingPopup>(window_, MenuSkins()), MainPopupSlot::Menu,
                     Rect::FromXywh(topLeft.x, topLeft.y, size, size), MainMessage::LightingChosen, LightingMode);
 }
@@ -99,17 +99,17 @@ void LightingSettings::OnColorSlotClick(int slot, LParam event)
 {
     const int timer = AppTimer::FirstColorSlot + slot;
     if (event == ControlEvent::Click) {
-        window_.host().startTimer(window_.Window(), timer, AppTimer::ColorSlotDelayMs);
+        window_.Host().StartTimer(window_.Window(), timer, AppTimer::ColorSlotDelayMs);
     } else if (event == ControlEvent::DoubleClick) {
         // The double click edits the colour; the toggle its first click started is dropped.
-        window_.host().killTimer(window_.Window(), timer);
+        window_.Host().KillTimer(window_.Window(), timer);
         OnColorSlotEdit(slot);
     }
 }
 
 void LightingSettings::OnColorSlotTimer(int slot)
 {
-    window_.host().killTimer(window_.Window(), AppTimer::FirstColorSlot + slot);
+    window_.Host().KillTimer(window_.Window(), AppTimer::FirstColorSlot + slot);
     ProfileSettings& profile = settings_.CurrentProfile();
     const std::size_t mode = profile.Lighting1ModeValue[0];
     if (mode >= kLightingModeCount)
@@ -133,7 +133,7 @@ void LightingSettings::OnColorSlotEdit(int slot)
 {
     ProfileSettings& profile = settings_.CurrentProfile();
     ColorRef& color = LightingSlotColor(profile, profile.Lighting1ModeValue[0], slot);
-    CColorPaletteDlg palette(window_.platform(), window_.Window(), color);
+    CColorPaletteDlg palette(window_.GetPlatform(), window_.Window(), color);
     if (palette.DoModal() != DialogResult::Ok)
         return;
     color = palette.Color();

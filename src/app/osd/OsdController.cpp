@@ -24,13 +24,14 @@ void OsdController::Show()
     const OsdTexts texts = OsdTextsFor(settings_.CurrentProfile(), dpi_.WorkingLevel(), table_);
     // Where the desktop places windows itself (Wayland) the display could not sit at the screen's
     // corner: a desktop notification, shown as long as the display would be, says the same.
-    if (!window_.host().CanPlaceWindows() &&
-        window_.platform().shell().ShowNotification(texts.level, texts.dpi + u" DPI \u00B7 " + texts.polling,
-                                                    AppTimer::OsdCountdownTicks * AppTimer::OsdCountdownPeriodMs))
+    if (!window_.Host().CanPlaceWindows()
+        && window_.GetPlatform().GetShell().ShowNotification(texts.level, texts.dpi + u" DPI \u00B7 " + texts.polling,
+                                                             AppTimer::OsdCountdownTicks
+                                                                 * AppTimer::OsdCountdownPeriodMs))
         return;
     if (!osd_) {
-        osd_ = std::make_unique<COSDDialog>(window_.platform(), window_.Texts().Font().face);
-        window_.host().startTimer(window_.Window(), AppTimer::OsdCountdown, AppTimer::OsdCountdownPeriodMs);
+        osd_ = std::make_unique<COSDDialog>(window_.GetPlatform(), window_.Texts().Font().face);
+        window_.Host().StartTimer(window_.Window(), AppTimer::OsdCountdown, AppTimer::OsdCountdownPeriodMs);
     }
     countdown_ = AppTimer::OsdCountdownTicks;
     osd_->SetTexts(texts);
@@ -44,7 +45,7 @@ bool OsdController::OnTimer(int timerId)
         --countdown_;
         return true;
     }
-    window_.host().killTimer(window_.Window(), AppTimer::OsdCountdown);
+    window_.Host().KillTimer(window_.Window(), AppTimer::OsdCountdown);
     osd_.reset();
     return true;
 }

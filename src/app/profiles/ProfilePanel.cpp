@@ -91,7 +91,8 @@ void ProfilePanel::OpenList()
             rows.currentRow = position + 1;
     }
     const Rect r = button->GetRect();
-    const Point at = window_.host().ClientToScreen(window_.Window(), {r.left, r.bottom - Scaled(kListAboveButtonBottom)});
+    const Point at =
+        window_.Host().ClientToScreen(window_.Window(), {r.left, r.bottom - Scaled(kListAboveButtonBottom)});
     const int size = Scaled(kListDesignSize);
     CWndPopup::Open(std::make_unique<CComboProfilePopup>(window_, kListTitleImage, std::move(rows)),
                     MainPopupSlot::Menu, Rect::FromXywh(at.x, at.y, size, size), MainMessage::ProfileListChosen,
@@ -108,7 +109,7 @@ void ProfilePanel::OnListChoice(WParam report, LParam code)
         Choose(settings_.ProfileShowList(int(code - kFirstProfileCode)));
     } else if (report == ProfileListReport::RightClick && onProfile) {
         const int slot = settings_.ProfileShowList(int(code - kFirstProfileCode));
-        const Point at = window_.host().cursorPosition();
+        const Point at = window_.Host().CursorPosition();
         const int size = Scaled(kListDesignSize);
         CWndPopup::Open(std::make_unique<CProfileRKeyPopup>(window_, MenuSkins()), MainPopupSlot::ProfileMenu,
                         Rect::FromXywh(at.x, at.y, size, size), MainMessage::ProfileMenuChosen,
@@ -132,12 +133,12 @@ void ProfilePanel::ScheduleOperation(int operation, int slot)
     pendingSlot_ = slot;
     window_.ClosePopup(MainPopupSlot::ProfileMenu);
     window_.ClosePopup(MainPopupSlot::Menu);
-    window_.host().startTimer(window_.Window(), AppTimer::ProfileOperation, AppTimer::ProfileOperationDelayMs);
+    window_.Host().StartTimer(window_.Window(), AppTimer::ProfileOperation, AppTimer::ProfileOperationDelayMs);
 }
 
 void ProfilePanel::RunOperation()
 {
-    window_.host().killTimer(window_.Window(), AppTimer::ProfileOperation);
+    window_.Host().KillTimer(window_.Window(), AppTimer::ProfileOperation);
     const int slot = pendingSlot_;
     switch (pendingOperation_) {
     case ProfileOperation::Import:
@@ -188,21 +189,21 @@ void ProfilePanel::RunOperation()
 
 bool ProfilePanel::AddProfile()
 {
-    return CAddProfileDlg(window_.platform(), window_.Window(), settings_).DoModal() == DialogResult::Ok;
+    return CAddProfileDlg(window_.GetPlatform(), window_.Window(), settings_).DoModal() == DialogResult::Ok;
 }
 
 bool ProfilePanel::RenameProfile(int slot)
 {
     ProfileSettings* profile = settings_.Profiles().Profile(slot);
-    return profile && CEditProfileDlg(window_.platform(), window_.Window(), *profile).DoModal() == DialogResult::Ok;
+    return profile && CEditProfileDlg(window_.GetPlatform(), window_.Window(), *profile).DoModal() == DialogResult::Ok;
 }
 
 std::optional<std::filesystem::path> ProfilePanel::AskForProfileFile(int title, bool save)
 {
     // Without a folder of ours the dialog opens where the user last was during this run.
     const FileDialogRequest request{UiText(title), kProfileFilter, kProfileExtension, {}, {}};
-    FileDialogs& dialogs = window_.platform().fileDialogs();
-    return save ? dialogs.SaveFile(window_.Window(), request) : dialogs.openFile(window_.Window(), request);
+    FileDialogs& dialogs = window_.GetPlatform().GetFileDialogs();
+    return save ? dialogs.SaveFile(window_.Window(), request) : dialogs.OpenFile(window_.Window(), request);
 }
 
 bool ProfilePanel::ConfirmDeletion(int slot)
@@ -210,7 +211,7 @@ bool ProfilePanel::ConfirmDeletion(int slot)
     // A deleted profile's settings cannot be brought back: the user names it once more.
     const std::u16string message =
         UiText(AppText::DeleteProfileQuestion) + u"\n" + ProfileName(*settings_.Profiles().Profile(slot));
-    CAttentionDlg question(window_.platform(), UiText(AppText::AttentionCaption), message, window_.Window());
+    CAttentionDlg question(window_.GetPlatform(), UiText(AppText::AttentionCaption), message, window_.Window());
     question.OfferCancel();
     return question.DoModal() == DialogResult::Ok;
 }

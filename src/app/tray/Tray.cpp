@@ -24,11 +24,14 @@ void Tray::Add()
                         {{TrayCommand::Show, UiText(AppText::TrayShow)},
                          {0, u""},
                          {TrayCommand::Exit, UiText(AppText::TrayExit)}}};
-    available_ = window_.platform().tray().add(window_.Window(), kTrayIconId, AppMessage::TrayCallback,
-                                               kAppIconResource, kAppName, menu);
+    available_ = window_.GetPlatform().Tray().Add(window_.Window(), kTrayIconId, AppMessage::TrayCallback,
+                                                  kAppIconResource, kAppName, menu);
 }
 
-void Tray::Remove() { window_.platform().tray().remove(); }
+void Tray::Remove()
+{
+    window_.GetPlatform().Tray().Remove();
+}
 
 std::optional<Tray::Request> Tray::OnMessage(std::uint32_t message, WParam wParam, LParam lParam) const
 {
@@ -59,7 +62,7 @@ void Tray::UpdateTooltip(bool changesWaiting)
     const TrayTexts texts{UiText(AppText::BatteryPanel), UiText(AppText::BatteryCharging),
                           UiText(AppText::BatteryCharged), UiText(AppText::ChangesWaiting),
                           UiText(AppText::MouseNotAnswering)};
-    window_.platform().tray().SetTooltip(TrayTooltip(kAppName, texts, battery, status_.Answering(), changesWaiting));
+    window_.GetPlatform().Tray().SetTooltip(TrayTooltip(kAppName, texts, battery, status_.Answering(), changesWaiting));
 }
 
 } // namespace tarvik

@@ -32,6 +32,9 @@ bool LinkCommandChannel::SendCommand(std::uint8_t code, std::uint8_t packetField
     return true;
 }
 
-void LinkCommandChannel::Pause(int milliseconds) { clock_.sleep(milliseconds); }
+void LinkCommandChannel::Pause(int milliseconds)
+{
+    clock_.Sleep(milliseconds);
+}
 
 } // namespace tarvik

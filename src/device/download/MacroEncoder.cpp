@@ -31,7 +31,7 @@ constexpr std::uint8_t kWheelUsage = 0xF7;
 
 bool IsDelay(const MacroAction& action) { return action.bytes[0] == kDelayActionCode; }
 
-std::uint32_t delayOf(const MacroAction& action)
+std::uint32_t DelayOf(const MacroAction& action)
 {
     return std::uint32_t(action.bytes[1]) << 16 | std::uint32_t(action.bytes[2]) << 8 | action.bytes[3];
 }
@@ -41,7 +41,7 @@ struct KindAndCode {
     std::uint8_t code;
 };
 
-KindAndCode classify(const MacroAction& action)
+KindAndCode Classify(const MacroAction& action)
 {
     const std::uint8_t usage = HidUsageOf(action.bytes[0]);
     const std::uint8_t bit = std::uint8_t(1u << (usage & 7));
@@ -64,7 +64,7 @@ KindAndCode classify(const MacroAction& action)
 
 std::array<std::uint8_t, kMacroRecordSize> EncodeMacroAction(const MacroAction& action, std::uint32_t delayMs)
 {
-    const KindAndCode kc = classify(action);
+    const KindAndCode kc = Classify(action);
     return {std::uint8_t((action.bytes[1] & kReleaseBit) | (kc.kind << 4) | ((delayMs >> 8) & 0x0F)),
             std::uint8_t(delayMs & 0xFF), kc.code};
 }
@@ -79,12 +79,12 @@ EncodedMacro EncodeMacro(const MacroKey& macro, std::uint8_t slot)
     std::size_t at = kMacroHeaderSize;
     const std::size_t count = macro.MacroActionNum();
     for (std::size_t j = 0; j < count && at + kMacroRecordSize <= encoded.size(); ++j) {
-        const MacroAction action = macro.action(j);
+        const MacroAction action = macro.Action(j);
         if (IsDelay(action))
             continue;
         std::uint32_t delay = 0;
-        if (j + 1 < count && IsDelay(macro.action(j + 1)))
-            delay = std::min(delayOf(macro.action(j + 1)), kMaxEncodedDelayMs);
+        if (j + 1 < count && IsDelay(macro.Action(j + 1)))
+            delay = std::min(DelayOf(macro.Action(j + 1)), kMaxEncodedDelayMs);
         const auto record = EncodeMacroAction(action, delay);
         std::copy(record.begin(), record.end(), encoded.begin() + std::ptrdiff_t(at));
         at += kMacroRecordSize;

@@ -30,7 +30,7 @@ bool AssignMacroSlots(ProfileSettings& profile, const MacroLibrary& library, boo
             continue;
         const MacroItemLocation location =
             button.MacroKeyIndex == 0 ? MacroItemLocation{} : library.FindMacro(button.MacroKeyIndex);
-        const MacroItem* item = library.itemAt(location);
+        const MacroItem* item = library.ItemAt(location);
         if (!item || !item->macro) {
             button.Name = noFunctionName;
             button.Value = {};

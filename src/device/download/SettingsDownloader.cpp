@@ -67,28 +67,28 @@ void SettingsDownloader::PlanButtons(const ProfileSettings& profile, FramePlan& 
 void SettingsDownloader::PlanDpiAndLighting(const ProfileSettings& profile, std::span<const std::uint16_t> dpiCodes,
                                             FramePlan& plan) const
 {
-    constexpr FrameGroup group = FrameGroup::DpiAndLighting;
+    constexpr FrameGroup kGroup = FrameGroup::DpiAndLighting;
     const DpiPayload dpi = BuildDpiPayload(profile, dpiCodes);
     if (dpi != caches_.dpi) {
         std::vector<std::uint8_t> body(kDpiFrameLength, 0);
         std::copy(dpi.begin(), dpi.end(), body.begin());
-        plan.Add(SettingsFrame(Command::kDpiLevels, group, std::move(body), &LastSentCaches::dpi, dpi));
+        plan.Add(SettingsFrame(Command::kDpiLevels, kGroup, std::move(body), &LastSentCaches::dpi, dpi));
     }
     const DpiColorPayload colors = BuildDpiColorPayload(profile);
     if (colors != caches_.dpiColors)
-        plan.Add(SettingsFrame(Command::kDpiColors, group, BytesOf(colors), &LastSentCaches::dpiColors, colors));
+        plan.Add(SettingsFrame(Command::kDpiColors, kGroup, BytesOf(colors), &LastSentCaches::dpiColors, colors));
     const std::uint8_t polling = BuildPollingPayload(profile);
     if (polling != caches_.polling)
-        plan.Add(SettingsFrame(Command::kPollingRate, group, {polling}, &LastSentCaches::polling, polling));
+        plan.Add(SettingsFrame(Command::kPollingRate, kGroup, {polling}, &LastSentCaches::polling, polling));
     const std::uint8_t lift = BuildLiftPayload(profile);
     if (lift != caches_.lift) {
         std::vector<std::uint8_t> body(kLiftFrameLength, 0);
         body[0] = lift;
-        plan.Add(SettingsFrame(Command::kLiftOff, group, std::move(body), &LastSentCaches::lift, lift));
+        plan.Add(SettingsFrame(Command::kLiftOff, kGroup, std::move(body), &LastSentCaches::lift, lift));
     }
     const std::uint8_t debounce = BuildDebouncePayload(profile);
     if (debounce != caches_.debounce)
-        plan.Add(SettingsFrame(Command::kDebounce, group, {debounce}, &LastSentCaches::debounce, debounce));
+        plan.Add(SettingsFrame(Command::kDebounce, kGroup, {debounce}, &LastSentCaches::debounce, debounce));
     const LightingPayload lighting = BuildLightingPayload(profile);
     if (LightingDiffers(caches_.lighting, lighting)) {
         PlannedFrame frame;
@@ -97,7 +97,7 @@ void SettingsDownloader::PlanDpiAndLighting(const ProfileSettings& profile, std:
         // The lighting frame carries the whole area although its length byte counts only L bytes.
         frame.lengthByte = lighting[0];
         frame.body.assign(lighting.begin() + 1, lighting.end());
-        frame.group = group;
+        frame.group = kGroup;
         frame.record = [lighting](LastSentCaches& caches) { RecordLighting(caches.lighting, lighting); };
         plan.Add(std::move(frame));
     }

@@ -33,13 +33,13 @@ void DemoConsole::Run(const DemoCommand& command)
 {
     switch (command.action) {
     case DemoAction::Plug:
-        mouse_.plug(command.identity);
+        mouse_.Plug(command.identity);
         break;
     case DemoAction::Unplug:
-        mouse_.unplug(command.identity);
+        mouse_.Unplug(command.identity);
         break;
     case DemoAction::Link:
-        mouse_.setLinked(command.on);
+        mouse_.SetLinked(command.on);
         break;
     case DemoAction::Battery:
         mouse_.SetBattery(command.battery);
@@ -48,10 +48,10 @@ void DemoConsole::Run(const DemoCommand& command)
         mouse_.SetChargeByte(kChargeBytes[static_cast<std::size_t>(command.charge)]);
         break;
     case DemoAction::DpiButton:
-        mouse_.pressDpiButton();
+        mouse_.PressDpiButton();
         break;
     case DemoAction::PollingButton:
-        mouse_.pressPollingButton();
+        mouse_.PressPollingButton();
         break;
     case DemoAction::Sensor:
         mouse_.SetSensorId(command.sensorId);
@@ -60,7 +60,7 @@ void DemoConsole::Run(const DemoCommand& command)
         mouse_.SetSilent(command.on);
         break;
     case DemoAction::FailSends:
-        mouse_.failSends(command.failingSends);
+        mouse_.FailSends(command.failingSends);
         break;
     }
 }

@@ -97,7 +97,7 @@ public:
     Handle(const Handle&) = delete;
     Handle& operator=(const Handle&) = delete;
 
-    HidAttributes attributes() override
+    HidAttributes Attributes() override
     {
         const std::lock_guard lock(state_->mutex);
         if (!identity_)
@@ -107,7 +107,7 @@ public:
         return {DeviceId::kVendor, ProductOf(*identity_)};
     }
 
-    bool sendFeatureReport(std::span<const std::uint8_t> report) override
+    bool SendFeatureReport(std::span<const std::uint8_t> report) override
     {
         ReceivedFrame frame;
         std::function<void(const ReceivedFrame&)> hook;
@@ -119,7 +119,7 @@ public:
                 --state_->failingSends;
                 return false;
             }
-            frame.timeMs = state_->clock.now();
+            frame.timeMs = state_->clock.Now();
             frame.via = *identity_;
             std::copy(report.begin(), report.end(), frame.bytes.begin());
             frame.wellFormed = IsWellFormedFrame(frame.bytes);
@@ -136,7 +136,7 @@ public:
         return true;
     }
 
-    bool getFeatureReport(std::span<std::uint8_t> report) override
+    bool GetFeatureReport(std::span<std::uint8_t> report) override
     {
         const std::lock_guard lock(state_->mutex);
         if (role_ != Role::Feature || !Reaches() || report.size() != static_cast<std::size_t>(kDeviceReportLength)
@@ -216,7 +216,7 @@ VirtualMouse::VirtualMouse(const UiClock& clock) : state_(std::make_shared<State
 
 VirtualMouse::~VirtualMouse() = default;
 
-std::vector<HidInterfaceInfo> VirtualMouse::enumerate()
+std::vector<HidInterfaceInfo> VirtualMouse::Enumerate()
 {
     const std::lock_guard lock(state_->mutex);
     std::vector<HidInterfaceInfo> list = state_->others;
@@ -233,7 +233,7 @@ std::vector<HidInterfaceInfo> VirtualMouse::enumerate()
     return list;
 }
 
-HidOpenResult VirtualMouse::open(const std::string& path)
+HidOpenResult VirtualMouse::Open(const std::string& path)
 {
     std::unique_lock lock(state_->mutex);
     for (const HidInterfaceInfo& other : state_->others) {
@@ -272,7 +272,7 @@ void VirtualMouse::StopWatching()
     state_->watcher = nullptr;
 }
 
-void VirtualMouse::plug(DeviceIdentity identity)
+void VirtualMouse::Plug(DeviceIdentity identity)
 {
     {
         const std::lock_guard lock(state_->mutex);
@@ -284,7 +284,7 @@ void VirtualMouse::plug(DeviceIdentity identity)
     state_->Report(HidPresenceChange::Arrived);
 }
 
-void VirtualMouse::unplug(DeviceIdentity identity)
+void VirtualMouse::Unplug(DeviceIdentity identity)
 {
     {
         const std::lock_guard lock(state_->mutex);
@@ -296,19 +296,19 @@ void VirtualMouse::unplug(DeviceIdentity identity)
     state_->Report(HidPresenceChange::Removed);
 }
 
-bool VirtualMouse::plugged(DeviceIdentity identity) const
+bool VirtualMouse::Plugged(DeviceIdentity identity) const
 {
     const std::lock_guard lock(state_->mutex);
     return state_->plugged[Slot(identity)];
 }
 
-std::string VirtualMouse::inputPath(DeviceIdentity identity) const
+std::string VirtualMouse::InputPath(DeviceIdentity identity) const
 {
     const std::lock_guard lock(state_->mutex);
     return PathOf(identity, Role::Input, state_->generation[Slot(identity)]);
 }
 
-std::string VirtualMouse::featurePath(DeviceIdentity identity) const
+std::string VirtualMouse::FeaturePath(DeviceIdentity identity) const
 {
     const std::lock_guard lock(state_->mutex);
     return PathOf(identity, Role::Feature, state_->generation[Slot(identity)]);
@@ -326,7 +326,7 @@ void VirtualMouse::SetInputInterfaceHasFeatureReport(bool both)
     state_->inputHasFeature = both;
 }
 
-void VirtualMouse::setTag(std::string tag)
+void VirtualMouse::SetTag(std::string tag)
 {
     const std::lock_guard lock(state_->mutex);
     state_->firmware.status.tag = std::move(tag);
@@ -350,7 +350,7 @@ void VirtualMouse::SetChargeByte(std::uint8_t charge)
     state_->firmware.status.chargeByte = charge;
 }
 
-void VirtualMouse::setLinked(bool linked)
+void VirtualMouse::SetLinked(bool linked)
 {
     const std::lock_guard lock(state_->mutex);
     state_->firmware.status.linked = linked;
@@ -368,7 +368,7 @@ void VirtualMouse::SetSilent(bool silent)
     state_->silent = silent;
 }
 
-void VirtualMouse::failSends(int count)
+void VirtualMouse::FailSends(int count)
 {
     const std::lock_guard lock(state_->mutex);
     state_->failingSends = count;
@@ -392,7 +392,7 @@ void VirtualMouse::SetFrameHook(std::function<void(const ReceivedFrame&)> hook)
     state_->frameHook = std::move(hook);
 }
 
-void VirtualMouse::pressDpiButton()
+void VirtualMouse::PressDpiButton()
 {
     const std::lock_guard lock(state_->mutex);
     const InputReport report = state_->firmware.PressDpiButton();
@@ -400,7 +400,7 @@ void VirtualMouse::pressDpiButton()
         state_->Deliver(*identity, report);
 }
 
-void VirtualMouse::pressPollingButton()
+void VirtualMouse::PressPollingButton()
 {
     const std::lock_guard lock(state_->mutex);
     const InputReport report = state_->firmware.PressPollingButton();
@@ -426,14 +426,14 @@ void VirtualMouse::SendInputReport(DeviceIdentity identity, std::span<const std:
     state_->Deliver(identity, bytes);
 }
 
-void VirtualMouse::hold(const FeatureReport& frame)
+void VirtualMouse::Hold(const FeatureReport& frame)
 {
     const std::lock_guard lock(state_->mutex);
     if (IsWellFormedFrame(frame))
         state_->firmware.Apply(frame);
 }
 
-std::vector<ReceivedFrame> VirtualMouse::frames() const
+std::vector<ReceivedFrame> VirtualMouse::Frames() const
 {
     const std::lock_guard lock(state_->mutex);
     return state_->frames;
@@ -445,25 +445,25 @@ void VirtualMouse::ClearFrames()
     state_->frames.clear();
 }
 
-std::optional<std::vector<std::uint8_t>> VirtualMouse::setting(std::uint8_t code) const
+std::optional<std::vector<std::uint8_t>> VirtualMouse::Setting(std::uint8_t code) const
 {
     const std::lock_guard lock(state_->mutex);
     return state_->firmware.Setting(code);
 }
 
-std::optional<std::array<std::uint8_t, 3>> VirtualMouse::button(int deviceIndex) const
+std::optional<std::array<std::uint8_t, 3>> VirtualMouse::Button(int deviceIndex) const
 {
     const std::lock_guard lock(state_->mutex);
     return state_->firmware.Button(deviceIndex);
 }
 
-std::vector<std::uint8_t> VirtualMouse::macroSlot(int slot) const
+std::vector<std::uint8_t> VirtualMouse::MacroSlot(int slot) const
 {
     const std::lock_guard lock(state_->mutex);
     return state_->firmware.MacroSlot(slot);
 }
 
-int VirtualMouse::factoryResets() const
+int VirtualMouse::FactoryResets() const
 {
     const std::lock_guard lock(state_->mutex);
     return state_->firmware.FactoryResets();

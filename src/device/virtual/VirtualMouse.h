@@ -41,18 +41,18 @@ public:
     VirtualMouse& operator=(const VirtualMouse&) = delete;
 
     // --- HidTransport
-    std::vector<HidInterfaceInfo> enumerate() override;
-    HidOpenResult open(const std::string& path) override;
+    std::vector<HidInterfaceInfo> Enumerate() override;
+    HidOpenResult Open(const std::string& path) override;
     void Watch(HidPresenceSink& sink) override;
     void StopWatching() override;
 
     // --- plugging: each identity comes back under new paths, as device nodes do
-    void plug(DeviceIdentity identity);
+    void Plug(DeviceIdentity identity);
     // Every handle of the identity fails from now on; blocked reads return.
-    void unplug(DeviceIdentity identity);
-    [[nodiscard]] bool plugged(DeviceIdentity identity) const;
-    [[nodiscard]] std::string inputPath(DeviceIdentity identity) const;
-    [[nodiscard]] std::string featurePath(DeviceIdentity identity) const;
+    void Unplug(DeviceIdentity identity);
+    [[nodiscard]] bool Plugged(DeviceIdentity identity) const;
+    [[nodiscard]] std::string InputPath(DeviceIdentity identity) const;
+    [[nodiscard]] std::string FeaturePath(DeviceIdentity identity) const;
 
     // --- what else the system lists
     // Interfaces of other devices, listed before the mouse's own; they open but answer nothing.
@@ -61,11 +61,11 @@ public:
     void SetInputInterfaceHasFeatureReport(bool both);
 
     // --- what the status reply says
-    void setTag(std::string tag);
+    void SetTag(std::string tag);
     void SetSensorId(std::uint8_t id);
     void SetBattery(std::uint8_t percent);
     void SetChargeByte(std::uint8_t charge);
-    void setLinked(bool linked);
+    void SetLinked(bool linked);
 
     // --- faults on demand
     // The next `count` replies to a status query carry no data (byte 6 = 0).
@@ -73,7 +73,7 @@ public:
     // While silent, every reply to a status query carries no data, as from a mouse that has stopped
     // answering.
     void SetSilent(bool silent);
-    void failSends(int count);
+    void FailSends(int count);
     void FailGets(int count);
     // Opening any of the mouse's interfaces fails for lack of permission.
     void SetAccessDenied(bool denied);
@@ -82,8 +82,8 @@ public:
 
     // --- the mouse's own buttons: the notification goes out on the cable when it is plugged in,
     // else through the receiver while linked
-    void pressDpiButton();
-    void pressPollingButton();
+    void PressDpiButton();
+    void PressPollingButton();
     // Reads of the identity's open input interfaces fail from now on, as after an I/O error; the
     // interfaces stay listed and open afresh.
     void BreakInputReads(DeviceIdentity identity);
@@ -93,15 +93,15 @@ public:
     // --- what it holds before the program starts
     // The mouse holds what this well-formed frame sets, as if it had been sent in an earlier run:
     // it is not recorded as received and the frame hook does not see it.
-    void hold(const FeatureReport& frame);
+    void Hold(const FeatureReport& frame);
 
     // --- what it received
-    [[nodiscard]] std::vector<ReceivedFrame> frames() const;
+    [[nodiscard]] std::vector<ReceivedFrame> Frames() const;
     void ClearFrames();
-    [[nodiscard]] std::optional<std::vector<std::uint8_t>> setting(std::uint8_t code) const;
-    [[nodiscard]] std::optional<std::array<std::uint8_t, 3>> button(int deviceIndex) const;
-    [[nodiscard]] std::vector<std::uint8_t> macroSlot(int slot) const;
-    [[nodiscard]] int factoryResets() const;
+    [[nodiscard]] std::optional<std::vector<std::uint8_t>> Setting(std::uint8_t code) const;
+    [[nodiscard]] std::optional<std::array<std::uint8_t, 3>> Button(int deviceIndex) const;
+    [[nodiscard]] std::vector<std::uint8_t> MacroSlot(int slot) const;
+    [[nodiscard]] int FactoryResets() const;
     // Handles opened and not yet closed.
     [[nodiscard]] int OpenHandles() const;
 

@@ -36,7 +36,7 @@ bool CActionKeyModifyDlg::OnInitDialog()
 {
     CMacroFieldDlg::OnInitDialog();
     // Whether a capture could start is not reported: without one the dialog still shows and ends.
-    capturing_ = platform().keyboardHook().start(Window(), *this);
+    capturing_ = GetPlatform().GetKeyboardHook().Start(Window(), *this);
     return true;
 }
 
@@ -77,7 +77,7 @@ void CActionKeyModifyDlg::OnDestroy()
 void CActionKeyModifyDlg::StopCapture()
 {
     if (capturing_)
-        platform().keyboardHook().stop();
+        GetPlatform().GetKeyboardHook().Stop();
     capturing_ = false;
 }
 

@@ -37,13 +37,13 @@ void CMacroFieldDlg::CreateControls(const Rect&)
     CreateValueField();
 }
 
-MessageResult CMacroFieldDlg::onMessage(std::uint32_t message, WParam wParam, LParam lParam)
+MessageResult CMacroFieldDlg::OnMessage(std::uint32_t message, WParam wParam, LParam lParam)
 {
     if (message == DialogControlId::Ok && lParam == ControlEvent::Click) {
         Confirm();
         return 0;
     }
-    return CNoticeDlg::onMessage(message, wParam, lParam);
+    return CNoticeDlg::OnMessage(message, wParam, lParam);
 }
 
 } // namespace tarvik

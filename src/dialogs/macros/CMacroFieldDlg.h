@@ -12,7 +12,7 @@ class CMacroFieldDlg : public CNoticeDlg {
 public:
     static constexpr Size kDesignSize{319, 102};
 
-    MessageResult onMessage(std::uint32_t message, WParam wParam, LParam lParam) override;
+    MessageResult OnMessage(std::uint32_t message, WParam wParam, LParam lParam) override;
 
 protected:
     void CreateControls(const Rect& client) override;

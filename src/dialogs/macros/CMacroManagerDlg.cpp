@@ -193,14 +193,14 @@ void CMacroManagerDlg::CreateLists()
 void CMacroManagerDlg::CreateRepeatCountField()
 {
     repeatCount_ = CreateEditField(ScaledRect(kRepeatCount));
-    repeatCount_->setFont(EditFieldFont(Texts().Font()));
+    repeatCount_->SetFont(EditFieldFont(Texts().Font()));
     repeatCount_->SetCentred(true);
     repeatCount_->SetColors(kRepeatCountTextColor, kRepeatCountBackground);
     repeatCount_->SetOnEdited([this] { OnRepeatCountEdited(); });
     // The notice opens after the key, from the queue, not inside the field's key handling.
     repeatCount_->SetCharacterHandler([this](char16_t c) {
         if ((c < u'0' || c > u'9') && current_ != nullptr && current_->MacroKeyLoopType == kCountedLoopType)
-            host().post(Window(), DialogMessage::DigitsOnlyWarning, 0, 0);
+            Host().Post(Window(), DialogMessage::DigitsOnlyWarning, 0, 0);
     });
     ShowRepeatCount(false);
 }
@@ -209,13 +209,16 @@ void CMacroManagerDlg::DrawWindow(Canvas& canvas, const Rect& client)
 {
     DrawFrame(canvas, client);
     tree_.Draw(canvas);
-    canvas.fillRect(ScaledRect(kActionPanel), kMacroPanelColor);
+    canvas.FillRect(ScaledRect(kActionPanel), kMacroPanelColor);
     DrawControls(canvas, client);
 }
 
-void CMacroManagerDlg::Repaint() { host().InvalidateAll(Window()); }
+void CMacroManagerDlg::Repaint()
+{
+    Host().InvalidateAll(Window());
+}
 
-MessageResult CMacroManagerDlg::onMessage(std::uint32_t message, WParam wParam, LParam lParam)
+MessageResult CMacroManagerDlg::OnMessage(std::uint32_t message, WParam wParam, LParam lParam)
 {
     switch (message) {
     case MacroMessage::InsertMenuClicked:
@@ -228,7 +231,7 @@ MessageResult CMacroManagerDlg::onMessage(std::uint32_t message, WParam wParam, 
         ReleaseInsertMenu();
         if (const PopupResult* result = ResultOf(lParam)) {
             pendingInsert_ = result->codes[0];
-            host().post(Window(), MacroMessage::RunPendingInsert, 0, 0);
+            Host().Post(Window(), MacroMessage::RunPendingInsert, 0, 0);
         }
         return 0;
     case MacroMessage::InsertMenuClosed:
@@ -239,7 +242,7 @@ MessageResult CMacroManagerDlg::onMessage(std::uint32_t message, WParam wParam, 
         ClosePopup(kMacroListMenuSlot);
         if (const PopupResult* result = ResultOf(lParam)) {
             pendingListCommand_ = result->codes[0];
-            host().post(Window(), MacroMessage::RunPendingListCommand, 0, 0);
+            Host().Post(Window(), MacroMessage::RunPendingListCommand, 0, 0);
         }
         return 0;
     case MacroMessage::ListMenuClosed:
@@ -353,7 +356,7 @@ void CMacroManagerDlg::OnScroll(unsigned bar, WParam part, LParam event)
 void CMacroManagerDlg::OnMouseWheel(int notches, Point p)
 {
     if (tree_.ScrollByWheel(notches, p)
-        || (actions_->GetRect().contains(p) && ScrollListBy(*actions_, *actionBar_, -notches)))
+        || (actions_->GetRect().Contains(p) && ScrollListBy(*actions_, *actionBar_, -notches)))
         Repaint();
 }
 
@@ -368,7 +371,7 @@ bool CMacroManagerDlg::PreTranslateKeyDown(int virtualKey)
 
 void CMacroManagerDlg::RefreshCurrentMacro()
 {
-    MacroItem* item = TheMacroLibrary().itemAt(SelectedMacroLocation());
+    MacroItem* item = TheMacroLibrary().ItemAt(SelectedMacroLocation());
     MacroKey* macro = item != nullptr && !item->isFolder ? item->macro.get() : nullptr;
     if (macro != current_) {
         current_ = macro;
@@ -399,9 +402,9 @@ void CMacroManagerDlg::SyncLoopRadios()
 void CMacroManagerDlg::ShowRepeatCount(bool shown)
 {
     const Rect place = ScaledRect(kRepeatCount);
-    repeatCount_->setRect(shown ? place : place.translated(Scaled(kHiddenFieldShift), 0));
+    repeatCount_->SetRect(shown ? place : place.Translated(Scaled(kHiddenFieldShift), 0));
     if (shown && current_ != nullptr)
-        repeatCount_->setText(DecimalText(current_->MacroKeyLoopNum));
+        repeatCount_->SetText(DecimalText(current_->MacroKeyLoopNum));
 }
 
 void CMacroManagerDlg::OnLoopTypeClicked(unsigned id)
@@ -423,10 +426,10 @@ void CMacroManagerDlg::OnRepeatCountEdited()
 {
     if (current_ == nullptr || current_->MacroKeyLoopType != kCountedLoopType)
         return;
-    const int typed = LeadingNumber(repeatCount_->text(), kMaxRepeatCount + 1).value_or(0);
+    const int typed = LeadingNumber(repeatCount_->Text(), kMaxRepeatCount + 1).value_or(0);
     const int count = std::clamp(typed, kMinRepeatCount, kMaxRepeatCount);
     if (count != typed)
-        repeatCount_->setText(DecimalText(count));
+        repeatCount_->SetText(DecimalText(count));
     current_->MacroKeyLoopNum = std::uint8_t(count);
 }
 
@@ -437,7 +440,7 @@ void CMacroManagerDlg::SetControlsActive(bool active)
             control->mouse = active ? 1 : 0;
     }
     if (!active)
-        repeatCount_->clearFocus();
+        repeatCount_->ClearFocus();
 }
 
 int CMacroManagerDlg::RunNested(CDlgBase& dialog)
@@ -462,7 +465,7 @@ void CMacroManagerDlg::Finish()
         return;
     finished_ = true;
     if (recording_) {
-        platform().keyboardHook().stop();
+        GetPlatform().GetKeyboardHook().Stop();
         recording_ = false;
     }
     SelectedMacroLocation() = MacroItemLocation{};
@@ -501,11 +504,11 @@ void CMacroManagerDlg::OnDestroy()
 
 void CMacroManagerDlg::OpenListMenu(Point clientPoint)
 {
-    const MacroItem* item = TheMacroLibrary().itemAt(SelectedMacroLocation());
+    const MacroItem* item = TheMacroLibrary().ItemAt(SelectedMacroLocation());
     const int selection = item == nullptr  ? MacroListSelection::Nothing
                           : item->isFolder ? MacroListSelection::Folder
                                            : MacroListSelection::Macro;
-    const Point at = host().ClientToScreen(Window(), clientPoint);
+    const Point at = Host().ClientToScreen(Window(), clientPoint);
     CWndPopup::Open(std::make_unique<CMacroListPopup>(*this, MenuSkins(), selection), kMacroListMenuSlot,
                     Rect::FromXywh(at.x, at.y, 1, 1), MacroMessage::ListCommandChosen, ControlId::TreeList);
 }
@@ -546,8 +549,9 @@ void CMacroManagerDlg::RunListCommand(int code)
 
 void CMacroManagerDlg::NewItem(bool folder)
 {
-    CMacroKeyOrFolderNameDlg nameDialog(platform(), Window(), folder ? CMacroKeyOrFolderNameDlg::Form::Folder
-                                                                     : CMacroKeyOrFolderNameDlg::Form::Macro);
+    CMacroKeyOrFolderNameDlg nameDialog(GetPlatform(), Window(),
+                                        folder ? CMacroKeyOrFolderNameDlg::Form::Folder
+                                               : CMacroKeyOrFolderNameDlg::Form::Macro);
     if (RunNested(nameDialog) != DialogResult::Ok)
         return;
     if (nameDialog.Name().empty()) {
@@ -556,14 +560,14 @@ void CMacroManagerDlg::NewItem(bool folder)
     }
     MacroLibrary& library = TheMacroLibrary();
     const MacroItemLocation parent = SelectedMacroLocation();
-    const AddResult added = folder ? library.addFolder(nameDialog.Name(), SelectedMacroLocation())
-                                   : library.addMacro(nameDialog.Name(), SelectedMacroLocation());
+    const AddResult added = folder ? library.AddFolder(nameDialog.Name(), SelectedMacroLocation())
+                                   : library.AddMacro(nameDialog.Name(), SelectedMacroLocation());
     if (added == AddResult::NameClash) {
         Notice(MacroText::NameTaken);
         return;
     }
     if (added == AddResult::Added) {
-        if (MacroItem* selected = library.itemAt(parent); selected != nullptr && selected->isFolder)
+        if (MacroItem* selected = library.ItemAt(parent); selected != nullptr && selected->isFolder)
             selected->isOpen = true;
         tree_.List().selectedRow = library.RowOfLocation(SelectedMacroLocation());
     }
@@ -574,8 +578,8 @@ void CMacroManagerDlg::NewItem(bool folder)
 void CMacroManagerDlg::RenameItem()
 {
     const MacroItemLocation location = SelectedMacroLocation();
-    MacroItem* item = TheMacroLibrary().itemAt(location);
-    CMacroKeyRenameDlg renameDialog(platform(), Window(), item != nullptr ? item->name : std::u16string{});
+    MacroItem* item = TheMacroLibrary().ItemAt(location);
+    CMacroKeyRenameDlg renameDialog(GetPlatform(), Window(), item != nullptr ? item->name : std::u16string{});
     if (RunNested(renameDialog) != DialogResult::Ok)
         return;
     const std::u16string& name = renameDialog.NewName();
@@ -583,7 +587,7 @@ void CMacroManagerDlg::RenameItem()
         Notice(MacroText::NameEmpty);
         return;
     }
-    if (TheMacroLibrary().nameExists(name, location.stage, location.stage0Index, location.stage1Index)) {
+    if (TheMacroLibrary().NameExists(name, location.stage, location.stage0Index, location.stage1Index)) {
         Notice(MacroText::NameTaken);
         return;
     }
@@ -599,14 +603,14 @@ void CMacroManagerDlg::RenameItem()
 void CMacroManagerDlg::DeleteItem()
 {
     const MacroItemLocation location = SelectedMacroLocation();
-    if (TheMacroLibrary().itemAt(location) == nullptr) {
+    if (TheMacroLibrary().ItemAt(location) == nullptr) {
         Notice(MacroText::NothingToDelete);
         return;
     }
     if (!Ask(MacroText::DeleteQuestion))
         return;
     for (const ButtonAssignment& button : profile_.buttons) {
-        if (IsMacroButton(button) && TheMacroLibrary().subtreeContainsMacro(button.MacroKeyIndex, location)) {
+        if (IsMacroButton(button) && TheMacroLibrary().SubtreeContainsMacro(button.MacroKeyIndex, location)) {
             Notice(MacroText::MacroInUse);
             return;
         }
@@ -614,7 +618,7 @@ void CMacroManagerDlg::DeleteItem()
     // The lists let go of the macro before it goes.
     current_ = nullptr;
     actions_->macro = nullptr;
-    TheMacroLibrary().removeItem(location);
+    TheMacroLibrary().RemoveItem(location);
     SelectedMacroLocation() = MacroItemLocation{};
     tree_.List().selectedRow = -1;
     RefreshCurrentMacro();
@@ -636,7 +640,7 @@ void CMacroManagerDlg::OpenInsertMenu()
     insertMenu_->SetOpen(true);
     InvalidateRect(insertMenu_->GetRect());
     const Rect opener = insertMenu_->GetRect();
-    const Point below = host().ClientToScreen(Window(), {opener.left, opener.bottom});
+    const Point below = Host().ClientToScreen(Window(), {opener.left, opener.bottom});
     CWndPopup::Open(std::make_unique<CComboActionInsertPopup>(*this, MenuSkins()), kInsertMenuSlot,
                     Rect::FromXywh(below.x, below.y, 1, 1), MacroMessage::InsertChosen, MacroControlId::InsertMenu);
 }
@@ -662,7 +666,7 @@ void CMacroManagerDlg::RunInsert(int code)
     // The editors capture keys themselves; recording goes on afterwards.
     const bool pausedRecording = recording_;
     if (pausedRecording)
-        platform().keyboardHook().stop();
+        GetPlatform().GetKeyboardHook().Stop();
     const std::size_t at = InsertionPoint();
     switch (code) {
     case InsertCode::LeftClick:
@@ -684,7 +688,7 @@ void CMacroManagerDlg::RunInsert(int code)
         break;
     }
     if (pausedRecording && recording_)
-        (void)platform().keyboardHook().start(Window(), *this);
+        (void)GetPlatform().GetKeyboardHook().Start(Window(), *this);
     RefreshCurrentMacro();
     if (current_ != nullptr && actions_->RowCount() > actions_->VisibleRowCount())
         ScrollListToEnd(*actions_, *actionBar_);
@@ -703,8 +707,8 @@ void CMacroManagerDlg::InsertStroke(std::uint8_t code, std::size_t at)
 void CMacroManagerDlg::InsertDelay(std::size_t at)
 {
     // Right after a delay, that delay is edited instead of adding another.
-    if (at > 0 && IsDelayAction(current_->action(at - 1))) {
-        MacroAction delay = current_->action(at - 1);
+    if (at > 0 && IsDelayAction(current_->Action(at - 1))) {
+        MacroAction delay = current_->Action(at - 1);
         if (EditInDialog(delay))
             (void)current_->SetAction(at - 1, delay);
         return;
@@ -736,10 +740,10 @@ void CMacroManagerDlg::InsertKey(std::size_t at)
 bool CMacroManagerDlg::EditInDialog(MacroAction& action)
 {
     if (IsDelayAction(action)) {
-        CActionTimeModifyDlg editor(platform(), Window(), action);
+        CActionTimeModifyDlg editor(GetPlatform(), Window(), action);
         return RunNested(editor) == DialogResult::Ok;
     }
-    CActionKeyModifyDlg editor(platform(), Window(), action);
+    CActionKeyModifyDlg editor(GetPlatform(), Window(), action);
     return RunNested(editor) == DialogResult::Ok;
 }
 
@@ -748,7 +752,7 @@ void CMacroManagerDlg::EditAction()
     const int selected = actions_->selectedRow;
     if (current_ == nullptr || selected < 0 || selected >= actions_->RowCount())
         return;
-    MacroAction action = current_->action(std::size_t(selected));
+    MacroAction action = current_->Action(std::size_t(selected));
     // Mouse actions have no editor.
     if (IsMacroMouseAction(action.bytes[0]))
         return;
@@ -789,7 +793,7 @@ void CMacroManagerDlg::StartRecording()
         return;
     }
     // Whether a capture started is not reported: without one nothing is recorded.
-    (void)platform().keyboardHook().start(Window(), *this);
+    (void)GetPlatform().GetKeyboardHook().Start(Window(), *this);
     recording_ = true;
     recorder_.Start(*current_);
     actions_->selectedRow = -1;
@@ -801,7 +805,7 @@ void CMacroManagerDlg::StartRecording()
 
 void CMacroManagerDlg::StopRecording()
 {
-    platform().keyboardHook().stop();
+    GetPlatform().GetKeyboardHook().Stop();
     recording_ = false;
     record_->SetChecked(false);
     SetControlsActive(true);

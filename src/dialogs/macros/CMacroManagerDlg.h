@@ -46,7 +46,7 @@ public:
     EditField* RepeatCountField() const { return repeatCount_.get(); }
 
     void DrawWindow(Canvas& canvas, const Rect& client) override;
-    MessageResult onMessage(std::uint32_t message, WParam wParam, LParam lParam) override;
+    MessageResult OnMessage(std::uint32_t message, WParam wParam, LParam lParam) override;
     bool PreTranslateKeyDown(int virtualKey) override;
     void OnMouseWheel(int notches, Point p) override;
     void OnClose() override;

@@ -34,7 +34,7 @@ void CMacroSelectDlg::DrawWindow(Canvas& canvas, const Rect& client)
     DrawControls(canvas, client);
 }
 
-MessageResult CMacroSelectDlg::onMessage(std::uint32_t message, WParam wParam, LParam lParam)
+MessageResult CMacroSelectDlg::OnMessage(std::uint32_t message, WParam wParam, LParam lParam)
 {
     switch (message) {
     case DialogControlId::Ok:
@@ -48,27 +48,27 @@ MessageResult CMacroSelectDlg::onMessage(std::uint32_t message, WParam wParam, L
         return 0;
     case MacroControlId::TreeScrollBar:
         if (tree_.ScrollByBar(lParam, wParam))
-            host().InvalidateAll(Window());
+            Host().InvalidateAll(Window());
         return 0;
     default:
-        return CNoticeDlg::onMessage(message, wParam, lParam);
+        return CNoticeDlg::OnMessage(message, wParam, lParam);
     }
 }
 
 void CMacroSelectDlg::KeepSelectionVisible()
 {
     tree_.KeepSelectionVisible();
-    host().InvalidateAll(Window());
+    Host().InvalidateAll(Window());
 }
 
 void CMacroSelectDlg::Confirm()
 {
-    const MacroItem* item = TheMacroLibrary().itemAt(SelectedMacroLocation());
+    const MacroItem* item = TheMacroLibrary().ItemAt(SelectedMacroLocation());
     if (item == nullptr || item->isFolder) {
         ShowMacroNotice(*this, MacroText::NoMacroSelected);
         return;
     }
-    host().send(Owner(), MacroMessage::MacroChosen, 0, 0);
+    Host().Send(Owner(), MacroMessage::MacroChosen, 0, 0);
     OnOK();
 }
 
@@ -81,7 +81,7 @@ bool CMacroSelectDlg::PreTranslateKeyDown(int virtualKey)
 void CMacroSelectDlg::OnMouseWheel(int notches, Point p)
 {
     if (tree_.ScrollByWheel(notches, p))
-        host().InvalidateAll(Window());
+        Host().InvalidateAll(Window());
 }
 
 } // namespace tarvik

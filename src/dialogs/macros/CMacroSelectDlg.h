@@ -17,7 +17,7 @@ public:
     CMacroSelectDlg(Platform& platform, WindowId owner);
 
     void DrawWindow(Canvas& canvas, const Rect& client) override;
-    MessageResult onMessage(std::uint32_t message, WParam wParam, LParam lParam) override;
+    MessageResult OnMessage(std::uint32_t message, WParam wParam, LParam lParam) override;
     // Enter and Escape close nothing here.
     bool PreTranslateKeyDown(int virtualKey) override;
     void OnMouseWheel(int notches, Point p) override;

@@ -22,29 +22,32 @@ void CMacroTextFieldDlg::CreateValueField()
 {
     // A native field: "Tahoma", centred, black on white, the caret after the text, focused.
     field_ = CreateEditField(ValueFieldRect());
-    field_->setFont(EditFieldFont(Texts().Font()));
+    field_->SetFont(EditFieldFont(Texts().Font()));
     field_->SetCentred(true);
-    field_->setMaxLength(maxLength_);
+    field_->SetMaxLength(maxLength_);
     if (content_ == Content::Digits) {
         // The notice opens after the key, from the queue, not inside the field's key handling.
         field_->SetCharacterHandler([this](char16_t c) {
             if (c < u'0' || c > u'9')
-                host().post(Window(), DialogMessage::DigitsOnlyWarning, 0, 0);
+                Host().Post(Window(), DialogMessage::DigitsOnlyWarning, 0, 0);
         });
     }
-    field_->setText(initialText_);
-    field_->setFocus();
+    field_->SetText(initialText_);
+    field_->SetFocus();
 }
 
-std::u16string CMacroTextFieldDlg::FieldText() const { return field_ ? field_->text() : std::u16string{}; }
+std::u16string CMacroTextFieldDlg::FieldText() const
+{
+    return field_ ? field_->Text() : std::u16string{};
+}
 
-MessageResult CMacroTextFieldDlg::onMessage(std::uint32_t message, WParam wParam, LParam lParam)
+MessageResult CMacroTextFieldDlg::OnMessage(std::uint32_t message, WParam wParam, LParam lParam)
 {
     if (message == DialogMessage::DigitsOnlyWarning) {
         ShowMacroNotice(*this, DialogText::DigitsOnly);
         return 0;
     }
-    return CMacroFieldDlg::onMessage(message, wParam, lParam);
+    return CMacroFieldDlg::OnMessage(message, wParam, lParam);
 }
 
 bool CMacroTextFieldDlg::PreTranslateKeyDown(int virtualKey)

@@ -14,7 +14,7 @@ namespace tarvik {
 class CMacroTextFieldDlg : public CMacroFieldDlg {
 public:
     bool PreTranslateKeyDown(int virtualKey) override;
-    MessageResult onMessage(std::uint32_t message, WParam wParam, LParam lParam) override;
+    MessageResult OnMessage(std::uint32_t message, WParam wParam, LParam lParam) override;
     // The field's text as typed; empty before the window exists.
     std::u16string FieldText() const;
     EditField* Field() const { return field_.get(); }

@@ -8,7 +8,7 @@ namespace tarvik {
 
 bool AssignSelectedMacro(ProfileSettings& profile, std::size_t button, const UiTextTable& texts)
 {
-    const MacroItem* item = TheMacroLibrary().itemAt(SelectedMacroLocation());
+    const MacroItem* item = TheMacroLibrary().ItemAt(SelectedMacroLocation());
     const MacroKey* macro = item != nullptr ? item->macro.get() : nullptr;
     if (macro == nullptr)
         return SetButtonAssignment(profile, button, texts.Text(MacroText::NoFunction), KeyAssignment{}, nullptr);

@@ -150,9 +150,9 @@ inline constexpr char ComboHover[] = "skins/combo3_ov.png";
 } // namespace MacroSkin
 
 // Colours of the macro windows.
-inline constexpr ColorRef kMacroPanelColor = rgb(148, 148, 148);
-inline constexpr ColorRef kRepeatCountTextColor = rgb(180, 180, 180);
-inline constexpr ColorRef kRepeatCountBackground = rgb(20, 20, 20);
+inline constexpr ColorRef kMacroPanelColor = Rgb(148, 148, 148);
+inline constexpr ColorRef kRepeatCountTextColor = Rgb(180, 180, 180);
+inline constexpr ColorRef kRepeatCountBackground = Rgb(20, 20, 20);
 
 // Longest macro or folder name the name fields take.
 inline constexpr int kMaxMacroNameLength = 64;

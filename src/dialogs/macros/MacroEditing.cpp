@@ -50,7 +50,7 @@ bool InsertActions(MacroKey& macro, std::size_t at, std::span<const MacroAction>
         return false;
     at = std::min<std::size_t>(at, macro.MacroActionNum());
     for (const MacroAction& action : actions)
-        (void)macro.insertAction(at++, action); // room was checked
+        (void)macro.InsertAction(at++, action); // room was checked
     macro.MacroCommandActionNum = std::uint8_t(macro.MacroCommandActionNum + commands);
     return true;
 }
@@ -60,8 +60,8 @@ int DeleteAction(MacroKey& macro, int selected)
     const std::uint32_t count = macro.MacroActionNum();
     if (selected < 0 || std::uint32_t(selected) >= count)
         return selected;
-    const bool command = !IsDelayAction(macro.action(std::size_t(selected)));
-    (void)macro.removeAction(std::size_t(selected)); // the index was checked
+    const bool command = !IsDelayAction(macro.Action(std::size_t(selected)));
+    (void)macro.RemoveAction(std::size_t(selected)); // the index was checked
     if (command && macro.MacroCommandActionNum > 0)
         --macro.MacroCommandActionNum;
     if (macro.MacroActionNum() == 0)
@@ -80,24 +80,24 @@ bool IsRelease(const MacroAction& action) { return (action.bytes[1] & kReleaseFl
 
 std::optional<std::size_t> PartnerOf(const MacroKey& macro, std::size_t index)
 {
-    const MacroAction own = macro.action(index);
+    const MacroAction own = macro.Action(index);
     const bool release = IsRelease(own);
-    const auto onSameKey = [&](std::size_t other) { return macro.action(other).bytes[0] == own.bytes[0]; };
+    const auto onSameKey = [&](std::size_t other) { return macro.Action(other).bytes[0] == own.bytes[0]; };
     if (release) {
         for (std::size_t other = index; other-- > 0;)
             if (onSameKey(other))
-                return IsRelease(macro.action(other)) ? std::nullopt : std::optional(other);
+                return IsRelease(macro.Action(other)) ? std::nullopt : std::optional(other);
     } else {
         for (std::size_t other = index + 1; other < macro.MacroActionNum(); ++other)
             if (onSameKey(other))
-                return IsRelease(macro.action(other)) ? std::optional(other) : std::nullopt;
+                return IsRelease(macro.Action(other)) ? std::optional(other) : std::nullopt;
     }
     return std::nullopt;
 }
 
 void SetKey(MacroKey& macro, std::size_t index, std::uint8_t code)
 {
-    MacroAction action = macro.action(index);
+    MacroAction action = macro.Action(index);
     action.bytes[0] = code;
     (void)macro.SetAction(index, action);
 }
@@ -106,7 +106,7 @@ void SetKey(MacroKey& macro, std::size_t index, std::uint8_t code)
 
 bool ChangeKey(MacroKey& macro, std::size_t index, std::uint8_t code)
 {
-    if (index >= macro.MacroActionNum() || !IsKeyAction(macro.action(index)))
+    if (index >= macro.MacroActionNum() || !IsKeyAction(macro.Action(index)))
         return false;
     if (const std::optional<std::size_t> partner = PartnerOf(macro, index))
         SetKey(macro, *partner, code);

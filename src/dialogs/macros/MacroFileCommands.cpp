@@ -46,47 +46,48 @@ MacroFileCommands::MacroFileCommands(CDlgBase& owner, std::function<bool()> owne
 
 void MacroFileCommands::ExportMacro()
 {
-    const MacroItem* item = TheMacroLibrary().itemAt(SelectedMacroLocation());
+    const MacroItem* item = TheMacroLibrary().ItemAt(SelectedMacroLocation());
     if (item == nullptr || item->isFolder)
         return;
-    const auto path = owner_.platform().fileDialogs().SaveFile(
-        owner_.Window(), RequestFor(owner_, MacroText::ExportMacroTitle, kSingleMacroFile,
-                                    ProposedFileName(item->name, kSingleMacroFile.extension)));
+    const auto path = owner_.GetPlatform().GetFileDialogs().SaveFile(
+        owner_.Window(),
+        RequestFor(owner_, MacroText::ExportMacroTitle, kSingleMacroFile,
+                   ProposedFileName(item->name, kSingleMacroFile.extension)));
     if (!path || ownerClosed_())
         return;
-    if (!exportMacro(*path, TheMacroLibrary(), SelectedMacroLocation()))
+    if (!tarvik::ExportMacro(*path, TheMacroLibrary(), SelectedMacroLocation()))
         ShowMacroNotice(owner_, MacroText::ExportFailed);
 }
 
 void MacroFileCommands::ExportAll()
 {
-    const MacroItem* item = TheMacroLibrary().itemAt(SelectedMacroLocation());
+    const MacroItem* item = TheMacroLibrary().ItemAt(SelectedMacroLocation());
     const std::u16string name =
         ProposedFileName(item != nullptr ? item->name : kAllMacrosName, kMacroSetFile.extension);
-    const auto path = owner_.platform().fileDialogs().SaveFile(
+    const auto path = owner_.GetPlatform().GetFileDialogs().SaveFile(
         owner_.Window(), RequestFor(owner_, MacroText::ExportAllTitle, kMacroSetFile, name));
     if (!path || ownerClosed_())
         return;
-    if (!exportAll(*path, TheMacroLibrary(), SelectedMacroLocation()))
+    if (!tarvik::ExportAll(*path, TheMacroLibrary(), SelectedMacroLocation()))
         ShowMacroNotice(owner_, MacroText::ExportFailed);
 }
 
 bool MacroFileCommands::ImportMacro()
 {
-    const auto path = owner_.platform().fileDialogs().openFile(
+    const auto path = owner_.GetPlatform().GetFileDialogs().OpenFile(
         owner_.Window(), RequestFor(owner_, MacroText::ImportMacroTitle, kSingleMacroFile, {}));
     if (!path || ownerClosed_())
         return false;
-    return Report(importMacro(*path, TheMacroLibrary(), SelectedMacroLocation(), ImportSelectedLocation()));
+    return Report(tarvik::ImportMacro(*path, TheMacroLibrary(), SelectedMacroLocation(), ImportSelectedLocation()));
 }
 
 bool MacroFileCommands::ImportAll()
 {
-    const auto path = owner_.platform().fileDialogs().openFile(
+    const auto path = owner_.GetPlatform().GetFileDialogs().OpenFile(
         owner_.Window(), RequestFor(owner_, MacroText::ImportAllTitle, kMacroSetFile, {}));
     if (!path || ownerClosed_())
         return false;
-    return Report(importAll(*path, TheMacroLibrary(), SelectedMacroLocation(), ImportSelectedLocation()));
+    return Report(tarvik::ImportAll(*path, TheMacroLibrary(), SelectedMacroLocation(), ImportSelectedLocation()));
 }
 
 bool MacroFileCommands::Report(ImportOutcome outcome)

@@ -9,7 +9,7 @@ namespace {
 
 CAttentionDlg NoticeOver(CDlgBase& owner, int text)
 {
-    return CAttentionDlg(owner.platform(), owner.Texts().Text(DialogText::Attention), owner.Texts().Text(text),
+    return CAttentionDlg(owner.GetPlatform(), owner.Texts().Text(DialogText::Attention), owner.Texts().Text(text),
                          owner.Window());
 }
 

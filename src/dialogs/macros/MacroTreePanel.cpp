@@ -50,13 +50,16 @@ void MacroTreePanel::Create()
     SyncScrollBar(*list_, *bar_);
 }
 
-void MacroTreePanel::Draw(Canvas& canvas) const { canvas.fillRect(ScaledRect(panel_), kMacroPanelColor); }
+void MacroTreePanel::Draw(Canvas& canvas) const
+{
+    canvas.FillRect(ScaledRect(panel_), kMacroPanelColor);
+}
 
 bool MacroTreePanel::ScrollByBar(LParam event, WParam part) { return ScrollListByBar(*list_, *bar_, event, part); }
 
 bool MacroTreePanel::ScrollByWheel(int notches, Point p)
 {
-    return list_->GetRect().contains(p) && ScrollListBy(*list_, *bar_, -notches);
+    return list_->GetRect().Contains(p) && ScrollListBy(*list_, *bar_, -notches);
 }
 
 void MacroTreePanel::KeepSelectionVisible()

@@ -11,12 +11,12 @@ constexpr char16_t kDelete = 0x7F;
 
 } // namespace
 
-void HeadlessEditFieldRegistry::remove(const HeadlessEditField& field)
+void HeadlessEditFieldRegistry::Remove(const HeadlessEditField& field)
 {
     std::erase_if(fields_, [&field](const Entry& e) { return e.field == &field; });
 }
 
-std::vector<HeadlessEditField*> HeadlessEditFieldRegistry::on(WindowId window) const
+std::vector<HeadlessEditField*> HeadlessEditFieldRegistry::FieldsOn(WindowId window) const
 {
     std::vector<HeadlessEditField*> found;
     for (const Entry& e : fields_) {
@@ -29,12 +29,15 @@ std::vector<HeadlessEditField*> HeadlessEditFieldRegistry::on(WindowId window) c
 HeadlessEditField::HeadlessEditField(HeadlessEditFieldRegistry& registry, WindowId window, const Rect& r)
     : registry_(registry), rect_(r)
 {
-    registry_.add(window, *this);
+    registry_.Add(window, *this);
 }
 
-HeadlessEditField::~HeadlessEditField() { registry_.remove(*this); }
+HeadlessEditField::~HeadlessEditField()
+{
+    registry_.Remove(*this);
+}
 
-void HeadlessEditField::type(std::u16string_view text)
+void HeadlessEditField::Type(std::u16string_view text)
 {
     for (const char16_t c : text) {
         if (onCharacter_ && c >= kFirstPrintable && c != kDelete)
@@ -46,9 +49,9 @@ void HeadlessEditField::type(std::u16string_view text)
     }
 }
 
-void HeadlessEditField::replace(std::u16string_view text)
+void HeadlessEditField::Replace(std::u16string_view text)
 {
-    setText(std::u16string(text));
+    SetText(std::u16string(text));
     if (onEdited_)
         onEdited_();
 }

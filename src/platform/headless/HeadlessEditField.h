@@ -13,10 +13,10 @@ class HeadlessEditField;
 // The edit fields that exist, by window, so a test can find and type into the fields a dialog made.
 class HeadlessEditFieldRegistry {
 public:
-    void add(WindowId window, HeadlessEditField& field) { fields_.push_back({window, &field}); }
-    void remove(const HeadlessEditField& field);
+    void Add(WindowId window, HeadlessEditField& field) { fields_.push_back({window, &field}); }
+    void Remove(const HeadlessEditField& field);
     // The fields on the window, oldest first.
-    std::vector<HeadlessEditField*> on(WindowId window) const;
+    std::vector<HeadlessEditField*> FieldsOn(WindowId window) const;
 
 private:
     struct Entry {
@@ -26,9 +26,9 @@ private:
     std::vector<Entry> fields_;
 };
 
-// An edit field that is only its state. Tests type with type() (the characters go through the
-// character handler, as keys would) and paste with paste() or replace(); these run the edit callback
-// as the user's changes do, setText() does not.
+// An edit field that is only its state. Tests type with Type() (the characters go through the
+// character handler, as keys would) and paste with Paste() or Replace(); these run the edit callback
+// as the user's changes do, SetText() does not.
 class HeadlessEditField final : public EditField {
 public:
     HeadlessEditField(HeadlessEditFieldRegistry& registry, WindowId window, const Rect& r);
@@ -36,16 +36,16 @@ public:
     HeadlessEditField(const HeadlessEditField&) = delete;
     HeadlessEditField& operator=(const HeadlessEditField&) = delete;
 
-    std::u16string text() const override { return text_; }
-    void setText(const std::u16string& text) override { text_ = text.substr(0, std::size_t(maxLength_)); }
-    void setMaxLength(int length) override { maxLength_ = length; }
-    void setFont(const FontSpec& font) override { font_ = font; }
-    void setRect(const Rect& r) override { rect_ = r; }
+    std::u16string Text() const override { return text_; }
+    void SetText(const std::u16string& text) override { text_ = text.substr(0, std::size_t(maxLength_)); }
+    void SetMaxLength(int length) override { maxLength_ = length; }
+    void SetFont(const FontSpec& font) override { font_ = font; }
+    void SetRect(const Rect& r) override { rect_ = r; }
     void SetCentred(bool centred) override { centred_ = centred; }
-    void setFocus() override { focused_ = true; }
-    void clearFocus() override { focused_ = false; }
-    bool hasFocus() const override { return focused_; }
-    void selectAll() override {}
+    void SetFocus() override { focused_ = true; }
+    void ClearFocus() override { focused_ = false; }
+    bool HasFocus() const override { return focused_; }
+    void SelectAll() override {}
     void SetColors(ColorRef text, ColorRef background) override
     {
         textColor_ = text;
@@ -55,19 +55,19 @@ public:
     void SetOnEdited(std::function<void()> onEdited) override { onEdited_ = std::move(onEdited); }
 
     // Types the text at the end of the field, one character after the other.
-    void type(std::u16string_view text);
+    void Type(std::u16string_view text);
     // Inserts the text at the end of the field, as a paste does: no character reaches the handler.
-    void paste(std::u16string_view text) { replace(text_ + std::u16string(text)); }
+    void Paste(std::u16string_view text) { Replace(text_ + std::u16string(text)); }
     // Selects the whole text and pastes `text` over it (an empty text deletes everything).
-    void replace(std::u16string_view text);
+    void Replace(std::u16string_view text);
 
-    const FontSpec& font() const { return font_; }
-    const Rect& rect() const { return rect_; }
+    const FontSpec& Font() const { return font_; }
+    const Rect& GetRect() const { return rect_; }
     bool Centred() const { return centred_; }
-    bool focused() const { return focused_; }
-    int maxLength() const { return maxLength_; }
-    ColorRef textColor() const { return textColor_; }
-    ColorRef backgroundColor() const { return backgroundColor_; }
+    bool Focused() const { return focused_; }
+    int MaxLength() const { return maxLength_; }
+    ColorRef TextColor() const { return textColor_; }
+    ColorRef BackgroundColor() const { return backgroundColor_; }
 
 private:
     HeadlessEditFieldRegistry& registry_;

@@ -2,7 +2,7 @@
 
 namespace tarvik {
 
-std::optional<std::filesystem::path> HeadlessFileDialogs::next(const FileDialogRequest& request)
+std::optional<std::filesystem::path> HeadlessFileDialogs::Next(const FileDialogRequest& request)
 {
     requests_.push_back(request);
     if (answers_.empty())
@@ -12,14 +12,14 @@ std::optional<std::filesystem::path> HeadlessFileDialogs::next(const FileDialogR
     return choice;
 }
 
-std::optional<std::filesystem::path> HeadlessFileDialogs::openFile(WindowId, const FileDialogRequest& request)
+std::optional<std::filesystem::path> HeadlessFileDialogs::OpenFile(WindowId, const FileDialogRequest& request)
 {
-    return next(request);
+    return Next(request);
 }
 
 std::optional<std::filesystem::path> HeadlessFileDialogs::SaveFile(WindowId, const FileDialogRequest& request)
 {
-    return next(request);
+    return Next(request);
 }
 
 } // namespace tarvik

@@ -11,14 +11,14 @@ namespace tarvik {
 // cancel) and records the request; an unscripted call cancels.
 class HeadlessFileDialogs final : public FileDialogs {
 public:
-    std::optional<std::filesystem::path> openFile(WindowId owner, const FileDialogRequest& request) override;
+    std::optional<std::filesystem::path> OpenFile(WindowId owner, const FileDialogRequest& request) override;
     std::optional<std::filesystem::path> SaveFile(WindowId owner, const FileDialogRequest& request) override;
 
-    void answer(std::optional<std::filesystem::path> choice) { answers_.push_back(std::move(choice)); }
-    const std::vector<FileDialogRequest>& requests() const { return requests_; }
+    void Answer(std::optional<std::filesystem::path> choice) { answers_.push_back(std::move(choice)); }
+    const std::vector<FileDialogRequest>& Requests() const { return requests_; }
 
 private:
-    std::optional<std::filesystem::path> next(const FileDialogRequest& request);
+    std::optional<std::filesystem::path> Next(const FileDialogRequest& request);
     std::deque<std::optional<std::filesystem::path>> answers_;
     std::vector<FileDialogRequest> requests_;
 };

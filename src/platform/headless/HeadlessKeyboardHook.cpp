@@ -2,22 +2,28 @@
 
 namespace tarvik {
 
-bool HeadlessKeyboardHook::start(WindowId window, KeyboardHookSink& sink)
+bool HeadlessKeyboardHook::Start(WindowId window, KeyboardHookSink& sink)
 {
     window_ = window;
     sink_ = &sink;
     return true;
 }
 
-void HeadlessKeyboardHook::press(int virtualKey) { deliver(virtualKey, false); }
+void HeadlessKeyboardHook::Press(int virtualKey)
+{
+    Deliver(virtualKey, false);
+}
 
-void HeadlessKeyboardHook::release(int virtualKey) { deliver(virtualKey, true); }
+void HeadlessKeyboardHook::Release(int virtualKey)
+{
+    Deliver(virtualKey, true);
+}
 
-void HeadlessKeyboardHook::deliver(int virtualKey, bool up)
+void HeadlessKeyboardHook::Deliver(int virtualKey, bool up)
 {
     if (window_ == kNoWindow)
         return;
-    LParam info = LParam(host_.now()) & kTimeMask;
+    LParam info = LParam(host_.Now()) & kTimeMask;
     if (up)
         info |= kKeyUpFlag;
     PostKey(host_, window_, *sink_, virtualKey, info);

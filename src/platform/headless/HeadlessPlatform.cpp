@@ -12,7 +12,7 @@ HeadlessPlatform::HeadlessPlatform(HeadlessInstanceRegistry& registry, std::file
     RegisterFallbackFonts();
 }
 
-std::unique_ptr<EditField> HeadlessPlatform::createEditField(WindowId window, const Rect& clientRect)
+std::unique_ptr<EditField> HeadlessPlatform::CreateEditField(WindowId window, const Rect& clientRect)
 {
     return std::make_unique<HeadlessEditField>(editFields_, window, clientRect);
 }

@@ -33,8 +33,8 @@ private:
 // No HID device at all.
 class NoHidDevices final : public HidTransport {
 public:
-    std::vector<HidInterfaceInfo> enumerate() override { return {}; }
-    HidOpenResult open(const std::string&) override { return {nullptr, HidOpenError::NotFound}; }
+    std::vector<HidInterfaceInfo> Enumerate() override { return {}; }
+    HidOpenResult Open(const std::string&) override { return {nullptr, HidOpenError::NotFound}; }
     void Watch(HidPresenceSink&) override {}
     void StopWatching() override {}
 };
@@ -45,23 +45,23 @@ class HeadlessPlatform final : public Platform {
 public:
     HeadlessPlatform(HeadlessInstanceRegistry& registry, std::filesystem::path applicationFolder,
                      std::filesystem::path userDataBase);
-    HeadlessWindowHost& host() override { return host_; }
-    Graphics& graphics() override { return graphics_; }
-    HeadlessFileDialogs& fileDialogs() override { return fileDialogs_; }
-    HeadlessTrayIcon& tray() override { return tray_; }
-    HeadlessShell& shell() override { return shell_; }
-    HeadlessSingleInstance& singleInstance() override { return singleInstance_; }
-    HeadlessPaths& paths() override { return paths_; }
-    HidTransport& hid() override { return *hid_; }
-    HeadlessKeyboardHook& keyboardHook() override { return keyboardHook_; }
+    HeadlessWindowHost& Host() override { return host_; }
+    Graphics& GetGraphics() override { return graphics_; }
+    HeadlessFileDialogs& GetFileDialogs() override { return fileDialogs_; }
+    HeadlessTrayIcon& Tray() override { return tray_; }
+    HeadlessShell& GetShell() override { return shell_; }
+    HeadlessSingleInstance& GetSingleInstance() override { return singleInstance_; }
+    HeadlessPaths& GetPaths() override { return paths_; }
+    HidTransport& Hid() override { return *hid_; }
+    HeadlessKeyboardHook& GetKeyboardHook() override { return keyboardHook_; }
     // The test's devices (a virtual mouse); without, the system has no HID device.
     void SetHidTransport(HidTransport& transport) { hid_ = &transport; }
-    std::unique_ptr<EditField> createEditField(WindowId window, const Rect& clientRect) override;
-    void setUiScale(float scale) override { uiScale_ = scale; }
+    std::unique_ptr<EditField> CreateEditField(WindowId window, const Rect& clientRect) override;
+    void SetUiScale(float scale) override { uiScale_ = scale; }
     // The scale the program said it draws at; 1 until it said.
-    float uiScale() const { return uiScale_; }
+    float UiScale() const { return uiScale_; }
     // The edit fields that exist on the window, oldest first.
-    std::vector<HeadlessEditField*> EditFields(WindowId window) const { return editFields_.on(window); }
+    std::vector<HeadlessEditField*> EditFields(WindowId window) const { return editFields_.FieldsOn(window); }
 
 private:
     HeadlessWindowHost host_;

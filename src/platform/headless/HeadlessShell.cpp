@@ -2,7 +2,7 @@
 
 namespace tarvik {
 
-bool HeadlessShell::openUrl(const std::u16string& url)
+bool HeadlessShell::OpenUrl(const std::u16string& url)
 {
     urls_.push_back(url);
     return true;

@@ -16,7 +16,7 @@ struct HeadlessNotification {
 // Records what would have been started.
 class HeadlessShell final : public Shell {
 public:
-    bool openUrl(const std::u16string& url) override;
+    bool OpenUrl(const std::u16string& url) override;
     bool OpenMouseSettings() override;
     // Recorded; the last one replaced the one before, as on a desktop.
     bool ShowNotification(const std::u16string& summary, const std::u16string& body, int timeoutMs) override;
@@ -24,8 +24,8 @@ public:
 
     const std::vector<std::u16string>& OpenedUrls() const { return urls_; }
     int MouseSettingsOpened() const { return mouseSettings_; }
-    const std::u16string& clipboard() const { return clipboard_; }
-    const std::vector<HeadlessNotification>& notifications() const { return notifications_; }
+    const std::u16string& Clipboard() const { return clipboard_; }
+    const std::vector<HeadlessNotification>& Notifications() const { return notifications_; }
     // Without a notification service, showNotification fails.
     void SetNotificationService(bool present) { notificationService_ = present; }
     // Without a mouse settings program, openMouseSettings fails (the attempt still counts).

@@ -10,7 +10,7 @@ HeadlessSingleInstance::~HeadlessSingleInstance()
         registry_ = {};
 }
 
-bool HeadlessSingleInstance::claim()
+bool HeadlessSingleInstance::Claim()
 {
     if (registry_.claimed)
         return false;
@@ -18,7 +18,7 @@ bool HeadlessSingleInstance::claim()
     return true;
 }
 
-void HeadlessSingleInstance::listen(WindowId window, std::uint32_t activationMessage, InstanceRequestHandler onRequest)
+void HeadlessSingleInstance::Listen(WindowId window, std::uint32_t activationMessage, InstanceRequestHandler onRequest)
 {
     registry_.listenerHost = &host_;
     registry_.listenerWindow = window;
@@ -28,15 +28,15 @@ void HeadlessSingleInstance::listen(WindowId window, std::uint32_t activationMes
 
 bool HeadlessSingleInstance::ActivateRunning()
 {
-    if (!registry_.listenerHost || !registry_.listenerHost->isWindow(registry_.listenerWindow))
+    if (!registry_.listenerHost || !registry_.listenerHost->IsWindow(registry_.listenerWindow))
         return false;
-    registry_.listenerHost->send(registry_.listenerWindow, registry_.activationMessage, 0, 0);
+    registry_.listenerHost->Send(registry_.listenerWindow, registry_.activationMessage, 0, 0);
     return true;
 }
 
 std::optional<std::string> HeadlessSingleInstance::SendRequest(const std::string& request)
 {
-    if (!registry_.listenerHost || !registry_.listenerHost->isWindow(registry_.listenerWindow) || !registry_.onRequest)
+    if (!registry_.listenerHost || !registry_.listenerHost->IsWindow(registry_.listenerWindow) || !registry_.onRequest)
         return std::nullopt;
     return registry_.onRequest(request);
 }

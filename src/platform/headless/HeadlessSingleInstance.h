@@ -19,8 +19,8 @@ class HeadlessSingleInstance final : public SingleInstance {
 public:
     HeadlessSingleInstance(HeadlessInstanceRegistry& registry, WindowHost& host) : registry_(registry), host_(host) {}
     ~HeadlessSingleInstance() override;
-    bool claim() override;
-    void listen(WindowId window, std::uint32_t activationMessage, InstanceRequestHandler onRequest) override;
+    bool Claim() override;
+    void Listen(WindowId window, std::uint32_t activationMessage, InstanceRequestHandler onRequest) override;
     bool ActivateRunning() override;
     // What a later copy's request gets from the listening copy; nothing when none listens or it
     // refused the request.

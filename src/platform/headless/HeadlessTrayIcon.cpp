@@ -4,7 +4,7 @@
 
 namespace tarvik {
 
-bool HeadlessTrayIcon::add(WindowId window, int iconId, std::uint32_t callbackMessage, int,
+bool HeadlessTrayIcon::Add(WindowId window, int iconId, std::uint32_t callbackMessage, int,
                            const std::u16string& tooltip, const TrayMenu& menu)
 {
     added_ = true;
@@ -16,17 +16,23 @@ bool HeadlessTrayIcon::add(WindowId window, int iconId, std::uint32_t callbackMe
     return available_;
 }
 
-void HeadlessTrayIcon::deliver(LParam event)
+void HeadlessTrayIcon::Deliver(LParam event)
 {
     if (added_)
-        host_.send(window_, callbackMessage_, WParam(iconId_), event);
+        host_.Send(window_, callbackMessage_, WParam(iconId_), event);
 }
 
-void HeadlessTrayIcon::click() { deliver(TrayEvent::LeftClick); }
+void HeadlessTrayIcon::Click()
+{
+    Deliver(TrayEvent::LeftClick);
+}
 
-void HeadlessTrayIcon::doubleClick() { deliver(TrayEvent::LeftDoubleClick); }
+void HeadlessTrayIcon::DoubleClick()
+{
+    Deliver(TrayEvent::LeftDoubleClick);
+}
 
-void HeadlessTrayIcon::rightClick()
+void HeadlessTrayIcon::RightClick()
 {
     if (!added_)
         return;
@@ -38,7 +44,7 @@ void HeadlessTrayIcon::rightClick()
     const bool listed = command != 0 && std::any_of(menu_.items.begin(), menu_.items.end(),
                                                     [command](const MenuItem& row) { return row.command == command; });
     if (listed)
-        host_.post(window_, menu_.commandMessage, WParam(command), 0);
+        host_.Post(window_, menu_.commandMessage, WParam(command), 0);
 }
 
 } // namespace tarvik

@@ -14,27 +14,27 @@ class WindowHost;
 class HeadlessTrayIcon final : public TrayIcon {
 public:
     explicit HeadlessTrayIcon(WindowHost& host) : host_(host) {}
-    bool add(WindowId window, int iconId, std::uint32_t callbackMessage, int iconResource,
+    bool Add(WindowId window, int iconId, std::uint32_t callbackMessage, int iconResource,
              const std::u16string& tooltip, const TrayMenu& menu) override;
-    void remove() override { added_ = false; }
+    void Remove() override { added_ = false; }
     bool IsAdded() const override { return added_; }
     void SetTooltip(const std::u16string& tooltip) override { tooltip_ = tooltip; }
 
-    const std::u16string& tooltip() const { return tooltip_; }
+    const std::u16string& Tooltip() const { return tooltip_; }
     // What a StatusNotifierItem host reports for any left click.
-    void click();
-    void doubleClick();
+    void Click();
+    void DoubleClick();
     // A desktop without a notification area.
     void SetAvailable(bool available) { available_ = available; }
     // Shows the menu; the next scripted answer, when the menu has a row of that command, is chosen
     // (its message is posted to the window).
-    void rightClick();
+    void RightClick();
     void AnswerMenu(int command) { menuAnswers_.push_back(command); }
     // The rows the last right click showed.
     const std::optional<std::vector<MenuItem>>& LastMenu() const { return lastMenu_; }
 
 private:
-    void deliver(LParam event);
+    void Deliver(LParam event);
     WindowHost& host_;
     bool added_ = false;
     bool available_ = true;

@@ -21,21 +21,24 @@ HeadlessWindowHost::HeadlessWindowHost()
 {
 }
 
-HeadlessWindowHost::Window* HeadlessWindowHost::find(WindowId window)
+HeadlessWindowHost::Window* HeadlessWindowHost::Find(WindowId window)
 {
     const auto it = windows_.find(window);
     return it == windows_.end() ? nullptr : &it->second;
 }
 
-const HeadlessWindowHost::Window* HeadlessWindowHost::find(WindowId window) const
+const HeadlessWindowHost::Window* HeadlessWindowHost::Find(WindowId window) const
 {
     const auto it = windows_.find(window);
     return it == windows_.end() ? nullptr : &it->second;
 }
 
-void HeadlessWindowHost::fail(const std::string& message) { onFailure_(message); }
+void HeadlessWindowHost::Fail(const std::string& message)
+{
+    onFailure_(message);
+}
 
-WindowId HeadlessWindowHost::createWindow(WindowHandler& handler, const WindowOptions& options)
+WindowId HeadlessWindowHost::CreateWindow(WindowHandler& handler, const WindowOptions& options)
 {
     const WindowId id = nextId_++;
     Window w{&handler, options, {}, {}, {}, {}, {}, {}, {}, {}};
@@ -54,14 +57,14 @@ std::vector<WindowId> HeadlessWindowHost::OwnedBy(WindowId owner) const
     return owned;
 }
 
-void HeadlessWindowHost::destroyWindow(WindowId window)
+void HeadlessWindowHost::DestroyWindow(WindowId window)
 {
-    if (!find(window))
+    if (!Find(window))
         return;
     for (const WindowId owned : OwnedBy(window))
-        destroyWindow(owned);
+        DestroyWindow(owned);
     // An owned window's teardown may have taken its owner with it.
-    Window* w = find(window);
+    Window* w = Find(window);
     if (!w)
         return;
     w->handler->OnDestroy();
@@ -81,15 +84,18 @@ void HeadlessWindowHost::HandlerDeleted(const WindowHandler& handler)
     if (it == windows_.end())
         return;
     const WindowId window = it->first;
-    fail("the handler of window " + std::to_string(window) + " was deleted while the window still exists");
-    destroyWindow(window);
+    Fail("the handler of window " + std::to_string(window) + " was deleted while the window still exists");
+    DestroyWindow(window);
 }
 
-bool HeadlessWindowHost::isWindow(WindowId window) const { return find(window) != nullptr; }
+bool HeadlessWindowHost::IsWindow(WindowId window) const
+{
+    return Find(window) != nullptr;
+}
 
 void HeadlessWindowHost::SetShowState(WindowId window, bool visible, bool minimised)
 {
-    Window* w = find(window);
+    Window* w = Find(window);
     if (!w)
         return;
     const bool changed = w->state.visible != visible || w->state.minimised != minimised;
@@ -99,60 +105,63 @@ void HeadlessWindowHost::SetShowState(WindowId window, bool visible, bool minimi
         w->handler->OnShown();
 }
 
-void HeadlessWindowHost::show(WindowId window)
+void HeadlessWindowHost::Show(WindowId window)
 {
-    if (const Window* w = find(window))
+    if (const Window* w = Find(window))
         SetShowState(window, true, w->state.minimised);
 }
 
-void HeadlessWindowHost::hide(WindowId window)
+void HeadlessWindowHost::Hide(WindowId window)
 {
-    if (Window* w = find(window))
+    if (Window* w = Find(window))
         w->state.visible = false;
 }
 
 void HeadlessWindowHost::Minimise(WindowId window) { SetShowState(window, true, true); }
 
-void HeadlessWindowHost::restore(WindowId window) { SetShowState(window, true, false); }
+void HeadlessWindowHost::Restore(WindowId window)
+{
+    SetShowState(window, true, false);
+}
 
 void HeadlessWindowHost::BringToForeground(WindowId window)
 {
-    if (!find(window) || foreground_ == window)
+    if (!Find(window) || foreground_ == window)
         return;
     const WindowId previous = foreground_;
     foreground_ = window;
-    if (Window* old = find(previous))
+    if (Window* old = Find(previous))
         old->handler->OnActivate(false);
-    find(window)->handler->OnActivate(true);
+    Find(window)->handler->OnActivate(true);
 }
 
 void HeadlessWindowHost::SetTopmost(WindowId window, bool topmost)
 {
-    if (Window* w = find(window))
+    if (Window* w = Find(window))
         w->state.topmost = topmost;
 }
 
-void HeadlessWindowHost::setOpacity(WindowId window, std::uint8_t alpha)
+void HeadlessWindowHost::SetOpacity(WindowId window, std::uint8_t alpha)
 {
-    if (Window* w = find(window))
+    if (Window* w = Find(window))
         w->state.opacity = alpha;
 }
 
-void HeadlessWindowHost::setIcon(WindowId window, int iconResource)
+void HeadlessWindowHost::SetIcon(WindowId window, int iconResource)
 {
-    if (Window* w = find(window))
+    if (Window* w = Find(window))
         w->state.iconResource = iconResource;
 }
 
 void HeadlessWindowHost::SetWindowRect(WindowId window, const Rect& screenRect)
 {
-    if (Window* w = find(window))
+    if (Window* w = Find(window))
         w->state.rect = screenRect;
 }
 
-WindowState HeadlessWindowHost::windowState(WindowId window) const
+WindowState HeadlessWindowHost::GetWindowState(WindowId window) const
 {
-    const Window* w = find(window);
+    const Window* w = Find(window);
     if (!w)
         return {};
     WindowState state = w->state;
@@ -162,23 +171,23 @@ WindowState HeadlessWindowHost::windowState(WindowId window) const
 
 Rect HeadlessWindowHost::ClientRect(WindowId window) const
 {
-    const Window* w = find(window);
-    return w ? Rect{0, 0, w->state.rect.width(), w->state.rect.height()} : Rect{};
+    const Window* w = Find(window);
+    return w ? Rect{0, 0, w->state.rect.Width(), w->state.rect.Height()} : Rect{};
 }
 
 Point HeadlessWindowHost::ClientToScreen(WindowId window, Point p) const
 {
-    const Window* w = find(window);
+    const Window* w = Find(window);
     return w ? Point{p.x + w->state.rect.left, p.y + w->state.rect.top} : p;
 }
 
-MessageResult HeadlessWindowHost::send(WindowId window, std::uint32_t message, WParam wParam, LParam lParam)
+MessageResult HeadlessWindowHost::Send(WindowId window, std::uint32_t message, WParam wParam, LParam lParam)
 {
-    Window* w = find(window);
-    return w ? w->handler->onMessage(message, wParam, lParam) : 0;
+    Window* w = Find(window);
+    return w ? w->handler->OnMessage(message, wParam, lParam) : 0;
 }
 
-void HeadlessWindowHost::enqueue(Posted item)
+void HeadlessWindowHost::Enqueue(Posted item)
 {
     {
         const std::lock_guard lock(postMutex_);
@@ -187,19 +196,25 @@ void HeadlessWindowHost::enqueue(Posted item)
     posted_.notify_all();
 }
 
-void HeadlessWindowHost::post(WindowId window, std::uint32_t message, WParam wParam, LParam lParam)
+void HeadlessWindowHost::Post(WindowId window, std::uint32_t message, WParam wParam, LParam lParam)
 {
-    enqueue({PostKind::Message, window, message, wParam, lParam, {}});
+    Enqueue({PostKind::Message, window, message, wParam, lParam, {}});
 }
 
 void HeadlessWindowHost::PostTask(WindowId window, std::function<void()> task)
 {
-    enqueue({PostKind::Task, window, 0, 0, 0, std::move(task)});
+    Enqueue({PostKind::Task, window, 0, 0, 0, std::move(task)});
 }
 
-void HeadlessWindowHost::PostClose(WindowId window) { enqueue({PostKind::Close, window, 0, 0, 0, {}}); }
+void HeadlessWindowHost::PostClose(WindowId window)
+{
+    Enqueue({PostKind::Close, window, 0, 0, 0, {}});
+}
 
-void HeadlessWindowHost::PostQuit(int) { enqueue({PostKind::Quit, kNoWindow, 0, 0, 0, {}}); }
+void HeadlessWindowHost::PostQuit(int)
+{
+    Enqueue({PostKind::Quit, kNoWindow, 0, 0, 0, {}});
+}
 
 bool HeadlessWindowHost::HandleOnePosted()
 {
@@ -217,13 +232,13 @@ bool HeadlessWindowHost::HandleOnePosted()
             run->ended = true;
             run->result = -1;
         }
-    } else if (Window* w = find(item.window)) {
+    } else if (Window* w = Find(item.window)) {
         if (item.kind == PostKind::Close)
             w->handler->OnClose();
         else if (item.kind == PostKind::Task)
             item.task();
         else
-            w->handler->onMessage(item.message, item.wParam, item.lParam);
+            w->handler->OnMessage(item.message, item.wParam, item.lParam);
     }
     return true;
 }
@@ -234,15 +249,18 @@ bool HeadlessWindowHost::WaitForPosted(int timeoutMs)
     return posted_.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return !queue_.empty(); });
 }
 
-void HeadlessWindowHost::startTimer(WindowId window, int timerId, int periodMs)
+void HeadlessWindowHost::StartTimer(WindowId window, int timerId, int periodMs)
 {
-    if (!find(window))
+    if (!Find(window))
         return;
     const int period = std::max(1, periodMs);
     timers_[{window, timerId}] = Timer{period, now_ + period, timerOrder_++};
 }
 
-void HeadlessWindowHost::killTimer(WindowId window, int timerId) { timers_.erase({window, timerId}); }
+void HeadlessWindowHost::KillTimer(WindowId window, int timerId)
+{
+    timers_.erase({window, timerId});
+}
 
 bool HeadlessWindowHost::TimerRunning(WindowId window, int timerId) const
 {
@@ -258,7 +276,10 @@ std::vector<int> HeadlessWindowHost::RunningTimers(WindowId window) const
     return ids;
 }
 
-void HeadlessWindowHost::sleep(int milliseconds) { now_ += std::max(0, milliseconds); }
+void HeadlessWindowHost::Sleep(int milliseconds)
+{
+    now_ += std::max(0, milliseconds);
+}
 
 bool HeadlessWindowHost::FireNextTimerDueBy(std::int64_t limit)
 {
@@ -277,8 +298,8 @@ bool HeadlessWindowHost::FireNextTimerDueBy(std::int64_t limit)
     // A timer that fell behind (the thread slept) fires once and then keeps its period from now.
     next->second.due = now_ + next->second.period;
     next->second.order = timerOrder_++;
-    if (Window* w = find(window))
-        w->handler->onTimer(timerId);
+    if (Window* w = Find(window))
+        w->handler->OnTimer(timerId);
     return true;
 }
 
@@ -288,7 +309,7 @@ void HeadlessWindowHost::ProcessPending()
     }
 }
 
-void HeadlessWindowHost::advance(int milliseconds)
+void HeadlessWindowHost::Advance(int milliseconds)
 {
     const std::int64_t target = now_ + std::max(0, milliseconds);
     ProcessPending();
@@ -302,18 +323,18 @@ void HeadlessWindowHost::ExpectModal(ModalScript script) { modalScripts_.push_ba
 
 int HeadlessWindowHost::RunModal(WindowId window)
 {
-    if (!find(window) || quit_)
+    if (!Find(window) || quit_)
         return -1;
     const auto early = std::find_if(endedBeforeRun_.begin(), endedBeforeRun_.end(),
                                     [window](const auto& e) { return e.first == window; });
     if (early != endedBeforeRun_.end()) {
         const int result = early->second;
         endedBeforeRun_.erase(early);
-        hide(window);
+        Hide(window);
         return result;
     }
     if (modalScripts_.empty()) {
-        fail("a modal run opened with no script for it");
+        Fail("a modal run opened with no script for it");
         return -1;
     }
     ModalScript script = std::move(modalScripts_.front());
@@ -323,8 +344,8 @@ int HeadlessWindowHost::RunModal(WindowId window)
     script(window);
     std::erase(modalStack_, &run);
     if (!run.ended)
-        fail("a modal run's script returned without ending the run");
-    hide(window);
+        Fail("a modal run's script returned without ending the run");
+    Hide(window);
     return run.result;
 }
 
@@ -355,7 +376,7 @@ void HeadlessWindowHost::EndModal(WindowId window, int result)
 
 bool HeadlessWindowHost::TrackMouse(WindowId window, int)
 {
-    Window* w = find(window);
+    Window* w = Find(window);
     if (!w)
         return false;
     w->trackingLeave = true;
@@ -365,27 +386,27 @@ bool HeadlessWindowHost::TrackMouse(WindowId window, int)
 
 void HeadlessWindowHost::BeginWindowDrag(WindowId window, Point p)
 {
-    if (Window* w = find(window)) {
+    if (Window* w = Find(window)) {
         w->dragging = true;
         w->dragStart = ClientToScreen(window, p);
         w->dragStartRect = w->state.rect;
     }
 }
 
-void HeadlessWindowHost::invalidate(WindowId window, const Rect& r)
+void HeadlessWindowHost::Invalidate(WindowId window, const Rect& r)
 {
-    if (Window* w = find(window))
+    if (Window* w = Find(window))
         w->invalidated.push_back(r);
 }
 
-void HeadlessWindowHost::setScreen(Size fullScreenClient, Rect workArea, double logicalDpiX)
+void HeadlessWindowHost::SetScreen(Size fullScreenClient, Rect workArea, double logicalDpiX)
 {
     fullScreenClient_ = fullScreenClient;
     workArea_ = workArea;
     dpi_ = logicalDpiX;
 }
 
-std::vector<WindowId> HeadlessWindowHost::windows() const
+std::vector<WindowId> HeadlessWindowHost::Windows() const
 {
     std::vector<WindowId> ids;
     for (const auto& [id, w] : windows_)
@@ -395,34 +416,34 @@ std::vector<WindowId> HeadlessWindowHost::windows() const
 
 WindowHandler* HeadlessWindowHost::HandlerOf(WindowId window) const
 {
-    const Window* w = find(window);
+    const Window* w = Find(window);
     return w ? w->handler : nullptr;
 }
 
-void HeadlessWindowHost::mouseMove(WindowId window, Point p, unsigned flags)
+void HeadlessWindowHost::MouseMove(WindowId window, Point p, unsigned flags)
 {
-    Window* w = find(window);
+    Window* w = Find(window);
     if (!w)
         return;
     cursor_ = ClientToScreen(window, p);
     if (w->dragging) {
-        w->state.rect = w->dragStartRect.translated(cursor_.x - w->dragStart.x, cursor_.y - w->dragStart.y);
+        w->state.rect = w->dragStartRect.Translated(cursor_.x - w->dragStart.x, cursor_.y - w->dragStart.y);
         return;
     }
-    w->handler->onMouseMove(flags, p);
+    w->handler->OnMouseMove(flags, p);
 }
 
 void HeadlessWindowHost::MouseDown(WindowId window, Point p)
 {
-    if (Window* w = find(window)) {
+    if (Window* w = Find(window)) {
         cursor_ = ClientToScreen(window, p);
-        w->handler->onLButtonDown(MouseFlags::LeftButton, p);
+        w->handler->OnLButtonDown(MouseFlags::LeftButton, p);
     }
 }
 
 void HeadlessWindowHost::MouseUp(WindowId window, Point p)
 {
-    Window* w = find(window);
+    Window* w = Find(window);
     if (!w)
         return;
     cursor_ = ClientToScreen(window, p);
@@ -430,41 +451,41 @@ void HeadlessWindowHost::MouseUp(WindowId window, Point p)
         w->dragging = false;
         return;
     }
-    w->handler->onLButtonUp(0, p);
+    w->handler->OnLButtonUp(0, p);
 }
 
-void HeadlessWindowHost::click(WindowId window, Point p)
+void HeadlessWindowHost::Click(WindowId window, Point p)
 {
-    mouseMove(window, p);
+    MouseMove(window, p);
     MouseDown(window, p);
     MouseUp(window, p);
 }
 
-void HeadlessWindowHost::doubleClick(WindowId window, Point p)
+void HeadlessWindowHost::DoubleClick(WindowId window, Point p)
 {
-    click(window, p);
-    if (Window* w = find(window))
-        w->handler->onLButtonDblClk(MouseFlags::LeftButton, p);
+    Click(window, p);
+    if (Window* w = Find(window))
+        w->handler->OnLButtonDblClk(MouseFlags::LeftButton, p);
     MouseUp(window, p);
 }
 
-void HeadlessWindowHost::rightClick(WindowId window, Point p)
+void HeadlessWindowHost::RightClick(WindowId window, Point p)
 {
-    mouseMove(window, p);
-    if (Window* w = find(window))
-        w->handler->onRButtonUp(0, p);
+    MouseMove(window, p);
+    if (Window* w = Find(window))
+        w->handler->OnRButtonUp(0, p);
 }
 
-void HeadlessWindowHost::wheel(WindowId window, Point p, int notches)
+void HeadlessWindowHost::Wheel(WindowId window, Point p, int notches)
 {
-    mouseMove(window, p);
-    if (Window* w = find(window))
+    MouseMove(window, p);
+    if (Window* w = Find(window))
         w->handler->OnMouseWheel(notches, p);
 }
 
 void HeadlessWindowHost::MouseLeave(WindowId window)
 {
-    Window* w = find(window);
+    Window* w = Find(window);
     if (!w || !w->trackingLeave)
         return;
     w->trackingLeave = false;
@@ -474,7 +495,7 @@ void HeadlessWindowHost::MouseLeave(WindowId window)
 
 void HeadlessWindowHost::MouseHover(WindowId window, Point p)
 {
-    Window* w = find(window);
+    Window* w = Find(window);
     if (!w || !w->trackingHover)
         return;
     w->trackingHover = false;
@@ -484,7 +505,7 @@ void HeadlessWindowHost::MouseHover(WindowId window, Point p)
 
 bool HeadlessWindowHost::KeyDown(WindowId window, int virtualKey, bool shift)
 {
-    Window* w = find(window);
+    Window* w = Find(window);
     shiftHeld_ = shift;
     const bool consumed = w && w->handler->PreTranslateKeyDown(virtualKey);
     shiftHeld_ = false;
@@ -501,36 +522,36 @@ std::vector<HeadlessWindowHost::AccessibleEvent> HeadlessWindowHost::TakeAccessi
     return std::exchange(accessibleEvents_, {});
 }
 
-QImage HeadlessWindowHost::snapshot(WindowId window)
+QImage HeadlessWindowHost::Snapshot(WindowId window)
 {
-    Window* w = find(window);
+    Window* w = Find(window);
     if (!w)
         return {};
     const Rect client = ClientRect(window);
-    QtCanvas canvas(client.size());
+    QtCanvas canvas(client.GetSize());
     w->handler->OnPaint(canvas, client);
-    return canvas.image();
+    return canvas.GetImage();
 }
 
-const QImage& HeadlessWindowHost::paint(WindowId window, const Rect& dirty)
+const QImage& HeadlessWindowHost::Paint(WindowId window, const Rect& dirty)
 {
-    static const QImage none;
-    Window* w = find(window);
+    static const QImage kNone;
+    Window* w = Find(window);
     if (!w)
-        return none;
-    w->backBuffer.paint(*w->handler, ClientRect(window).size(), dirty);
-    return w->backBuffer.image();
+        return kNone;
+    w->backBuffer.Paint(*w->handler, ClientRect(window).GetSize(), dirty);
+    return w->backBuffer.GetImage();
 }
 
 bool HeadlessWindowHost::SaveSnapshot(WindowId window, const std::string& pngPath)
 {
-    const QImage image = snapshot(window);
+    const QImage image = Snapshot(window);
     return !image.isNull() && image.save(QString::fromStdString(pngPath), "PNG");
 }
 
 std::vector<Rect> HeadlessWindowHost::TakeInvalidated(WindowId window)
 {
-    Window* w = find(window);
+    Window* w = Find(window);
     return w ? std::exchange(w->invalidated, {}) : std::vector<Rect>{};
 }
 

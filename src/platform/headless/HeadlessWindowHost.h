@@ -26,45 +26,45 @@ public:
     HeadlessWindowHost();
 
     // --- WindowHost
-    WindowId createWindow(WindowHandler& handler, const WindowOptions& options) override;
-    void destroyWindow(WindowId window) override;
+    WindowId CreateWindow(WindowHandler& handler, const WindowOptions& options) override;
+    void DestroyWindow(WindowId window) override;
     // Fails (see setFailureHandler) when the handler still drives a window.
     void HandlerDeleted(const WindowHandler& handler) override;
-    bool isWindow(WindowId window) const override;
+    bool IsWindow(WindowId window) const override;
     WindowHandler* HandlerOf(WindowId window) const override;
-    void show(WindowId window) override;
-    void hide(WindowId window) override;
+    void Show(WindowId window) override;
+    void Hide(WindowId window) override;
     void Minimise(WindowId window) override;
-    void restore(WindowId window) override;
+    void Restore(WindowId window) override;
     void BringToForeground(WindowId window) override;
     void SetTopmost(WindowId window, bool topmost) override;
-    void setOpacity(WindowId window, std::uint8_t alpha) override;
-    void setIcon(WindowId window, int iconResource) override;
+    void SetOpacity(WindowId window, std::uint8_t alpha) override;
+    void SetIcon(WindowId window, int iconResource) override;
     void SetWindowRect(WindowId window, const Rect& screenRect) override;
-    WindowState windowState(WindowId window) const override;
+    WindowState GetWindowState(WindowId window) const override;
     Rect ClientRect(WindowId window) const override;
     Point ClientToScreen(WindowId window, Point p) const override;
-    Point cursorPosition() const override { return cursor_; }
-    MessageResult send(WindowId window, std::uint32_t message, WParam wParam, LParam lParam) override;
-    void post(WindowId window, std::uint32_t message, WParam wParam, LParam lParam) override;
+    Point CursorPosition() const override { return cursor_; }
+    MessageResult Send(WindowId window, std::uint32_t message, WParam wParam, LParam lParam) override;
+    void Post(WindowId window, std::uint32_t message, WParam wParam, LParam lParam) override;
     void PostTask(WindowId window, std::function<void()> task) override;
     void PostClose(WindowId window) override;
     void PostQuit(int exitCode) override;
-    void startTimer(WindowId window, int timerId, int periodMs) override;
-    void killTimer(WindowId window, int timerId) override;
-    void sleep(int milliseconds) override;
-    std::int64_t now() const override { return now_; }
+    void StartTimer(WindowId window, int timerId, int periodMs) override;
+    void KillTimer(WindowId window, int timerId) override;
+    void Sleep(int milliseconds) override;
+    std::int64_t Now() const override { return now_; }
     int RunModal(WindowId window) override;
     void EndModal(WindowId window, int result) override;
     void SetCapture(WindowId window) override { capture_ = window; }
     void ReleaseCapture() override { capture_ = kNoWindow; }
     bool TrackMouse(WindowId window, int hoverMs) override;
     void BeginWindowDrag(WindowId window, Point p) override;
-    void invalidate(WindowId window, const Rect& r) override;
+    void Invalidate(WindowId window, const Rect& r) override;
     Size FullScreenClientSize() const override { return fullScreenClient_; }
     Rect WorkArea() const override { return workArea_; }
     Rect ScreenRect(WindowId) const override { return screen_; }
-    double logicalDpiX() const override { return dpi_; }
+    double LogicalDpiX() const override { return dpi_; }
     bool CanPlaceWindows() const override { return canPlaceWindows_; }
     bool ShiftHeld() const override { return shiftHeld_; }
     void AccessibleChanged(WindowId window, int index, AccessibleChange change) override;
@@ -72,11 +72,11 @@ public:
     void SetCanPlaceWindows(bool can) { canPlaceWindows_ = can; }
 
     // --- test control
-    void setScreen(Size fullScreenClient, Rect workArea, double logicalDpiX);
+    void SetScreen(Size fullScreenClient, Rect workArea, double logicalDpiX);
     // The screen every window is on.
     void SetScreenRect(const Rect& screen) { screen_ = screen; }
     // Moves the clock forward, handling queued messages and firing due timers in due order.
-    void advance(int milliseconds);
+    void Advance(int milliseconds);
     // Handles queued messages (and those they queue) until none is left; fires overdue timers.
     void ProcessPending();
     // Waits (real time) until some thread has queued a message; false on timeout.
@@ -92,19 +92,19 @@ public:
     bool TimerRunning(WindowId window, int timerId) const;
     // The ids of the window's running timers, in ascending order.
     std::vector<int> RunningTimers(WindowId window) const;
-    WindowId captured() const { return capture_; }
-    WindowId foreground() const { return foreground_; }
-    std::vector<WindowId> windows() const;
+    WindowId Captured() const { return capture_; }
+    WindowId Foreground() const { return foreground_; }
+    std::vector<WindowId> Windows() const;
 
     // Injected input, in client coordinates of the window.
-    void mouseMove(WindowId window, Point p, unsigned flags = 0);
+    void MouseMove(WindowId window, Point p, unsigned flags = 0);
     void MouseDown(WindowId window, Point p);
     void MouseUp(WindowId window, Point p);
-    void click(WindowId window, Point p);
-    void doubleClick(WindowId window, Point p);
-    void rightClick(WindowId window, Point p);
+    void Click(WindowId window, Point p);
+    void DoubleClick(WindowId window, Point p);
+    void RightClick(WindowId window, Point p);
     // Turns the wheel over the point: notches > 0 up, < 0 down.
-    void wheel(WindowId window, Point p, int notches);
+    void Wheel(WindowId window, Point p, int notches);
     // Delivered only while the window tracks the pointer (trackMouse).
     void MouseLeave(WindowId window);
     void MouseHover(WindowId window, Point p);
@@ -120,11 +120,11 @@ public:
     std::vector<AccessibleEvent> TakeAccessibleEvents();
 
     // Paints the window as it would appear now.
-    QImage snapshot(WindowId window);
+    QImage Snapshot(WindowId window);
     // Repaints the rectangle into the window's kept back buffer, as a desktop host does with an
     // invalidated part, and returns the buffer; the reference holds until the next call. A window
     // that does not exist gives a null image.
-    const QImage& paint(WindowId window, const Rect& dirty);
+    const QImage& Paint(WindowId window, const Rect& dirty);
     bool SaveSnapshot(WindowId window, const std::string& pngPath);
     // Rectangles invalidated since the last call.
     std::vector<Rect> TakeInvalidated(WindowId window);
@@ -166,13 +166,13 @@ private:
     void SetShowState(WindowId window, bool visible, bool minimised);
     // The windows the owner owns directly.
     std::vector<WindowId> OwnedBy(WindowId owner) const;
-    Window* find(WindowId window);
-    const Window* find(WindowId window) const;
-    void enqueue(Posted item);
+    Window* Find(WindowId window);
+    const Window* Find(WindowId window) const;
+    void Enqueue(Posted item);
     bool HandleOnePosted();
     bool FireNextTimerDueBy(std::int64_t limit);
     void EndRunsOf(WindowId window, int result);
-    void fail(const std::string& message);
+    void Fail(const std::string& message);
 
     std::map<WindowId, Window> windows_;
     WindowId nextId_ = 1;

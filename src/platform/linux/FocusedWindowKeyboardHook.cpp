@@ -4,14 +4,14 @@
 
 namespace tarvik {
 
-bool FocusedWindowKeyboardHook::start(WindowId window, KeyboardHookSink& sink)
+bool FocusedWindowKeyboardHook::Start(WindowId window, KeyboardHookSink& sink)
 {
     window_ = window;
     sink_ = &sink;
     return true;
 }
 
-void FocusedWindowKeyboardHook::keyEvent(int x11Keycode, int virtualKey, bool release, bool autoRepeat,
+void FocusedWindowKeyboardHook::KeyEvent(int x11Keycode, int virtualKey, bool release, bool autoRepeat,
                                          std::uint64_t timestampMs)
 {
     if (window_ == kNoWindow || autoRepeat)

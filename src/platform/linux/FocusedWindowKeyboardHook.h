@@ -14,15 +14,15 @@ class FocusedWindowKeyboardHook final : public KeyboardHook {
 public:
     explicit FocusedWindowKeyboardHook(WindowHost& host) : host_(host) {}
     // Always works.
-    bool start(WindowId window, KeyboardHookSink& sink) override;
-    void stop() override { window_ = kNoWindow; }
-    bool started() const { return window_ != kNoWindow; }
+    bool Start(WindowId window, KeyboardHookSink& sink) override;
+    void Stop() override { window_ = kNoWindow; }
+    bool Started() const { return window_ != kNoWindow; }
 
     // A key went down or up in one of the program's windows. x11Keycode is the event's native scan
     // code (the evdev code plus 8 on X11 and Wayland alike); 0 for an event made up by software,
     // which then counts as `virtualKey`. Repeats of a held key are dropped, so a held key is one
     // press. timestampMs: the event's time, only the differences of which matter.
-    void keyEvent(int x11Keycode, int virtualKey, bool release, bool autoRepeat, std::uint64_t timestampMs);
+    void KeyEvent(int x11Keycode, int virtualKey, bool release, bool autoRepeat, std::uint64_t timestampMs);
 
 private:
     WindowHost& host_;

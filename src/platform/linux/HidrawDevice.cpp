@@ -39,7 +39,7 @@ HidrawDevice::~HidrawDevice()
     ::close(fd_);
 }
 
-HidAttributes HidrawDevice::attributes()
+HidAttributes HidrawDevice::Attributes()
 {
     hidraw_devinfo info{};
     if (::ioctl(fd_, HIDIOCGRAWINFO, &info) < 0)
@@ -47,13 +47,13 @@ HidAttributes HidrawDevice::attributes()
     return {static_cast<std::uint16_t>(info.vendor), static_cast<std::uint16_t>(info.product)};
 }
 
-bool HidrawDevice::sendFeatureReport(std::span<const std::uint8_t> report)
+bool HidrawDevice::SendFeatureReport(std::span<const std::uint8_t> report)
 {
     const int sent = ::ioctl(fd_, HIDIOCSFEATURE(report.size()), report.data());
     return CheckTransfer("HID set feature report", sent, report.size());
 }
 
-bool HidrawDevice::getFeatureReport(std::span<std::uint8_t> report)
+bool HidrawDevice::GetFeatureReport(std::span<std::uint8_t> report)
 {
     // The kernel reads the report ID from byte 0 and returns the report with it.
     const int received = ::ioctl(fd_, HIDIOCGFEATURE(report.size()), report.data());

@@ -15,10 +15,10 @@ public:
     HidrawDevice(const HidrawDevice&) = delete;
     HidrawDevice& operator=(const HidrawDevice&) = delete;
 
-    HidAttributes attributes() override;
+    HidAttributes Attributes() override;
     // A transfer of fewer bytes than the report is a failure.
-    bool sendFeatureReport(std::span<const std::uint8_t> report) override;
-    bool getFeatureReport(std::span<std::uint8_t> report) override;
+    bool SendFeatureReport(std::span<const std::uint8_t> report) override;
+    bool GetFeatureReport(std::span<std::uint8_t> report) override;
     int ReadInputReport(std::span<std::uint8_t> buffer) override;
     void CancelRead() override;
 

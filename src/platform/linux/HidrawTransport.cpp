@@ -100,7 +100,7 @@ HidrawTransport::HidrawTransport() = default;
 
 HidrawTransport::~HidrawTransport() = default;
 
-std::vector<HidInterfaceInfo> HidrawTransport::enumerate()
+std::vector<HidInterfaceInfo> HidrawTransport::Enumerate()
 {
     std::vector<HidInterfaceInfo> list;
     const UdevPtr<udev> context(udev_new());
@@ -116,7 +116,7 @@ std::vector<HidInterfaceInfo> HidrawTransport::enumerate()
     return list;
 }
 
-HidOpenResult HidrawTransport::open(const std::string& path)
+HidOpenResult HidrawTransport::Open(const std::string& path)
 {
     const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
     if (fd < 0) {

@@ -18,8 +18,8 @@ public:
     HidrawTransport();
     ~HidrawTransport() override;
 
-    std::vector<HidInterfaceInfo> enumerate() override;
-    HidOpenResult open(const std::string& path) override;
+    std::vector<HidInterfaceInfo> Enumerate() override;
+    HidOpenResult Open(const std::string& path) override;
     void Watch(HidPresenceSink& sink) override;
     void StopWatching() override;
 

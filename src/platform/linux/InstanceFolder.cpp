@@ -16,7 +16,7 @@ constexpr const char* kOwnFolderName = "tarvik";
 constexpr mode_t kPrivateMode = 0700;
 constexpr mode_t kGroupAndOthers = 0077;
 
-std::string environment(const char* name)
+std::string Environment(const char* name)
 {
     const char* value = std::getenv(name);
     return value ? std::string(value) : std::string();
@@ -67,7 +67,7 @@ std::optional<InstanceFolder> FindInstanceFolder(const InstanceFolderSources& so
 
 InstanceFolderSources InstanceFolderSourcesFromEnvironment()
 {
-    return {environment("XDG_RUNTIME_DIR"), environment("XDG_CACHE_HOME"), environment("HOME")};
+    return {Environment("XDG_RUNTIME_DIR"), Environment("XDG_CACHE_HOME"), Environment("HOME")};
 }
 
 } // namespace tarvik

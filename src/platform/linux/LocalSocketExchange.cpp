@@ -67,7 +67,7 @@ bool WaitFor(int fd, short events, Clock::time_point until)
     }
 }
 
-bool sendAll(int fd, std::string_view bytes, Clock::time_point until)
+bool SendAll(int fd, std::string_view bytes, Clock::time_point until)
 {
     while (!bytes.empty()) {
         const SocketTransfer sent = SendSome(fd, bytes);
@@ -110,10 +110,10 @@ std::optional<std::string> LocalSocketExchange(const std::string& path, std::str
     if (!address)
         return std::nullopt;
     const UniqueFd fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
-    if (!fd || !ConnectBefore(fd.get(), *address, std::min(deadline, Clock::now() + stepTimeout))
-        || !sendAll(fd.get(), message, std::min(deadline, Clock::now() + stepTimeout)))
+    if (!fd || !ConnectBefore(fd.Get(), *address, std::min(deadline, Clock::now() + stepTimeout))
+        || !SendAll(fd.Get(), message, std::min(deadline, Clock::now() + stepTimeout)))
         return std::nullopt;
-    return ReceiveUntilClosed(fd.get(), deadline);
+    return ReceiveUntilClosed(fd.Get(), deadline);
 }
 
 } // namespace tarvik

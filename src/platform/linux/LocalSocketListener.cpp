@@ -16,7 +16,7 @@ namespace {
 
 constexpr mode_t kOwnerOnly = 0600;
 
-bool failed(const char* operation, const std::string& path)
+bool Failed(const char* operation, const std::string& path)
 {
     LogError(LogArea::Ui, std::string("local socket: ") + operation + ": " + ErrnoText(errno), path);
     return false;
@@ -31,7 +31,7 @@ LocalSocketListener::~LocalSocketListener()
         (void)::unlink(path_.c_str());
 }
 
-bool LocalSocketListener::listen(const std::string& path, int backlog)
+bool LocalSocketListener::Listen(const std::string& path, int backlog)
 {
     const std::optional<sockaddr_un> address = LocalSocketAddress(path);
     if (!address) {
@@ -43,19 +43,19 @@ bool LocalSocketListener::listen(const std::string& path, int backlog)
     }
     UniqueFd fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
     if (!fd)
-        return failed("socket", path);
+        return Failed("socket", path);
     // bind() gives the file the socket's own mode (less the umask): set on the socket first, the
     // file is never open to others, not even for a moment, and no process-wide umask changes
     // under the other threads' feet.
-    if (::fchmod(fd.get(), kOwnerOnly) != 0)
-        return failed("fchmod", path);
+    if (::fchmod(fd.Get(), kOwnerOnly) != 0)
+        return Failed("fchmod", path);
     struct stat info {};
     if (::lstat(path.c_str(), &info) == 0 && S_ISSOCK(info.st_mode))
         (void)::unlink(path.c_str());
-    if (::bind(fd.get(), reinterpret_cast<const sockaddr*>(&*address), sizeof *address) != 0)
-        return failed("bind", path);
-    if (::lstat(path.c_str(), &info) != 0 || ::listen(fd.get(), backlog) != 0) {
-        failed("listen", path);
+    if (::bind(fd.Get(), reinterpret_cast<const sockaddr*>(&*address), sizeof *address) != 0)
+        return Failed("bind", path);
+    if (::lstat(path.c_str(), &info) != 0 || ::listen(fd.Get(), backlog) != 0) {
+        Failed("listen", path);
         (void)::unlink(path.c_str());
         return false;
     }
@@ -66,17 +66,17 @@ bool LocalSocketListener::listen(const std::string& path, int backlog)
     return true;
 }
 
-UniqueFd LocalSocketListener::accept()
+UniqueFd LocalSocketListener::Accept()
 {
     for (;;) {
-        const int fd = ::accept4(fd_.get(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        const int fd = ::accept4(fd_.Get(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (fd >= 0)
             return UniqueFd(fd);
         // A connection that its client gave up before it was accepted is no reason to stop.
         if (errno == EINTR || errno == ECONNABORTED)
             continue;
         if (errno != EAGAIN)
-            failed("accept", path_);
+            Failed("accept", path_);
         return UniqueFd();
     }
 }

@@ -22,12 +22,12 @@ public:
     // A socket file left there is replaced, so the caller must know that no one else listens on it
     // (it holds the instance lock); anything else there is left alone and makes it fail. False,
     // with a log line, when it cannot, among others when the path does not fit a socket address.
-    [[nodiscard]] bool listen(const std::string& path, int backlog);
+    [[nodiscard]] bool Listen(const std::string& path, int backlog);
     // The listening descriptor, to watch for connections; -1 before a listen() succeeded.
-    [[nodiscard]] int fd() const { return fd_.get(); }
+    [[nodiscard]] int Fd() const { return fd_.Get(); }
     // The next connection waiting, nonblocking and closed on exec; empty when none is waiting (or
     // the system refused one, which is logged).
-    [[nodiscard]] UniqueFd accept();
+    [[nodiscard]] UniqueFd Accept();
 
 private:
     UniqueFd fd_;

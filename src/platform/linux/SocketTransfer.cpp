@@ -11,7 +11,7 @@ namespace {
 static_assert(EWOULDBLOCK == EAGAIN, "one case stands for both");
 
 // What a transfer call's result means; EINTR is handled by the caller.
-SocketTransfer outcome(ssize_t result)
+SocketTransfer Outcome(ssize_t result)
 {
     if (result > 0)
         return {SocketTransfer::Status::Moved, std::size_t(result)};
@@ -38,7 +38,7 @@ SocketTransfer SendSome(int fd, std::string_view bytes)
     do
         sent = ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
     while (sent < 0 && errno == EINTR);
-    return outcome(sent);
+    return Outcome(sent);
 }
 
 SocketTransfer ReceiveSome(int fd, std::span<char> buffer)
@@ -47,7 +47,7 @@ SocketTransfer ReceiveSome(int fd, std::span<char> buffer)
     do
         received = ::recv(fd, buffer.data(), buffer.size(), MSG_DONTWAIT);
     while (received < 0 && errno == EINTR);
-    return outcome(received);
+    return Outcome(received);
 }
 
 } // namespace tarvik

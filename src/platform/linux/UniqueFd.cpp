@@ -9,11 +9,11 @@ namespace tarvik {
 UniqueFd& UniqueFd::operator=(UniqueFd&& other) noexcept
 {
     if (this != &other)
-        reset(other.release());
+        Reset(other.Release());
     return *this;
 }
 
-void UniqueFd::reset(int fd)
+void UniqueFd::Reset(int fd)
 {
     // close() is not retried on EINTR: on Linux the descriptor is gone either way, and closing it
     // again could close one that another thread has just opened.
@@ -22,7 +22,7 @@ void UniqueFd::reset(int fd)
     fd_ = fd;
 }
 
-int UniqueFd::release()
+int UniqueFd::Release()
 {
     return std::exchange(fd_, -1);
 }

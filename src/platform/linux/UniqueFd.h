@@ -8,18 +8,18 @@ class UniqueFd {
 public:
     UniqueFd() = default;
     explicit UniqueFd(int fd) : fd_(fd) {}
-    ~UniqueFd() { reset(); }
-    UniqueFd(UniqueFd&& other) noexcept : fd_(other.release()) {}
+    ~UniqueFd() { Reset(); }
+    UniqueFd(UniqueFd&& other) noexcept : fd_(other.Release()) {}
     UniqueFd& operator=(UniqueFd&& other) noexcept;
     UniqueFd(const UniqueFd&) = delete;
     UniqueFd& operator=(const UniqueFd&) = delete;
 
-    [[nodiscard]] int get() const { return fd_; }
+    [[nodiscard]] int Get() const { return fd_; }
     explicit operator bool() const { return fd_ >= 0; }
     // Closes what it owns, then owns fd.
-    void reset(int fd = -1);
+    void Reset(int fd = -1);
     // Hands the descriptor over without closing it; the holder is empty afterwards.
-    [[nodiscard]] int release();
+    [[nodiscard]] int Release();
 
 private:
     int fd_ = -1;

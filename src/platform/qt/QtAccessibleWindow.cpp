@@ -170,12 +170,13 @@ private:
 class AccessibleHostWindow final : public QAccessibleWidget {
 public:
     explicit AccessibleHostWindow(QtHostWindow* widget)
-        : QAccessibleWidget(widget, RoleOf(widget->kind())), host_(widget)
+        : QAccessibleWidget(widget, RoleOf(widget->Kind()))
+        , host_(widget)
     {
         // Qt's cache exists by now and its clean-up is registered; routines run last registered
         // first, so this one runs before the cache deletes the interfaces.
-        static const bool watched = (qAddPostRoutine([] { cacheClosing = true; }), true);
-        (void)watched;
+        static const bool kWatched = (qAddPostRoutine([] { cacheClosing = true; }), true);
+        (void)kWatched;
     }
     ~AccessibleHostWindow() override
     {
@@ -189,9 +190,9 @@ public:
 
     std::vector<AccessibleElement> Elements() const
     {
-        return host_->detached() ? std::vector<AccessibleElement>{} : host_->handler().AccessibleElements();
+        return host_->Detached() ? std::vector<AccessibleElement>{} : host_->Handler().AccessibleElements();
     }
-    WindowHandler* Handler() const { return host_->detached() ? nullptr : &host_->handler(); }
+    WindowHandler* Handler() const { return host_->Detached() ? nullptr : &host_->Handler(); }
     QtHostWindow& Widget() const { return *host_; }
 
     // The painted elements first, then the window's native children (its edit fields).
@@ -221,7 +222,7 @@ public:
         const QPoint p = host_->mapFromGlobal(QPoint(x, y));
         const std::vector<AccessibleElement> elements = Elements();
         for (std::size_t i = 0; i < elements.size(); ++i)
-            if (elements[i].rect.contains({p.x(), p.y()}))
+            if (elements[i].rect.Contains({p.x(), p.y()}))
                 return child(int(i));
         return QAccessibleWidget::childAt(x, y);
     }
@@ -288,7 +289,7 @@ QRect AccessibleElementInterface::rect() const
     if (!element)
         return {};
     const QPoint topLeft = window_.Widget().mapToGlobal(QPoint(element->rect.left, element->rect.top));
-    return {topLeft, QSize(element->rect.width(), element->rect.height())};
+    return {topLeft, QSize(element->rect.Width(), element->rect.Height())};
 }
 
 void AccessibleElementInterface::doAction(const QString& name)

@@ -57,14 +57,14 @@ QtActivationServer::QtActivationServer(std::function<void()> onActivate, Instanc
 QtActivationServer::~QtActivationServer()
 {
     while (!clients_.empty())
-        drop(*clients_.back());
+        Drop(*clients_.back());
 }
 
-bool QtActivationServer::listen(const QString& path)
+bool QtActivationServer::Listen(const QString& path)
 {
-    if (!listener_.listen(QFile::encodeName(path).toStdString(), kMaxConnections))
+    if (!listener_.Listen(QFile::encodeName(path).toStdString(), kMaxConnections))
         return false;
-    connections_ = std::make_unique<QSocketNotifier>(listener_.fd(), QSocketNotifier::Read);
+    connections_ = std::make_unique<QSocketNotifier>(listener_.Fd(), QSocketNotifier::Read);
     QObject::connect(connections_.get(), &QSocketNotifier::activated, [this] { AcceptWaiting(); });
     return true;
 }
@@ -72,26 +72,26 @@ bool QtActivationServer::listen(const QString& path)
 void QtActivationServer::AcceptWaiting()
 {
     const uid_t self = ::geteuid();
-    while (UniqueFd fd = listener_.accept()) {
+    while (UniqueFd fd = listener_.Accept()) {
         // Another user's process, or one client too many: closed at once, as fd goes.
-        if (SameUserPeer(PeerUid(fd.get()), self) && int(clients_.size()) < kMaxConnections)
-            serve(std::move(fd));
+        if (SameUserPeer(PeerUid(fd.Get()), self) && int(clients_.size()) < kMaxConnections)
+            Serve(std::move(fd));
     }
 }
 
-void QtActivationServer::serve(UniqueFd fd)
+void QtActivationServer::Serve(UniqueFd fd)
 {
     auto held = std::make_unique<Client>();
     Client* const client = held.get();
     client->id = nextId_++;
     client->fd = std::move(fd);
-    client->reader = MakeLater<QSocketNotifier>(client->fd.get(), QSocketNotifier::Read);
+    client->reader = MakeLater<QSocketNotifier>(client->fd.Get(), QSocketNotifier::Read);
     QObject::connect(client->reader.get(), &QSocketNotifier::activated, [this, client] { OnReadable(*client); });
     // The deadline runs from the connection, not from the last byte: trickling bytes do not keep
     // a client alive.
     client->deadline = MakeLater<QTimer>();
     client->deadline->setSingleShot(true);
-    QObject::connect(client->deadline.get(), &QTimer::timeout, [this, client] { drop(*client); });
+    QObject::connect(client->deadline.get(), &QTimer::timeout, [this, client] { Drop(*client); });
     client->deadline->start(idleMs_);
     clients_.push_back(std::move(held));
 }
@@ -101,11 +101,11 @@ void QtActivationServer::OnReadable(Client& client)
     // Never more than the limit is read, so a client cannot make us hold more.
     std::array<char, kMaxMessageBytes> buffer;
     const std::size_t held = client.received.size();
-    const SocketTransfer got = ReceiveSome(client.fd.get(), std::span(buffer).first(kMaxMessageBytes - held));
+    const SocketTransfer got = ReceiveSome(client.fd.Get(), std::span(buffer).first(kMaxMessageBytes - held));
     if (got.status == SocketTransfer::Status::WouldBlock)
         return;
     if (got.status != SocketTransfer::Status::Moved) {
-        drop(client);
+        Drop(client);
         return;
     }
     client.received.append(buffer.data(), got.bytes);
@@ -113,7 +113,7 @@ void QtActivationServer::OnReadable(Client& client)
     if (lineEnd != std::string::npos)
         HandleLine(client, client.received.substr(0, lineEnd + 1));
     else if (client.received.size() == kMaxMessageBytes)
-        drop(client);
+        Drop(client);
 }
 
 void QtActivationServer::HandleLine(Client& client, const std::string& line)
@@ -129,11 +129,11 @@ void QtActivationServer::HandleLine(Client& client, const std::string& line)
         answer = onRequest_(line.substr(0, line.size() - 1));
     }
     // A handler that ran an event loop (a dialog) may have outlasted the client's deadline.
-    Client* const still = find(id);
+    Client* const still = Find(id);
     if (!still)
         return;
     if (!answer) {
-        drop(*still);
+        Drop(*still);
         return;
     }
     still->answer = std::move(*answer).append(kDoneLine);
@@ -143,11 +143,11 @@ void QtActivationServer::HandleLine(Client& client, const std::string& line)
 void QtActivationServer::SendAnswer(Client& client)
 {
     while (client.sent < client.answer.size()) {
-        const SocketTransfer put = SendSome(client.fd.get(), std::string_view(client.answer).substr(client.sent));
+        const SocketTransfer put = SendSome(client.fd.Get(), std::string_view(client.answer).substr(client.sent));
         if (put.status == SocketTransfer::Status::WouldBlock) {
             // A client slow to read gets the rest as it makes room, until its deadline.
             if (!client.writer) {
-                client.writer = MakeLater<QSocketNotifier>(client.fd.get(), QSocketNotifier::Write);
+                client.writer = MakeLater<QSocketNotifier>(client.fd.Get(), QSocketNotifier::Write);
                 Client* const waiting = &client;
                 QObject::connect(client.writer.get(), &QSocketNotifier::activated,
                                  [this, waiting] { SendAnswer(*waiting); });
@@ -155,16 +155,16 @@ void QtActivationServer::SendAnswer(Client& client)
             return;
         }
         if (put.status != SocketTransfer::Status::Moved) {
-            drop(client);
+            Drop(client);
             return;
         }
         client.sent += put.bytes;
     }
     // Closing the connection is what ends the answer.
-    drop(client);
+    Drop(client);
 }
 
-void QtActivationServer::drop(Client& client)
+void QtActivationServer::Drop(Client& client)
 {
     // Nothing of the client calls back any more; its descriptor closes as it goes, so its end
     // sees the connection closed at once.
@@ -175,7 +175,7 @@ void QtActivationServer::drop(Client& client)
     std::erase_if(clients_, [&client](const std::unique_ptr<Client>& held) { return held.get() == &client; });
 }
 
-QtActivationServer::Client* QtActivationServer::find(std::uint64_t id) const
+QtActivationServer::Client* QtActivationServer::Find(std::uint64_t id) const
 {
     const auto found = std::find_if(clients_.begin(), clients_.end(),
                                     [id](const std::unique_ptr<Client>& held) { return held->id == id; });

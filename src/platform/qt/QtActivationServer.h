@@ -45,7 +45,7 @@ public:
 
     // Listens on the socket at `path` (any socket file left there is replaced), readable and
     // writable by this user only. False, logged, when it cannot.
-    [[nodiscard]] bool listen(const QString& path);
+    [[nodiscard]] bool Listen(const QString& path);
     // Clients connected now.
     [[nodiscard]] int ConnectionCount() const { return int(clients_.size()); }
 
@@ -53,12 +53,12 @@ private:
     struct Client;
 
     void AcceptWaiting();
-    void serve(UniqueFd fd);
+    void Serve(UniqueFd fd);
     void OnReadable(Client& client);
     void HandleLine(Client& client, const std::string& line);
     void SendAnswer(Client& client);
-    void drop(Client& client);
-    [[nodiscard]] Client* find(std::uint64_t id) const;
+    void Drop(Client& client);
+    [[nodiscard]] Client* Find(std::uint64_t id) const;
 
     std::function<void()> onActivate_;
     InstanceRequestHandler onRequest_;

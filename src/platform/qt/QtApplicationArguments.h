@@ -16,8 +16,8 @@ public:
     QtApplicationArguments(const QtApplicationArguments&) = delete;
     QtApplicationArguments& operator=(const QtApplicationArguments&) = delete;
     // For the QApplication constructor, which may take out what it understood.
-    int& count() { return count_; }
-    char** values() { return values_.data(); }
+    int& Count() { return count_; }
+    char** Values() { return values_.data(); }
 
 private:
     std::vector<std::string> arguments_;

@@ -2,13 +2,13 @@
 
 namespace tarvik {
 
-void QtBackBuffer::paint(WindowHandler& handler, Size size, const Rect& dirty)
+void QtBackBuffer::Paint(WindowHandler& handler, Size size, const Rect& dirty)
 {
     const Rect client{0, 0, size.width, size.height};
     // A buffer of another size holds nothing worth keeping.
-    const Rect redrawn = canvas_.size() == size ? dirty.intersected(client) : client;
-    canvas_.resize(size);
-    if (redrawn.isEmpty())
+    const Rect redrawn = canvas_.GetSize() == size ? dirty.Intersected(client) : client;
+    canvas_.Resize(size);
+    if (redrawn.IsEmpty())
         return;
     canvas_.SetClip(redrawn);
     handler.OnPaint(canvas_, redrawn);

@@ -11,8 +11,8 @@ class QtBackBuffer {
 public:
     // Has the handler repaint the dirty part of a client area of `size` (all of it when the size
     // changed since the last paint).
-    void paint(WindowHandler& handler, Size size, const Rect& dirty);
-    const QImage& image() const { return canvas_.image(); }
+    void Paint(WindowHandler& handler, Size size, const Rect& dirty);
+    const QImage& GetImage() const { return canvas_.GetImage(); }
 
 private:
     QtCanvas canvas_{{0, 0}};

@@ -14,7 +14,10 @@ namespace tarvik {
 
 namespace {
 
-QRect ToQRect(const Rect& r) { return QRect(r.left, r.top, r.width(), r.height()); }
+QRect ToQRect(const Rect& r)
+{
+    return QRect(r.left, r.top, r.Width(), r.Height());
+}
 
 Qt::Alignment HorizontalAlignment(unsigned format)
 {
@@ -88,10 +91,10 @@ void DrawMultiLine(QPainter& painter, QString text, const QRect& rect, unsigned 
 
 QtCanvas::QtCanvas(Size size)
 {
-    resize(size);
+    Resize(size);
 }
 
-QtCanvas QtCanvas::over(QImage& pixels, Size size)
+QtCanvas QtCanvas::Over(QImage& pixels, Size size)
 {
     QtCanvas canvas;
     canvas.image_ = QImage(pixels.bits(), size.width, size.height, pixels.bytesPerLine(), pixels.format());
@@ -99,36 +102,39 @@ QtCanvas QtCanvas::over(QImage& pixels, Size size)
     return canvas;
 }
 
-void QtCanvas::resize(Size size)
+void QtCanvas::Resize(Size size)
 {
     const Size wanted{std::max(0, size.width), std::max(0, size.height)};
-    if (image_.isNull() || this->size() != wanted) {
+    if (image_.isNull() || this->GetSize() != wanted) {
         image_ = QImage(wanted.width, wanted.height, QImage::Format_ARGB32_Premultiplied);
         image_.fill(Qt::black);
     }
     clip_ = {0, 0, wanted.width, wanted.height};
 }
 
-void QtCanvas::SetClip(const Rect& clip) { clip_ = clip.intersected({0, 0, image_.width(), image_.height()}); }
-
-void QtCanvas::fillRect(const Rect& r, ColorRef color)
+void QtCanvas::SetClip(const Rect& clip)
 {
-    const Rect area = r.intersected(clip_);
-    if (area.isEmpty())
+    clip_ = clip.Intersected({0, 0, image_.width(), image_.height()});
+}
+
+void QtCanvas::FillRect(const Rect& r, ColorRef color)
+{
+    const Rect area = r.Intersected(clip_);
+    if (area.IsEmpty())
         return;
     const QRgb value = qRgb(RedOf(color), GreenOf(color), BlueOf(color));
     for (int y = area.top; y < area.bottom; ++y)
-        std::fill_n(LineOf(image_, y) + area.left, area.width(), value);
+        std::fill_n(LineOf(image_, y) + area.left, area.Width(), value);
 }
 
 void QtCanvas::StretchInto(const QImage& source, bool opaque, const Rect& sourceRect, const Rect& destination)
 {
-    const int sw = sourceRect.width();
-    const int sh = sourceRect.height();
-    const int dw = destination.width();
-    const int dh = destination.height();
-    const Rect area = destination.intersected(clip_);
-    if (sw <= 0 || sh <= 0 || area.isEmpty())
+    const int sw = sourceRect.Width();
+    const int sh = sourceRect.Height();
+    const int dw = destination.Width();
+    const int dh = destination.Height();
+    const Rect area = destination.Intersected(clip_);
+    if (sw <= 0 || sh <= 0 || area.IsEmpty())
         return;
     // Source columns rise with the destination column, so the ones inside the picture are one run.
     columns_.clear();
@@ -173,30 +179,30 @@ void QtCanvas::StretchInto(const QImage& source, bool opaque, const Rect& source
     }
 }
 
-void QtCanvas::drawImage(const Image& image, const Rect& destination, const Rect& source)
+void QtCanvas::DrawImage(const Image& image, const Rect& destination, const Rect& source)
 {
     const auto* qtImage = dynamic_cast<const QtImage*>(&image);
-    if (!qtImage || qtImage->isNull() || destination.isEmpty())
+    if (!qtImage || qtImage->IsNull() || destination.IsEmpty())
         return;
-    StretchInto(qtImage->image(), qtImage->opaque(), source, destination);
+    StretchInto(qtImage->GetImage(), qtImage->Opaque(), source, destination);
 }
 
 void QtCanvas::DrawCanvas(const Canvas& source, const Rect& destination, const Rect& sourceRect)
 {
     const auto* qtSource = dynamic_cast<const QtCanvas*>(&source);
-    if (!qtSource || destination.isEmpty())
+    if (!qtSource || destination.IsEmpty())
         return;
     // Canvases are opaque, so drawing over is a copy; parts outside the source stay untouched.
     StretchInto(qtSource->image_, true, sourceRect, destination);
 }
 
-void QtCanvas::drawText(const std::u16string& text, const Rect& r, const FontSpec& font, ColorRef color,
+void QtCanvas::DrawText(const std::u16string& text, const Rect& r, const FontSpec& font, ColorRef color,
                         unsigned format)
 {
     if (text.empty())
         return;
-    const Rect visible = (format & TextFormat::NoClip) ? clip_ : r.intersected(clip_);
-    if (visible.isEmpty())
+    const Rect visible = (format & TextFormat::NoClip) ? clip_ : r.Intersected(clip_);
+    if (visible.IsEmpty())
         return;
     QPainter painter(&image_);
     painter.setFont(ToQFont(font));
@@ -218,11 +224,14 @@ Size QtCanvas::MeasureText(const std::u16string& text, const FontSpec& font) con
             int(std::ceil(metrics.height()))};
 }
 
-ColorRef QtCanvas::pixel(Point p) const
+ColorRef QtCanvas::Pixel(Point p) const
 {
     return image_.valid(p.x, p.y) ? ToColorRef(image_.pixel(p.x, p.y)) : 0;
 }
 
-std::unique_ptr<Image> QtCanvas::toImage() const { return std::make_unique<QtImage>(image_.copy()); }
+std::unique_ptr<Image> QtCanvas::ToImage() const
+{
+    return std::make_unique<QtImage>(image_.copy());
+}
 
 } // namespace tarvik

@@ -15,25 +15,25 @@ public:
     // A canvas on pixels kept elsewhere (a window's backing store): drawing changes them in place.
     // The image must be 32-bit RGB or premultiplied ARGB, at least `size` large, and outlive the
     // canvas.
-    static QtCanvas over(QImage& pixels, Size size);
-    Size size() const override { return {image_.width(), image_.height()}; }
-    void fillRect(const Rect& r, ColorRef color) override;
-    void drawImage(const Image& image, const Rect& destination, const Rect& source) override;
+    static QtCanvas Over(QImage& pixels, Size size);
+    Size GetSize() const override { return {image_.width(), image_.height()}; }
+    void FillRect(const Rect& r, ColorRef color) override;
+    void DrawImage(const Image& image, const Rect& destination, const Rect& source) override;
     void DrawCanvas(const Canvas& source, const Rect& destination, const Rect& sourceRect) override;
-    void drawText(const std::u16string& text, const Rect& r, const FontSpec& font, ColorRef color,
+    void DrawText(const std::u16string& text, const Rect& r, const FontSpec& font, ColorRef color,
                   unsigned format) override;
     Size MeasureText(const std::u16string& text, const FontSpec& font) const override;
-    ColorRef pixel(Point p) const override;
-    std::unique_ptr<Image> toImage() const override;
+    ColorRef Pixel(Point p) const override;
+    std::unique_ptr<Image> ToImage() const override;
 
     // Limits every drawing call to the rectangle (the part of a window being repainted): pixels
     // outside it keep what they hold. A new canvas draws everywhere.
     void SetClip(const Rect& clip);
     // Gives the canvas another size (opaque black again) when it differs; the clip becomes the
     // whole canvas.
-    void resize(Size size);
+    void Resize(Size size);
 
-    const QImage& image() const { return image_; }
+    const QImage& GetImage() const { return image_; }
 
 private:
     QtCanvas() = default;

@@ -147,7 +147,7 @@ void QtDBusMenu::SetItems(std::vector<MenuItem> items)
     EmitSignal(QStringLiteral("LayoutUpdated"), {QVariant::fromValue(revision_), QVariant::fromValue(kRootId)});
 }
 
-QVariantMap QtDBusMenu::properties() const
+QVariantMap QtDBusMenu::Properties() const
 {
     const bool rightToLeft = QGuiApplication::layoutDirection() == Qt::RightToLeft;
     return {{QStringLiteral("Version"), QVariant::fromValue(kProtocolVersion)},
@@ -180,7 +180,7 @@ QVariantMap QtDBusMenu::RowProperties(int id, const QStringList& names) const
     return asked;
 }
 
-void QtDBusMenu::call(const QDBusMessage& message)
+void QtDBusMenu::Call(const QDBusMessage& message)
 {
     const QString& method = message.member();
     if (method == QLatin1String("GetLayout"))
@@ -194,7 +194,7 @@ void QtDBusMenu::call(const QDBusMessage& message)
     else if (method == QLatin1String("EventGroup"))
         EventGroup(message);
     else if (method == QLatin1String("AboutToShow"))
-        aboutToShow(message);
+        AboutToShow(message);
     else if (method == QLatin1String("AboutToShowGroup"))
         AboutToShowGroup(message);
     else
@@ -207,7 +207,7 @@ void QtDBusMenu::GetLayout(const QDBusMessage& message)
     const int parentId = arguments.value(0).toInt();
     const int depth = arguments.value(1).toInt();
     const QStringList names = arguments.value(2).toStringList();
-    if (!known(parentId)) {
+    if (!Known(parentId)) {
         ReplyError(message, kInvalidArgs, QStringLiteral("no menu item %1").arg(parentId));
         return;
     }
@@ -217,7 +217,7 @@ void QtDBusMenu::GetLayout(const QDBusMessage& message)
         for (int id = 1; id <= int(items_.size()); ++id)
             layout.children.append({id, RowProperties(id, names), {}});
     }
-    reply(message, {QVariant::fromValue(revision_), QVariant::fromValue(layout)});
+    Reply(message, {QVariant::fromValue(revision_), QVariant::fromValue(layout)});
 }
 
 void QtDBusMenu::GetGroupProperties(const QDBusMessage& message)
@@ -232,27 +232,27 @@ void QtDBusMenu::GetGroupProperties(const QDBusMessage& message)
     }
     QList<DBusMenuItemProperties> found;
     for (const int id : ids) {
-        if (known(id))
+        if (Known(id))
             found.append({id, RowProperties(id, names)});
     }
-    reply(message, {QVariant::fromValue(found)});
+    Reply(message, {QVariant::fromValue(found)});
 }
 
 void QtDBusMenu::GetProperty(const QDBusMessage& message)
 {
     const int id = message.arguments().value(0).toInt();
     const QString name = message.arguments().value(1).toString();
-    const QVariantMap properties = known(id) ? RowProperties(id, {name}) : QVariantMap();
+    const QVariantMap properties = Known(id) ? RowProperties(id, {name}) : QVariantMap();
     if (!properties.contains(name)) {
         ReplyError(message, kInvalidArgs, QStringLiteral("menu item %1 has no property %2").arg(id).arg(name));
         return;
     }
-    reply(message, {QVariant::fromValue(QDBusVariant(properties.value(name)))});
+    Reply(message, {QVariant::fromValue(QDBusVariant(properties.value(name)))});
 }
 
 bool QtDBusMenu::TakeEvent(int id, const QString& eventId)
 {
-    if (!known(id))
+    if (!Known(id))
         return false;
     if (id != kRootId && eventId == QLatin1String("clicked") && items_[std::size_t(id - 1)].command != 0)
         chosen_(items_[std::size_t(id - 1)].command);
@@ -263,11 +263,11 @@ void QtDBusMenu::event(const QDBusMessage& message)
 {
     const int id = message.arguments().value(0).toInt();
     const QString eventId = message.arguments().value(1).toString();
-    if (!known(id)) {
+    if (!Known(id)) {
         ReplyError(message, kInvalidArgs, QStringLiteral("no menu item %1").arg(id));
         return;
     }
-    reply(message, {});
+    Reply(message, {});
     (void)TakeEvent(id, eventId);
 }
 
@@ -293,19 +293,19 @@ void QtDBusMenu::EventGroup(const QDBusMessage& message)
     argument.endArray();
     QList<int> idErrors;
     for (const Event& e : events) {
-        if (!known(e.id))
+        if (!Known(e.id))
             idErrors.append(e.id);
     }
-    reply(message, {QVariant::fromValue(idErrors)});
+    Reply(message, {QVariant::fromValue(idErrors)});
     for (const Event& e : events)
         (void)TakeEvent(e.id, e.eventId);
 }
 
-void QtDBusMenu::aboutToShow(const QDBusMessage& message)
+void QtDBusMenu::AboutToShow(const QDBusMessage& message)
 {
     const int id = message.arguments().value(0).toInt();
-    if (known(id))
-        reply(message, {false}); // the rows are always up to date: nothing to fetch first
+    if (Known(id))
+        Reply(message, {false}); // the rows are always up to date: nothing to fetch first
     else
         ReplyError(message, kInvalidArgs, QStringLiteral("no menu item %1").arg(id));
 }
@@ -314,10 +314,10 @@ void QtDBusMenu::AboutToShowGroup(const QDBusMessage& message)
 {
     QList<int> idErrors;
     for (const int id : IntList(message.arguments().value(0))) {
-        if (!known(id))
+        if (!Known(id))
             idErrors.append(id);
     }
-    reply(message, {QVariant::fromValue(QList<int>()), QVariant::fromValue(idErrors)});
+    Reply(message, {QVariant::fromValue(QList<int>()), QVariant::fromValue(idErrors)});
 }
 
 } // namespace tarvik

@@ -19,17 +19,17 @@ public:
     void SetItems(std::vector<MenuItem> items);
 
 private:
-    QVariantMap properties() const override;
+    QVariantMap Properties() const override;
     QString InterfaceXml() const override;
-    void call(const QDBusMessage& message) override;
+    void Call(const QDBusMessage& message) override;
     void GetLayout(const QDBusMessage& message);
     void GetGroupProperties(const QDBusMessage& message);
     void GetProperty(const QDBusMessage& message);
     void event(const QDBusMessage& message);
     void EventGroup(const QDBusMessage& message);
-    void aboutToShow(const QDBusMessage& message);
+    void AboutToShow(const QDBusMessage& message);
     void AboutToShowGroup(const QDBusMessage& message);
-    bool known(int id) const { return id >= 0 && id <= int(items_.size()); }
+    bool Known(int id) const { return id >= 0 && id <= int(items_.size()); }
     // The properties of row `id` (0: the root), those named in `names` or all for none.
     QVariantMap RowProperties(int id, const QStringList& names) const;
     // A "clicked" event of a row with a command; false for an id that is not a row.

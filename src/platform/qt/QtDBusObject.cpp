@@ -39,7 +39,7 @@ bool QtDBusObject::handleMessage(const QDBusMessage& message, const QDBusConnect
     // A call may name the method alone, without its interface: D-Bus allows that.
     if (message.interface() != interface_ && !message.interface().isEmpty())
         return false; // Qt answers Introspect, Peer and unknown interfaces
-    call(message);
+    Call(message);
     return true;
 }
 
@@ -51,9 +51,9 @@ void QtDBusObject::AnswerProperties(const QDBusMessage& message)
         ReplyError(message, kUnknownInterface, QStringLiteral("no interface %1 here").arg(interface));
         return;
     }
-    const QVariantMap all = properties();
+    const QVariantMap all = Properties();
     if (message.member() == QLatin1String("GetAll")) {
-        reply(message, {all});
+        Reply(message, {all});
         return;
     }
     const QString name = arguments.value(1).toString();
@@ -62,12 +62,12 @@ void QtDBusObject::AnswerProperties(const QDBusMessage& message)
         return;
     }
     if (message.member() == QLatin1String("Get"))
-        reply(message, {QVariant::fromValue(QDBusVariant(all.value(name)))});
+        Reply(message, {QVariant::fromValue(QDBusVariant(all.value(name)))});
     else
         ReplyError(message, kReadOnly, QStringLiteral("%1 is read-only").arg(name));
 }
 
-void QtDBusObject::reply(const QDBusMessage& call, const QVariantList& arguments)
+void QtDBusObject::Reply(const QDBusMessage& call, const QVariantList& arguments)
 {
     bus_.send(call.createReply(arguments));
 }

@@ -25,7 +25,7 @@ QtDesktopNotifications::QtDesktopNotifications(QString appName, QString appId)
 {
 }
 
-bool QtDesktopNotifications::show(const QString& summary, const QString& body, int timeoutMs)
+bool QtDesktopNotifications::Show(const QString& summary, const QString& body, int timeoutMs)
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())

@@ -15,7 +15,7 @@ public:
     QtDesktopNotifications(QString appName, QString appId);
 
     // False when there is no session bus or no service answered in time.
-    [[nodiscard]] bool show(const QString& summary, const QString& body, int timeoutMs);
+    [[nodiscard]] bool Show(const QString& summary, const QString& body, int timeoutMs);
 
 private:
     QString appName_;

@@ -46,7 +46,7 @@ QtEditField::QtEditField(QWidget* window, const Rect& r) : edit_(new QLineEdit(w
     palette.setColor(QPalette::Text, Qt::black);
     edit_->setPalette(palette);
     new CharacterWatch(edit_, onCharacter_);
-    setRect(r);
+    SetRect(r);
     // textEdited comes from the user only, never from setText.
     QObject::connect(edit_, &QLineEdit::textEdited, edit_, [this] {
         if (onEdited_)
@@ -57,30 +57,33 @@ QtEditField::QtEditField(QWidget* window, const Rect& r) : edit_(new QLineEdit(w
 
 QtEditField::~QtEditField() { delete edit_.data(); }
 
-std::u16string QtEditField::text() const { return edit_ ? edit_->text().toStdU16String() : std::u16string{}; }
+std::u16string QtEditField::Text() const
+{
+    return edit_ ? edit_->text().toStdU16String() : std::u16string{};
+}
 
-void QtEditField::setText(const std::u16string& text)
+void QtEditField::SetText(const std::u16string& text)
 {
     if (edit_)
         edit_->setText(QString::fromStdU16String(text));
 }
 
-void QtEditField::setMaxLength(int length)
+void QtEditField::SetMaxLength(int length)
 {
     if (edit_)
         edit_->setMaxLength(length);
 }
 
-void QtEditField::setFont(const FontSpec& font)
+void QtEditField::SetFont(const FontSpec& font)
 {
     if (edit_)
         edit_->setFont(ToQFont(font));
 }
 
-void QtEditField::setRect(const Rect& r)
+void QtEditField::SetRect(const Rect& r)
 {
     if (edit_)
-        edit_->setGeometry(r.left, r.top, r.width(), r.height());
+        edit_->setGeometry(r.left, r.top, r.Width(), r.Height());
 }
 
 void QtEditField::SetCentred(bool centred)
@@ -89,19 +92,19 @@ void QtEditField::SetCentred(bool centred)
         edit_->setAlignment(centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
 }
 
-void QtEditField::setFocus()
+void QtEditField::SetFocus()
 {
     if (edit_)
         edit_->setFocus();
 }
 
-void QtEditField::clearFocus()
+void QtEditField::ClearFocus()
 {
     if (edit_)
         edit_->clearFocus();
 }
 
-bool QtEditField::hasFocus() const
+bool QtEditField::HasFocus() const
 {
     return edit_ && edit_->hasFocus();
 }
@@ -118,7 +121,7 @@ void QtEditField::SetColors(ColorRef text, ColorRef background)
 
 void QtEditField::SetOnEdited(std::function<void()> onEdited) { onEdited_ = std::move(onEdited); }
 
-void QtEditField::selectAll()
+void QtEditField::SelectAll()
 {
     if (edit_)
         edit_->selectAll();

@@ -13,16 +13,16 @@ class QtEditField final : public EditField {
 public:
     QtEditField(QWidget* window, const Rect& clientRect);
     ~QtEditField() override;
-    std::u16string text() const override;
-    void setText(const std::u16string& text) override;
-    void setMaxLength(int length) override;
-    void setFont(const FontSpec& font) override;
-    void setRect(const Rect& clientRect) override;
+    std::u16string Text() const override;
+    void SetText(const std::u16string& text) override;
+    void SetMaxLength(int length) override;
+    void SetFont(const FontSpec& font) override;
+    void SetRect(const Rect& clientRect) override;
     void SetCentred(bool centred) override;
-    void setFocus() override;
-    void clearFocus() override;
-    bool hasFocus() const override;
-    void selectAll() override;
+    void SetFocus() override;
+    void ClearFocus() override;
+    bool HasFocus() const override;
+    void SelectAll() override;
     void SetColors(ColorRef text, ColorRef background) override;
     void SetCharacterHandler(CharacterHandler handler) override;
     void SetOnEdited(std::function<void()> onEdited) override;

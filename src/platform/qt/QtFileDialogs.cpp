@@ -17,7 +17,10 @@ namespace {
 // The icons in the dialog's lists at the desktop's own size.
 constexpr int kListIconSize = 16;
 
-QString toQString(const std::filesystem::path& path) { return QFile::decodeName(path.c_str()); }
+QString ToQString(const std::filesystem::path& path)
+{
+    return QFile::decodeName(path.c_str());
+}
 
 std::filesystem::path ToPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
@@ -37,24 +40,24 @@ void OfferPrograms(QFileDialog& dialog)
 
 } // namespace
 
-std::filesystem::path QtFileDialogs::startFolder(const FileDialogRequest& request) const
+std::filesystem::path QtFileDialogs::StartFolder(const FileDialogRequest& request) const
 {
     return folder_.StartFolder(request.initialFolder, ToPath(QDir::homePath()));
 }
 
 QString QtFileDialogs::StartPath(const FileDialogRequest& request) const
 {
-    const QString folder = toQString(startFolder(request));
+    const QString folder = ToQString(StartFolder(request));
     const QString name = QString::fromStdU16String(request.initialName);
     return name.isEmpty() ? folder : QDir(folder).filePath(name);
 }
 
 bool QtFileDialogs::PortalSuits(const FileDialogRequest& request)
 {
-    return !request.firstFilterPrograms && portal_.available();
+    return !request.firstFilterPrograms && portal_.Available();
 }
 
-std::optional<std::filesystem::path> QtFileDialogs::take(const QtPortalFileChooser::Result& result)
+std::optional<std::filesystem::path> QtFileDialogs::Take(const QtPortalFileChooser::Result& result)
 {
     if (result.outcome != QtPortalFileChooser::Outcome::Chosen)
         return std::nullopt;
@@ -62,7 +65,7 @@ std::optional<std::filesystem::path> QtFileDialogs::take(const QtPortalFileChoos
     return result.path;
 }
 
-void QtFileDialogs::scale(QFileDialog& dialog) const
+void QtFileDialogs::Scale(QFileDialog& dialog) const
 {
     const double factor = WidgetScaleFactor(uiScale_, dialog.logicalDpiX());
     if (factor == 1.0)
@@ -79,9 +82,9 @@ void QtFileDialogs::scale(QFileDialog& dialog) const
     dialog.resize(size);
 }
 
-std::optional<std::filesystem::path> QtFileDialogs::run(QFileDialog& dialog)
+std::optional<std::filesystem::path> QtFileDialogs::Run(QFileDialog& dialog)
 {
-    scale(dialog);
+    Scale(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     const QString chosen = dialog.selectedFiles().constFirst();
@@ -92,38 +95,38 @@ std::optional<std::filesystem::path> QtFileDialogs::run(QFileDialog& dialog)
     return path;
 }
 
-std::optional<std::filesystem::path> QtFileDialogs::openFile(WindowId owner, const FileDialogRequest& request)
+std::optional<std::filesystem::path> QtFileDialogs::OpenFile(WindowId owner, const FileDialogRequest& request)
 {
     if (PortalSuits(request)) {
-        const QtPortalFileChooser::Result result = portal_.openFile(host_.widget(owner), request, startFolder(request));
+        const QtPortalFileChooser::Result result = portal_.OpenFile(host_.Widget(owner), request, StartFolder(request));
         if (result.outcome != QtPortalFileChooser::Outcome::Failed)
-            return take(result);
+            return Take(result);
     }
-    QFileDialog dialog(host_.widget(owner), QString::fromStdU16String(request.title), StartPath(request),
+    QFileDialog dialog(host_.Widget(owner), QString::fromStdU16String(request.title), StartPath(request),
                        QString::fromStdU16String(request.filter));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     if (request.firstFilterPrograms)
         OfferPrograms(dialog);
-    return run(dialog);
+    return Run(dialog);
 }
 
 std::optional<std::filesystem::path> QtFileDialogs::SaveFile(WindowId owner, const FileDialogRequest& request)
 {
     std::optional<std::filesystem::path> chosen;
-    const QtPortalFileChooser::Result result =
-        PortalSuits(request) ? portal_.SaveFile(host_.widget(owner), request, startFolder(request))
-                             : QtPortalFileChooser::Result{};
+    const QtPortalFileChooser::Result result = PortalSuits(request)
+        ? portal_.SaveFile(host_.Widget(owner), request, StartFolder(request))
+        : QtPortalFileChooser::Result{};
     if (result.outcome != QtPortalFileChooser::Outcome::Failed) {
-        chosen = take(result);
+        chosen = Take(result);
     } else {
-        QFileDialog dialog(host_.widget(owner), QString::fromStdU16String(request.title), StartPath(request),
+        QFileDialog dialog(host_.Widget(owner), QString::fromStdU16String(request.title), StartPath(request),
                            QString::fromStdU16String(request.filter));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(QString::fromStdU16String(request.defaultExtension));
         if (!request.initialName.empty())
             dialog.selectFile(QString::fromStdU16String(request.initialName));
-        chosen = run(dialog);
+        chosen = Run(dialog);
     }
     if (!chosen)
         return std::nullopt;

@@ -19,20 +19,20 @@ class QtWindowHost;
 class QtFileDialogs final : public FileDialogs {
 public:
     explicit QtFileDialogs(QtWindowHost& host) : host_(host) {}
-    std::optional<std::filesystem::path> openFile(WindowId owner, const FileDialogRequest& request) override;
+    std::optional<std::filesystem::path> OpenFile(WindowId owner, const FileDialogRequest& request) override;
     std::optional<std::filesystem::path> SaveFile(WindowId owner, const FileDialogRequest& request) override;
-    void setUiScale(float scale) { uiScale_ = scale; }
+    void SetUiScale(float scale) { uiScale_ = scale; }
 
 private:
-    std::filesystem::path startFolder(const FileDialogRequest& request) const;
+    std::filesystem::path StartFolder(const FileDialogRequest& request) const;
     QString StartPath(const FileDialogRequest& request) const;
     bool PortalSuits(const FileDialogRequest& request);
     // The portal's choice: a chosen file, whose folder is remembered, or nullopt.
-    std::optional<std::filesystem::path> take(const QtPortalFileChooser::Result& result);
+    std::optional<std::filesystem::path> Take(const QtPortalFileChooser::Result& result);
     // Sizes Qt's dialog and its text to the UI scale.
-    void scale(QFileDialog& dialog) const;
+    void Scale(QFileDialog& dialog) const;
     // Runs the dialog; the chosen file, whose folder is remembered.
-    std::optional<std::filesystem::path> run(QFileDialog& dialog);
+    std::optional<std::filesystem::path> Run(QFileDialog& dialog);
 
     QtWindowHost& host_;
     FileDialogFolder folder_;

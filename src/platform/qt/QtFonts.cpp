@@ -37,7 +37,7 @@ constexpr char16_t kChineseFace[] = u"宋体";
 constexpr std::array kChineseStandIns{u"SimSun", u"WenQuanYi Micro Hei", u"Noto Sans CJK SC"};
 
 template <typename Value>
-std::optional<Value> field(const QByteArray& table, qsizetype at)
+std::optional<Value> Field(const QByteArray& table, qsizetype at)
 {
     if (table.size() < at + qsizetype(sizeof(Value)))
         return std::nullopt;
@@ -72,7 +72,7 @@ QFont MakeFont(const FontSpec& request)
     font.setPixelSize(std::max(1, std::abs(request.height)));
     if (request.height <= 0 && request.width <= 0)
         return font;
-    const FaceMeasures face = faceMeasures(font);
+    const FaceMeasures face = MeasureFace(font);
     if (request.height > 0)
         font.setPixelSize(EmForCellHeight(request.height, face));
     if (request.width > 0)
@@ -91,7 +91,7 @@ bool FamilyInstalled(const QString& family)
 
 } // namespace
 
-FaceMeasures faceMeasures(const QFont& font)
+FaceMeasures MeasureFace(const QFont& font)
 {
     const QRawFont raw = QRawFont::fromFont(font);
     const QFontMetricsF metrics(font);
@@ -102,10 +102,10 @@ FaceMeasures faceMeasures(const QFont& font)
 
     const QByteArray os2 = raw.isValid() ? raw.fontTable("OS/2") : QByteArray();
     const QByteArray hhea = raw.isValid() ? raw.fontTable("hhea") : QByteArray();
-    const auto winAscent = field<quint16>(os2, Os2::kWinAscentAt);
-    const auto winDescent = field<quint16>(os2, Os2::kWinDescentAt);
-    const auto ascender = field<qint16>(hhea, Hhea::kAscenderAt);
-    const auto descender = field<qint16>(hhea, Hhea::kDescenderAt);
+    const auto winAscent = Field<quint16>(os2, Os2::kWinAscentAt);
+    const auto winDescent = Field<quint16>(os2, Os2::kWinDescentAt);
+    const auto ascender = Field<qint16>(hhea, Hhea::kAscenderAt);
+    const auto descender = Field<qint16>(hhea, Hhea::kDescenderAt);
     if (winAscent && winDescent && *winAscent + *winDescent > 0)
         measures.cell = *winAscent + *winDescent;
     else if (ascender && descender && *ascender - *descender > 0)
@@ -113,7 +113,7 @@ FaceMeasures faceMeasures(const QFont& font)
     else
         measures.cell = (metrics.ascent() + metrics.descent()) * unitsPerPixel;
 
-    const auto averageWidth = field<qint16>(os2, Os2::kAverageWidthAt);
+    const auto averageWidth = Field<qint16>(os2, Os2::kAverageWidthAt);
     measures.averageWidth =
         averageWidth && *averageWidth > 0 ? double(*averageWidth) : metrics.averageCharWidth() * unitsPerPixel;
     return measures;

@@ -17,7 +17,7 @@ struct FaceMeasures {
 
 // The measures of the face Qt picked for the font, from its OS/2 and hhea tables; Qt's own line
 // metrics and average width where the face has no such table.
-FaceMeasures faceMeasures(const QFont& font);
+FaceMeasures MeasureFace(const QFont& font);
 
 // The largest em size in pixels whose whole cell fits in `cellHeight` pixels (at least 1).
 int EmForCellHeight(int cellHeight, const FaceMeasures& face);

@@ -63,7 +63,7 @@ QtHostWindow::QtHostWindow(QtWindowHost& host, WindowHandler& handler, WindowId 
         setAttribute(Qt::WA_ShowWithoutActivating);
         setAttribute(Qt::WA_TransparentForMouseEvents);
     }
-    setGeometry(options.rect.left, options.rect.top, options.rect.width(), options.rect.height());
+    setGeometry(options.rect.left, options.rect.top, options.rect.Width(), options.rect.Height());
     hoverTimer_.setSingleShot(true);
     connect(&hoverTimer_, &QTimer::timeout, this, [this] {
         if (!trackingHover_)
@@ -100,7 +100,7 @@ void QtHostWindow::KillAllHandlerTimers()
     handlerTimerOf_.clear();
 }
 
-bool QtHostWindow::track(int hoverMs)
+bool QtHostWindow::Track(int hoverMs)
 {
     trackingLeave_ = true;
     trackingHover_ = true;
@@ -128,7 +128,7 @@ void QtHostWindow::SetIconResource(int iconResource)
 
 // Hiding a destroyed window still produces leave, activation and paint events; its handler may be
 // gone by then, so they are dropped.
-void QtHostWindow::detach()
+void QtHostWindow::Detach()
 {
     detached_ = true;
     hoverTimer_.stop();
@@ -142,14 +142,14 @@ void QtHostWindow::paintEvent(QPaintEvent* event)
     const QRect dirty = event->rect().intersected(rect());
     const Rect dirtyRect = Rect::FromXywh(dirty.x(), dirty.y(), dirty.width(), dirty.height());
     if (QImage* pixels = StorePixels()) {
-        QtCanvas canvas = QtCanvas::over(*pixels, {width(), height()});
+        QtCanvas canvas = QtCanvas::Over(*pixels, {width(), height()});
         canvas.SetClip(dirtyRect);
         handler_.OnPaint(canvas, dirtyRect);
         return;
     }
-    backBuffer_.paint(handler_, {width(), height()}, dirtyRect);
+    backBuffer_.Paint(handler_, {width(), height()}, dirtyRect);
     QPainter painter(this);
-    painter.drawImage(dirty, backBuffer_.image(), dirty);
+    painter.drawImage(dirty, backBuffer_.GetImage(), dirty);
 }
 
 // Qt keeps what a window shows in its backing store, an image on the raster platforms, and points a
@@ -176,7 +176,7 @@ void QtHostWindow::mouseMoveEvent(QMouseEvent* event)
     }
     if (trackingHover_)
         hoverTimer_.start();
-    handler_.onMouseMove(FlagsOf(*event), PointOf(*event));
+    handler_.OnMouseMove(FlagsOf(*event), PointOf(*event));
 }
 
 void QtHostWindow::mousePressEvent(QMouseEvent* event)
@@ -184,7 +184,7 @@ void QtHostWindow::mousePressEvent(QMouseEvent* event)
     if (detached_)
         return;
     if (event->button() == Qt::LeftButton)
-        handler_.onLButtonDown(FlagsOf(*event), PointOf(*event));
+        handler_.OnLButtonDown(FlagsOf(*event), PointOf(*event));
 }
 
 void QtHostWindow::mouseReleaseEvent(QMouseEvent* event)
@@ -196,9 +196,9 @@ void QtHostWindow::mouseReleaseEvent(QMouseEvent* event)
             dragging_ = false;
             return;
         }
-        handler_.onLButtonUp(FlagsOf(*event), PointOf(*event));
+        handler_.OnLButtonUp(FlagsOf(*event), PointOf(*event));
     } else if (event->button() == Qt::RightButton) {
-        handler_.onRButtonUp(FlagsOf(*event), PointOf(*event));
+        handler_.OnRButtonUp(FlagsOf(*event), PointOf(*event));
     }
 }
 
@@ -207,7 +207,7 @@ void QtHostWindow::mouseDoubleClickEvent(QMouseEvent* event)
     if (detached_)
         return;
     if (event->button() == Qt::LeftButton)
-        handler_.onLButtonDblClk(FlagsOf(*event), PointOf(*event));
+        handler_.OnLButtonDblClk(FlagsOf(*event), PointOf(*event));
 }
 
 void QtHostWindow::wheelEvent(QWheelEvent* event)
@@ -265,7 +265,7 @@ void QtHostWindow::timerEvent(QTimerEvent* event)
         return;
     const auto it = handlerTimerOf_.find(event->timerId());
     if (it != handlerTimerOf_.end())
-        handler_.onTimer(*it);
+        handler_.OnTimer(*it);
 }
 
 } // namespace tarvik

@@ -20,9 +20,9 @@ public:
     QtHostWindow(QtWindowHost& host, WindowHandler& handler, WindowId id, const WindowOptions& options,
                  QWidget* owner);
 
-    WindowId id() const { return id_; }
-    WindowHandler& handler() { return handler_; }
-    WindowKind kind() const { return kind_; }
+    WindowId Id() const { return id_; }
+    WindowHandler& Handler() { return handler_; }
+    WindowKind Kind() const { return kind_; }
     // The icon resource the window shows (0: none); a resource that does not exist changes nothing.
     int IconResource() const { return iconResource_; }
     void SetIconResource(int iconResource);
@@ -30,12 +30,12 @@ public:
     void StartHandlerTimer(int timerId, int periodMs);
     void KillHandlerTimer(int timerId);
     void KillAllHandlerTimers();
-    bool track(int hoverMs);
+    bool Track(int hoverMs);
     void BeginDrag();
     bool IsDragging() const { return dragging_; }
     // The handler is gone: from now on the widget drops every event until Qt deletes it.
-    void detach();
-    bool detached() const { return detached_; }
+    void Detach();
+    bool Detached() const { return detached_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -29,7 +29,7 @@ QtImage::QtImage(QImage image)
     if (image.isNull())
         return;
     pixels_ = std::make_shared<Pixels>();
-    pixels_->take(std::move(image));
+    pixels_->Take(std::move(image));
 }
 
 QtImage::QtImage(QSize size, std::function<QImage()> decode)
@@ -41,7 +41,7 @@ QtImage::QtImage(QSize size, std::function<QImage()> decode)
     pixels_->decode = std::move(decode);
 }
 
-void QtImage::Pixels::take(QImage decodedImage)
+void QtImage::Pixels::Take(QImage decodedImage)
 {
     image = std::move(decodedImage);
     if (image.isNull())
@@ -50,21 +50,21 @@ void QtImage::Pixels::take(QImage decodedImage)
     opaque = AllOpaque(image);
 }
 
-const QtImage::Pixels& QtImage::pixels() const
+const QtImage::Pixels& QtImage::GetPixels() const
 {
-    static const Pixels none;
+    static const Pixels kNone;
     if (!pixels_)
-        return none;
+        return kNone;
     if (pixels_->decode) {
         QImage decodedImage = std::exchange(pixels_->decode, nullptr)();
-        pixels_->take(decodedImage.size() == size_ ? std::move(decodedImage) : QImage());
+        pixels_->Take(decodedImage.size() == size_ ? std::move(decodedImage) : QImage());
     }
     return *pixels_;
 }
 
-ColorRef QtImage::pixel(Point p) const
+ColorRef QtImage::Pixel(Point p) const
 {
-    const QImage& image = this->image();
+    const QImage& image = this->GetImage();
     if (!image.valid(p.x, p.y))
         return 0;
     return ToColorRef(image.pixel(p.x, p.y));
@@ -72,7 +72,7 @@ ColorRef QtImage::pixel(Point p) const
 
 ColorRef ToColorRef(QRgb rgb)
 {
-    return tarvik::rgb(std::uint8_t(qRed(rgb)), std::uint8_t(qGreen(rgb)), std::uint8_t(qBlue(rgb)));
+    return tarvik::Rgb(std::uint8_t(qRed(rgb)), std::uint8_t(qGreen(rgb)), std::uint8_t(qBlue(rgb)));
 }
 
 QColor ToQColor(ColorRef color)

@@ -22,24 +22,24 @@ public:
     // another size, leaves a picture that draws nothing.
     QtImage(QSize size, std::function<QImage()> decode);
 
-    bool isNull() const override { return size_.isEmpty(); }
-    int width() const override { return size_.width(); }
-    int height() const override { return size_.height(); }
-    ColorRef pixel(Point p) const override;
-    const QImage& image() const { return pixels().image; }
+    bool IsNull() const override { return size_.isEmpty(); }
+    int Width() const override { return size_.width(); }
+    int Height() const override { return size_.height(); }
+    ColorRef Pixel(Point p) const override;
+    const QImage& GetImage() const { return GetPixels().image; }
     // Drawing an opaque picture is a copy.
-    bool opaque() const override { return pixels().opaque; }
+    bool Opaque() const override { return GetPixels().opaque; }
     // The pixels are decoded already (or there are none to decode).
-    bool decoded() const { return !pixels_ || !pixels_->decode; }
+    bool Decoded() const { return !pixels_ || !pixels_->decode; }
 
 private:
     struct Pixels {
         std::function<QImage()> decode; // empty once decoded
         QImage image;
         bool opaque = true;
-        void take(QImage decodedImage);
+        void Take(QImage decodedImage);
     };
-    const Pixels& pixels() const;
+    const Pixels& GetPixels() const;
 
     QSize size_;
     std::shared_ptr<Pixels> pixels_;

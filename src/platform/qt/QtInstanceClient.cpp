@@ -41,7 +41,7 @@ QtInstancePaths InstancePathsFor(const QString& name)
     return {dir.filePath(name + QStringLiteral(".lock")), dir.filePath(name + QStringLiteral(".socket"))};
 }
 
-bool QtInstanceClient::running() const
+bool QtInstanceClient::Running() const
 {
     if (paths_.lock.isEmpty())
         return false;
@@ -54,7 +54,7 @@ bool QtInstanceClient::running() const
     return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
 }
 
-std::optional<std::string> QtInstanceClient::exchange(const std::string& line) const
+std::optional<std::string> QtInstanceClient::Exchange(const std::string& line) const
 {
     if (paths_.socket.isEmpty())
         return std::nullopt;

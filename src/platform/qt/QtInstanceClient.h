@@ -24,11 +24,11 @@ public:
     explicit QtInstanceClient(QtInstancePaths paths) : paths_(std::move(paths)) {}
 
     // A live process holds the instance lock (a lock left by a copy that died does not count).
-    [[nodiscard]] bool running() const;
+    [[nodiscard]] bool Running() const;
     // Sends one line to the running copy and waits for its answer: what it wrote before the closing
     // "done" line. Tries again while the running copy is busy, up to a few seconds; nothing when no
     // complete answer came. Blocks the calling thread; needs no event loop.
-    [[nodiscard]] std::optional<std::string> exchange(const std::string& line) const;
+    [[nodiscard]] std::optional<std::string> Exchange(const std::string& line) const;
 
 private:
     QtInstancePaths paths_;

@@ -48,7 +48,7 @@ constexpr std::array kKeypadTable{
     VK{Qt::Key_Period, VirtualKey::Decimal},   VK{Qt::Key_Slash, VirtualKey::Divide},
 };
 
-int lookup(auto const& table, int key)
+int Lookup(auto const& table, int key)
 {
     const auto it = std::find_if(table.begin(), table.end(), [key](const VK& e) { return e.first == key; });
     return it == table.end() ? 0 : it->second;
@@ -62,7 +62,7 @@ int VirtualKeyOf(const QKeyEvent& event)
     if (event.modifiers() & Qt::KeypadModifier) {
         if (key >= Qt::Key_0 && key <= Qt::Key_9)
             return VirtualKey::Numpad0 + (key - Qt::Key_0);
-        if (const int vk = lookup(kKeypadTable, key))
+        if (const int vk = Lookup(kKeypadTable, key))
             return vk;
     }
     if (key >= Qt::Key_A && key <= Qt::Key_Z)
@@ -71,7 +71,7 @@ int VirtualKeyOf(const QKeyEvent& event)
         return VirtualKey::Digit0 + (key - Qt::Key_0);
     if (key >= Qt::Key_F1 && key <= Qt::Key_F24)
         return VirtualKey::F1 + (key - Qt::Key_F1);
-    return lookup(kKeyTable, key);
+    return Lookup(kKeyTable, key);
 }
 
 } // namespace tarvik

@@ -11,7 +11,7 @@ namespace tarvik {
 
 namespace {
 
-QImage onBlack(QImage image)
+QImage OnBlack(QImage image)
 {
     if (image.isNull() || !image.hasAlphaChannel())
         return image;
@@ -24,7 +24,7 @@ QImage onBlack(QImage image)
 
 } // namespace
 
-QtImage QtPictureStore::file(const std::filesystem::path& path, Look look)
+QtImage QtPictureStore::File(const std::filesystem::path& path, Look look)
 {
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0)
@@ -38,13 +38,13 @@ QtImage QtPictureStore::file(const std::filesystem::path& path, Look look)
     const QString name = QFile::decodeName(path.c_str());
     QtImage image(PictureSize(name), [name, look] {
         QImage decoded = ReadPicture(name);
-        return look == Look::OnBlack ? onBlack(std::move(decoded)) : decoded;
+        return look == Look::OnBlack ? OnBlack(std::move(decoded)) : decoded;
     });
     files_.insert_or_assign(key, Decoded{stamp, image});
     return image;
 }
 
-QtImage QtPictureStore::resource(const QString& name)
+QtImage QtPictureStore::Resource(const QString& name)
 {
     auto it = resources_.find(name);
     if (it == resources_.end())

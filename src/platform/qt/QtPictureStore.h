@@ -24,9 +24,9 @@ public:
         OnBlack, // transparent parts made opaque black
     };
 
-    QtImage file(const std::filesystem::path& path, Look look);
+    QtImage File(const std::filesystem::path& path, Look look);
     // A Qt resource path such as ":/bitmap/364.pixels".
-    QtImage resource(const QString& name);
+    QtImage Resource(const QString& name);
 
 private:
     struct Stamp {

@@ -20,21 +20,21 @@ QtPlatform::QtPlatform(const QString& instanceName, const DesktopIdentity& ident
     : tray_(host_, identity)
     , shell_(identity)
     , singleInstance_(host_, instanceName)
-    , keyboardHook_(x11KeyboardHook_, host_.focusedWindowKeys(), GlobalKeyCaptureUsable())
+    , keyboardHook_(x11KeyboardHook_, host_.FocusedWindowKeys(), GlobalKeyCaptureUsable())
 {
     RegisterFallbackFonts();
     InstallAccessibleProgramName(identity.name);
 }
 
-std::unique_ptr<EditField> QtPlatform::createEditField(WindowId window, const Rect& clientRect)
+std::unique_ptr<EditField> QtPlatform::CreateEditField(WindowId window, const Rect& clientRect)
 {
-    return std::make_unique<QtEditField>(host_.widget(window), clientRect);
+    return std::make_unique<QtEditField>(host_.Widget(window), clientRect);
 }
 
-void QtPlatform::setUiScale(float scale)
+void QtPlatform::SetUiScale(float scale)
 {
-    fileDialogs_.setUiScale(scale);
-    tray_.setUiScale(scale);
+    fileDialogs_.SetUiScale(scale);
+    tray_.SetUiScale(scale);
 }
 
 void QtPlatform::PrepareApplication()

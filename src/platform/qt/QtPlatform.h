@@ -21,23 +21,23 @@ public:
     // instanceName: the name under which one copy per user runs; identity: who the program is to
     // the desktop (its notifications and tray icon carry it).
     QtPlatform(const QString& instanceName, const DesktopIdentity& identity);
-    WindowHost& host() override { return host_; }
-    Graphics& graphics() override { return graphics_; }
-    FileDialogs& fileDialogs() override { return fileDialogs_; }
-    TrayIcon& tray() override { return tray_; }
-    Shell& shell() override { return shell_; }
-    SingleInstance& singleInstance() override { return singleInstance_; }
-    Paths& paths() override { return *paths_; }
-    HidTransport& hid() override { return *hid_; }
-    KeyboardHook& keyboardHook() override { return keyboardHook_; }
+    WindowHost& Host() override { return host_; }
+    Graphics& GetGraphics() override { return graphics_; }
+    FileDialogs& GetFileDialogs() override { return fileDialogs_; }
+    TrayIcon& Tray() override { return tray_; }
+    Shell& GetShell() override { return shell_; }
+    SingleInstance& GetSingleInstance() override { return singleInstance_; }
+    Paths& GetPaths() override { return *paths_; }
+    HidTransport& Hid() override { return *hid_; }
+    KeyboardHook& GetKeyboardHook() override { return keyboardHook_; }
     // Talks to another HID transport instead of the system's hidraw devices (the demo's virtual
     // mouse); the transport must outlive the platform's use of it.
     void SetHidTransport(HidTransport& transport) { hid_ = &transport; }
     // Other folders than the system's (the demo's own data folder); they must outlive the
     // platform's use of them.
     void SetPaths(Paths& paths) { paths_ = &paths; }
-    std::unique_ptr<EditField> createEditField(WindowId window, const Rect& clientRect) override;
-    void setUiScale(float scale) override;
+    std::unique_ptr<EditField> CreateEditField(WindowId window, const Rect& clientRect) override;
+    void SetUiScale(float scale) override;
 
     // Qt's own scaling for high-density screens is turned off: the program scales itself, one
     // design pixel times its UI scale being one device pixel. Call before the QApplication exists.

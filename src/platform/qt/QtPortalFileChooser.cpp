@@ -26,7 +26,7 @@ const QString kPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString kInterface = QStringLiteral("org.freedesktop.portal.FileChooser");
 const QString kRequestInterface = QStringLiteral("org.freedesktop.portal.Request");
 const QString kRequestPathStart = QStringLiteral("/org/freedesktop/portal/desktop/request/");
-const char* const kResponseSlot = SLOT(take(uint,QVariantMap));
+const char* const kResponseSlot = SLOT(Take(uint, QVariantMap));
 // The portal may be started by the bus on this first call: it gets time for that.
 constexpr int kProbeTimeoutMs = 3000;
 constexpr int kCallTimeoutMs = 5000;
@@ -153,7 +153,7 @@ private:
 
 } // namespace
 
-bool QtPortalFileChooser::available()
+bool QtPortalFileChooser::Available()
 {
     if (available_)
         return *available_;
@@ -170,10 +170,10 @@ bool QtPortalFileChooser::available()
     return *available_;
 }
 
-QtPortalFileChooser::Result QtPortalFileChooser::openFile(QWidget* owner, const FileDialogRequest& request,
+QtPortalFileChooser::Result QtPortalFileChooser::OpenFile(QWidget* owner, const FileDialogRequest& request,
                                                           const std::filesystem::path& folder)
 {
-    return run(owner, QStringLiteral("OpenFile"), ToQString(request.title), CommonOptions(request, folder));
+    return Run(owner, QStringLiteral("OpenFile"), ToQString(request.title), CommonOptions(request, folder));
 }
 
 QtPortalFileChooser::Result QtPortalFileChooser::SaveFile(QWidget* owner, const FileDialogRequest& request,
@@ -182,10 +182,10 @@ QtPortalFileChooser::Result QtPortalFileChooser::SaveFile(QWidget* owner, const 
     QVariantMap options = CommonOptions(request, folder);
     if (!request.initialName.empty())
         options.insert(QStringLiteral("current_name"), ToQString(request.initialName));
-    return run(owner, QStringLiteral("SaveFile"), ToQString(request.title), options);
+    return Run(owner, QStringLiteral("SaveFile"), ToQString(request.title), options);
 }
 
-QtPortalFileChooser::Result QtPortalFileChooser::run(QWidget* owner, const QString& method, const QString& title,
+QtPortalFileChooser::Result QtPortalFileChooser::Run(QWidget* owner, const QString& method, const QString& title,
                                                      QVariantMap options)
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
@@ -211,16 +211,16 @@ QtPortalFileChooser::Result QtPortalFileChooser::run(QWidget* owner, const QStri
         requestPath = handle;
         bus.connect(kService, requestPath, kRequestInterface, QStringLiteral("Response"), &response, kResponseSlot);
     }
-    response.wait();
+    response.Wait();
     bus.disconnect(kService, requestPath, kRequestInterface, QStringLiteral("Response"), &response, kResponseSlot);
-    if (!response.Answered() || response.response() == kResponseCancelled)
+    if (!response.Answered() || response.Response() == kResponseCancelled)
         return {Outcome::Cancelled, {}};
-    if (response.response() != kResponseChosen) {
+    if (response.Response() != kResponseChosen) {
         LogError(LogArea::Ui, "file chooser portal: the dialog ended without a choice",
-                 "response " + std::to_string(response.response()));
+                 "response " + std::to_string(response.Response()));
         return {};
     }
-    const QStringList uris = response.results().value(QStringLiteral("uris")).toStringList();
+    const QStringList uris = response.Results().value(QStringLiteral("uris")).toStringList();
     const QString path = uris.isEmpty() ? QString() : QUrl(uris.constFirst()).toLocalFile();
     if (path.isEmpty()) {
         LogError(LogArea::Ui, "file chooser portal: no local file in its answer", uris.join(u' ').toStdString());

@@ -30,12 +30,13 @@ public:
 
     // Whether a portal with a file chooser answers on the session bus; asked once, then
     // remembered for the run.
-    [[nodiscard]] bool available();
-    [[nodiscard]] Result openFile(QWidget* owner, const FileDialogRequest& request, const std::filesystem::path& folder);
+    [[nodiscard]] bool Available();
+    [[nodiscard]] Result OpenFile(QWidget* owner, const FileDialogRequest& request,
+                                  const std::filesystem::path& folder);
     [[nodiscard]] Result SaveFile(QWidget* owner, const FileDialogRequest& request, const std::filesystem::path& folder);
 
 private:
-    Result run(QWidget* owner, const QString& method, const QString& title, QVariantMap options);
+    Result Run(QWidget* owner, const QString& method, const QString& title, QVariantMap options);
 
     std::optional<bool> available_;
 };

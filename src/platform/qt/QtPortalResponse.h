@@ -13,17 +13,17 @@ class QtPortalResponse final : public QObject {
 
 public:
     // Returns once the answer came, or when the program's event loops are told to quit.
-    void wait()
+    void Wait()
     {
         if (!answered_)
             loop_.exec();
     }
     bool Answered() const { return answered_; }
-    uint response() const { return response_; }
-    const QVariantMap& results() const { return results_; }
+    uint Response() const { return response_; }
+    const QVariantMap& Results() const { return results_; }
 
 public Q_SLOTS:
-    void take(uint response, const QVariantMap& results)
+    void Take(uint response, const QVariantMap& results)
     {
         response_ = response;
         results_ = results;

@@ -19,7 +19,7 @@ QtShell::QtShell(const DesktopIdentity& identity) : notifications_(identity.name
 
 bool QtShell::ShowNotification(const std::u16string& summary, const std::u16string& body, int timeoutMs)
 {
-    return notifications_.show(QString::fromStdU16String(summary), QString::fromStdU16String(body), timeoutMs);
+    return notifications_.Show(QString::fromStdU16String(summary), QString::fromStdU16String(body), timeoutMs);
 }
 
 void QtShell::CopyToClipboard(const std::u16string& text)
@@ -27,7 +27,7 @@ void QtShell::CopyToClipboard(const std::u16string& text)
     QGuiApplication::clipboard()->setText(QString::fromStdU16String(text));
 }
 
-bool QtShell::openUrl(const std::u16string& url)
+bool QtShell::OpenUrl(const std::u16string& url)
 {
     const QUrl address(QString::fromStdU16String(url), QUrl::StrictMode);
     // Only web addresses: a setting must not be able to start arbitrary handlers.

@@ -10,7 +10,7 @@ class QtShell final : public Shell {
 public:
     // The notifications carry the identity.
     explicit QtShell(const DesktopIdentity& identity);
-    bool openUrl(const std::u16string& url) override;
+    bool OpenUrl(const std::u16string& url) override;
     bool OpenMouseSettings() override;
     bool ShowNotification(const std::u16string& summary, const std::u16string& body, int timeoutMs) override;
     void CopyToClipboard(const std::u16string& text) override;

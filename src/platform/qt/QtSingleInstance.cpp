@@ -14,7 +14,7 @@ QtSingleInstance::QtSingleInstance(QtWindowHost& host, const QString& name) : ho
 
 QtSingleInstance::~QtSingleInstance() = default;
 
-bool QtSingleInstance::claim()
+bool QtSingleInstance::Claim()
 {
     if (paths_.lock.isEmpty())
         return true;
@@ -29,14 +29,14 @@ bool QtSingleInstance::claim()
     return false;
 }
 
-void QtSingleInstance::listen(WindowId window, std::uint32_t activationMessage, InstanceRequestHandler onRequest)
+void QtSingleInstance::Listen(WindowId window, std::uint32_t activationMessage, InstanceRequestHandler onRequest)
 {
     if (paths_.socket.isEmpty())
         return;
     server_ = std::make_unique<QtActivationServer>(
-        [this, window, activationMessage] { host_.send(window, activationMessage, 0, 0); }, std::move(onRequest));
+        [this, window, activationMessage] { host_.Send(window, activationMessage, 0, 0); }, std::move(onRequest));
     // We hold the lock: any socket file left there is stale and is replaced.
-    if (!server_->listen(paths_.socket)) {
+    if (!server_->Listen(paths_.socket)) {
         LogError(LogArea::Ui, "single instance: cannot listen for activations", paths_.socket.toStdString());
         server_.reset();
     }
@@ -44,7 +44,7 @@ void QtSingleInstance::listen(WindowId window, std::uint32_t activationMessage, 
 
 bool QtSingleInstance::ActivateRunning()
 {
-    return QtInstanceClient(paths_).exchange(std::string(QtActivationServer::kActivationLine)).has_value();
+    return QtInstanceClient(paths_).Exchange(std::string(QtActivationServer::kActivationLine)).has_value();
 }
 
 } // namespace tarvik

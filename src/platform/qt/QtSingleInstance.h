@@ -23,8 +23,8 @@ public:
     // name: the file name stem of the lock and socket, unique to the program.
     QtSingleInstance(QtWindowHost& host, const QString& name);
     ~QtSingleInstance() override;
-    bool claim() override;
-    void listen(WindowId window, std::uint32_t activationMessage, InstanceRequestHandler onRequest) override;
+    bool Claim() override;
+    void Listen(WindowId window, std::uint32_t activationMessage, InstanceRequestHandler onRequest) override;
     bool ActivateRunning() override;
 
 private:

@@ -30,7 +30,10 @@ QtStandardInput::QtStandardInput(std::function<void(std::string_view)> receive)
 
 QtStandardInput::~QtStandardInput() = default;
 
-bool QtStandardInput::reading() const { return notifier_->isEnabled(); }
+bool QtStandardInput::Reading() const
+{
+    return notifier_->isEnabled();
+}
 
 void QtStandardInput::KeepDescriptorTaken()
 {

@@ -21,7 +21,7 @@ public:
     QtStandardInput& operator=(const QtStandardInput&) = delete;
 
     // Whether input may still come.
-    [[nodiscard]] bool reading() const;
+    [[nodiscard]] bool Reading() const;
 
     // When the process was started with its standard input closed, puts /dev/null in its place,
     // so that no file the program opens later is taken for its input. Call first thing in main().

@@ -131,8 +131,10 @@ const QString kInterfaceXml = QStringLiteral(R"xml(<interface name="org.kde.Stat
 } // namespace
 
 QtStatusNotifierItem::QtStatusNotifierItem(QDBusConnection bus, StatusNotifierItemLook look)
-    : QtDBusObject(std::move(bus), kPath, kInterface), look_(std::move(look)), serviceName_(NextServiceName()),
-      watcher_(kWatcher, this->bus(), QDBusServiceWatcher::WatchForRegistration)
+    : QtDBusObject(std::move(bus), kPath, kInterface)
+    , look_(std::move(look))
+    , serviceName_(NextServiceName())
+    , watcher_(kWatcher, this->Bus(), QDBusServiceWatcher::WatchForRegistration)
 {
     RegisterTypes();
     pixmaps_ = QVariant::fromValue(Pixmaps(look_.icon));
@@ -146,7 +148,7 @@ QtStatusNotifierItem::QtStatusNotifierItem(QDBusConnection bus, StatusNotifierIt
 QtStatusNotifierItem::~QtStatusNotifierItem()
 {
     if (serviceTaken_)
-        bus().unregisterService(serviceName_);
+        Bus().unregisterService(serviceName_);
 }
 
 bool QtStatusNotifierItem::WatcherPresent(QDBusConnection& bus)
@@ -159,7 +161,7 @@ bool QtStatusNotifierItem::RegisterWithWatcher()
 {
     if (!IsExported())
         return false;
-    serviceTaken_ = bus().registerService(serviceName_);
+    serviceTaken_ = Bus().registerService(serviceName_);
     if (!serviceTaken_) {
         LogError(LogArea::Ui, "tray: the bus name of the icon is taken", serviceName_.toStdString());
         return false;
@@ -173,7 +175,7 @@ bool QtStatusNotifierItem::HostPresent()
     QDBusMessage ask = QDBusMessage::createMethodCall(kWatcher, kWatcherPath, QStringLiteral("org.freedesktop.DBus.Properties"),
                                                       QStringLiteral("Get"));
     ask << kWatcher << QStringLiteral("IsStatusNotifierHostRegistered");
-    const QDBusMessage answer = bus().call(ask, QDBus::Block, kCallTimeoutMs);
+    const QDBusMessage answer = Bus().call(ask, QDBus::Block, kCallTimeoutMs);
     return answer.type() == QDBusMessage::ReplyMessage &&
            answer.arguments().value(0).value<QDBusVariant>().variant().toBool();
 }
@@ -184,7 +186,7 @@ void QtStatusNotifierItem::SendRegistration()
                                                                QStringLiteral("RegisterStatusNotifierItem"));
     registration << serviceName_;
     // Owned by the service watcher until it is done.
-    auto* answer = new QDBusPendingCallWatcher(bus().asyncCall(registration, kCallTimeoutMs), &watcher_);
+    auto* answer = new QDBusPendingCallWatcher(Bus().asyncCall(registration, kCallTimeoutMs), &watcher_);
     QObject::connect(answer, &QDBusPendingCallWatcher::finished, answer, [](QDBusPendingCallWatcher* done) {
         if (done->isError())
             LogError(LogArea::Ui, "tray: the notification area did not take the icon",
@@ -193,7 +195,7 @@ void QtStatusNotifierItem::SendRegistration()
     });
 }
 
-void QtStatusNotifierItem::setToolTip(const QString& title, const QString& text)
+void QtStatusNotifierItem::SetToolTip(const QString& title, const QString& text)
 {
     if (title == toolTipTitle_ && text == toolTipText_)
         return;
@@ -202,7 +204,7 @@ void QtStatusNotifierItem::setToolTip(const QString& title, const QString& text)
     EmitSignal(QStringLiteral("NewToolTip"), {});
 }
 
-QVariantMap QtStatusNotifierItem::properties() const
+QVariantMap QtStatusNotifierItem::Properties() const
 {
     const SniToolTip toolTip{look_.iconName, {}, toolTipTitle_, toolTipText_};
     return {{QStringLiteral("Category"), QStringLiteral("ApplicationStatus")},
@@ -225,18 +227,18 @@ QVariantMap QtStatusNotifierItem::properties() const
 
 QString QtStatusNotifierItem::InterfaceXml() const { return kInterfaceXml; }
 
-void QtStatusNotifierItem::call(const QDBusMessage& message)
+void QtStatusNotifierItem::Call(const QDBusMessage& message)
 {
     const QString& method = message.member();
     const QList<QVariant> arguments = message.arguments();
     if (method == QLatin1String("Activate")) {
-        reply(message, {});
+        Reply(message, {});
         look_.activate();
     } else if (method == QLatin1String("ContextMenu")) {
-        reply(message, {});
+        Reply(message, {});
         look_.contextMenu(QPoint(arguments.value(0).toInt(), arguments.value(1).toInt()));
     } else if (method == QLatin1String("SecondaryActivate") || method == QLatin1String("Scroll")) {
-        reply(message, {}); // a middle click and the wheel do nothing on this icon
+        Reply(message, {}); // a middle click and the wheel do nothing on this icon
     } else {
         ReplyError(message, kUnknownMethod, QStringLiteral("no method %1").arg(method));
     }

@@ -38,13 +38,13 @@ public:
     [[nodiscard]] bool RegisterWithWatcher();
     // Whether a host shows the items the watcher keeps.
     [[nodiscard]] bool HostPresent();
-    const QString& serviceName() const { return serviceName_; }
-    void setToolTip(const QString& title, const QString& text);
+    const QString& ServiceName() const { return serviceName_; }
+    void SetToolTip(const QString& title, const QString& text);
 
 private:
-    QVariantMap properties() const override;
+    QVariantMap Properties() const override;
     QString InterfaceXml() const override;
-    void call(const QDBusMessage& message) override;
+    void Call(const QDBusMessage& message) override;
     void SendRegistration();
 
     StatusNotifierItemLook look_;

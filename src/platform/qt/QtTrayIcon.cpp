@@ -27,10 +27,10 @@ QtTrayIcon::QtTrayIcon(QtWindowHost& host, DesktopIdentity identity) : host_(hos
 
 QtTrayIcon::~QtTrayIcon() = default;
 
-bool QtTrayIcon::add(WindowId window, int iconId, std::uint32_t callbackMessage, int iconResource,
+bool QtTrayIcon::Add(WindowId window, int iconId, std::uint32_t callbackMessage, int iconResource,
                      const std::u16string& tooltip, const TrayMenu& menu)
 {
-    remove();
+    Remove();
     window_ = window;
     iconId_ = iconId;
     callbackMessage_ = callbackMessage;
@@ -58,25 +58,23 @@ void QtTrayIcon::BuildMenu(const TrayMenu& menu)
         // An ampersand in a label is shown, not taken for an access key.
         QAction* action = menu_->addAction(QString::fromStdU16String(row.text).replace(u'&', QStringLiteral("&&")));
         const int command = row.command;
-        QObject::connect(action, &QAction::triggered, menu_.get(), [this, command] {
-            host_.post(window_, commandMessage_, WParam(command), 0);
-        });
+        QObject::connect(action, &QAction::triggered, menu_.get(),
+                         [this, command] { host_.Post(window_, commandMessage_, WParam(command), 0); });
     }
 }
 
 bool QtTrayIcon::AddStatusNotifierItem(int iconResource, const TrayMenu& menu)
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
-    dbusMenu_ = std::make_unique<QtDBusMenu>(bus, kMenuPath, [this](int command) {
-        host_.post(window_, commandMessage_, WParam(command), 0);
-    });
+    dbusMenu_ = std::make_unique<QtDBusMenu>(
+        bus, kMenuPath, [this](int command) { host_.Post(window_, commandMessage_, WParam(command), 0); });
     dbusMenu_->SetItems(menu.items);
     StatusNotifierItemLook look{identity_.name,
                                 identity_.name,
                                 identity_.appId,
                                 ResourceIcon(iconResource),
                                 QDBusObjectPath(kMenuPath),
-                                [this] { deliver(TrayEvent::LeftClick); },
+                                [this] { Deliver(TrayEvent::LeftClick); },
                                 [this](QPoint at) { menu_->popup(at); }};
     item_ = std::make_unique<QtStatusNotifierItem>(bus, std::move(look));
     if (!dbusMenu_->IsExported() || !item_->RegisterWithWatcher()) {
@@ -94,17 +92,20 @@ bool QtTrayIcon::AddSystemTrayIcon(int iconResource)
     QObject::connect(icon_.get(), &QSystemTrayIcon::activated, icon_.get(),
                      [this](QSystemTrayIcon::ActivationReason reason) {
                          if (reason == QSystemTrayIcon::DoubleClick)
-                             deliver(TrayEvent::LeftDoubleClick);
+                             Deliver(TrayEvent::LeftDoubleClick);
                          else if (reason == QSystemTrayIcon::Trigger)
-                             deliver(TrayEvent::LeftClick);
+                             Deliver(TrayEvent::LeftClick);
                      });
     icon_->show();
     return QSystemTrayIcon::isSystemTrayAvailable();
 }
 
-void QtTrayIcon::deliver(LParam event) { host_.send(window_, callbackMessage_, WParam(iconId_), event); }
+void QtTrayIcon::Deliver(LParam event)
+{
+    host_.Send(window_, callbackMessage_, WParam(iconId_), event);
+}
 
-void QtTrayIcon::remove()
+void QtTrayIcon::Remove()
 {
     icon_.reset();
     item_.reset();
@@ -121,7 +122,7 @@ void QtTrayIcon::SetTooltip(const std::u16string& tooltip)
         icon_->setToolTip(text);
     if (item_) {
         const qsizetype lineEnd = text.indexOf(u'\n');
-        item_->setToolTip(text.left(lineEnd), lineEnd < 0 ? QString() : text.mid(lineEnd + 1));
+        item_->SetToolTip(text.left(lineEnd), lineEnd < 0 ? QString() : text.mid(lineEnd + 1));
     }
 }
 

@@ -23,19 +23,19 @@ class QtTrayIcon final : public TrayIcon {
 public:
     QtTrayIcon(QtWindowHost& host, DesktopIdentity identity);
     ~QtTrayIcon() override;
-    bool add(WindowId window, int iconId, std::uint32_t callbackMessage, int iconResource,
+    bool Add(WindowId window, int iconId, std::uint32_t callbackMessage, int iconResource,
              const std::u16string& tooltip, const TrayMenu& menu) override;
-    void remove() override;
+    void Remove() override;
     bool IsAdded() const override;
     void SetTooltip(const std::u16string& tooltip) override;
     // The menu Qt draws follows the program's UI scale.
-    void setUiScale(float scale) { uiScale_ = scale; }
+    void SetUiScale(float scale) { uiScale_ = scale; }
 
 private:
     bool AddStatusNotifierItem(int iconResource, const TrayMenu& menu);
     bool AddSystemTrayIcon(int iconResource);
     void BuildMenu(const TrayMenu& menu);
-    void deliver(LParam event);
+    void Deliver(LParam event);
 
     QtWindowHost& host_;
     DesktopIdentity identity_;

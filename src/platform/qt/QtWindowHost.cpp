@@ -45,7 +45,10 @@ struct HostTaskEvent final : QEvent {
     std::function<void()> task;
 };
 
-QScreen* primaryScreen() { return QGuiApplication::primaryScreen(); }
+QScreen* PrimaryScreen()
+{
+    return QGuiApplication::primaryScreen();
+}
 
 } // namespace
 
@@ -68,44 +71,47 @@ QtWindowHost::~QtWindowHost()
         delete window;
 }
 
-QtHostWindow* QtWindowHost::find(WindowId window) const
+QtHostWindow* QtWindowHost::Find(WindowId window) const
 {
     const auto it = windows_.find(window);
     return it == windows_.end() ? nullptr : it->second;
 }
 
-QWidget* QtWindowHost::widget(WindowId window) const { return find(window); }
+QWidget* QtWindowHost::Widget(WindowId window) const
+{
+    return Find(window);
+}
 
-WindowId QtWindowHost::createWindow(WindowHandler& handler, const WindowOptions& options)
+WindowId QtWindowHost::CreateWindow(WindowHandler& handler, const WindowOptions& options)
 {
     const WindowId id = nextId_++;
-    windows_[id] = new QtHostWindow(*this, handler, id, options, find(options.owner));
+    windows_[id] = new QtHostWindow(*this, handler, id, options, Find(options.owner));
     return id;
 }
 
 std::vector<WindowId> QtWindowHost::OwnedBy(WindowId owner) const
 {
     std::vector<WindowId> owned;
-    const QWidget* ownerWidget = find(owner);
+    const QWidget* ownerWidget = Find(owner);
     for (const auto& [id, w] : windows_)
         if (ownerWidget != nullptr && w->parentWidget() == ownerWidget)
             owned.push_back(id);
     return owned;
 }
 
-void QtWindowHost::destroyWindow(WindowId window)
+void QtWindowHost::DestroyWindow(WindowId window)
 {
-    if (!find(window))
+    if (!Find(window))
         return;
     // Before the owner's widget goes and takes theirs with it, behind their handlers' backs.
     for (const WindowId owned : OwnedBy(window))
-        destroyWindow(owned);
+        DestroyWindow(owned);
     // An owned window's teardown may have taken its owner with it.
-    QtHostWindow* w = find(window);
+    QtHostWindow* w = Find(window);
     if (!w)
         return;
-    w->handler().OnDestroy();
-    w->detach();
+    w->Handler().OnDestroy();
+    w->Detach();
     windows_.erase(window);
     if (capture_ == window)
         ReleaseCapture();
@@ -124,49 +130,52 @@ void QtWindowHost::destroyWindow(WindowId window)
 void QtWindowHost::HandlerDeleted(const WindowHandler& handler)
 {
     const auto it = std::find_if(windows_.begin(), windows_.end(),
-                                 [&handler](const auto& entry) { return &entry.second->handler() == &handler; });
+                                 [&handler](const auto& entry) { return &entry.second->Handler() == &handler; });
     if (it == windows_.end())
         return;
     const WindowId window = it->first;
     LogError(LogArea::Ui, "window handler deleted before its window", std::to_string(window));
-    destroyWindow(window);
+    DestroyWindow(window);
 }
 
-bool QtWindowHost::isWindow(WindowId window) const { return find(window) != nullptr; }
+bool QtWindowHost::IsWindow(WindowId window) const
+{
+    return Find(window) != nullptr;
+}
 
 WindowHandler* QtWindowHost::HandlerOf(WindowId window) const
 {
-    QtHostWindow* w = find(window);
-    return w ? &w->handler() : nullptr;
+    QtHostWindow* w = Find(window);
+    return w ? &w->Handler() : nullptr;
 }
 
-void QtWindowHost::show(WindowId window)
+void QtWindowHost::Show(WindowId window)
 {
-    if (QtHostWindow* w = find(window))
+    if (QtHostWindow* w = Find(window))
         w->show();
 }
 
-void QtWindowHost::hide(WindowId window)
+void QtWindowHost::Hide(WindowId window)
 {
-    if (QtHostWindow* w = find(window))
+    if (QtHostWindow* w = Find(window))
         w->hide();
 }
 
 void QtWindowHost::Minimise(WindowId window)
 {
-    if (QtHostWindow* w = find(window))
+    if (QtHostWindow* w = Find(window))
         w->showMinimized();
 }
 
-void QtWindowHost::restore(WindowId window)
+void QtWindowHost::Restore(WindowId window)
 {
-    if (QtHostWindow* w = find(window))
+    if (QtHostWindow* w = Find(window))
         w->showNormal();
 }
 
 void QtWindowHost::BringToForeground(WindowId window)
 {
-    if (QtHostWindow* w = find(window)) {
+    if (QtHostWindow* w = Find(window)) {
         w->raise();
         w->activateWindow();
     }
@@ -174,7 +183,7 @@ void QtWindowHost::BringToForeground(WindowId window)
 
 void QtWindowHost::SetTopmost(WindowId window, bool topmost)
 {
-    QtHostWindow* w = find(window);
+    QtHostWindow* w = Find(window);
     if (!w || bool(w->windowFlags() & Qt::WindowStaysOnTopHint) == topmost)
         return;
     const bool visible = w->isVisible();
@@ -183,27 +192,27 @@ void QtWindowHost::SetTopmost(WindowId window, bool topmost)
         w->show(); // changing the flags hides a window
 }
 
-void QtWindowHost::setOpacity(WindowId window, std::uint8_t alpha)
+void QtWindowHost::SetOpacity(WindowId window, std::uint8_t alpha)
 {
-    if (QtHostWindow* w = find(window))
+    if (QtHostWindow* w = Find(window))
         w->setWindowOpacity(alpha / 255.0);
 }
 
-void QtWindowHost::setIcon(WindowId window, int iconResource)
+void QtWindowHost::SetIcon(WindowId window, int iconResource)
 {
-    if (QtHostWindow* w = find(window))
+    if (QtHostWindow* w = Find(window))
         w->SetIconResource(iconResource);
 }
 
 void QtWindowHost::SetWindowRect(WindowId window, const Rect& r)
 {
-    if (QtHostWindow* w = find(window))
-        w->setGeometry(r.left, r.top, r.width(), r.height());
+    if (QtHostWindow* w = Find(window))
+        w->setGeometry(r.left, r.top, r.Width(), r.Height());
 }
 
-WindowState QtWindowHost::windowState(WindowId window) const
+WindowState QtWindowHost::GetWindowState(WindowId window) const
 {
-    const QtHostWindow* w = find(window);
+    const QtHostWindow* w = Find(window);
     if (!w)
         return {};
     const QRect g = w->geometry();
@@ -218,32 +227,32 @@ WindowState QtWindowHost::windowState(WindowId window) const
 
 Rect QtWindowHost::ClientRect(WindowId window) const
 {
-    const QtHostWindow* w = find(window);
+    const QtHostWindow* w = Find(window);
     return w ? Rect{0, 0, w->width(), w->height()} : Rect{};
 }
 
 Point QtWindowHost::ClientToScreen(WindowId window, Point p) const
 {
-    const QtHostWindow* w = find(window);
+    const QtHostWindow* w = Find(window);
     if (!w)
         return p;
     const QPoint g = w->mapToGlobal(QPoint(p.x, p.y));
     return {g.x(), g.y()};
 }
 
-Point QtWindowHost::cursorPosition() const
+Point QtWindowHost::CursorPosition() const
 {
     const QPoint p = QCursor::pos();
     return {p.x(), p.y()};
 }
 
-MessageResult QtWindowHost::send(WindowId window, std::uint32_t message, WParam wParam, LParam lParam)
+MessageResult QtWindowHost::Send(WindowId window, std::uint32_t message, WParam wParam, LParam lParam)
 {
-    QtHostWindow* w = find(window);
-    return w ? w->handler().onMessage(message, wParam, lParam) : 0;
+    QtHostWindow* w = Find(window);
+    return w ? w->Handler().OnMessage(message, wParam, lParam) : 0;
 }
 
-void QtWindowHost::post(WindowId window, std::uint32_t message, WParam wParam, LParam lParam)
+void QtWindowHost::Post(WindowId window, std::uint32_t message, WParam wParam, LParam lParam)
 {
     QCoreApplication::postEvent(this, new HostMessageEvent(window, message, wParam, lParam, false));
 }
@@ -263,27 +272,27 @@ void QtWindowHost::PostQuit(int)
     QCoreApplication::postEvent(this, new QEvent(kHostQuitEvent));
 }
 
-void QtWindowHost::dispatch(WindowId window, std::uint32_t message, WParam wParam, LParam lParam, bool isClose)
+void QtWindowHost::Dispatch(WindowId window, std::uint32_t message, WParam wParam, LParam lParam, bool isClose)
 {
-    QtHostWindow* w = find(window);
+    QtHostWindow* w = Find(window);
     if (!w)
         return;
     if (isClose)
-        w->handler().OnClose();
+        w->Handler().OnClose();
     else
-        w->handler().onMessage(message, wParam, lParam);
+        w->Handler().OnMessage(message, wParam, lParam);
 }
 
 bool QtWindowHost::event(QEvent* event)
 {
     if (event->type() == kHostMessageEvent) {
         const auto* m = static_cast<HostMessageEvent*>(event);
-        dispatch(m->window, m->message, m->wParam, m->lParam, m->isClose);
+        Dispatch(m->window, m->message, m->wParam, m->lParam, m->isClose);
         return true;
     }
     if (event->type() == kHostTaskEvent) {
         auto* t = static_cast<HostTaskEvent*>(event);
-        if (isWindow(t->window))
+        if (IsWindow(t->window))
             t->task();
         return true;
     }
@@ -305,7 +314,7 @@ bool QtWindowHost::eventFilter(QObject* watched, QEvent* event)
     if ((!press && event->type() != QEvent::KeyRelease) || !watched->isWidgetType())
         return false;
     auto* window = dynamic_cast<QtHostWindow*>(static_cast<QWidget*>(watched)->window());
-    if (!window || !isWindow(window->id()))
+    if (!window || !IsWindow(window->Id()))
         return false;
     const auto& key = *static_cast<QKeyEvent*>(event);
     const SeenKey seen{event, int(event->type()), key.key(), key.nativeScanCode(), key.timestamp()};
@@ -313,32 +322,35 @@ bool QtWindowHost::eventFilter(QObject* watched, QEvent* event)
         return false; // on its way up to the window: handled already
     lastKey_ = seen;
     const int vk = VirtualKeyOf(key);
-    focusedWindowKeys_.keyEvent(int(key.nativeScanCode()), vk, !press, key.isAutoRepeat(), key.timestamp());
-    return press && vk != 0 && window->handler().PreTranslateKeyDown(vk);
+    focusedWindowKeys_.KeyEvent(int(key.nativeScanCode()), vk, !press, key.isAutoRepeat(), key.timestamp());
+    return press && vk != 0 && window->Handler().PreTranslateKeyDown(vk);
 }
 
-void QtWindowHost::startTimer(WindowId window, int timerId, int periodMs)
+void QtWindowHost::StartTimer(WindowId window, int timerId, int periodMs)
 {
-    if (QtHostWindow* w = find(window))
+    if (QtHostWindow* w = Find(window))
         w->StartHandlerTimer(timerId, periodMs);
 }
 
-void QtWindowHost::killTimer(WindowId window, int timerId)
+void QtWindowHost::KillTimer(WindowId window, int timerId)
 {
-    if (QtHostWindow* w = find(window))
+    if (QtHostWindow* w = Find(window))
         w->KillHandlerTimer(timerId);
 }
 
-void QtWindowHost::sleep(int milliseconds)
+void QtWindowHost::Sleep(int milliseconds)
 {
     std::this_thread::sleep_for(std::chrono::milliseconds(std::max(0, milliseconds)));
 }
 
-std::int64_t QtWindowHost::now() const { return clock_.elapsed(); }
+std::int64_t QtWindowHost::Now() const
+{
+    return clock_.elapsed();
+}
 
 int QtWindowHost::RunModal(WindowId window)
 {
-    QtHostWindow* w = find(window);
+    QtHostWindow* w = Find(window);
     if (!w)
         return -1;
     if (quitting_)
@@ -364,7 +376,7 @@ int QtWindowHost::RunModal(WindowId window)
         run.result = early->second;
         endedBeforeRun_.erase(early);
     }
-    if (QtHostWindow* still = find(window)) {
+    if (QtHostWindow* still = Find(window)) {
         still->hide();
         still->setWindowModality(Qt::NonModal);
     }
@@ -386,7 +398,7 @@ void QtWindowHost::EndModal(WindowId window, int result)
 
 void QtWindowHost::SetCapture(WindowId window)
 {
-    QtHostWindow* w = find(window);
+    QtHostWindow* w = Find(window);
     if (!w)
         return;
     capture_ = window;
@@ -400,7 +412,7 @@ void QtWindowHost::SetCapture(WindowId window)
 void QtWindowHost::ReleaseCapture()
 {
     if (grabbed_) {
-        if (QtHostWindow* w = find(capture_))
+        if (QtHostWindow* w = Find(capture_))
             w->releaseMouse();
         grabbed_ = false;
     }
@@ -409,43 +421,46 @@ void QtWindowHost::ReleaseCapture()
 
 bool QtWindowHost::TrackMouse(WindowId window, int hoverMs)
 {
-    QtHostWindow* w = find(window);
-    return w && w->track(hoverMs);
+    QtHostWindow* w = Find(window);
+    return w && w->Track(hoverMs);
 }
 
 void QtWindowHost::BeginWindowDrag(WindowId window, Point)
 {
-    if (QtHostWindow* w = find(window))
+    if (QtHostWindow* w = Find(window))
         w->BeginDrag();
 }
 
-void QtWindowHost::invalidate(WindowId window, const Rect& r)
+void QtWindowHost::Invalidate(WindowId window, const Rect& r)
 {
-    if (QtHostWindow* w = find(window))
-        w->update(r.left, r.top, r.width(), r.height());
+    if (QtHostWindow* w = Find(window))
+        w->update(r.left, r.top, r.Width(), r.Height());
 }
 
 Size QtWindowHost::FullScreenClientSize() const
 {
-    const QRect r = primaryScreen() ? primaryScreen()->availableGeometry() : QRect();
+    const QRect r = PrimaryScreen() ? PrimaryScreen()->availableGeometry() : QRect();
     return {r.width(), r.height()};
 }
 
 Rect QtWindowHost::WorkArea() const
 {
-    const QRect r = primaryScreen() ? primaryScreen()->availableGeometry() : QRect();
+    const QRect r = PrimaryScreen() ? PrimaryScreen()->availableGeometry() : QRect();
     return Rect::FromXywh(r.x(), r.y(), r.width(), r.height());
 }
 
 Rect QtWindowHost::ScreenRect(WindowId window) const
 {
-    const QtHostWindow* w = find(window);
-    const QScreen* screen = w && w->screen() ? w->screen() : primaryScreen();
+    const QtHostWindow* w = Find(window);
+    const QScreen* screen = w && w->screen() ? w->screen() : PrimaryScreen();
     const QRect r = screen ? screen->geometry() : QRect();
     return Rect::FromXywh(r.x(), r.y(), r.width(), r.height());
 }
 
-double QtWindowHost::logicalDpiX() const { return primaryScreen() ? primaryScreen()->logicalDotsPerInchX() : 96.0; }
+double QtWindowHost::LogicalDpiX() const
+{
+    return PrimaryScreen() ? PrimaryScreen()->logicalDotsPerInchX() : 96.0;
+}
 
 bool QtWindowHost::CanPlaceWindows() const
 {
@@ -459,7 +474,7 @@ bool QtWindowHost::ShiftHeld() const
 
 void QtWindowHost::AccessibleChanged(WindowId window, int index, AccessibleChange change)
 {
-    if (QtHostWindow* w = find(window))
+    if (QtHostWindow* w = Find(window))
         AnnounceAccessibleChange(*w, index, change);
 }
 

@@ -15,7 +15,7 @@ void DrawBottomRows(Canvas& canvas, const Image* image, Size imageSize, const Re
     const int sourceHeight = imageSize.height - sourceTop;
     const Rect destination = Rect::FromXywh(rect.left, fillTop, int(float(imageSize.width) * scale),
                                             int(float(sourceHeight) * scale));
-    canvas.drawImage(*image, destination, Rect::FromXywh(0, sourceTop, imageSize.width, sourceHeight));
+    canvas.DrawImage(*image, destination, Rect::FromXywh(0, sourceTop, imageSize.width, sourceHeight));
 }
 
 } // namespace tarvik

@@ -93,8 +93,8 @@ bool CButtonBase::SetSelectedHoverImage(const std::filesystem::path& relativeNam
 
 bool CButtonBase::LoadResourceImage(Slot slot, int resource)
 {
-    auto image = Parent().platform().graphics().LoadPngResource(resource);
-    if (!image || image->isNull())
+    auto image = Parent().GetPlatform().GetGraphics().LoadPngResource(resource);
+    if (!image || image->IsNull())
         return false;
     return Keep(slot, std::move(image));
 }
@@ -103,22 +103,22 @@ bool CButtonBase::Keep(Slot slot, std::unique_ptr<Image> image)
 {
     auto& kept = images_[Index(slot)];
     kept = std::move(image);
-    if (!kept || kept->isNull())
+    if (!kept || kept->IsNull())
         return false;
-    imageSize_ = {kept->width(), kept->height()};
+    imageSize_ = {kept->Width(), kept->Height()};
     return true;
 }
 
 void CButtonBase::DrawImage(Canvas& canvas, Slot slot) const
 {
     if (const auto& image = images_[Index(slot)])
-        canvas.drawImage(*image, rect_, Rect{0, 0, image->width(), image->height()});
+        canvas.DrawImage(*image, rect_, Rect{0, 0, image->Width(), image->Height()});
 }
 
 Rect CButtonBase::StripCell(const Image& strip, int cell)
 {
-    const int cellWidth = strip.width() / kStripCellCount;
-    return Rect::FromXywh(cell * cellWidth, 0, cellWidth, strip.height());
+    const int cellWidth = strip.Width() / kStripCellCount;
+    return Rect::FromXywh(cell * cellWidth, 0, cellWidth, strip.Height());
 }
 
 ColorRef CButtonBase::TextColorOfLook(int look)

@@ -43,7 +43,7 @@ protected:
     // A release inside: the class's click action, then event 2 by default.
     virtual void OnClick();
 
-    bool Inside(Point p) const { return rect_.contains(p); }
+    bool Inside(Point p) const { return rect_.Contains(p); }
     // Hover follows the pointer only while the control is neither locked nor pressed.
     bool FollowsHover() const { return locked == 0 && state_ != ButtonState::Pressed; }
     // Returns whether the state changed.

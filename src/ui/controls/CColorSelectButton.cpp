@@ -10,7 +10,7 @@ CColorSelectButton::CColorSelectButton(CDlgBase& parent, unsigned id, const Rect
 
 void CColorSelectButton::Draw(Canvas& canvas, const Rect&)
 {
-    canvas.fillRect(swatch_, color);
+    canvas.FillRect(swatch_, color);
 }
 
 } // namespace tarvik

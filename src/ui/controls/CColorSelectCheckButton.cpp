@@ -20,7 +20,7 @@ Rect CColorSelectCheckButton::Swatch() const
 void CColorSelectCheckButton::Draw(Canvas& canvas, const Rect&)
 {
     DrawImage(canvas, selected != 0 ? Slot::Down : Slot::Normal);
-    canvas.fillRect(Swatch(), color);
+    canvas.FillRect(Swatch(), color);
 }
 
 bool CColorSelectCheckButton::OnLButtonDblClk(unsigned, Point p)

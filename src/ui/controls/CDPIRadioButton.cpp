@@ -43,7 +43,7 @@ void CDPIRadioButton::Draw(Canvas& canvas, const Rect&)
 {
     DrawImage(canvas, SlotOfLook(Look()));
     const Rect label{rect_.left, rect_.top, rect_.right, rect_.top + Scaled(kDpiLabelDesignHeight)};
-    canvas.drawText(DecimalText(value * kDpiLabelStep), label, Font(), active ? kListSelectionColor : labelColor,
+    canvas.DrawText(DecimalText(value * kDpiLabelStep), label, Font(), active ? kListSelectionColor : labelColor,
                     TextFormat::Center | TextFormat::SingleLine | TextFormat::WordEllipsis);
 }
 

@@ -25,11 +25,11 @@ void CDpiBar::Draw(Canvas& canvas, const Rect&)
 {
     const Size size = ImageSize();
     if (const Image* background = Picture(kBackgroundSlot))
-        canvas.drawImage(*background, Rect::FromXywh(rect_.left, rect_.top, Scaled(size.width), Scaled(size.height)),
-                         Rect{0, 0, background->width(), background->height()});
+        canvas.DrawImage(*background, Rect::FromXywh(rect_.left, rect_.top, Scaled(size.width), Scaled(size.height)),
+                         Rect{0, 0, background->Width(), background->Height()});
     if (tickCount_ < 1)
         return;
-    const int fillHeight = rect_.height() * (currentIndex + 1) / tickCount_;
+    const int fillHeight = rect_.Height() * (currentIndex + 1) / tickCount_;
     DrawBottomRows(canvas, Picture(kFillSlot), size, rect_, rect_.bottom - fillHeight);
 }
 

@@ -22,11 +22,14 @@ bool CEditShowList::SetClosedFolderImage(const std::filesystem::path& relativeNa
     return LoadImage(kClosedFolderSlot, relativeName);
 }
 
-int CEditShowList::RowCount() const { return TheMacroLibrary().visibleRowCount(); }
+int CEditShowList::RowCount() const
+{
+    return TheMacroLibrary().VisibleRowCount();
+}
 
 std::u16string CEditShowList::RowText(int row) const
 {
-    const MacroItem* item = TheMacroLibrary().itemAt(TheMacroLibrary().LocationOfRow(row));
+    const MacroItem* item = TheMacroLibrary().ItemAt(TheMacroLibrary().LocationOfRow(row));
     return item != nullptr ? item->name : std::u16string();
 }
 
@@ -38,7 +41,7 @@ int CEditShowList::IndentOf(int stage) const
 void CEditShowList::DrawRow(Canvas& canvas, int row, const Rect& rowRect) const
 {
     const MacroItemLocation location = TheMacroLibrary().LocationOfRow(row);
-    const MacroItem* item = TheMacroLibrary().itemAt(location);
+    const MacroItem* item = TheMacroLibrary().ItemAt(location);
     if (item == nullptr)
         return;
     int x = rowRect.left + IndentOf(location.stage);
@@ -67,7 +70,7 @@ bool CEditShowList::OnLButtonDown(unsigned, Point p)
     SetState(ButtonState::Pressed);
     SelectRowAt(p.y);
     const MacroItemLocation& location = SelectedMacroLocation();
-    MacroItem* item = TheMacroLibrary().itemAt(location);
+    MacroItem* item = TheMacroLibrary().ItemAt(location);
     const float pictureWidth = float(ImageSize().width) * UiScale();
     if (item != nullptr && item->isFolder && float(p.x - rect_.left) < pictureWidth * float(location.stage + 1))
         item->isOpen = !item->isOpen;
@@ -80,7 +83,7 @@ bool CEditShowList::OnLButtonDblClk(unsigned, Point p)
     if (locked != 0 || !Inside(p))
         return false;
     const bool changed = SetState(ButtonState::Hover);
-    MacroItem* item = TheMacroLibrary().itemAt(TheMacroLibrary().LocationOfRow(firstVisibleRow + ViewRowAt(p.y)));
+    MacroItem* item = TheMacroLibrary().ItemAt(TheMacroLibrary().LocationOfRow(firstVisibleRow + ViewRowAt(p.y)));
     if (item == nullptr)
         return changed;
     item->isOpen = !item->isOpen;

@@ -13,8 +13,8 @@ CImageButton::CImageButton(CDlgBase& parent, unsigned id, const Rect& rect, std:
 
 bool CImageButton::LoadStripFromResource(int resource)
 {
-    auto strip = Parent().platform().graphics().LoadPngResource(resource);
-    if (!strip || strip->isNull())
+    auto strip = Parent().GetPlatform().GetGraphics().LoadPngResource(resource);
+    if (!strip || strip->IsNull())
         return false;
     strip_ = std::move(strip);
     return true;
@@ -23,7 +23,7 @@ bool CImageButton::LoadStripFromResource(int resource)
 void CImageButton::Draw(Canvas& canvas, const Rect&)
 {
     if (strip_) {
-        canvas.drawImage(*strip_, rect_, StripCell(*strip_, State()));
+        canvas.DrawImage(*strip_, rect_, StripCell(*strip_, State()));
         return;
     }
     if (!HasImage(Slot::Normal))

@@ -32,12 +32,12 @@ int CImageShowList::RowCount() const { return macro != nullptr ? int(macro->Macr
 
 std::u16string CImageShowList::RowText(int row) const
 {
-    return MacroActionText(macro->action(std::size_t(row)));
+    return MacroActionText(macro->Action(std::size_t(row)));
 }
 
 void CImageShowList::DrawRow(Canvas& canvas, int row, const Rect& rowRect) const
 {
-    const MacroAction action = macro->action(std::size_t(row));
+    const MacroAction action = macro->Action(std::size_t(row));
     const Slot slot = IsDelayAction(action) ? kDelaySlot : IsReleaseAction(action) ? kReleaseSlot : kPressSlot;
     const int x = DrawRowPicture(canvas, Picture(slot), rowRect, rowRect.left) + Scaled(kListDesignGap);
     DrawRowText(canvas, MacroActionText(action), rowRect, x);

@@ -29,7 +29,7 @@ CPowerManageButton::Triangle CPowerManageButton::WedgeOf(int minutes) const
 int CPowerManageButton::MinutesAt(Point p) const
 {
     for (int minutes = kFanFirstMinutes; minutes <= kFanLastMinutes; ++minutes)
-        if (polygonContains(WedgeOf(minutes), p))
+        if (PolygonContains(WedgeOf(minutes), p))
             return minutes;
     return 0;
 }

@@ -15,7 +15,7 @@ float RowHeight() { return float(kListRowDesignHeight) * UiScale(); }
 
 int CRowList::VisibleRowCount() const
 {
-    return int((float(rect_.height()) + RowHeight() / 2) / RowHeight());
+    return int((float(rect_.Height()) + RowHeight() / 2) / RowHeight());
 }
 
 int CRowList::ViewRowAt(int y) const { return int(float(y - rect_.top) / RowHeight()); }
@@ -37,16 +37,16 @@ void CRowList::EnsureVisible()
 
 void CRowList::Draw(Canvas& canvas, const Rect&)
 {
-    canvas.fillRect(rect_, kListBackgroundColor);
+    canvas.FillRect(rect_, kListBackgroundColor);
     const int visible = VisibleRowCount();
     const int count = RowCount();
     for (int r = 0; r < visible && firstVisibleRow + r < count; ++r) {
         const int row = firstVisibleRow + r;
         const Rect rowRect = Rect{rect_.left, rect_.top + int(float(r) * RowHeight()), rect_.right,
                                   rect_.top + int(float(r + 1) * RowHeight())}
-                                 .intersected(rect_);
+                                 .Intersected(rect_);
         if (row == selectedRow)
-            canvas.fillRect(rowRect, kListSelectionColor);
+            canvas.FillRect(rowRect, kListSelectionColor);
         DrawRow(canvas, row, rowRect);
     }
 }
@@ -56,15 +56,15 @@ int CRowList::DrawRowPicture(Canvas& canvas, const Image* picture, const Rect& r
     const Size size{Scaled(ImageSize().width), Scaled(ImageSize().height)};
     if (picture != nullptr) {
         const int y = rowRect.top + (Scaled(kListRowDesignHeight) - size.height) / 2;
-        canvas.drawImage(*picture, Rect::FromXywh(x, y, size.width, size.height),
-                         Rect{0, 0, picture->width(), picture->height()});
+        canvas.DrawImage(*picture, Rect::FromXywh(x, y, size.width, size.height),
+                         Rect{0, 0, picture->Width(), picture->Height()});
     }
     return x + size.width;
 }
 
 void CRowList::DrawRowText(Canvas& canvas, const std::u16string& text, const Rect& rowRect, int x) const
 {
-    canvas.drawText(text, Rect{x, rowRect.top, rowRect.right, rowRect.bottom}, Font(), kListTextColor,
+    canvas.DrawText(text, Rect{x, rowRect.top, rowRect.right, rowRect.bottom}, Font(), kListTextColor,
                     TextFormat::Left | TextFormat::SingleLine | TextFormat::VCenter | TextFormat::WordEllipsis);
 }
 

@@ -90,7 +90,7 @@ bool CSliderControl::OnLButtonDown(unsigned, Point p)
     if (locked != 0 || !Inside(p))
         return false;
     const bool changed = SetState(ButtonState::Pressed);
-    dragging_ = thumbRect_.contains(p);
+    dragging_ = thumbRect_.Contains(p);
     dragX_ = p.x - leftExtent_;
     NotifyEvent(ControlEvent::Press);
     return changed;
@@ -120,8 +120,7 @@ void CSliderControl::Draw(Canvas& canvas, const Rect&)
     const int height = Scaled(ImageSize().height);
     const int x = dragging_ ? std::max(rect_.left, std::min(dragX_, rect_.right - width))
                             : positions_[std::size_t(currentIndex_)] - leftExtent_;
-    canvas.drawImage(*thumb, Rect::FromXywh(x, rect_.top, width, height),
-                     Rect{0, 0, thumb->width(), thumb->height()});
+    canvas.DrawImage(*thumb, Rect::FromXywh(x, rect_.top, width, height), Rect{0, 0, thumb->Width(), thumb->Height()});
 }
 
 std::optional<AccessibleNumber> CSliderControl::AccessibleNumeric() const

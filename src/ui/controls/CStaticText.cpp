@@ -13,7 +13,7 @@ CStaticText::CStaticText(CDlgBase& parent, unsigned id, const Rect& rect, ColorR
 
 void CStaticText::Draw(Canvas& canvas, const Rect&)
 {
-    canvas.drawText(caption_, rect_, Font(), color, textFormat_ | TextFormat::VCenter | TextFormat::WordEllipsis);
+    canvas.DrawText(caption_, rect_, Font(), color, textFormat_ | TextFormat::VCenter | TextFormat::WordEllipsis);
 }
 
 } // namespace tarvik

@@ -11,7 +11,7 @@ CTextButton::CTextButton(CDlgBase& parent, unsigned id, const Rect& rect, std::u
 void CTextButton::DrawCaption(Canvas& canvas, const std::u16string& text, ColorRef color) const
 {
     const Rect area{rect_.left + textLeftInset, rect_.top, rect_.right - textRightInset, rect_.bottom};
-    canvas.drawText(text, area, Font(), color,
+    canvas.DrawText(text, area, Font(), color,
                     textFormat_ | TextFormat::SingleLine | TextFormat::VCenter | TextFormat::WordEllipsis);
 }
 

@@ -46,18 +46,18 @@ void CVScrollBar::SetScrollInfo(int position, int page, int range)
 
 int CVScrollBar::PartAt(Point p) const
 {
-    if (upArrow_.contains(p))
+    if (upArrow_.Contains(p))
         return ScrollPart::UpArrow;
-    if (downArrow_.contains(p))
+    if (downArrow_.Contains(p))
         return ScrollPart::DownArrow;
-    if (thumb_.contains(p))
+    if (thumb_.Contains(p))
         return ScrollPart::Thumb;
     return p.y < thumb_.top ? ScrollPart::TrackAbove : ScrollPart::TrackBelow;
 }
 
 void CVScrollBar::FollowPointer(int y)
 {
-    const int height = thumb_.height();
+    const int height = thumb_.Height();
     const int top = std::max(track_.top, std::min(y - dragOffset_, track_.bottom - height));
     thumb_ = {thumb_.left, top, thumb_.right, top + height};
     InvalidateSelf();
@@ -76,7 +76,7 @@ bool CVScrollBar::OnMouseMove(unsigned, Point p)
     const Hover before = hover_;
     const Rect thumbBefore = thumb_;
     if (FollowsHover())
-        hover_ = Inside(p) ? Hover{true, upArrow_.contains(p), downArrow_.contains(p), thumb_.contains(p)} : Hover{};
+        hover_ = Inside(p) ? Hover{true, upArrow_.Contains(p), downArrow_.Contains(p), thumb_.Contains(p)} : Hover{};
     if (!hover_.bar)
         dragging_ = false;
     if (dragging_)
@@ -89,7 +89,7 @@ bool CVScrollBar::OnLButtonDown(unsigned, Point p)
     if (locked != 0 || !Inside(p))
         return false;
     const bool changed = SetState(ButtonState::Pressed);
-    if (thumb_.contains(p)) {
+    if (thumb_.Contains(p)) {
         dragging_ = true;
         dragOffset_ = p.y - thumb_.top;
     }
@@ -132,21 +132,21 @@ void CVScrollBar::DrawArrow(Canvas& canvas, Slot slot, int top, bool over) const
         return;
     const Rect cell = StripCell(*strip, ArrowCell(over));
     const Size size = ImageSize();
-    canvas.drawImage(*strip, Rect::FromXywh(rect_.left, top, Scaled(size.width / kStripCellCount), Scaled(size.height)),
+    canvas.DrawImage(*strip, Rect::FromXywh(rect_.left, top, Scaled(size.width / kStripCellCount), Scaled(size.height)),
                      cell);
 }
 
 void CVScrollBar::Draw(Canvas& canvas, const Rect&)
 {
-    canvas.fillRect(rect_, kScrollBarColor);
+    canvas.FillRect(rect_, kScrollBarColor);
     const float scale = UiScale();
     DrawArrow(canvas, kUpArrowSlot, rect_.top, hover_.upArrow);
     const int downTop = int(float(rect_.bottom) - float(ImageSize().height) * scale + scale);
     DrawArrow(canvas, kDownArrowSlot, downTop, hover_.downArrow);
 
     const int inset = int(scale);
-    canvas.fillRect(thumb_, hover_.thumb ? kScrollThumbHoverEdgeColor : kScrollThumbEdgeColor);
-    canvas.fillRect({thumb_.left + inset, thumb_.top + inset, thumb_.right - inset, thumb_.bottom - inset},
+    canvas.FillRect(thumb_, hover_.thumb ? kScrollThumbHoverEdgeColor : kScrollThumbEdgeColor);
+    canvas.FillRect({thumb_.left + inset, thumb_.top + inset, thumb_.right - inset, thumb_.bottom - inset},
                     hover_.thumb ? kScrollThumbHoverInsideColor : kScrollThumbInsideColor);
 }
 

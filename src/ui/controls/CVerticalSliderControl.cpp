@@ -15,11 +15,11 @@ CVerticalSliderControl::CVerticalSliderControl(CDlgBase& parent, unsigned id, co
 
 int CVerticalSliderControl::IndexAt(int y) const
 {
-    if (rect_.height() <= 0)
+    if (rect_.Height() <= 0)
         return 0;
     // The bottom edge itself (reached only by clamping) counts as the lowest row.
     const int fromBottom = rect_.bottom - (y != rect_.bottom ? 1 : 0) - y;
-    return fromBottom * TickCount() / rect_.height();
+    return fromBottom * TickCount() / rect_.Height();
 }
 
 bool CVerticalSliderControl::OnMouseMove(unsigned flags, Point p)
@@ -56,7 +56,7 @@ bool CVerticalSliderControl::OnLButtonUp(unsigned flags, Point p)
 
 std::optional<Point> CVerticalSliderControl::KeyClickPoint(int virtualKey) const
 {
-    const int height = rect_.height();
+    const int height = rect_.Height();
     const std::optional<int> target = KeyTarget(virtualKey, currentIndex, TickCount());
     if (!target || height <= 0)
         return std::nullopt;

@@ -62,9 +62,9 @@ inline constexpr char16_t kComboDisabledText[] = u"Disable";
 
 // --- Lists (the macro tree and a macro's actions)
 inline constexpr int kListRowDesignHeight = 20;
-inline constexpr ColorRef kListBackgroundColor = rgb(75, 75, 75);
+inline constexpr ColorRef kListBackgroundColor = Rgb(75, 75, 75);
 inline constexpr ColorRef kListTextColor = 0xFFFFFF;
-inline constexpr ColorRef kListSelectionColor = rgb(53, 160, 222);
+inline constexpr ColorRef kListSelectionColor = Rgb(53, 160, 222);
 // Each tree stage is indented by the folder picture's width plus this, design pixels; the same gap
 // separates a row's picture from its text.
 inline constexpr int kListDesignGap = 3;
@@ -74,7 +74,7 @@ inline constexpr int kListDesignGap = 3;
 inline constexpr int kScrollUpArrowResource = 188;
 inline constexpr int kScrollDownArrowResource = 187;
 inline constexpr ColorRef kScrollBarColor = 0x101010;
-inline constexpr ColorRef kScrollThumbHoverEdgeColor = rgb(53, 160, 222);
+inline constexpr ColorRef kScrollThumbHoverEdgeColor = Rgb(53, 160, 222);
 inline constexpr ColorRef kScrollThumbEdgeColor = 0x1F1F1F;
 inline constexpr ColorRef kScrollThumbHoverInsideColor = 0x1F1F1F;
 inline constexpr ColorRef kScrollThumbInsideColor = 0x323232;

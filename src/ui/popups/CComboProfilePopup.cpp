@@ -40,21 +40,21 @@ void CComboProfilePopup::DrawItems(Canvas& canvas, const Rect&)
         const PopupItem& item = items_[std::size_t(i)];
         const bool hovered = i == hovered_;
         if (item.separator != 0) {
-            canvas.fillRect(item.row, kSeparatorColor);
+            canvas.FillRect(item.row, kSeparatorColor);
         } else if (i == kTitleRow) {
-            canvas.drawImage(*title_, item.row, kTitleImageArea);
+            canvas.DrawImage(*title_, item.row, kTitleImageArea);
             DrawRowText(canvas, item.text, IndentedTextArea(item.row), kNormalTextColor, TextFormat::Left);
         } else if (i == kAddRow) {
-            canvas.fillRect(item.row, kProfileActionRowFill);
+            canvas.FillRect(item.row, kProfileActionRowFill);
             DrawRowText(canvas, item.text, IndentedTextArea(item.row), hovered ? kHoverTextColor : kNormalTextColor,
                         TextFormat::Left);
         } else if (item.text.empty()) {
-            canvas.fillRect(item.row, kProfileRowFill);
+            canvas.FillRect(item.row, kProfileRowFill);
         } else if (i == rows_.currentRow) {
-            canvas.fillRect(item.row, kProfileCurrentRowFill);
+            canvas.FillRect(item.row, kProfileCurrentRowFill);
             DrawRowText(canvas, item.text, CentredTextArea(item.row), kNormalTextColor, TextFormat::Center);
         } else {
-            canvas.fillRect(item.row, hovered ? kProfileHoverRowFill : kProfileRowFill);
+            canvas.FillRect(item.row, hovered ? kProfileHoverRowFill : kProfileRowFill);
             DrawRowText(canvas, item.text, CentredTextArea(item.row), hovered ? kHoverTextColor : kNormalTextColor,
                         TextFormat::Center);
         }

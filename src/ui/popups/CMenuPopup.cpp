@@ -47,13 +47,13 @@ void CMenuPopup::DrawItems(Canvas& canvas, const Rect&)
     for (std::size_t i = 0; i < items_.size(); ++i) {
         const PopupItem& item = items_[i];
         if (item.separator != 0) {
-            canvas.fillRect(item.row, kSeparatorColor);
+            canvas.FillRect(item.row, kSeparatorColor);
             continue;
         }
         const bool hovered = int(i) == hovered_;
         const Image& picture = item.mark != 0 ? (hovered ? *markedHover_ : *markedNormal_)
                                               : (hovered ? *hover_ : *normal_);
-        canvas.drawImage(picture, item.row, kRowImageArea);
+        canvas.DrawImage(picture, item.row, kRowImageArea);
         const Rect textArea{item.row.left + kRowTextMargin, item.row.top, item.row.right - kRowTextMargin,
                             item.row.bottom};
         DrawRowText(canvas, item.text, textArea, hovered ? kHoverTextColor : kNormalTextColor,

@@ -18,7 +18,11 @@ double AtScale(int designPixels) { return double(designPixels) * double(UiScale(
 } // namespace
 
 CWndPopup::CWndPopup(CDlgBase& owner, int kind)
-    : family_(FamilyOf(kind)), owner_(owner), host_(owner.host()), font_(ControlFont(owner.Texts().Font())), kind_(kind)
+    : family_(FamilyOf(kind))
+    , owner_(owner)
+    , host_(owner.Host())
+    , font_(ControlFont(owner.Texts().Font()))
+    , kind_(kind)
 {
     result_.codes = family_.initialCodes;
 }
@@ -42,12 +46,12 @@ void CWndPopup::Create(const Rect& screenRect, std::uint32_t notifyMessage, unsi
     notifyMessage_ = notifyMessage;
     openerId_ = openerId;
     ownerWindow_ = owner_.Window();
-    window_ = host_.createWindow(*this, {WindowKind::Popup, ownerWindow_, screenRect, {}});
+    window_ = host_.CreateWindow(*this, {WindowKind::Popup, ownerWindow_, screenRect, {}});
     InitItems();
     Redraw();
-    const Rect placed = host_.windowState(window_).rect;
-    host_.SetWindowRect(window_, Rect::FromXywh(left_, top_, placed.width(), placed.height()));
-    host_.show(window_);
+    const Rect placed = host_.GetWindowState(window_).rect;
+    host_.SetWindowRect(window_, Rect::FromXywh(left_, top_, placed.Width(), placed.Height()));
+    host_.Show(window_);
     host_.BringToForeground(window_);
 }
 
@@ -75,7 +79,7 @@ void CWndPopup::Layout()
     }
     if (!Alive())
         return;
-    const Rect placed = host_.windowState(window_).rect;
+    const Rect placed = host_.GetWindowState(window_).rect;
     host_.SetWindowRect(window_, Rect::FromXywh(placed.left, placed.top, int(AtScale(width)),
                                                 int(y + AtScale(kPopupFrame))));
 }
@@ -89,7 +93,7 @@ void CWndPopup::Redraw()
 void CWndPopup::OnPaint(Canvas& canvas, const Rect&)
 {
     const Rect client = host_.ClientRect(window_);
-    canvas.fillRect(client, kPopupBackground);
+    canvas.FillRect(client, kPopupBackground);
     DrawItems(canvas, client);
 }
 
@@ -99,7 +103,7 @@ void CWndPopup::InitItems() {}
 
 bool CWndPopup::InsideHovered(Point p) const
 {
-    return hovered_ >= 0 && items_[std::size_t(hovered_)].row.contains(p);
+    return hovered_ >= 0 && items_[std::size_t(hovered_)].row.Contains(p);
 }
 
 bool CWndPopup::OnItemMouseMove(int x, int y)
@@ -109,7 +113,7 @@ bool CWndPopup::OnItemMouseMove(int x, int y)
         return false;
     hovered_ = -1;
     for (std::size_t i = 0; i < items_.size(); ++i) {
-        if (items_[i].separator == 0 && items_[i].row.contains(p)) {
+        if (items_[i].separator == 0 && items_[i].row.Contains(p)) {
             hovered_ = int(i);
             break;
         }
@@ -143,24 +147,24 @@ void CWndPopup::ReportChoice(int index)
 
 MessageResult CWndPopup::SendToOwner(std::uint32_t message, WParam wParam, LParam lParam) const
 {
-    return host_.send(ownerWindow_, message, wParam, lParam);
+    return host_.Send(ownerWindow_, message, wParam, lParam);
 }
 
 std::unique_ptr<Image> CWndPopup::LoadSkin(const std::filesystem::path& relativeName) const
 {
-    return owner_.platform().graphics().LoadImageFile(owner_.SkinPath(relativeName));
+    return owner_.GetPlatform().GetGraphics().LoadImageFile(owner_.SkinPath(relativeName));
 }
 
 void CWndPopup::DrawRowText(Canvas& canvas, const std::u16string& text, const Rect& area, ColorRef color,
                             unsigned alignment) const
 {
-    canvas.drawText(text, area, font_, color,
+    canvas.DrawText(text, area, font_, color,
                     alignment | TextFormat::SingleLine | TextFormat::VCenter | TextFormat::WordEllipsis);
 }
 
 Point CWndPopup::CursorInClient() const
 {
-    const Point cursor = host_.cursorPosition();
+    const Point cursor = host_.CursorPosition();
     const Point origin = host_.ClientToScreen(window_, {0, 0});
     return {cursor.x - origin.x, cursor.y - origin.y};
 }
@@ -168,7 +172,7 @@ Point CWndPopup::CursorInClient() const
 // The host may still call a popup whose window has just been destroyed (it is deleted later):
 // every handler below does nothing then.
 
-void CWndPopup::onMouseMove(unsigned, Point p)
+void CWndPopup::OnMouseMove(unsigned, Point p)
 {
     if (!Alive())
         return;
@@ -196,7 +200,7 @@ void CWndPopup::OnMouseHover(Point p)
         OnItemMouseMove(p.x, p.y);
 }
 
-void CWndPopup::onLButtonDown(unsigned, Point p)
+void CWndPopup::OnLButtonDown(unsigned, Point p)
 {
     if (!Alive())
         return;
@@ -207,7 +211,7 @@ void CWndPopup::onLButtonDown(unsigned, Point p)
         Redraw();
 }
 
-void CWndPopup::onLButtonUp(unsigned, Point p)
+void CWndPopup::OnLButtonUp(unsigned, Point p)
 {
     if (!Alive())
         return;
@@ -220,7 +224,7 @@ void CWndPopup::onLButtonUp(unsigned, Point p)
         Redraw();
 }
 
-void CWndPopup::onRButtonUp(unsigned, Point p)
+void CWndPopup::OnRButtonUp(unsigned, Point p)
 {
     if (Alive() && OnItemRButtonUp(p.x, p.y))
         Redraw();
@@ -286,7 +290,7 @@ bool CWndPopup::PreTranslateKeyDown(int virtualKey)
         // What a right click on the hovered row opens (a profile's own menu).
         if (current >= 0) {
             const Rect& row = items_[std::size_t(hovered_)].row;
-            onRButtonUp(0, {(row.left + row.right) / 2, (row.top + row.bottom) / 2});
+            OnRButtonUp(0, {(row.left + row.right) / 2, (row.top + row.bottom) / 2});
         }
         return true;
     default:
@@ -334,7 +338,7 @@ void CWndPopup::OnClose()
     SendToOwner(PopupMessage::Closing, 0, 0);
     // The owner may have destroyed the window while it handled the notice.
     if (Alive())
-        host_.destroyWindow(window_);
+        host_.DestroyWindow(window_);
 }
 
 void CWndPopup::OnDestroy()

@@ -62,12 +62,12 @@ public:
 
     // --- WindowHandler
     void OnPaint(Canvas& canvas, const Rect& dirty) override;
-    void onMouseMove(unsigned flags, Point p) override;
+    void OnMouseMove(unsigned flags, Point p) override;
     void OnMouseLeave() override;
     void OnMouseHover(Point p) override;
-    void onLButtonDown(unsigned flags, Point p) override;
-    void onLButtonUp(unsigned flags, Point p) override;
-    void onRButtonUp(unsigned flags, Point p) override;
+    void OnLButtonDown(unsigned flags, Point p) override;
+    void OnLButtonUp(unsigned flags, Point p) override;
+    void OnRButtonUp(unsigned flags, Point p) override;
     void OnActivate(bool active) override;
     // Up and Down move the hover over the rows that can be chosen, Home and End to the first and
     // last; Return and Space choose the hovered row; Escape closes the popup as a click outside

@@ -98,7 +98,7 @@ inline constexpr int kRowTextMargin = 2;
 
 // Colours.
 inline constexpr ColorRef kPopupBackground = 0x000000;
-inline constexpr ColorRef kSeparatorColor = rgb(53, 160, 222);
+inline constexpr ColorRef kSeparatorColor = Rgb(53, 160, 222);
 
 // The part of a row picture that is stretched over a row, picture pixels.
 inline constexpr int kRowImageWidth = 190;
@@ -109,8 +109,8 @@ inline constexpr int kRowImageHeight = 22;
 inline constexpr int kProfileTitleImageWidth = 230;
 inline constexpr int kProfileTitleImageHeight = 25;
 inline constexpr int kProfileTextIndent = 10;
-inline constexpr ColorRef kProfileActionRowFill = rgb(73, 0, 0);
-inline constexpr ColorRef kProfileCurrentRowFill = rgb(120, 0, 0);
+inline constexpr ColorRef kProfileActionRowFill = Rgb(73, 0, 0);
+inline constexpr ColorRef kProfileCurrentRowFill = Rgb(120, 0, 0);
 inline constexpr ColorRef kProfileHoverRowFill = 0x373737;
 inline constexpr ColorRef kProfileRowFill = 0x1F1F1F;
 

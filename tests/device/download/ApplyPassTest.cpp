@@ -21,45 +21,45 @@ struct Library {
 
     Library()
     {
-        fire = add(u"Fire", 2, 5, 3);
-        jump = add(u"Jump", 4, 1, 1);
+        fire = Add(u"Fire", 2, 5, 3);
+        jump = Add(u"Jump", 4, 1, 1);
     }
-    std::uint32_t add(const std::u16string& name, std::uint8_t loopType, std::uint8_t loopNum, int keys)
+    std::uint32_t Add(const std::u16string& name, std::uint8_t loopType, std::uint8_t loopNum, int keys)
     {
         MacroItemLocation location;
-        EXPECT_EQ(library.addMacro(name, location), AddResult::Added);
-        MacroKey& macro = *library.itemAt(location)->macro;
+        EXPECT_EQ(library.AddMacro(name, location), AddResult::Added);
+        MacroKey& macro = *library.ItemAt(location)->macro;
         macro.MacroKeyLoopType = loopType;
         macro.MacroKeyLoopNum = loopNum;
         for (int i = 0; i < keys; ++i)
-            EXPECT_TRUE(macro.insertAction(macro.MacroActionNum(), MacroAction{{0x41, 0, 0, 0}}));
+            EXPECT_TRUE(macro.InsertAction(macro.MacroActionNum(), MacroAction{{0x41, 0, 0, 0}}));
         macro.MacroCommandActionNum = std::uint8_t(keys);
         return macro.MacroKeyIndex;
     }
-    MacroKey& macro(std::uint32_t index) { return *library.itemAt(library.FindMacro(index))->macro; }
+    MacroKey& Macro(std::uint32_t index) { return *library.ItemAt(library.FindMacro(index))->macro; }
 };
 
-ProfileSettings baseline()
+ProfileSettings Baseline()
 {
     ProfileSettings profile;
     ResetProfileToDefaults(profile, 0, UiTextTable{}, 0x3325);
     return profile;
 }
 
-void assignMacro(ProfileSettings& profile, std::size_t button, Library& lib, std::uint32_t index)
+void AssignMacro(ProfileSettings& profile, std::size_t button, Library& lib, std::uint32_t index)
 {
     profile.buttons[button].Value = {0x90, 0, 0};
     profile.buttons[button].MacroKeyIndex = index;
-    profile.buttons[button].MacroKey.CopyFrom(&lib.macro(index));
+    profile.buttons[button].MacroKey.CopyFrom(&lib.Macro(index));
 }
 
 TEST(MacroSlotNumbering, SlotsFollowButtonOrderAndAreShared)
 {
     Library lib;
-    ProfileSettings profile = baseline();
-    assignMacro(profile, 1, lib, lib.jump);
-    assignMacro(profile, 3, lib, lib.fire);
-    assignMacro(profile, 5, lib, lib.jump);
+    ProfileSettings profile = Baseline();
+    AssignMacro(profile, 1, lib, lib.jump);
+    AssignMacro(profile, 3, lib, lib.fire);
+    AssignMacro(profile, 5, lib, lib.jump);
     EXPECT_FALSE(AssignMacroSlots(profile, lib.library, false, kNoFunction));
     EXPECT_EQ(profile.buttons[1].Value, (KeyAssignment{0x90, 0x41, 0})); // loop type 4, slot 1
     EXPECT_EQ(profile.buttons[3].Value, (KeyAssignment{0x90, 0x22, 5})); // loop type 2 with its count, slot 2
@@ -69,12 +69,12 @@ TEST(MacroSlotNumbering, SlotsFollowButtonOrderAndAreShared)
 TEST(MacroSlotNumbering, AButtonWhoseMacroIsGoneLosesItsFunction)
 {
     Library lib;
-    ProfileSettings profile = baseline();
-    assignMacro(profile, 0, lib, lib.fire);
+    ProfileSettings profile = Baseline();
+    AssignMacro(profile, 0, lib, lib.fire);
     profile.buttons[0].MacroKeyIndex = 999;
-    assignMacro(profile, 2, lib, lib.jump);
+    AssignMacro(profile, 2, lib, lib.jump);
     profile.buttons[2].MacroKeyIndex = 0;
-    assignMacro(profile, 4, lib, lib.jump);
+    AssignMacro(profile, 4, lib, lib.jump);
     EXPECT_FALSE(AssignMacroSlots(profile, lib.library, false, kNoFunction));
     for (std::size_t b : {0u, 2u}) {
         EXPECT_EQ(profile.buttons[b].Value, KeyAssignment{}) << b;
@@ -86,9 +86,9 @@ TEST(MacroSlotNumbering, AButtonWhoseMacroIsGoneLosesItsFunction)
 TEST(MacroSlotNumbering, RefreshingCopiesTakesTheLibraryVersion)
 {
     Library lib;
-    ProfileSettings profile = baseline();
-    assignMacro(profile, 0, lib, lib.fire);
-    lib.macro(lib.fire).MacroCommandActionNum = 7;
+    ProfileSettings profile = Baseline();
+    AssignMacro(profile, 0, lib, lib.fire);
+    lib.Macro(lib.fire).MacroCommandActionNum = 7;
     EXPECT_FALSE(AssignMacroSlots(profile, lib.library, false, kNoFunction));
     EXPECT_EQ(profile.buttons[0].MacroKey.MacroCommandActionNum, 3);
     EXPECT_TRUE(AssignMacroSlots(profile, lib.library, true, kNoFunction));
@@ -100,13 +100,13 @@ struct ApplyPassTest : ::testing::Test {
     test::RecordingChannel channel;
     LastSentCaches caches;
     ApplyPass pass{channel, caches};
-    ProfileSettings profile = baseline();
+    ProfileSettings profile = Baseline();
     bool refresh = false;
     ApplyContext context{lib.library, kCodes, kNoFunction};
 
     ApplyPassTest() { pass.Synchronise(profile, context, refresh); }
 
-    std::vector<std::uint8_t> CodesSent() const { return channel.codes(); }
+    std::vector<std::uint8_t> CodesSent() const { return channel.Codes(); }
 };
 
 TEST_F(ApplyPassTest, AHiddenWindowWritesNothingAndKeepsTheRequests)
@@ -122,7 +122,7 @@ TEST_F(ApplyPassTest, AHiddenWindowWritesNothingAndKeepsTheRequests)
 
 TEST_F(ApplyPassTest, GroupsGoOutInOrderThenTheMacros)
 {
-    assignMacro(profile, 2, lib, lib.fire);
+    AssignMacro(profile, 2, lib, lib.fire);
     profile.DPILevelIndication[0] = 0x123456;
     SetGeneralNumber(profile, GeneralField::PowerDownTime, 9);
     SetGeneralNumber(profile, GeneralField::MotionWakeup, 0);
@@ -138,8 +138,8 @@ TEST_F(ApplyPassTest, GroupsGoOutInOrderThenTheMacros)
 
 TEST_F(ApplyPassTest, TheSameMacroOnTwoButtonsIsSentOnce)
 {
-    assignMacro(profile, 1, lib, lib.fire);
-    assignMacro(profile, 3, lib, lib.fire);
+    AssignMacro(profile, 1, lib, lib.fire);
+    AssignMacro(profile, 3, lib, lib.fire);
     ApplyRequests requests{true, false, false, false};
     pass.Run(profile, context, requests, true, refresh);
     const std::vector<std::uint8_t> codes = CodesSent();
@@ -161,7 +161,7 @@ TEST_F(ApplyPassTest, NothingChangedSendsNothingAndShowsNoProgress)
 TEST_F(ApplyPassTest, WithoutAHandleEverythingWaitsForTheNextPass)
 {
     channel.handleOpen = false;
-    assignMacro(profile, 0, lib, lib.jump);
+    AssignMacro(profile, 0, lib, lib.jump);
     ApplyRequests requests{true, false, false, false};
     (void)pass.Run(profile, context, requests, true, refresh);
     EXPECT_FALSE(pass.Plan().AnySent());
@@ -179,7 +179,7 @@ TEST_F(ApplyPassTest, WithoutAHandleEverythingWaitsForTheNextPass)
 // for the groups that did not go out, sends exactly the frame that was missing.
 TEST_F(ApplyPassTest, ARetrySendsExactlyTheMissingFrames)
 {
-    assignMacro(profile, 2, lib, lib.fire);
+    AssignMacro(profile, 2, lib, lib.fire);
     profile.DPILevelIndication[0] = 0x123456;
     profile.PollingRateValue[0] = 0;
     SetGeneralNumber(profile, GeneralField::PowerDownTime, 9);
@@ -210,7 +210,7 @@ TEST_F(ApplyPassTest, ARetrySendsExactlyTheMissingFrames)
 // After a run that ended with changes unsent nothing is known of the mouse: everything goes.
 TEST_F(ApplyPassTest, UnknownCachesSendTheWholeProfile)
 {
-    assignMacro(profile, 2, lib, lib.fire);
+    AssignMacro(profile, 2, lib, lib.fire);
     pass.Synchronise(profile, context, refresh);
     caches.MarkUnknown();
     ApplyRequests requests = kAllGroups;
@@ -242,7 +242,7 @@ TEST_F(ApplyPassTest, APassGoesOutOneFrameAtATime)
 
 TEST_F(ApplyPassTest, TheRefreshFlagIsSpentByOnePass)
 {
-    assignMacro(profile, 0, lib, lib.jump);
+    AssignMacro(profile, 0, lib, lib.jump);
     refresh = true;
     ApplyRequests requests;
     EXPECT_TRUE(pass.Run(profile, context, requests, true, refresh).profileChanged);

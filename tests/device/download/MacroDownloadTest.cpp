@@ -11,17 +11,29 @@
 namespace tarvik {
 namespace {
 
-MacroAction press(std::uint8_t code) { return {{code, 0x00, 0, 0}}; }
-MacroAction release(std::uint8_t code) { return {{code, 0x80, 0, 0}}; }
-MacroAction delay(std::uint32_t ms) { return {{3, std::uint8_t(ms >> 16), std::uint8_t(ms >> 8), std::uint8_t(ms)}}; }
-MacroAction move(std::uint8_t code, std::int8_t amount) { return {{code, 0, 0, std::uint8_t(amount)}}; }
+MacroAction Press(std::uint8_t code)
+{
+    return {{code, 0x00, 0, 0}};
+}
+MacroAction Release(std::uint8_t code)
+{
+    return {{code, 0x80, 0, 0}};
+}
+MacroAction Delay(std::uint32_t ms)
+{
+    return {{3, std::uint8_t(ms >> 16), std::uint8_t(ms >> 8), std::uint8_t(ms)}};
+}
+MacroAction Move(std::uint8_t code, std::int8_t amount)
+{
+    return {{code, 0, 0, std::uint8_t(amount)}};
+}
 
-MacroKey macroOf(std::initializer_list<MacroAction> actions)
+MacroKey MacroOf(std::initializer_list<MacroAction> actions)
 {
     MacroKey macro;
     std::uint8_t commands = 0;
     for (const MacroAction& a : actions) {
-        EXPECT_TRUE(macro.insertAction(macro.MacroActionNum(), a));
+        EXPECT_TRUE(macro.InsertAction(macro.MacroActionNum(), a));
         if (a.bytes[0] != 3)
             ++commands;
     }
@@ -33,12 +45,12 @@ MacroKey KeyStrokes(int commands)
 {
     MacroKey macro;
     for (int i = 0; i < commands; ++i)
-        EXPECT_TRUE(macro.insertAction(macro.MacroActionNum(), press(0x41)));
+        EXPECT_TRUE(macro.InsertAction(macro.MacroActionNum(), Press(0x41)));
     macro.MacroCommandActionNum = std::uint8_t(commands);
     return macro;
 }
 
-std::vector<std::uint8_t> records(const EncodedMacro& encoded, std::size_t count)
+std::vector<std::uint8_t> Records(const EncodedMacro& encoded, std::size_t count)
 {
     return {encoded.begin() + 4, encoded.begin() + 4 + std::ptrdiff_t(3 * count)};
 }
@@ -50,17 +62,17 @@ TEST(MacroEncoding, ActionsBecomeKindAndCodeRecords)
         MacroAction action;
         std::array<std::uint8_t, 3> record;
     } const cases[] = {
-        {"key A pressed", press(0x41), {0x30, 0x00, 0x04}},
-        {"key A released", release(0x41), {0xB0, 0x00, 0x04}},
-        {"right Alt is modifier bit 0x40", press(0xA5), {0x20, 0x00, 0x40}},
-        {"left Ctrl is modifier bit 0x01", press(0xA2), {0x20, 0x00, 0x01}},
-        {"0xFB is key usage 0x91", press(0xFB), {0x30, 0x00, 0x91}},
-        {"left button", press(0xE0), {0x10, 0x00, 0x01}},
-        {"fifth button", release(0xE4), {0x90, 0x00, 0x10}},
-        {"move left 5", move(0xE5, -5), {0x40, 0x00, 0xFB}},
-        {"move down 7", move(0xE6, 7), {0x50, 0x00, 0x07}},
-        {"wheel up", move(0xE7, -1), {0x60, 0x00, 0xFF}},
-        {"a code without usage", press(0x07), {0x30, 0x00, 0x00}},
+        {"key A pressed", Press(0x41), {0x30, 0x00, 0x04}},
+        {"key A released", Release(0x41), {0xB0, 0x00, 0x04}},
+        {"right Alt is modifier bit 0x40", Press(0xA5), {0x20, 0x00, 0x40}},
+        {"left Ctrl is modifier bit 0x01", Press(0xA2), {0x20, 0x00, 0x01}},
+        {"0xFB is key usage 0x91", Press(0xFB), {0x30, 0x00, 0x91}},
+        {"left button", Press(0xE0), {0x10, 0x00, 0x01}},
+        {"fifth button", Release(0xE4), {0x90, 0x00, 0x10}},
+        {"move left 5", Move(0xE5, -5), {0x40, 0x00, 0xFB}},
+        {"move down 7", Move(0xE6, 7), {0x50, 0x00, 0x07}},
+        {"wheel up", Move(0xE7, -1), {0x60, 0x00, 0xFF}},
+        {"a code without usage", Press(0x07), {0x30, 0x00, 0x00}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(EncodeMacroAction(c.action, 0), c.record) << c.name;
@@ -73,14 +85,15 @@ TEST(MacroEncoding, DelaysAttachToThePrecedingAction)
         MacroKey macro;
         std::vector<std::uint8_t> records;
     } const cases[] = {
-        {"a leading delay is dropped", macroOf({delay(100), press(0x41)}), {0x30, 0x00, 0x04}},
-        {"two delays: only the first counts", macroOf({press(0x41), delay(0x123), delay(50), release(0x41)}),
+        {"a leading delay is dropped", MacroOf({Delay(100), Press(0x41)}), {0x30, 0x00, 0x04}},
+        {"two delays: only the first counts",
+         MacroOf({Press(0x41), Delay(0x123), Delay(50), Release(0x41)}),
          {0x31, 0x23, 0x04, 0xB0, 0x00, 0x04}},
-        {"5000 ms is capped at 0xFFF", macroOf({press(0x41), delay(5000)}), {0x3F, 0xFF, 0x04}},
+        {"5000 ms is capped at 0xFFF", MacroOf({Press(0x41), Delay(5000)}), {0x3F, 0xFF, 0x04}},
     };
     for (const Case& c : cases) {
         const EncodedMacro encoded = EncodeMacro(c.macro, 2);
-        EXPECT_EQ(records(encoded, c.records.size() / 3), c.records) << c.name;
+        EXPECT_EQ(Records(encoded, c.records.size() / 3), c.records) << c.name;
         EXPECT_EQ(encoded[0], 9);
         EXPECT_EQ(encoded[1], 0x90);
         EXPECT_EQ(encoded[2], 2);
@@ -134,7 +147,7 @@ struct MacroDownloadTest : ::testing::Test {
     MacroDownloader downloader{caches};
     ProfileSettings profile;
 
-    void assign(std::size_t button, std::uint8_t slot, const MacroKey& macro)
+    void Assign(std::size_t button, std::uint8_t slot, const MacroKey& macro)
     {
         profile.buttons[button].Value = {0x90, std::uint8_t((2 << 4) | slot), 1};
         profile.buttons[button].MacroKey = macro;
@@ -150,7 +163,7 @@ struct MacroDownloadTest : ::testing::Test {
 
 TEST_F(MacroDownloadTest, SynchronisingRecordsWithoutSending)
 {
-    assign(0, 1, KeyStrokes(3));
+    Assign(0, 1, KeyStrokes(3));
     MacroDownloader::Synchronise(profile, caches);
     Download();
     EXPECT_TRUE(channel.frames.empty());
@@ -159,7 +172,7 @@ TEST_F(MacroDownloadTest, SynchronisingRecordsWithoutSending)
 
 TEST_F(MacroDownloadTest, AChangedMacroGoesOutInPacedChunks)
 {
-    assign(2, 1, KeyStrokes(10));
+    Assign(2, 1, KeyStrokes(10));
     Download();
     ASSERT_EQ(channel.frames.size(), 2u);
     EXPECT_EQ(channel.frames[0].code, Command::kMacroData);
@@ -171,8 +184,8 @@ TEST_F(MacroDownloadTest, AChangedMacroGoesOutInPacedChunks)
 TEST_F(MacroDownloadTest, TheSameMacroInOneSlotGoesOutOnce)
 {
     const MacroKey macro = KeyStrokes(2);
-    assign(1, 1, macro);
-    assign(3, 1, macro);
+    Assign(1, 1, macro);
+    Assign(3, 1, macro);
     Download();
     EXPECT_EQ(channel.frames.size(), 1u);
     EXPECT_EQ(channel.clock, Pacing::kAfterCommandMs);
@@ -181,7 +194,7 @@ TEST_F(MacroDownloadTest, TheSameMacroInOneSlotGoesOutOnce)
 TEST_F(MacroDownloadTest, WithoutAHandleTheMacroWaits)
 {
     channel.handleOpen = false;
-    assign(0, 1, KeyStrokes(4));
+    Assign(0, 1, KeyStrokes(4));
     EXPECT_TRUE(Download().MacroUnsent());
     EXPECT_EQ(channel.clock, 0);
     channel.handleOpen = true;
@@ -207,8 +220,8 @@ TEST_F(MacroDownloadTest, AFailedChunkSendsTheWholeMacroAgain)
         caches = {};
         profile = {};
         channel = {};
-        assign(0, 1, KeyStrokes(20)); // 60 bytes: 3 chunks
-        assign(4, 2, KeyStrokes(3));  // 1 chunk
+        Assign(0, 1, KeyStrokes(20)); // 60 bytes: 3 chunks
+        Assign(4, 2, KeyStrokes(3)); // 1 chunk
         channel.failingAttempts = c.failing;
         const FramePlan first = Download();
         EXPECT_EQ(channel.frames.size(), c.sentFirst) << c.name;

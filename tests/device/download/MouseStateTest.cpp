@@ -38,7 +38,10 @@ class QuietOwner final : public DeviceLinkOwner, public HidPresenceSink, public 
     void OnDpiPollingNotification(std::uint8_t, std::uint8_t) override {}
 };
 
-std::vector<std::uint8_t> bytes(auto begin, std::size_t count) { return {begin, begin + std::ptrdiff_t(count)}; }
+std::vector<std::uint8_t> Bytes(auto begin, std::size_t count)
+{
+    return {begin, begin + std::ptrdiff_t(count)};
+}
 
 // The real link to a virtual mouse, and the apply pass writing a profile through it.
 struct MouseStateTest : ::testing::Test {
@@ -59,7 +62,7 @@ struct MouseStateTest : ::testing::Test {
     MouseStateTest()
     {
         ResetProfileToDefaults(profile, 0, UiTextTable{}, 0x3325);
-        mouse.plug(DeviceIdentity::Cable);
+        mouse.Plug(DeviceIdentity::Cable);
         link.RegisterForNotifications(owner, owner);
         link.Enumerate();
     }
@@ -75,21 +78,23 @@ struct MouseStateTest : ::testing::Test {
     {
         const ButtonPayload buttons = BuildButtonPayload(profile);
         for (int d = 0; d < 8; ++d) {
-            const auto held = mouse.button(d).value_or(std::array<std::uint8_t, 3>{});
-            EXPECT_EQ(bytes(held.begin(), 3), bytes(buttons.begin() + 3 * d, 3)) << "device button " << d;
+            const auto held = mouse.Button(d).value_or(std::array<std::uint8_t, 3>{});
+            EXPECT_EQ(Bytes(held.begin(), 3), Bytes(buttons.begin() + 3 * d, 3)) << "device button " << d;
         }
-        const auto setting = [&](std::uint8_t code) { return mouse.setting(code).value_or(std::vector<std::uint8_t>{}); };
+        const auto setting = [&](std::uint8_t code) {
+            return mouse.Setting(code).value_or(std::vector<std::uint8_t>{});
+        };
         const DpiPayload dpi = BuildDpiPayload(profile, kCodes);
-        EXPECT_EQ(bytes(setting(Command::kDpiLevels).begin(), dpi.size()), bytes(dpi.begin(), dpi.size()));
+        EXPECT_EQ(Bytes(setting(Command::kDpiLevels).begin(), dpi.size()), Bytes(dpi.begin(), dpi.size()));
         const DpiColorPayload colors = BuildDpiColorPayload(profile);
-        EXPECT_EQ(setting(Command::kDpiColors), bytes(colors.begin(), colors.size()));
+        EXPECT_EQ(setting(Command::kDpiColors), Bytes(colors.begin(), colors.size()));
         EXPECT_EQ(setting(Command::kPollingRate), std::vector<std::uint8_t>{BuildPollingPayload(profile)});
         EXPECT_EQ(setting(Command::kLiftOff), (std::vector<std::uint8_t>{BuildLiftPayload(profile), 0}));
         EXPECT_EQ(setting(Command::kDebounce), std::vector<std::uint8_t>{BuildDebouncePayload(profile)});
         const LightingPayload lighting = BuildLightingPayload(profile);
-        EXPECT_EQ(setting(Command::kLighting), bytes(lighting.begin() + 1, lighting[0]));
+        EXPECT_EQ(setting(Command::kLighting), Bytes(lighting.begin() + 1, lighting[0]));
         const PowerPayload power = BuildPowerPayload(profile);
-        EXPECT_EQ(setting(Command::kPowerSaving), bytes(power.begin(), power.size()));
+        EXPECT_EQ(setting(Command::kPowerSaving), Bytes(power.begin(), power.size()));
         EXPECT_EQ(setting(Command::kMotionWakeup), std::vector<std::uint8_t>{BuildWakePayload(profile)});
         for (const ButtonAssignment& button : profile.buttons) {
             if (button.Value.type != FunctionType::kMacro)
@@ -97,9 +102,9 @@ struct MouseStateTest : ::testing::Test {
             const std::uint8_t slot = button.Value.param1 & 0x0F;
             const EncodedMacro encoded = EncodeMacro(button.MacroKey, slot);
             const std::size_t dataBytes = 3u * button.MacroKey.MacroCommandActionNum;
-            const std::vector<std::uint8_t> held = mouse.macroSlot(slot);
+            const std::vector<std::uint8_t> held = mouse.MacroSlot(slot);
             ASSERT_GE(held.size(), dataBytes) << "slot " << int(slot);
-            EXPECT_EQ(bytes(held.begin(), dataBytes), bytes(encoded.begin() + 4, dataBytes)) << "slot " << int(slot);
+            EXPECT_EQ(Bytes(held.begin(), dataBytes), Bytes(encoded.begin() + 4, dataBytes)) << "slot " << int(slot);
         }
     }
 };
@@ -107,23 +112,27 @@ struct MouseStateTest : ::testing::Test {
 TEST_F(MouseStateTest, AfterEveryPassTheMouseHoldsTheProfile)
 {
     MacroItemLocation location;
-    ASSERT_EQ(library.addMacro(u"Burst", location), AddResult::Added);
-    MacroKey& burst = *library.itemAt(location)->macro;
+    ASSERT_EQ(library.AddMacro(u"Burst", location), AddResult::Added);
+    MacroKey& burst = *library.ItemAt(location)->macro;
     for (int i = 0; i < 30; ++i) {
-        ASSERT_TRUE(burst.insertAction(burst.MacroActionNum(), MacroAction{{std::uint8_t(0x41 + i % 26), 0, 0, 0}}));
-        ASSERT_TRUE(burst.insertAction(burst.MacroActionNum(), MacroAction{{3, 0, 0, std::uint8_t(10 + i)}}));
+        ASSERT_TRUE(burst.InsertAction(burst.MacroActionNum(), MacroAction{{std::uint8_t(0x41 + i % 26), 0, 0, 0}}));
+        ASSERT_TRUE(burst.InsertAction(burst.MacroActionNum(), MacroAction{{3, 0, 0, std::uint8_t(10 + i)}}));
     }
     burst.MacroCommandActionNum = 30;
 
     const std::pair<const char*, std::function<void(ProfileSettings&)>> edits[] = {
         {"nothing yet", [](ProfileSettings&) {}},
-        {"a DPI colour", [](ProfileSettings& p) { p.DPILevelIndication[3] = rgb(9, 8, 7); }},
-        {"DPI levels", [](ProfileSettings& p) { p.DPIOffOnFlagValue = 0x3F; p.XYSetting[2] = 150; }},
+        {"a DPI colour", [](ProfileSettings& p) { p.DPILevelIndication[3] = Rgb(9, 8, 7); }},
+        {"DPI levels",
+         [](ProfileSettings& p) {
+             p.DPIOffOnFlagValue = 0x3F;
+             p.XYSetting[2] = 150;
+         }},
         {"lighting with colours",
          [](ProfileSettings& p) {
              p.Lighting1ModeValue[0] = 2;
              p.Lighting1ColorSelected[2] = {1, 1, 0, 1, 0, 0, 1, 1, 0, 0};
-             p.Lighting1FixedColor[2][3] = rgb(0x10, 0x20, 0x30);
+             p.Lighting1FixedColor[2][3] = Rgb(0x10, 0x20, 0x30);
          }},
         {"polling, lift, debounce",
          [](ProfileSettings& p) {
@@ -131,7 +140,10 @@ TEST_F(MouseStateTest, AfterEveryPassTheMouseHoldsTheProfile)
              SetGeneralNumber(p, GeneralField::LiftDetectionHeight, 1);
              SetGeneralNumber(p, GeneralField::KeyDebounce, 4);
          }},
-        {"a key", [](ProfileSettings& p) { p.buttons[4].Value = {0x70, 0x01, 0x06}; }},
+        {"a key",
+         [](ProfileSettings& p) {
+             p.buttons[4].Value = {0x70, 0x01, 0x06};
+         }},
         {"a macro on two buttons",
          [&](ProfileSettings& p) {
              for (std::size_t b : {2u, 6u}) {
@@ -151,12 +163,12 @@ TEST_F(MouseStateTest, AfterEveryPassTheMouseHoldsTheProfile)
         edit(profile);
         ApplyEverything();
         ExpectMouseHoldsProfile();
-        for (const ReceivedFrame& frame : mouse.frames())
+        for (const ReceivedFrame& frame : mouse.Frames())
             EXPECT_TRUE(frame.wellFormed);
         // Applying again changes nothing and sends nothing.
         mouse.ClearFrames();
         ApplyEverything();
-        EXPECT_TRUE(mouse.frames().empty());
+        EXPECT_TRUE(mouse.Frames().empty());
     }
 }
 

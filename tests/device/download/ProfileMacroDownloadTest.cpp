@@ -15,20 +15,26 @@ namespace {
 
 constexpr std::uint8_t kSlot = 1;
 
-MacroAction key(std::uint8_t code, bool release) { return {{code, release ? std::uint8_t(0x80) : std::uint8_t(0), 0, 0}}; }
-MacroAction delay(std::uint8_t ms) { return {{3, 0, 0, ms}}; }
+MacroAction Key(std::uint8_t code, bool release)
+{
+    return {{code, release ? std::uint8_t(0x80) : std::uint8_t(0), 0, 0}};
+}
+MacroAction Delay(std::uint8_t ms)
+{
+    return {{3, 0, 0, ms}};
+}
 
 // A macro as the editor leaves it: the actions with its command count kept up to date.
-MacroKey edited(std::initializer_list<MacroAction> actions, std::uint8_t commands)
+MacroKey Edited(std::initializer_list<MacroAction> actions, std::uint8_t commands)
 {
     MacroKey macro;
     for (const MacroAction& action : actions)
-        EXPECT_TRUE(macro.insertAction(macro.MacroActionNum(), action));
+        EXPECT_TRUE(macro.InsertAction(macro.MacroActionNum(), action));
     macro.MacroCommandActionNum = commands;
     return macro;
 }
 
-std::vector<std::uint8_t> frames(const MacroKey& macro)
+std::vector<std::uint8_t> Frames(const MacroKey& macro)
 {
     std::vector<std::uint8_t> bytes;
     for (const MacroChunk& chunk : SplitMacroIntoChunks(EncodeMacro(macro, kSlot), macro.MacroCommandActionNum, kSlot)) {
@@ -52,15 +58,16 @@ TEST(ProfileMacroDownload, AButtonMacroReadFromAProfileFileGoesOutAsItWasWritten
         const char* name;
         MacroKey macro;
     } const cases[] = {
-        {"delays only", edited({delay(10), delay(20)}, 0)},
-        {"keys with delays", edited({key(0x41, false), delay(30), key(0x41, true), delay(5), key(0xE0, false)}, 3)},
-        {"keys only, past one chunk", edited({key(0x41, false), key(0x42, false), key(0x43, false), key(0x44, false),
-                                              key(0x45, false), key(0x46, false), key(0x47, false), key(0x48, false),
-                                              key(0x49, false), key(0x4A, false)}, 10)},
+        {"delays only", Edited({Delay(10), Delay(20)}, 0)},
+        {"keys with delays", Edited({Key(0x41, false), Delay(30), Key(0x41, true), Delay(5), Key(0xE0, false)}, 3)},
+        {"keys only, past one chunk",
+         Edited({Key(0x41, false), Key(0x42, false), Key(0x43, false), Key(0x44, false), Key(0x45, false),
+                 Key(0x46, false), Key(0x47, false), Key(0x48, false), Key(0x49, false), Key(0x4A, false)},
+                10)},
     };
     for (const Case& c : cases) {
         test::TempFolder folder;
-        const auto path = folder.path() / "macro.psf";
+        const auto path = folder.Path() / "macro.psf";
         ProfileSettings written;
         ResetProfileToDefaults(written, 0, UiTextTable{}, kDefaultSensorCode);
         written.buttons[2].MacroKey = c.macro;
@@ -71,7 +78,7 @@ TEST(ProfileMacroDownload, AButtonMacroReadFromAProfileFileGoesOutAsItWasWritten
         const MacroKey& copy = read.buttons[2].MacroKey;
         EXPECT_EQ(copy.MacroCommandActionNum, c.macro.MacroCommandActionNum) << c.name;
         EXPECT_EQ(DataBytes(copy), 3u * c.macro.MacroCommandActionNum) << c.name;
-        EXPECT_EQ(frames(copy), frames(c.macro)) << c.name;
+        EXPECT_EQ(Frames(copy), Frames(c.macro)) << c.name;
     }
 }
 

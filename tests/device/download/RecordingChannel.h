@@ -39,7 +39,7 @@ public:
     }
     void Pause(int milliseconds) override { clock += milliseconds; }
 
-    std::vector<std::uint8_t> codes() const
+    std::vector<std::uint8_t> Codes() const
     {
         std::vector<std::uint8_t> sent;
         for (const Frame& f : frames)

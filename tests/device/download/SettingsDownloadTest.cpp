@@ -16,7 +16,7 @@ const std::vector<std::uint16_t> kCodes = [] {
     return codes;
 }();
 
-ProfileSettings baseline()
+ProfileSettings Baseline()
 {
     ProfileSettings profile;
     ResetProfileToDefaults(profile, 0, UiTextTable{}, 0x3325);
@@ -27,13 +27,13 @@ struct SettingsDownloadTest : ::testing::Test {
     test::RecordingChannel channel;
     LastSentCaches caches;
     SettingsDownloader downloader{caches};
-    ProfileSettings profile = baseline();
+    ProfileSettings profile = Baseline();
 
     SettingsDownloadTest() { SettingsDownloader::Synchronise(profile, kCodes, caches); }
 
     // Plans one group and sends it as a pass would; returns what did not go out.
     template <typename Plan>
-    FramePlan send(Plan plan)
+    FramePlan Send(Plan plan)
     {
         FramePlan frames;
         plan(frames);
@@ -42,31 +42,31 @@ struct SettingsDownloadTest : ::testing::Test {
     }
     FramePlan SendButtons(const ProfileSettings& p)
     {
-        return send([&](FramePlan& f) { downloader.PlanButtons(p, f); });
+        return Send([&](FramePlan& f) { downloader.PlanButtons(p, f); });
     }
     FramePlan SendDpiAndLighting(const ProfileSettings& p)
     {
-        return send([&](FramePlan& f) { downloader.PlanDpiAndLighting(p, kCodes, f); });
+        return Send([&](FramePlan& f) { downloader.PlanDpiAndLighting(p, kCodes, f); });
     }
     FramePlan SendPower(const ProfileSettings& p)
     {
-        return send([&](FramePlan& f) { downloader.PlanPower(p, f); });
+        return Send([&](FramePlan& f) { downloader.PlanPower(p, f); });
     }
     FramePlan SendWake(const ProfileSettings& p)
     {
-        return send([&](FramePlan& f) { downloader.PlanWake(p, f); });
+        return Send([&](FramePlan& f) { downloader.PlanWake(p, f); });
     }
     // The apply pass of a profile switch: every group.
     void ApplyAll(const ProfileSettings& p)
     {
-        send([&](FramePlan& f) {
+        Send([&](FramePlan& f) {
             downloader.PlanButtons(p, f);
             downloader.PlanDpiAndLighting(p, kCodes, f);
             downloader.PlanPower(p, f);
             downloader.PlanWake(p, f);
         });
     }
-    std::vector<std::uint8_t> CodesSent() const { return channel.codes(); }
+    std::vector<std::uint8_t> CodesSent() const { return channel.Codes(); }
 };
 
 TEST_F(SettingsDownloadTest, NothingChangedSendsNothing)
@@ -77,7 +77,7 @@ TEST_F(SettingsDownloadTest, NothingChangedSendsNothing)
 
 TEST_F(SettingsDownloadTest, OneDpiColorChangeSendsOneColorFrameWithAllColors)
 {
-    profile.DPILevelIndication[1] = rgb(0x12, 0x34, 0x56);
+    profile.DPILevelIndication[1] = Rgb(0x12, 0x34, 0x56);
     SendDpiAndLighting(profile);
     ASSERT_EQ(CodesSent(), std::vector<std::uint8_t>{Command::kDpiColors});
     const auto& frame = channel.frames[0];
@@ -129,19 +129,31 @@ TEST_F(SettingsDownloadTest, AFrameThatFailedIsSentAgainByTheNextPass)
         std::uint8_t code;
         ApplyRequests unsent;
     } const cases[] = {
-        {"button", [](ProfileSettings& p) { p.buttons[1].Value = {1, 0xF2, 0}; }, Command::kKeyAssignment,
+        {"button",
+         [](ProfileSettings& p) {
+             p.buttons[1].Value = {1, 0xF2, 0};
+         },
+         Command::kKeyAssignment,
          {.keyAssignments = true}},
-        {"DPI colours", [](ProfileSettings& p) { p.DPILevelIndication[2] = rgb(1, 2, 3); }, Command::kDpiColors,
+        {"DPI colours",
+         [](ProfileSettings& p) { p.DPILevelIndication[2] = Rgb(1, 2, 3); },
+         Command::kDpiColors,
          {.dpiAndLighting = true}},
-        {"polling", [](ProfileSettings& p) { p.PollingRateValue[0] = 1; }, Command::kPollingRate,
+        {"polling",
+         [](ProfileSettings& p) { p.PollingRateValue[0] = 1; },
+         Command::kPollingRate,
          {.dpiAndLighting = true}},
-        {"power", [](ProfileSettings& p) { SetGeneralNumber(p, GeneralField::PowerDownTime, 7); },
-         Command::kPowerSaving, {.powerSaving = true}},
-        {"wake", [](ProfileSettings& p) { SetGeneralNumber(p, GeneralField::MotionWakeup, 0); },
-         Command::kMotionWakeup, {.motionWakeup = true}},
+        {"power",
+         [](ProfileSettings& p) { SetGeneralNumber(p, GeneralField::PowerDownTime, 7); },
+         Command::kPowerSaving,
+         {.powerSaving = true}},
+        {"wake",
+         [](ProfileSettings& p) { SetGeneralNumber(p, GeneralField::MotionWakeup, 0); },
+         Command::kMotionWakeup,
+         {.motionWakeup = true}},
     };
     for (const Case& c : cases) {
-        ProfileSettings edited = baseline();
+        ProfileSettings edited = Baseline();
         c.edit(edited);
         channel.frames.clear();
         channel.attempts = 0;
@@ -166,7 +178,7 @@ TEST_F(SettingsDownloadTest, AFrameThatFailedIsSentAgainByTheNextPass)
         EXPECT_EQ(CodesSent(), std::vector<std::uint8_t>{c.code}) << c.name;
         ApplyAll(edited);
         EXPECT_EQ(channel.frames.size(), 1u) << c.name << ": once sent, it is not sent again";
-        SettingsDownloader::Synchronise(baseline(), kCodes, caches);
+        SettingsDownloader::Synchronise(Baseline(), kCodes, caches);
     }
 }
 
@@ -190,7 +202,7 @@ TEST_F(SettingsDownloadTest, GroupFramesGoOutInTheirFixedOrderEachPaced)
 
 TEST(LiftPayload, AnyHeightButOneIsSentAsTwo)
 {
-    ProfileSettings profile = baseline();
+    ProfileSettings profile = Baseline();
     for (const auto& [height, sent] : {std::pair{1, 1}, std::pair{2, 2}, std::pair{3, 2}, std::pair{0, 2}}) {
         SetGeneralNumber(profile, GeneralField::LiftDetectionHeight, height);
         EXPECT_EQ(BuildLiftPayload(profile), sent) << height;
@@ -222,7 +234,7 @@ TEST(DpiPayload, CountNibbleMaskAndCurrentLevel)
         {0x00, 0, 0x10},
     };
     for (const Case& c : cases) {
-        ProfileSettings profile = baseline();
+        ProfileSettings profile = Baseline();
         profile.DPIOffOnFlagValue = c.mask;
         profile.CurrentDPILevelValue = c.currentLevel;
         const DpiPayload payload = BuildDpiPayload(profile, kCodes);
@@ -233,7 +245,7 @@ TEST(DpiPayload, CountNibbleMaskAndCurrentLevel)
 
 TEST(DpiPayload, SixLevelsCarryTheirDeviceCodesLowByteFirst)
 {
-    ProfileSettings profile = baseline();
+    ProfileSettings profile = Baseline();
     for (std::uint16_t level = 0; level < 8; ++level)
         profile.XYSetting[level] = std::uint16_t(10 + level);
     profile.XYSetting[7] = 60000; // outside the table: never looked up
@@ -248,11 +260,11 @@ TEST(DpiPayload, SixLevelsCarryTheirDeviceCodesLowByteFirst)
 
 TEST(LightingPayload, ModeLayouts)
 {
-    ProfileSettings profile = baseline();
+    ProfileSettings profile = Baseline();
     auto& mode2 = profile.Lighting1FixedColor[2];
     for (std::size_t slot = 0; slot < 8; ++slot) {
         profile.Lighting1ColorSelected[2][slot] = 1;
-        mode2[slot] = rgb(std::uint8_t(slot + 1), 0, 0);
+        mode2[slot] = Rgb(std::uint8_t(slot + 1), 0, 0);
     }
     mode2[3] = 0; // black is left out
     profile.Lighting1ModeValue[0] = 2;
@@ -271,9 +283,9 @@ TEST(LightingPayload, ModeLayouts)
 
     profile.Lighting1ModeValue[0] = 6;
     profile.Lighting1ColorSelected[6] = {1, 0, 1, 0, 0, 0, 0, 1, 0, 0};
-    profile.Lighting1FixedColor[6][0] = rgb(1, 2, 3);
-    profile.Lighting1FixedColor[6][1] = rgb(4, 5, 6);
-    profile.Lighting1FixedColor[6][2] = rgb(7, 8, 9);
+    profile.Lighting1FixedColor[6][0] = Rgb(1, 2, 3);
+    profile.Lighting1FixedColor[6][1] = Rgb(4, 5, 6);
+    profile.Lighting1FixedColor[6][2] = Rgb(7, 8, 9);
     area = BuildLightingPayload(profile);
     EXPECT_EQ(area[0], 23);
     EXPECT_EQ((std::vector<std::uint8_t>(area.begin() + 3, area.begin() + 12)),
@@ -281,7 +293,7 @@ TEST(LightingPayload, ModeLayouts)
 
     profile.Lighting1ModeValue[0] = 3;
     profile.Lighting1ColorSelected[3][0] = 0; // the first colour goes out selected or not
-    profile.Lighting1FixedColor[3][0] = rgb(0xAA, 0xBB, 0xCC);
+    profile.Lighting1FixedColor[3][0] = Rgb(0xAA, 0xBB, 0xCC);
     area = BuildLightingPayload(profile);
     EXPECT_EQ(area[0], 5);
     EXPECT_EQ(area[3], 0xAA);

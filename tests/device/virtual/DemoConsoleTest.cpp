@@ -17,16 +17,16 @@ constexpr auto Receiver = DeviceIdentity::Receiver;
 struct DemoConsoleTest : testing::Test {
     DemoConsoleTest()
     {
-        mouse.plug(Cable);
-        feature = mouse.open(mouse.featurePath(Cable)).device;
+        mouse.Plug(Cable);
+        feature = mouse.Open(mouse.FeaturePath(Cable)).device;
     }
     // What the mouse answers to a status query now.
     FeatureReport Status()
     {
-        EXPECT_TRUE(feature->sendFeatureReport(commands.Build(Command::kStatusQuery, {}, 0)));
+        EXPECT_TRUE(feature->SendFeatureReport(commands.Build(Command::kStatusQuery, {}, 0)));
         FeatureReport reply{};
         reply[0] = Frame::kReportId;
-        EXPECT_TRUE(feature->getFeatureReport(reply));
+        EXPECT_TRUE(feature->GetFeatureReport(reply));
         return reply;
     }
 
@@ -71,14 +71,14 @@ TEST_F(DemoConsoleTest, FailSendsMakesTheNextFramesFailAndNoneOfThemArrives)
 {
     const FeatureReport frame = commands.Build(Command::kPollingRate, std::array<std::uint8_t, 1>{2});
     console.Feed("fail-sends 2\n");
-    EXPECT_FALSE(feature->sendFeatureReport(frame));
-    EXPECT_FALSE(feature->sendFeatureReport(frame));
-    EXPECT_TRUE(mouse.frames().empty());
-    EXPECT_TRUE(feature->sendFeatureReport(frame));
-    EXPECT_EQ(mouse.frames().size(), 1u);
+    EXPECT_FALSE(feature->SendFeatureReport(frame));
+    EXPECT_FALSE(feature->SendFeatureReport(frame));
+    EXPECT_TRUE(mouse.Frames().empty());
+    EXPECT_TRUE(feature->SendFeatureReport(frame));
+    EXPECT_EQ(mouse.Frames().size(), 1u);
 
     console.Feed("fail-sends 5\nfail-sends 0\n");
-    EXPECT_TRUE(feature->sendFeatureReport(frame));
+    EXPECT_TRUE(feature->SendFeatureReport(frame));
     EXPECT_TRUE(reported.empty());
 }
 
@@ -93,18 +93,18 @@ TEST_F(DemoConsoleTest, ASilentMouseAnswersWithoutDataUntilToldOtherwise)
 TEST_F(DemoConsoleTest, PlugsAndUnplugsEitherWay)
 {
     console.Feed("plug receiver\n");
-    EXPECT_TRUE(mouse.plugged(Receiver));
+    EXPECT_TRUE(mouse.Plugged(Receiver));
     console.Feed("unplug cable\n");
-    EXPECT_FALSE(mouse.plugged(Cable));
-    EXPECT_TRUE(mouse.plugged(Receiver));
+    EXPECT_FALSE(mouse.Plugged(Cable));
+    EXPECT_TRUE(mouse.Plugged(Receiver));
     console.Feed("unplug receiver\nplug cable\n");
-    EXPECT_FALSE(mouse.plugged(Receiver));
-    EXPECT_TRUE(mouse.plugged(Cable));
+    EXPECT_FALSE(mouse.Plugged(Receiver));
+    EXPECT_TRUE(mouse.Plugged(Cable));
 }
 
 TEST_F(DemoConsoleTest, TheButtonsSendTheNotificationAsTheMouseDoes)
 {
-    auto input = mouse.open(mouse.inputPath(Cable)).device;
+    auto input = mouse.Open(mouse.InputPath(Cable)).device;
     std::array<std::uint8_t, 33> report{};
 
     console.Feed("polling-button\n");
@@ -126,7 +126,7 @@ TEST_F(DemoConsoleTest, ALineThatIsNotACommandIsReportedAndChangesNothing)
     console.Feed("battery 300\nunplug usb\nwiggle\n");
     ASSERT_EQ(reported.size(), 3u);
     EXPECT_EQ(reported[2], "unknown command: \"wiggle\"");
-    EXPECT_TRUE(mouse.plugged(Cable));
+    EXPECT_TRUE(mouse.Plugged(Cable));
     const FeatureReport after = Status();
     // Everything after the query's own sequence number is the same.
     EXPECT_TRUE(std::equal(after.begin() + Frame::kPacketAt, after.end(), before.begin() + Frame::kPacketAt));

@@ -35,25 +35,25 @@ TEST(FrameLogLine, IsTheTimeAndEveryByteInUpperCaseHex)
 TEST(FrameLog, AppendsEveryFrameTheMouseReceivesTimedFromTheStart)
 {
     test::TempFolder folder;
-    const std::filesystem::path file = folder.path() / "frames.log";
+    const std::filesystem::path file = folder.Path() / "frames.log";
     std::ofstream(file) << "an earlier run\n";
     HeadlessWindowHost host;
-    host.advance(5000);
-    std::optional<FrameLog> log = FrameLog::Open(file, host.now());
+    host.Advance(5000);
+    std::optional<FrameLog> log = FrameLog::Open(file, host.Now());
     ASSERT_TRUE(log.has_value());
     VirtualMouse mouse(host);
     mouse.SetFrameHook([&](const ReceivedFrame& frame) { log->Write(frame); });
-    mouse.plug(DeviceIdentity::Cable);
-    auto feature = mouse.open(mouse.featurePath(DeviceIdentity::Cable)).device;
+    mouse.Plug(DeviceIdentity::Cable);
+    auto feature = mouse.Open(mouse.FeaturePath(DeviceIdentity::Cable)).device;
     CommandBuilder commands;
     const FeatureReport polling = commands.Build(Command::kPollingRate, std::vector<std::uint8_t>{2});
     FeatureReport garbage{};
     garbage.fill(0x5A);
 
-    host.advance(120);
-    ASSERT_TRUE(feature->sendFeatureReport(polling));
-    host.advance(60);
-    ASSERT_TRUE(feature->sendFeatureReport(garbage)); // the mouse ignores it, the log keeps it
+    host.Advance(120);
+    ASSERT_TRUE(feature->SendFeatureReport(polling));
+    host.Advance(60);
+    ASSERT_TRUE(feature->SendFeatureReport(garbage)); // the mouse ignores it, the log keeps it
 
     EXPECT_EQ(Lines(file), (std::vector<std::string>{"an earlier run", FrameLogLine(120, polling),
                                                      FrameLogLine(180, garbage)}));
@@ -62,7 +62,7 @@ TEST(FrameLog, AppendsEveryFrameTheMouseReceivesTimedFromTheStart)
 TEST(FrameLog, CannotOpenAFolder)
 {
     test::TempFolder folder;
-    EXPECT_FALSE(FrameLog::Open(folder.path(), 0).has_value());
+    EXPECT_FALSE(FrameLog::Open(folder.Path(), 0).has_value());
 }
 
 } // namespace

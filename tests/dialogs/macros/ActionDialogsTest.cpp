@@ -49,8 +49,8 @@ TEST_F(ActionDialogsTest, TheDelayEditorTakesLeadingDigitsUpTo15300000)
         MacroAction action{{0x03, 0x00, 0x00, 0x64}};
         CActionTimeModifyDlg dialog(platform, kNoWindow, action);
         const int result = Play(dialog, [&](WindowId w, HeadlessEditField& field) {
-            EXPECT_EQ(field.text(), u"100");
-            field.replace(c.typed);
+            EXPECT_EQ(field.Text(), u"100");
+            field.Replace(c.typed);
             Click(w, kOk);
         });
         EXPECT_EQ(result, DialogResult::Ok) << c.name;
@@ -64,10 +64,10 @@ TEST_F(ActionDialogsTest, TheDelayEditorConfirmsWithEnterAndKeepsTheActionOnCanc
     CActionTimeModifyDlg confirmed(platform, kNoWindow, action);
     EXPECT_EQ(Play(confirmed,
                    [&](WindowId w, HeadlessEditField& field) {
-                       EXPECT_EQ(field.text(), u"256");
+                       EXPECT_EQ(field.Text(), u"256");
                        EXPECT_TRUE(host.KeyDown(w, VirtualKey::Escape)); // swallowed: still open
                        EXPECT_EQ(host.ActiveModalRuns(), 1);
-                       field.replace(u"42");
+                       field.Replace(u"42");
                        EXPECT_TRUE(host.KeyDown(w, VirtualKey::Return));
                    }),
               DialogResult::Ok);
@@ -77,7 +77,7 @@ TEST_F(ActionDialogsTest, TheDelayEditorConfirmsWithEnterAndKeepsTheActionOnCanc
         CActionTimeModifyDlg cancelled(platform, kNoWindow, action);
         EXPECT_EQ(Play(cancelled,
                        [&](WindowId w, HeadlessEditField& field) {
-                           field.replace(u"999");
+                           field.Replace(u"999");
                            Click(w, end);
                        }),
                   DialogResult::Cancel);
@@ -90,14 +90,14 @@ TEST_F(ActionDialogsTest, TheDelayEditorAsksForDigitsButTakesTheCharacter)
     MacroAction action{{0x03, 0x00, 0x00, 0x01}};
     CActionTimeModifyDlg dialog(platform, kNoWindow, action);
     Play(dialog, [&](WindowId w, HeadlessEditField& field) {
-        field.type(u"5");
+        field.Type(u"5");
         host.ProcessPending();
         EXPECT_TRUE(notices.empty());
         ExpectNotice();
-        field.type(u"x");
+        field.Type(u"x");
         host.ProcessPending();
-        EXPECT_EQ(field.text(), u"15x") << "the character still goes into the field";
-        field.paste(u"-2");
+        EXPECT_EQ(field.Text(), u"15x") << "the character still goes into the field";
+        field.Paste(u"-2");
         host.ProcessPending();
         Click(w, kOk);
     });
@@ -126,7 +126,7 @@ TEST_F(ActionDialogsTest, TheKeyEditorTakesTheLastKeyAndKeepsThePressOrRelease)
         ExpectKeys(c.keys);
         EXPECT_EQ(dialog.DoModal(), DialogResult::Ok) << c.name;
         EXPECT_EQ(action, c.result) << c.name;
-        EXPECT_FALSE(platform.keyboardHook().started()) << c.name << ": the capture stops";
+        EXPECT_FALSE(platform.GetKeyboardHook().Started()) << c.name << ": the capture stops";
     }
 }
 
@@ -135,18 +135,18 @@ TEST_F(ActionDialogsTest, TheKeyEditorShowsTheKeyAndLeavesTheActionOnCancel)
     MacroAction action{{0x42, 0x00, 0, 0}};
     CActionKeyModifyDlg dialog(platform, kNoWindow, action);
     ExpectDialog([&](WindowId w) {
-        EXPECT_TRUE(platform.keyboardHook().started());
+        EXPECT_TRUE(platform.GetKeyboardHook().Started());
         EXPECT_TRUE(host.KeyDown(w, VirtualKey::Return)) << "Enter is a key to choose, not OK";
         EXPECT_TRUE(host.KeyDown(w, VirtualKey::Escape));
         EXPECT_EQ(host.ActiveModalRuns(), 1);
-        platform.keyboardHook().press(VirtualKey::F1 + 4);
+        platform.GetKeyboardHook().Press(VirtualKey::F1 + 4);
         host.ProcessPending();
         EXPECT_EQ(dialog.CurrentKey(), VirtualKey::F1 + 4);
         Click(w, kCancel);
     });
     EXPECT_EQ(dialog.DoModal(), DialogResult::Cancel);
     EXPECT_EQ(action, (MacroAction{{0x42, 0x00, 0, 0}}));
-    EXPECT_FALSE(platform.keyboardHook().started());
+    EXPECT_FALSE(platform.GetKeyboardHook().Started());
 }
 
 TEST_F(ActionDialogsTest, TheNameDialogReturnsWhatWasTypedWithoutLineBreaks)
@@ -167,10 +167,10 @@ TEST_F(ActionDialogsTest, TheNameDialogReturnsWhatWasTypedWithoutLineBreaks)
             CMacroKeyOrFolderNameDlg dialog(platform, kNoWindow, form);
             EXPECT_EQ(Play(dialog,
                            [&](WindowId w, HeadlessEditField& field) {
-                               EXPECT_TRUE(field.text().empty());
-                               EXPECT_TRUE(field.focused());
+                               EXPECT_TRUE(field.Text().empty());
+                               EXPECT_TRUE(field.Focused());
                                EXPECT_TRUE(field.Centred());
-                               field.replace(c.typed);
+                               field.Replace(c.typed);
                                EXPECT_TRUE(host.KeyDown(w, VirtualKey::Return));
                            }),
                       DialogResult::Ok)
@@ -197,8 +197,8 @@ TEST_F(ActionDialogsTest, RenamingToTheSameNameIsACancel)
         CMacroKeyRenameDlg dialog(platform, kNoWindow, u"Old");
         EXPECT_EQ(Play(dialog,
                        [&](WindowId w, HeadlessEditField& field) {
-                           EXPECT_EQ(field.text(), u"Old");
-                           field.replace(c.typed);
+                           EXPECT_EQ(field.Text(), u"Old");
+                           field.Replace(c.typed);
                            Click(w, kOk);
                        }),
                   c.result)
@@ -215,7 +215,7 @@ TEST_F(ActionDialogsTest, ALongNameFromAFileIsOfferedWhole)
     CMacroKeyRenameDlg dialog(platform, kNoWindow, longName);
     EXPECT_EQ(Play(dialog,
                    [&](WindowId w, HeadlessEditField& field) {
-                       EXPECT_EQ(field.text(), longName);
+                       EXPECT_EQ(field.Text(), longName);
                        Click(w, kOk);
                    }),
               DialogResult::Cancel);

@@ -21,7 +21,7 @@ MacroKey MacroOf(std::size_t actions, std::size_t commands)
 {
     MacroKey macro;
     for (std::size_t i = 0; i < actions; ++i)
-        EXPECT_TRUE(macro.insertAction(i, i < commands ? kA : kDelay5));
+        EXPECT_TRUE(macro.InsertAction(i, i < commands ? kA : kDelay5));
     macro.MacroCommandActionNum = std::uint8_t(commands);
     return macro;
 }
@@ -59,7 +59,7 @@ TEST(MacroEditing, AStrokeIsPressDelayRelease)
         kA, {{0xE1, 0x00, 0, 0}}, {{0x03, 0x00, 0x00, 0x32}}, {{0xE1, 0x80, 0, 0}}, kA};
     ASSERT_EQ(macro.MacroActionNum(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i)
-        EXPECT_EQ(macro.action(i), expected[i]) << i;
+        EXPECT_EQ(macro.Action(i), expected[i]) << i;
 }
 
 TEST(MacroEditing, ADelayNeedsOnlyRoomForOneAction)
@@ -69,7 +69,7 @@ TEST(MacroEditing, ADelayNeedsOnlyRoomForOneAction)
     EXPECT_EQ(full.MacroCommandActionNum, 168);
     MacroKey crowded = MacroOf(336, 10);
     EXPECT_FALSE(InsertActions(crowded, 0, std::array{DelayAction(100)}));
-    EXPECT_EQ(crowded.action(0), kA);
+    EXPECT_EQ(crowded.Action(0), kA);
 }
 
 TEST(MacroEditing, DelaysAreTwentyFourBitsBigEndian)
@@ -121,7 +121,7 @@ MacroKey MacroFrom(std::string_view script)
         const MacroAction action = c == '_'   ? kDelay5
                                    : c == 'L' ? MacroAction{{0xE0, 0x00, 0x00, 0x00}}
                                               : KeyAction(std::uint8_t(std::toupper(c)), std::islower(c) != 0);
-        EXPECT_TRUE(macro.insertAction(macro.MacroActionNum(), action));
+        EXPECT_TRUE(macro.InsertAction(macro.MacroActionNum(), action));
     }
     return macro;
 }
@@ -130,7 +130,7 @@ std::string ScriptOf(const MacroKey& macro)
 {
     std::string script;
     for (std::size_t i = 0; i < macro.MacroActionNum(); ++i) {
-        const MacroAction action = macro.action(i);
+        const MacroAction action = macro.Action(i);
         if (!IsCommandAction(action))
             script += '_';
         else if (action.bytes[0] == 0xE0)
@@ -179,7 +179,7 @@ TEST(MacroEditing, NoKeyChangeLeavesAKeyHeld)
     const auto held = [](const MacroKey& macro) {
         std::map<std::uint8_t, int> down;
         for (std::size_t i = 0; i < macro.MacroActionNum(); ++i) {
-            const MacroAction action = macro.action(i);
+            const MacroAction action = macro.Action(i);
             if (IsCommandAction(action) && action.bytes[0] != 0xE0)
                 down[action.bytes[0]] += (action.bytes[1] & kReleaseFlag) ? -1 : 1;
         }

@@ -54,7 +54,7 @@ std::vector<std::string> Describe(const MacroKey& macro)
 {
     std::vector<std::string> out;
     for (std::uint32_t i = 0; i < macro.MacroActionNum(); ++i) {
-        const MacroAction a = macro.action(i);
+        const MacroAction a = macro.Action(i);
         if (a.bytes[0] < 8) {
             out.push_back(std::to_string(a.bytes[1] << 16 | a.bytes[2] << 8 | a.bytes[3]) + "ms");
             continue;
@@ -92,7 +92,7 @@ struct MacroManagerTest : MacroWindowFixture {
     }
     void ListCommand(CMacroManagerDlg& manager, WindowId w, int row, int code)
     {
-        host.rightClick(w, Centre(ManagerTreeRow(row)));
+        host.RightClick(w, Centre(ManagerTreeRow(row)));
         ChooseFromMenu(manager, kMacroListMenuSlot, code);
     }
     // The library as the manager left it in its file.
@@ -100,7 +100,7 @@ struct MacroManagerTest : MacroWindowFixture {
     {
         MacroLibrary saved;
         MacroItemLocation header;
-        EXPECT_TRUE(loadLibrary(MacroLibraryPath(configFolder), saved, header));
+        EXPECT_TRUE(LoadLibrary(MacroLibraryPath(configFolder), saved, header));
         EXPECT_EQ(header.stage, kNoMacroStage);
         return Dump(saved);
     }
@@ -108,8 +108,8 @@ struct MacroManagerTest : MacroWindowFixture {
     {
         MacroLibrary saved;
         MacroItemLocation header;
-        EXPECT_TRUE(loadLibrary(MacroLibraryPath(configFolder), saved, header));
-        const MacroItem* item = saved.itemAt(location);
+        EXPECT_TRUE(LoadLibrary(MacroLibraryPath(configFolder), saved, header));
+        const MacroItem* item = saved.ItemAt(location);
         return item != nullptr && item->macro ? *item->macro : MacroKey{};
     }
     // A macro of `actions` actions, the first `commands` of them key presses, the rest delays.
@@ -117,7 +117,7 @@ struct MacroManagerTest : MacroWindowFixture {
     {
         MacroKey& macro = MacroAt(location);
         for (std::size_t i = 0; i < actions; ++i)
-            ASSERT_TRUE(macro.insertAction(i, i < commands ? kKeyA : kDelay10));
+            ASSERT_TRUE(macro.InsertAction(i, i < commands ? kKeyA : kDelay10));
         macro.MacroCommandActionNum = std::uint8_t(commands);
     }
     static CEditShowList& Tree(CMacroManagerDlg& m)
@@ -135,21 +135,21 @@ TEST_F(MacroManagerTest, OpensWithFoldersClosedNothingSelectedAndClosesSaved)
     const MacroItemLocation folder = AddFolder(u"F");
     AddMacro(u"m1", folder);
     const MacroItemLocation macro = AddMacro(u"M");
-    TheMacroLibrary().itemAt(folder)->isOpen = true;
+    TheMacroLibrary().ItemAt(folder)->isOpen = true;
     SelectedMacroLocation() = macro;
     RadioSelectionMask() |= 0x4000;
     const bool saved = Run([&](CMacroManagerDlg& m, WindowId w) {
         EXPECT_EQ(OpenDialogs().At(0), w);
-        EXPECT_EQ(TheMacroLibrary().visibleRowCount(), 2) << "folders closed";
+        EXPECT_EQ(TheMacroLibrary().VisibleRowCount(), 2) << "folders closed";
         EXPECT_EQ(SelectedMacroLocation().stage, kNoMacroStage);
         EXPECT_EQ(m.CurrentMacro(), nullptr);
         EXPECT_EQ(RadioSelectionMask() & kRadioGroupE, 0u);
-        EXPECT_GE(FieldOf(m.RepeatCountField()).rect().left, 1000) << "the repeat count starts hidden";
+        EXPECT_GE(FieldOf(m.RepeatCountField()).GetRect().left, 1000) << "the repeat count starts hidden";
         Select(w, 1);
         EXPECT_EQ(m.CurrentMacro(), &MacroAt(macro));
         EXPECT_EQ(RadioSelectionMask() & kRadioGroupE, 0x8000u) << "a new macro repeats a number of times";
-        EXPECT_EQ(FieldOf(m.RepeatCountField()).rect().left, 392);
-        EXPECT_EQ(FieldOf(m.RepeatCountField()).text(), u"1");
+        EXPECT_EQ(FieldOf(m.RepeatCountField()).GetRect().left, 392);
+        EXPECT_EQ(FieldOf(m.RepeatCountField()).Text(), u"1");
     });
     EXPECT_TRUE(saved);
     EXPECT_EQ(SelectedMacroLocation().stage, kNoMacroStage);
@@ -211,7 +211,7 @@ TEST_F(MacroManagerTest, NewItemsGoWhereTheSelectionSays)
         const std::vector<std::string> before = Dump(TheMacroLibrary());
         Run([&](CMacroManagerDlg& m, WindowId w) {
             if (c.openF)
-                host.doubleClick(w, Centre(ManagerTreeRow(0)));
+                host.DoubleClick(w, Centre(ManagerTreeRow(0)));
             if (c.selectRow >= 0)
                 Select(w, c.selectRow);
             else
@@ -315,7 +315,7 @@ TEST_F(MacroManagerTest, InsertingGoesAfterTheSelectedActionAndSelectsIt)
             auto* dialog = dynamic_cast<CMacroTextFieldDlg*>(host.HandlerOf(editor));
             ASSERT_NE(dialog, nullptr);
             EXPECT_EQ(dialog->FieldText(), u"100");
-            FieldOf(dialog->Field()).replace(u"250");
+            FieldOf(dialog->Field()).Replace(u"250");
             host.KeyDown(editor, VirtualKey::Return);
         });
         Insert(m, w, InsertCode::Delay);
@@ -386,22 +386,22 @@ TEST_F(MacroManagerTest, ActionsAreEditedByTheirKind)
     MacroKey& m0 = MacroAt(macro);
     const MacroAction move{{0xE5, 0x00, 0x00, 0x05}};
     for (const MacroAction& a : {kKeyA, kDelay10, move, MacroAction{{0x41, 0x80, 0, 0}}})
-        ASSERT_TRUE(m0.insertAction(m0.MacroActionNum(), a));
+        ASSERT_TRUE(m0.InsertAction(m0.MacroActionNum(), a));
     m0.MacroCommandActionNum = 3;
     Run([&](CMacroManagerDlg& m, WindowId w) {
         Select(w, 0);
         ExpectTyping(u"75");
-        host.doubleClick(w, Centre(ActionRow(1)));
+        host.DoubleClick(w, Centre(ActionRow(1)));
         ExpectKeys({'Z'});
         SelectAction(w, 3);
         Click(w, kEditAction);
         // A movement has no editor: nothing opens.
-        host.doubleClick(w, Centre(ActionRow(2)));
-        EXPECT_EQ(m.CurrentMacro()->action(2), (MacroAction{{0xE5, 0x00, 0x00, 0x05}}));
+        host.DoubleClick(w, Centre(ActionRow(2)));
+        EXPECT_EQ(m.CurrentMacro()->Action(2), (MacroAction{{0xE5, 0x00, 0x00, 0x05}}));
     });
     EXPECT_EQ(Describe(SavedMacro(macro))[1], "75ms");
-    EXPECT_EQ(SavedMacro(macro).action(3), (MacroAction{{0x5A, 0x80, 0, 0}})) << "the release stays a release";
-    EXPECT_EQ(SavedMacro(macro).action(0), (MacroAction{{0x5A, 0x00, 0, 0}})) << "the press of A went with its release";
+    EXPECT_EQ(SavedMacro(macro).Action(3), (MacroAction{{0x5A, 0x80, 0, 0}})) << "the release stays a release";
+    EXPECT_EQ(SavedMacro(macro).Action(0), (MacroAction{{0x5A, 0x00, 0, 0}})) << "the press of A went with its release";
 }
 
 TEST_F(MacroManagerTest, DeletingActionsCountsOnlyKeysAndMovesTheSelection)
@@ -492,8 +492,8 @@ TEST_F(MacroManagerTest, TheRepeatCountIsParsedAndKeptWithin1To255)
         Run([&](CMacroManagerDlg& m, WindowId w) {
             Select(w, 0);
             HeadlessEditField& field = FieldOf(m.RepeatCountField());
-            field.replace(c.typed);
-            EXPECT_EQ(field.text(), c.shown) << c.name;
+            field.Replace(c.typed);
+            EXPECT_EQ(field.Text(), c.shown) << c.name;
         });
         EXPECT_EQ(SavedMacro(macro).MacroKeyLoopNum, c.count) << c.name;
     }
@@ -508,20 +508,20 @@ TEST_F(MacroManagerTest, TheLoopOptionsSetTheLoopTypeAndShowTheCountOnlyForRepea
         HeadlessEditField& field = FieldOf(m.RepeatCountField());
         Click(w, kLoopWhileHeld);
         EXPECT_EQ(m.CurrentMacro()->MacroKeyLoopType, 1);
-        EXPECT_GE(field.rect().left, 1000);
+        EXPECT_GE(field.GetRect().left, 1000);
         EXPECT_TRUE(IsRadioSelected(MacroControlId::LoopWhileHeld));
         // Only a counted loop takes the count, and only then do letters draw a notice.
-        field.replace(u"50");
-        field.type(u"x");
+        field.Replace(u"50");
+        field.Type(u"x");
         host.ProcessPending();
         Click(w, kLoopCount);
         EXPECT_EQ(m.CurrentMacro()->MacroKeyLoopType, 2);
-        EXPECT_EQ(field.text(), u"9");
-        EXPECT_EQ(field.rect().left, 392);
+        EXPECT_EQ(field.Text(), u"9");
+        EXPECT_EQ(field.GetRect().left, 392);
         ExpectNotice();
-        field.type(u"x4");
+        field.Type(u"x4");
         host.ProcessPending();
-        EXPECT_EQ(field.text(), u"9x4") << "the character still goes into the field";
+        EXPECT_EQ(field.Text(), u"9x4") << "the character still goes into the field";
         EXPECT_TRUE(host.KeyDown(w, VirtualKey::Return)) << "Enter closes nothing";
         EXPECT_TRUE(host.KeyDown(w, VirtualKey::Escape)) << "Escape closes nothing";
         EXPECT_EQ(host.ActiveModalRuns(), 1);
@@ -540,19 +540,19 @@ TEST_F(MacroManagerTest, RecordsKeysWithDelaysAndSavesWhenRecordingStops)
         Select(w, 0);
         Click(w, kRecord);
         EXPECT_TRUE(m.Recording());
-        EXPECT_TRUE(platform.keyboardHook().started());
+        EXPECT_TRUE(platform.GetKeyboardHook().Started());
         EXPECT_EQ(m.CurrentMacro()->MacroActionNum(), 0u) << "the old actions go at once";
-        EXPECT_FALSE(FieldOf(m.RepeatCountField()).focused());
-        auto& keys = platform.keyboardHook();
-        keys.press('A');
-        host.advance(30);
-        keys.press('A'); // the key repeats while held
-        host.advance(90);
-        keys.release('A');
-        host.advance(2000);
-        keys.press('B');
-        host.advance(5000);
-        keys.release('B');
+        EXPECT_FALSE(FieldOf(m.RepeatCountField()).Focused());
+        auto& keys = platform.GetKeyboardHook();
+        keys.Press('A');
+        host.Advance(30);
+        keys.Press('A'); // the key repeats while held
+        host.Advance(90);
+        keys.Release('A');
+        host.Advance(2000);
+        keys.Press('B');
+        host.Advance(5000);
+        keys.Release('B');
         host.ProcessPending();
         // The window's own keys and controls rest while recording.
         EXPECT_TRUE(host.KeyDown(w, 'X'));
@@ -565,7 +565,7 @@ TEST_F(MacroManagerTest, RecordsKeysWithDelaysAndSavesWhenRecordingStops)
         EXPECT_EQ(m.CurrentMacro(), &MacroAt(macro));
         Click(w, kRecord);
         EXPECT_FALSE(m.Recording());
-        EXPECT_FALSE(platform.keyboardHook().started());
+        EXPECT_FALSE(platform.GetKeyboardHook().Started());
         EXPECT_EQ(Describe(SavedMacro(macro)),
                   (std::vector<std::string>{"A+", "120ms", "A-", "2000ms", "B+", "4095ms", "B-"}))
             << "saved when recording stopped";
@@ -581,11 +581,11 @@ TEST_F(MacroManagerTest, RecordingWithoutDelaysTakesOnlyKeys)
         Select(w, 0);
         Click(w, kRecordDelays);
         Click(w, kRecord);
-        platform.keyboardHook().press('A');
-        host.advance(100);
+        platform.GetKeyboardHook().Press('A');
+        host.Advance(100);
         // Keys come from the capture only: no message to the window is taken for one.
-        host.send(w, PopupMessage::Closing, 'C', 0);
-        platform.keyboardHook().release('A');
+        host.Send(w, PopupMessage::Closing, 'C', 0);
+        platform.GetKeyboardHook().Release('A');
         host.ProcessPending();
         Click(w, kRecord);
     });
@@ -601,14 +601,14 @@ TEST_F(MacroManagerTest, The169thKeyEventStopsRecordingAndSaves)
         ExpectNotice();
         for (int i = 0; i < 169; ++i) {
             if (i % 2 == 0)
-                platform.keyboardHook().press('A' + i / 2 % 20);
+                platform.GetKeyboardHook().Press('A' + i / 2 % 20);
             else
-                platform.keyboardHook().release('A' + i / 2 % 20);
-            host.advance(10);
+                platform.GetKeyboardHook().Release('A' + i / 2 % 20);
+            host.Advance(10);
         }
         host.ProcessPending();
         EXPECT_FALSE(m.Recording());
-        EXPECT_FALSE(platform.keyboardHook().started());
+        EXPECT_FALSE(platform.GetKeyboardHook().Started());
         EXPECT_EQ(SavedMacro(macro).MacroCommandActionNum, 168) << "saved at the limit";
         EXPECT_EQ(Actions(m).firstVisibleRow + Actions(m).VisibleRowCount(), int(m.CurrentMacro()->MacroActionNum()))
             << "the list followed the recording to its end";
@@ -625,7 +625,7 @@ TEST_F(MacroManagerTest, RecordingNeedsAMacro)
         ExpectNotice();
         Click(w, kRecord);
         EXPECT_FALSE(m.Recording());
-        EXPECT_FALSE(platform.keyboardHook().started());
+        EXPECT_FALSE(platform.GetKeyboardHook().Started());
         EXPECT_FALSE(static_cast<CCheckButton*>(m.FindControl(MacroControlId::Record))->IsChecked());
     });
     EXPECT_EQ(notices, std::vector<std::u16string>{TestText(234)});
@@ -637,18 +637,18 @@ TEST_F(MacroManagerTest, InsertingWhileRecordingPausesTheCapture)
     Run([&](CMacroManagerDlg& m, WindowId w) {
         Select(w, 0);
         Click(w, kRecord);
-        platform.keyboardHook().press('A');
+        platform.GetKeyboardHook().Press('A');
         host.ProcessPending();
         ExpectDialog([&](WindowId editor) {
             // The key editor has the capture now; the manager records nothing of it.
-            platform.keyboardHook().press('K');
+            platform.GetKeyboardHook().Press('K');
             host.ProcessPending();
             Click(editor, {170, 70, 235, 93});
         });
         Insert(m, w, InsertCode::Key);
-        EXPECT_TRUE(platform.keyboardHook().started()) << "recording goes on";
-        host.advance(10);
-        platform.keyboardHook().release('A');
+        EXPECT_TRUE(platform.GetKeyboardHook().Started()) << "recording goes on";
+        host.Advance(10);
+        platform.GetKeyboardHook().Release('A');
         host.ProcessPending();
         Click(w, kRecord);
     });
@@ -664,27 +664,27 @@ TEST_F(MacroManagerTest, ExportsAndImportsRoundTrip)
     const MacroItemLocation m3 = AddMacro(u"M3");
     Fill(m3, 3, 2);
     MacroAt(m3).MacroKeyLoopType = 4;
-    const std::filesystem::path single = temp.path() / "one.mkf";
-    const std::filesystem::path all = temp.path() / "folder.mbf";
+    const std::filesystem::path single = temp.Path() / "one.mkf";
+    const std::filesystem::path all = temp.Path() / "folder.mbf";
     Run([&](CMacroManagerDlg& m, WindowId w) {
-        platform.fileDialogs().answer(single);
+        platform.GetFileDialogs().Answer(single);
         ListCommand(m, w, 2, ListCommand::ExportMacro);
-        platform.fileDialogs().answer(all);
+        platform.GetFileDialogs().Answer(all);
         ListCommand(m, w, 0, ListCommand::ExportAll);
         // Into the folder F, twice: the second clashes.
-        platform.fileDialogs().answer(single);
+        platform.GetFileDialogs().Answer(single);
         ListCommand(m, w, 0, ListCommand::ImportMacro);
         EXPECT_EQ(SelectedMacroLocation(), (MacroItemLocation{1, 0, 1, 0}));
         EXPECT_EQ(Describe(*m.CurrentMacro()), (std::vector<std::string>{"A+", "A+", "10ms"}));
-        platform.fileDialogs().answer(single);
+        platform.GetFileDialogs().Answer(single);
         ExpectNotice();
         ListCommand(m, w, 0, ListCommand::ImportMacro);
         // The folder into the sub-folder-free root... nothing selected: F clashes at the root.
-        platform.fileDialogs().answer(all);
+        platform.GetFileDialogs().Answer(all);
         ExpectNotice();
         ListCommand(m, w, 10, ListCommand::ImportAll);
     });
-    const auto& requests = platform.fileDialogs().requests();
+    const auto& requests = platform.GetFileDialogs().Requests();
     ASSERT_EQ(requests.size(), 5u);
     EXPECT_EQ(requests[0].title, TestText(253));
     EXPECT_EQ(requests[0].initialName, u"M3.mkf");
@@ -705,10 +705,10 @@ TEST_F(MacroManagerTest, ExportsAndImportsRoundTrip)
     ResetMacroStores();
     AddFolder(u"G");
     Run([&](CMacroManagerDlg& m, WindowId w) {
-        platform.fileDialogs().answer(all);
+        platform.GetFileDialogs().Answer(all);
         ListCommand(m, w, 10, ListCommand::ImportAll);
         EXPECT_EQ(SelectedMacroLocation(), (MacroItemLocation{0, 1, 0, 0}));
-        platform.fileDialogs().answer(all);
+        platform.GetFileDialogs().Answer(all);
         ListCommand(m, w, 0, ListCommand::ImportAll);
     });
     EXPECT_EQ(SavedLibrary(), (std::vector<std::string>{"0:0.0.0 G folder open", "0:1.0.0 F folder", "1:0.0.0 F folder",
@@ -720,16 +720,16 @@ TEST_F(MacroManagerTest, AnExportWithNothingSelectedBringsEverythingBack)
     const MacroItemLocation f = AddFolder(u"F");
     AddMacro(u"f1", f);
     AddMacro(u"M");
-    const std::filesystem::path everything = temp.path() / "all.mbf";
+    const std::filesystem::path everything = temp.Path() / "all.mbf";
     Run([&](CMacroManagerDlg& m, WindowId w) {
-        platform.fileDialogs().answer(everything);
+        platform.GetFileDialogs().Answer(everything);
         ListCommand(m, w, 10, ListCommand::ExportAll);
     });
-    EXPECT_EQ(platform.fileDialogs().requests().at(0).initialName, u"AllMacroKey.mbf");
+    EXPECT_EQ(platform.GetFileDialogs().Requests().at(0).initialName, u"AllMacroKey.mbf");
     const std::vector<std::string> original = SavedLibrary();
     ResetMacroStores();
     Run([&](CMacroManagerDlg& m, WindowId w) {
-        platform.fileDialogs().answer(everything);
+        platform.GetFileDialogs().Answer(everything);
         ListCommand(m, w, 10, ListCommand::ImportAll);
     });
     EXPECT_EQ(SavedLibrary(), original);
@@ -738,21 +738,21 @@ TEST_F(MacroManagerTest, AnExportWithNothingSelectedBringsEverythingBack)
 TEST_F(MacroManagerTest, BadImportFilesChangeNothing)
 {
     const auto write = [&](const char* name, const std::string& bytes) {
-        const std::filesystem::path path = temp.path() / name;
+        const std::filesystem::path path = temp.Path() / name;
         std::ofstream(path, std::ios::binary) << bytes;
         return path;
     };
     std::string random;
     for (int i = 0; i < 4096; ++i)
         random.push_back(char((i * 7919 + 13) % 256));
-    const std::filesystem::path directory = temp.path() / "a folder.mkf";
+    const std::filesystem::path directory = temp.Path() / "a folder.mkf";
     std::filesystem::create_directories(directory);
     // A library file with nothing selected in its header designates no single macro.
-    const std::filesystem::path noSelection = temp.path() / "none.mkf";
+    const std::filesystem::path noSelection = temp.Path() / "none.mkf";
     {
         MacroLibrary other;
         MacroItemLocation at;
-        ASSERT_EQ(other.addMacro(u"X", at), AddResult::Added);
+        ASSERT_EQ(other.AddMacro(u"X", at), AddResult::Added);
         ASSERT_TRUE(SaveLibrary(noSelection, other, MacroItemLocation{}));
     }
     struct Case {
@@ -765,7 +765,7 @@ TEST_F(MacroManagerTest, BadImportFilesChangeNothing)
         {"a directory", directory, false},
         {"a profile", write("profile.mbf", Utf16File(u"[Setting]\nProfileName=Work\n")), true},
         {"a macro file without a selection", noSelection, false},
-        {"a missing file", temp.path() / "missing.mkf", true},
+        {"a missing file", temp.Path() / "missing.mkf", true},
     };
     for (const Case& c : cases) {
         ResetMacroStores();
@@ -773,7 +773,7 @@ TEST_F(MacroManagerTest, BadImportFilesChangeNothing)
         AddMacro(u"Keep");
         const std::vector<std::string> before = Dump(TheMacroLibrary());
         Run([&](CMacroManagerDlg& m, WindowId w) {
-            platform.fileDialogs().answer(c.file);
+            platform.GetFileDialogs().Answer(c.file);
             ExpectNotice();
             ListCommand(m, w, 0, c.importAll ? ListCommand::ImportAll : ListCommand::ImportMacro);
         });
@@ -786,10 +786,10 @@ TEST_F(MacroManagerTest, AnExportThatCannotBeWrittenSaysSo)
 {
     AddMacro(u"M");
     Run([&](CMacroManagerDlg& m, WindowId w) {
-        platform.fileDialogs().answer(temp.path() / "no such folder" / "M.mkf");
+        platform.GetFileDialogs().Answer(temp.Path() / "no such folder" / "M.mkf");
         ExpectNotice();
         ListCommand(m, w, 0, ListCommand::ExportMacro);
-        platform.fileDialogs().answer(temp.path() / "no such folder" / "all.mbf");
+        platform.GetFileDialogs().Answer(temp.Path() / "no such folder" / "all.mbf");
         ExpectNotice();
         ListCommand(m, w, 0, ListCommand::ExportAll);
         // A cancelled file dialog does nothing.
@@ -797,7 +797,7 @@ TEST_F(MacroManagerTest, AnExportThatCannotBeWrittenSaysSo)
         ListCommand(m, w, 0, ListCommand::ImportAll);
     });
     EXPECT_EQ(notices, (std::vector<std::u16string>{TestText(258), TestText(258)}));
-    EXPECT_FALSE(std::filesystem::exists(temp.path() / "no such folder"));
+    EXPECT_FALSE(std::filesystem::exists(temp.Path() / "no such folder"));
 }
 
 struct ClosePath {
@@ -819,14 +819,14 @@ void CheckClosePathSaves(MacroManagerTest& t, const ClosePath& path, bool record
         t.Click(w, kLoopWhileHeld);
         if (recording) {
             t.Click(w, kRecord);
-            t.platform.keyboardHook().press('R');
+            t.platform.GetKeyboardHook().Press('R');
             t.host.ProcessPending();
         }
         path.close(t, w);
         EXPECT_EQ(t.host.ActiveModalRuns(), 0) << path.name;
     });
     EXPECT_TRUE(saved) << path.name;
-    EXPECT_FALSE(t.platform.keyboardHook().started()) << path.name;
+    EXPECT_FALSE(t.platform.GetKeyboardHook().Started()) << path.name;
     EXPECT_EQ(SelectedMacroLocation().stage, kNoMacroStage) << path.name;
     const MacroKey kept = t.SavedMacro(macro);
     EXPECT_EQ(kept.MacroKeyLoopType, 1) << path.name;
@@ -886,7 +886,7 @@ TEST_F(MacroManagerTest, CancelTakesBackTheChangesOfThisSessionAfterAsking)
     notices.clear();
     Run([&](CMacroManagerDlg&, WindowId w) {
         Select(w, 0);
-        host.doubleClick(w, Centre(ManagerTreeRow(0))); // opens the folder
+        host.DoubleClick(w, Centre(ManagerTreeRow(0))); // opens the folder
         Select(w, 1);
         Click(w, kCancel);
         EXPECT_EQ(host.ActiveModalRuns(), 0);
@@ -930,7 +930,7 @@ TEST_F(MacroManagerTest, ClosingUnderAnOpenDialogSavesAndDropsTheDialogsResult)
             ExpectDialog([&](WindowId nameDialog) {
                 auto* dialog = dynamic_cast<CMacroTextFieldDlg*>(host.HandlerOf(nameDialog));
                 ASSERT_NE(dialog, nullptr);
-                FieldOf(dialog->Field()).replace(u"Late");
+                FieldOf(dialog->Field()).Replace(u"Late");
                 c.close(*this, w, nameDialog);
             });
             Click(w, kNewMacro);
@@ -945,7 +945,7 @@ TEST_F(MacroManagerTest, ClosingUnderAnOpenDialogSavesAndDropsTheDialogsResult)
 TEST_F(MacroManagerTest, AFailedSaveIsReported)
 {
     AddMacro(u"M");
-    EXPECT_FALSE(Run([](CMacroManagerDlg&, WindowId) {}, temp.path() / "no config folder"));
+    EXPECT_FALSE(Run([](CMacroManagerDlg&, WindowId) {}, temp.Path() / "no config folder"));
 }
 
 TEST_F(MacroManagerTest, TheListsScrollByTheirBarsAndTheWheel)
@@ -957,19 +957,19 @@ TEST_F(MacroManagerTest, TheListsScrollByTheirBarsAndTheWheel)
         auto& bar = *static_cast<CVScrollBar*>(m.FindControl(MacroControlId::TreeScrollBar));
         EXPECT_EQ(bar.Range(), 30);
         EXPECT_EQ(bar.Page(), tree.VisibleRowCount());
-        host.wheel(w, Centre(ManagerTreeRow(2)), -1);
+        host.Wheel(w, Centre(ManagerTreeRow(2)), -1);
         EXPECT_EQ(tree.firstVisibleRow, 1);
-        host.wheel(w, Centre(ManagerTreeRow(2)), 5);
+        host.Wheel(w, Centre(ManagerTreeRow(2)), 5);
         EXPECT_EQ(tree.firstVisibleRow, 0) << "never above the first row";
         const Rect down = bar.DownArrowRect();
-        host.click(w, {(down.left + down.right) / 2, (down.top + down.bottom) / 2});
+        host.Click(w, {(down.left + down.right) / 2, (down.top + down.bottom) / 2});
         EXPECT_EQ(tree.firstVisibleRow, 1);
         EXPECT_EQ(bar.Position(), 1);
-        host.wheel(w, Centre(ManagerTreeRow(2)), -100);
+        host.Wheel(w, Centre(ManagerTreeRow(2)), -100);
         EXPECT_EQ(tree.firstVisibleRow, 30 - tree.VisibleRowCount()) << "never below the last row";
         // A row scrolled into view selects the macro shown there.
         Select(w, 0);
-        EXPECT_EQ(Ascii(TheMacroLibrary().itemAt(SelectedMacroLocation())->name),
+        EXPECT_EQ(Ascii(TheMacroLibrary().ItemAt(SelectedMacroLocation())->name),
                   "m" + std::to_string(30 - tree.VisibleRowCount()));
     });
 }

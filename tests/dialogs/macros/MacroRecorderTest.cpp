@@ -31,7 +31,7 @@ std::vector<std::string> Describe(const MacroKey& macro)
 {
     std::vector<std::string> out;
     for (std::uint32_t i = 0; i < macro.MacroActionNum(); ++i) {
-        const MacroAction a = macro.action(i);
+        const MacroAction a = macro.Action(i);
         if (a.bytes[0] == 3)
             out.push_back(std::to_string(a.bytes[1] << 16 | a.bytes[2] << 8 | a.bytes[3]) + "ms");
         else
@@ -47,7 +47,7 @@ struct Recording {
     std::vector<Outcome> outcomes;
 
     Recording() { recorder.Start(macro); }
-    void play(const std::vector<Event>& events)
+    void Play(const std::vector<Event>& events)
     {
         for (const Event& e : events)
             outcomes.push_back(recorder.OnKeyEvent(macro, WParam(e.key), Info(e), delays));
@@ -57,7 +57,7 @@ struct Recording {
 TEST(MacroRecorder, RecordsKeysWithTheTimeBetweenThem)
 {
     Recording r;
-    r.play({{'A', false, 1000}, {'A', true, 1120}, {'B', false, 3120}, {'B', true, 8120}});
+    r.Play({{'A', false, 1000}, {'A', true, 1120}, {'B', false, 3120}, {'B', true, 8120}});
     EXPECT_EQ(Describe(r.macro), (std::vector<std::string>{"A+", "120ms", "A-", "2000ms", "B+", "4095ms", "B-"}));
     EXPECT_EQ(r.macro.MacroCommandActionNum, 4);
 }
@@ -66,7 +66,7 @@ TEST(MacroRecorder, WithoutDelaysOnlyKeys)
 {
     Recording r;
     r.delays = false;
-    r.play({{'A', false, 1000}, {'A', true, 1120}, {'B', false, 3120}});
+    r.Play({{'A', false, 1000}, {'A', true, 1120}, {'B', false, 3120}});
     EXPECT_EQ(Describe(r.macro), (std::vector<std::string>{"A+", "A-", "B+"}));
     EXPECT_EQ(r.macro.MacroCommandActionNum, 3);
 }
@@ -74,7 +74,7 @@ TEST(MacroRecorder, WithoutDelaysOnlyKeys)
 TEST(MacroRecorder, AHeldKeyIsOnePress)
 {
     Recording r;
-    r.play({{'A', false, 0}, {'A', false, 30}, {'A', false, 60}, {'A', false, 90}, {'A', true, 100}});
+    r.Play({{'A', false, 0}, {'A', false, 30}, {'A', false, 60}, {'A', false, 90}, {'A', true, 100}});
     EXPECT_EQ(Describe(r.macro), (std::vector<std::string>{"A+", "100ms", "A-"}));
     EXPECT_EQ(r.outcomes, (std::vector<Outcome>{Outcome::Recorded, Outcome::Ignored, Outcome::Ignored,
                                                 Outcome::Ignored, Outcome::Recorded}));
@@ -84,7 +84,7 @@ TEST(MacroRecorder, TheTimeStampWrapsRound)
 {
     Recording r;
     const std::int64_t nearTheEnd = KeyboardHook::kTimeMask - 9; // 10 ms before the stamp wraps
-    r.play({{'A', false, nearTheEnd}, {'A', true, nearTheEnd + 40}});
+    r.Play({{'A', false, nearTheEnd}, {'A', true, nearTheEnd + 40}});
     EXPECT_EQ(Describe(r.macro), (std::vector<std::string>{"A+", "40ms", "A-"}));
 }
 
@@ -103,12 +103,12 @@ TEST(MacroRecorder, IgnoresWhatIsNoKeyOfAMacro)
     };
     for (const Case& c : cases) {
         Recording r;
-        r.play({{c.key, false, 0}, {c.key, true, 10}});
+        r.Play({{c.key, false, 0}, {c.key, true, 10}});
         EXPECT_EQ(r.macro.MacroActionNum(), 0u) << c.name;
         EXPECT_EQ(r.macro.MacroCommandActionNum, 0) << c.name;
     }
     Recording iso;
-    iso.play({{VirtualKey::IsoExtra, false, 0}});
+    iso.Play({{VirtualKey::IsoExtra, false, 0}});
     EXPECT_EQ(iso.macro.MacroActionNum(), 1u) << "the extra key beside left Shift is a key";
 }
 
@@ -118,7 +118,7 @@ TEST(MacroRecorder, The169thKeyEventFindsTheMacroFull)
     std::vector<Event> events;
     for (int i = 0; i < 169; ++i)
         events.push_back({'A' + i % 2, i % 4 >= 2, 10 * i});
-    r.play(events);
+    r.Play(events);
     EXPECT_EQ(r.outcomes.back(), Outcome::Full);
     EXPECT_EQ(std::count(r.outcomes.begin(), r.outcomes.end(), Outcome::Recorded), 168);
     EXPECT_EQ(r.macro.MacroCommandActionNum, 168);
@@ -128,7 +128,7 @@ TEST(MacroRecorder, The169thKeyEventFindsTheMacroFull)
 TEST(MacroRecorder, StartingDiscardsTheMacroAtOnce)
 {
     MacroKey macro;
-    ASSERT_TRUE(macro.insertAction(0, MacroAction{{0x41, 0, 0, 0}}));
+    ASSERT_TRUE(macro.InsertAction(0, MacroAction{{0x41, 0, 0, 0}}));
     macro.MacroCommandActionNum = 1;
     MacroRecorder recorder;
     recorder.Start(macro);
@@ -141,8 +141,8 @@ TEST(MacroRecorder, AFullMacroStopsRecordingWithoutAddingAnything)
     // Inserts while recording can fill the actions before the commands run out.
     Recording r;
     for (std::size_t i = 0; i < 335; ++i)
-        ASSERT_TRUE(r.macro.insertAction(i, MacroAction{{0x03, 0, 0, 1}}));
-    r.play({{'A', false, 0}});
+        ASSERT_TRUE(r.macro.InsertAction(i, MacroAction{{0x03, 0, 0, 1}}));
+    r.Play({{'A', false, 0}});
     EXPECT_EQ(r.outcomes, std::vector<Outcome>{Outcome::Full});
     EXPECT_EQ(r.macro.MacroActionNum(), 335u);
     EXPECT_EQ(r.macro.MacroCommandActionNum, 0);

@@ -18,7 +18,7 @@ constexpr Rect kClose{505, 3, 520, 18};
 class ButtonOwner final : public WindowHandler {
 public:
     ButtonOwner(ProfileSettings& profile) : profile_(profile) {}
-    MessageResult onMessage(std::uint32_t message, WParam, LParam) override
+    MessageResult OnMessage(std::uint32_t message, WParam, LParam) override
     {
         if (message == MacroMessage::MacroChosen) {
             ++chosen;
@@ -34,7 +34,7 @@ private:
 
 struct MacroSelectTest : MacroWindowFixture {
     ButtonOwner owner{profile};
-    WindowId ownerWindow = host.createWindow(owner, {});
+    WindowId ownerWindow = host.CreateWindow(owner, {});
 
     int Run(const std::function<void(WindowId)>& script)
     {
@@ -49,13 +49,13 @@ TEST_F(MacroSelectTest, ConfirmingAMacroAssignsItToTheButton)
     const MacroItemLocation folder = AddFolder(u"Folder");
     const MacroItemLocation macro = AddMacro(u"Combo", folder);
     MacroKey& combo = MacroAt(macro);
-    ASSERT_TRUE(combo.insertAction(0, MacroAction{{0x41, 0, 0, 0}}));
+    ASSERT_TRUE(combo.InsertAction(0, MacroAction{{0x41, 0, 0, 0}}));
     combo.MacroCommandActionNum = 1;
-    TheMacroLibrary().itemAt(folder)->isOpen = true;
+    TheMacroLibrary().ItemAt(folder)->isOpen = true;
     SelectedMacroLocation() = macro;
     const int result = Run([&](WindowId w) {
         EXPECT_EQ(OpenDialogs().At(0), w);
-        EXPECT_EQ(TheMacroLibrary().visibleRowCount(), 1) << "folders closed";
+        EXPECT_EQ(TheMacroLibrary().VisibleRowCount(), 1) << "folders closed";
         EXPECT_EQ(SelectedMacroLocation().stage, kNoMacroStage) << "nothing selected";
         EXPECT_TRUE(host.KeyDown(w, VirtualKey::Return));
         EXPECT_TRUE(host.KeyDown(w, VirtualKey::Escape));
@@ -67,7 +67,7 @@ TEST_F(MacroSelectTest, ConfirmingAMacroAssignsItToTheButton)
         Click(w, kOk);
         EXPECT_EQ(host.ActiveModalRuns(), 1);
         EXPECT_EQ(owner.chosen, 0);
-        host.doubleClick(w, Centre(ChooserTreeRow(0)));
+        host.DoubleClick(w, Centre(ChooserTreeRow(0)));
         Click(w, ChooserTreeRow(1));
         Click(w, kOk);
     });
@@ -79,7 +79,7 @@ TEST_F(MacroSelectTest, ConfirmingAMacroAssignsItToTheButton)
     EXPECT_EQ(button.Value, (KeyAssignment{0x90, 0x00, 0x00}));
     EXPECT_EQ(button.MacroKeyIndex, combo.MacroKeyIndex);
     EXPECT_EQ(button.MacroKey.MacroActionNum(), 1u);
-    EXPECT_EQ(button.MacroKey.action(0), combo.action(0));
+    EXPECT_EQ(button.MacroKey.Action(0), combo.Action(0));
     EXPECT_EQ(profile.buttons[0], ProfileSettings{}.buttons[0]) << "only the remembered button";
 }
 

@@ -76,11 +76,11 @@ TEST_F(MacroTreePanelTest, OpensWithFoldersClosedAndNothingSelected)
 {
     const MacroItemLocation folder = AddFolder(u"Folder");
     const MacroItemLocation macro = AddMacro(u"Combo", folder);
-    TheMacroLibrary().itemAt(folder)->isOpen = true;
+    TheMacroLibrary().ItemAt(folder)->isOpen = true;
     SelectedMacroLocation() = macro;
     PanelDialog dialog(platform, {24, 53, 169, 324});
     dialog.CreateModeless();
-    EXPECT_EQ(TheMacroLibrary().visibleRowCount(), 1);
+    EXPECT_EQ(TheMacroLibrary().VisibleRowCount(), 1);
     EXPECT_EQ(SelectedMacroLocation().stage, kNoMacroStage);
     dialog.DestroyWindow();
 }

@@ -72,7 +72,7 @@ void MacroWindowFixture::ExpectQuestion(unsigned id)
         ASSERT_NE(question->FindControl(DialogControlId::Ok), nullptr);
         ASSERT_NE(question->FindControl(DialogControlId::Cancel), nullptr) << "a question can be declined";
         const Rect r = question->FindControl(id)->GetRect();
-        host.click(w, {(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+        host.Click(w, {(r.left + r.right) / 2, (r.top + r.bottom) / 2});
     });
 }
 
@@ -81,7 +81,7 @@ void MacroWindowFixture::ExpectTyping(std::u16string typed, bool ok)
     host.ExpectModal([this, typed = std::move(typed), ok](WindowId w) {
         auto* dialog = dynamic_cast<CMacroTextFieldDlg*>(host.HandlerOf(w));
         ASSERT_NE(dialog, nullptr) << "expected a dialog with a text field";
-        FieldOf(dialog->Field()).replace(typed);
+        FieldOf(dialog->Field()).Replace(typed);
         Click(w, ok ? kFieldOk : kFieldCancel);
     });
 }
@@ -91,9 +91,9 @@ void MacroWindowFixture::ExpectKeys(std::vector<int> keys, bool ok)
     host.ExpectModal([this, keys = std::move(keys), ok](WindowId w) {
         for (const int key : keys) {
             if (key >= 0)
-                platform.keyboardHook().press(key);
+                platform.GetKeyboardHook().Press(key);
             else
-                platform.keyboardHook().release(-key);
+                platform.GetKeyboardHook().Release(-key);
             host.ProcessPending();
         }
         Click(w, ok ? kFieldOk : kFieldCancel);
@@ -108,25 +108,25 @@ void MacroWindowFixture::ChooseFromMenu(CDlgBase& dialog, int slot, int code)
     const auto item = std::find_if(items.begin(), items.end(), [code](const PopupItem& i) { return i.code == code; });
     ASSERT_NE(item, items.end()) << "the menu offers no code " << code;
     const Point at{(item->row.left + item->row.right) / 2, (item->row.top + item->row.bottom) / 2};
-    host.click(popup->Window(), at);
+    host.Click(popup->Window(), at);
     host.ProcessPending();
 }
 
 MacroItemLocation MacroWindowFixture::AddMacro(std::u16string_view name, MacroItemLocation where)
 {
-    EXPECT_EQ(TheMacroLibrary().addMacro(name, where), AddResult::Added);
+    EXPECT_EQ(TheMacroLibrary().AddMacro(name, where), AddResult::Added);
     return where;
 }
 
 MacroItemLocation MacroWindowFixture::AddFolder(std::u16string_view name, MacroItemLocation where)
 {
-    EXPECT_EQ(TheMacroLibrary().addFolder(name, where), AddResult::Added);
+    EXPECT_EQ(TheMacroLibrary().AddFolder(name, where), AddResult::Added);
     return where;
 }
 
 MacroKey& MacroWindowFixture::MacroAt(const MacroItemLocation& location)
 {
-    return *TheMacroLibrary().itemAt(location)->macro;
+    return *TheMacroLibrary().ItemAt(location)->macro;
 }
 
 Rect MacroWindowFixture::ManagerTreeRow(int row)

@@ -25,10 +25,10 @@ std::u16string TestText(int number);
 // before it opens; an unscripted one fails the test.
 struct MacroWindowFixture : ::testing::Test {
     TempFolder temp;
-    std::filesystem::path configFolder = temp.path() / "config";
+    std::filesystem::path configFolder = temp.Path() / "config";
     HeadlessInstanceRegistry registry;
-    HeadlessPlatform platform{registry, TARVIK_RUNTIME_DIR, temp.path() / "home"};
-    HeadlessWindowHost& host = platform.host();
+    HeadlessPlatform platform{registry, TARVIK_RUNTIME_DIR, temp.Path() / "home"};
+    HeadlessWindowHost& host = platform.Host();
     ProfileSettings profile;
     // The messages of the notices shown, in order.
     std::vector<std::u16string> notices;
@@ -38,7 +38,7 @@ struct MacroWindowFixture : ::testing::Test {
 
     // The centre of a design rectangle, at the UI scale.
     static Point Centre(const Rect& design);
-    void Click(WindowId window, const Rect& design) { host.click(window, Centre(design)); }
+    void Click(WindowId window, const Rect& design) { host.Click(window, Centre(design)); }
 
     // The next modal dialog is a notice: its message is written down and it ends with OK (or by
     // its close button).

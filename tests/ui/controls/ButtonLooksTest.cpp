@@ -30,11 +30,11 @@ std::u16string Blocks(int n) { return std::u16string(std::size_t(n), kBlock[0]);
 enum class Pointer { Away, Over, Pressed };
 
 struct LooksFixture : ControlFixture {
-    void put(Pointer pointer, const Rect& r)
+    void Put(Pointer pointer, const Rect& r)
     {
-        moveTo(pointer == Pointer::Away ? kAway : Centre(r));
+        MoveTo(pointer == Pointer::Away ? kAway : Centre(r));
         if (pointer == Pointer::Pressed)
-            press(Centre(r));
+            Press(Centre(r));
     }
     // Whether the canvas shows, in the colour, a caption as wide as the text (full blocks).
     ::testing::AssertionResult ShowsBlocks(const Canvas& canvas, const Rect& r, ColorRef color, int blocks,
@@ -69,9 +69,9 @@ const CheckLookCase kCheckLooks[] = {
 };
 
 struct CheckButtonLooks : LooksFixture, ::testing::WithParamInterface<CheckLookCase> {
-    CCheckButton& make()
+    CCheckButton& Make()
     {
-        auto& c = add<CCheckButton>(3001u, kRect, Blocks(1), TextFormat::Left);
+        auto& c = Add<CCheckButton>(3001u, kRect, Blocks(1), TextFormat::Left);
         (void)c.SetNormalImage(kNormalSkin);
         (void)c.SetHoverImage(kHoverSkin);
         (void)c.SetCheckedImage(kDownSkin);
@@ -82,55 +82,55 @@ struct CheckButtonLooks : LooksFixture, ::testing::WithParamInterface<CheckLookC
 TEST_P(CheckButtonLooks, PictureColorAndTextFollowTheLook)
 {
     const CheckLookCase& c = GetParam();
-    CCheckButton& button = make();
+    CCheckButton& button = Make();
     button.SetTexts(Blocks(3), Blocks(2));
     button.SetChecked(c.checked != 0);
-    put(c.pointer, kRect);
-    const auto canvas = drawn(button);
-    EXPECT_EQ(canvas->pixel(Corner(kRect)), c.picture);
+    Put(c.pointer, kRect);
+    const auto canvas = Drawn(button);
+    EXPECT_EQ(canvas->Pixel(Corner(kRect)), c.picture);
     EXPECT_TRUE(ShowsBlocks(*canvas, kRect, c.text, c.blocks, button.Font()));
 }
 
 TEST_P(CheckButtonLooks, WithoutTextsTheCaptionShowsInEveryLook)
 {
     const CheckLookCase& c = GetParam();
-    CCheckButton& button = make();
+    CCheckButton& button = Make();
     button.SetChecked(c.checked != 0);
-    put(c.pointer, kRect);
-    EXPECT_TRUE(ShowsBlocks(*drawn(button), kRect, c.text, 1, button.Font()));
+    Put(c.pointer, kRect);
+    EXPECT_TRUE(ShowsBlocks(*Drawn(button), kRect, c.text, 1, button.Font()));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLook, CheckButtonLooks, ::testing::ValuesIn(kCheckLooks), CaseName);
 
 TEST_F(LooksFixture, ACheckButtonClickTogglesCheckedBeforeReporting)
 {
-    auto& button = add<CCheckButton>(3501u, kRect, u"", TextFormat::Left);
+    auto& button = Add<CCheckButton>(3501u, kRect, u"", TextFormat::Left);
     int checkedSeenByHandler = -1;
     dialog->handler = [&](const Notification& n) {
         if (n.lParam == ControlEvent::Click)
             checkedSeenByHandler = button.IsChecked() ? 1 : 0;
     };
-    click(Centre(kRect));
+    Click(Centre(kRect));
     EXPECT_TRUE(button.IsChecked());
     EXPECT_EQ(checkedSeenByHandler, 1);
-    click(Centre(kRect));
+    Click(Centre(kRect));
     EXPECT_FALSE(button.IsChecked());
 }
 
 TEST_F(LooksFixture, AHeaderCanDrawItsCheckedCaptionWhite)
 {
-    auto& header = add<CCheckButton>(3001u, kRect, Blocks(1), TextFormat::Left);
+    auto& header = Add<CCheckButton>(3001u, kRect, Blocks(1), TextFormat::Left);
     (void)header.SetNormalImage(kNormalSkin);
     (void)header.SetCheckedImage(kDownSkin);
     header.checkedColor = kHoverTextColor;
     header.SetChecked(true);
-    EXPECT_TRUE(ShowsBlocks(*drawn(header), kRect, kHoverTextColor, 1, header.Font()));
+    EXPECT_TRUE(ShowsBlocks(*Drawn(header), kRect, kHoverTextColor, 1, header.Font()));
 }
 
 TEST_F(LooksFixture, ACheckButtonWithoutPicturesDrawsNothing)
 {
-    auto& button = add<CCheckButton>(3001u, kRect, Blocks(1), TextFormat::Left);
-    EXPECT_TRUE(AllOfColor(*drawn(button), kRect, kBackground));
+    auto& button = Add<CCheckButton>(3001u, kRect, Blocks(1), TextFormat::Left);
+    EXPECT_TRUE(AllOfColor(*Drawn(button), kRect, kBackground));
 }
 
 struct ImageLookCase {
@@ -147,12 +147,12 @@ struct ImageButtonLooks : LooksFixture, ::testing::WithParamInterface<ImageLookC
 
 TEST_P(ImageButtonLooks, PressedKeepsTheHoverPictureWithAYellowCaption)
 {
-    auto& button = add<CImageButton>(2045u, kRect, Blocks(2), TextFormat::Center);
+    auto& button = Add<CImageButton>(2045u, kRect, Blocks(2), TextFormat::Center);
     EXPECT_TRUE(button.SetNormalImage(kNormalSkin));
     EXPECT_TRUE(button.SetHoverImage(kHoverSkin));
-    put(GetParam().pointer, kRect);
-    const auto canvas = drawn(button);
-    EXPECT_EQ(canvas->pixel(Corner(kRect)), GetParam().picture);
+    Put(GetParam().pointer, kRect);
+    const auto canvas = Drawn(button);
+    EXPECT_EQ(canvas->Pixel(Corner(kRect)), GetParam().picture);
     EXPECT_TRUE(ShowsBlocks(*canvas, kRect, GetParam().text, 2, button.Font()));
 }
 
@@ -165,10 +165,10 @@ INSTANTIATE_TEST_SUITE_P(EveryState, ImageButtonLooks,
 
 TEST_F(LooksFixture, TheCaptionKeepsClearOfTheInsets)
 {
-    auto& button = add<CImageButton>(2045u, kRect, Blocks(1), TextFormat::Left);
+    auto& button = Add<CImageButton>(2045u, kRect, Blocks(1), TextFormat::Left);
     (void)button.SetNormalImage(kNormalSkin);
     button.textLeftInset = 10;
-    const auto canvas = drawn(button);
+    const auto canvas = Drawn(button);
     EXPECT_EQ(ColumnsOfColor(*canvas, Rect{kRect.left, kRect.top, kRect.left + 10, kRect.bottom}, kNormalTextColor),
               0);
     EXPECT_GT(ColumnsOfColor(*canvas, kRect, kNormalTextColor), 0);
@@ -176,25 +176,25 @@ TEST_F(LooksFixture, TheCaptionKeepsClearOfTheInsets)
 
 TEST_F(LooksFixture, AMissingPictureDrawsNothingButTheCaptionAndTheButtonStillReports)
 {
-    auto& button = add<CImageButton>(2001u, kRect, Blocks(1), TextFormat::Center);
+    auto& button = Add<CImageButton>(2001u, kRect, Blocks(1), TextFormat::Center);
     EXPECT_FALSE(button.SetNormalImage(kMissingSkin));
     EXPECT_FALSE(button.SetHoverImage(kMissingSkin));
-    const auto canvas = drawn(button);
-    EXPECT_EQ(canvas->pixel(Corner(kRect)), kBackground);
+    const auto canvas = Drawn(button);
+    EXPECT_EQ(canvas->Pixel(Corner(kRect)), kBackground);
     EXPECT_TRUE(ShowsBlocks(*canvas, kRect, kNormalTextColor, 1, button.Font()));
-    click(Centre(kRect));
+    Click(Centre(kRect));
     EXPECT_EQ(TakeNotifications().back(), (Notification{2001, 2001, ControlEvent::Click}));
 }
 
 TEST_F(LooksFixture, AButtonWithoutAnyPictureDrawsNothing)
 {
-    auto& button = add<CImageButton>(2001u, kRect, Blocks(1), TextFormat::Center);
-    EXPECT_TRUE(AllOfColor(*drawn(button), kRect, kBackground));
+    auto& button = Add<CImageButton>(2001u, kRect, Blocks(1), TextFormat::Center);
+    EXPECT_TRUE(AllOfColor(*Drawn(button), kRect, kBackground));
 }
 
 TEST_F(LooksFixture, TheImageSizeIsThatOfTheLastPictureThatLoaded)
 {
-    auto& button = add<CImageButton>(2001u, kRect, u"", TextFormat::Center);
+    auto& button = Add<CImageButton>(2001u, kRect, u"", TextFormat::Center);
     EXPECT_EQ(button.ImageSize(), (Size{0, 0}));
     EXPECT_TRUE(button.SetNormalImage(kWideSkin));
     EXPECT_EQ(button.ImageSize(), kWideSkinSize);
@@ -206,50 +206,51 @@ TEST_F(LooksFixture, TheImageSizeIsThatOfTheLastPictureThatLoaded)
 
 TEST_F(LooksFixture, AStripDrawsTheCellOfTheStateAndNoCaption)
 {
-    const auto strip = platform->graphics().LoadPngResource(187);
-    ASSERT_FALSE(strip->isNull());
-    const int cell = strip->width() / kStripCellCount;
-    const Rect r = Rect::FromXywh(20, 20, cell, strip->height());
-    auto& button = add<CImageButton>(2001u, r, Blocks(1), TextFormat::Center);
+    const auto strip = platform->GetGraphics().LoadPngResource(187);
+    ASSERT_FALSE(strip->IsNull());
+    const int cell = strip->Width() / kStripCellCount;
+    const Rect r = Rect::FromXywh(20, 20, cell, strip->Height());
+    auto& button = Add<CImageButton>(2001u, r, Blocks(1), TextFormat::Center);
     (void)button.SetNormalImage(kNormalSkin);
     EXPECT_TRUE(button.LoadStripFromResource(187));
     for (Pointer pointer : {Pointer::Away, Pointer::Over, Pointer::Pressed}) {
-        put(pointer, r);
+        Put(pointer, r);
         const int state = button.State();
-        auto expected = platform->graphics().CreateCanvas({400, 300});
-        expected->fillRect({0, 0, 400, 300}, kBackground);
-        expected->drawImage(*strip, r, Rect::FromXywh(state * cell, 0, cell, strip->height()));
-        const auto canvas = drawn(button);
+        auto expected = platform->GetGraphics().CreateCanvas({400, 300});
+        expected->FillRect({0, 0, 400, 300}, kBackground);
+        expected->DrawImage(*strip, r, Rect::FromXywh(state * cell, 0, cell, strip->Height()));
+        const auto canvas = Drawn(button);
         for (int y = r.top; y < r.bottom; ++y)
             for (int x = r.left; x < r.right; ++x)
-                ASSERT_EQ(canvas->pixel({x, y}), expected->pixel({x, y})) << "state " << state << " at " << x << "," << y;
-        release(kAway);
+                ASSERT_EQ(canvas->Pixel({x, y}), expected->Pixel({x, y}))
+                    << "state " << state << " at " << x << "," << y;
+        Release(kAway);
     }
 }
 
 TEST_F(LooksFixture, AMissingStripResourceLeavesThePictures)
 {
-    auto& button = add<CImageButton>(2001u, kRect, u"", TextFormat::Center);
+    auto& button = Add<CImageButton>(2001u, kRect, u"", TextFormat::Center);
     (void)button.SetNormalImage(kNormalSkin);
     EXPECT_FALSE(button.LoadStripFromResource(9999));
-    EXPECT_EQ(drawn(button)->pixel(Corner(kRect)), kNormalSkinColor);
+    EXPECT_EQ(Drawn(button)->Pixel(Corner(kRect)), kNormalSkinColor);
 }
 
 TEST_F(LooksFixture, ReleasedPicturesAreNotDrawn)
 {
-    auto& button = add<CImageButton>(2001u, kRect, Blocks(1), TextFormat::Center);
+    auto& button = Add<CImageButton>(2001u, kRect, Blocks(1), TextFormat::Center);
     (void)button.SetNormalImage(kNormalSkin);
-    auto& combo = add<CComboButton>(1028u, 2013u, kRect.translated(0, 40), Blocks(1), TextFormat::Center);
+    auto& combo = Add<CComboButton>(1028u, 2013u, kRect.Translated(0, 40), Blocks(1), TextFormat::Center);
     (void)combo.SetNormalImage(kNormalSkin);
     dialog->ReleaseAllImages();
-    EXPECT_TRUE(AllOfColor(*drawn(button), kRect, kBackground));
-    const auto canvas = drawn(combo);
-    EXPECT_EQ(canvas->pixel(Corner(combo.GetRect())), kBackground);
+    EXPECT_TRUE(AllOfColor(*Drawn(button), kRect, kBackground));
+    const auto canvas = Drawn(combo);
+    EXPECT_EQ(canvas->Pixel(Corner(combo.GetRect())), kBackground);
     EXPECT_TRUE(ShowsBlocks(*canvas, combo.GetRect(), kNormalTextColor, 1, combo.Font()));
 }
 
 struct ComboLooks : LooksFixture {
-    CComboButton& combo = add<CComboButton>(1028u, 2013u, kRect, Blocks(2), TextFormat::Center);
+    CComboButton& combo = Add<CComboButton>(1028u, 2013u, kRect, Blocks(2), TextFormat::Center);
     ComboLooks()
     {
         (void)combo.SetNormalImage(kNormalSkin);
@@ -259,52 +260,52 @@ struct ComboLooks : LooksFixture {
 
 TEST_F(ComboLooks, NormalGreyHoverOrOpenWhite)
 {
-    auto canvas = drawn(combo);
-    EXPECT_EQ(canvas->pixel(Corner(kRect)), kNormalSkinColor);
+    auto canvas = Drawn(combo);
+    EXPECT_EQ(canvas->Pixel(Corner(kRect)), kNormalSkinColor);
     EXPECT_TRUE(ShowsBlocks(*canvas, kRect, kNormalTextColor, 2, combo.Font()));
     combo.SetOpen(true);
-    canvas = drawn(combo);
-    EXPECT_EQ(canvas->pixel(Corner(kRect)), kHoverSkinColor);
+    canvas = Drawn(combo);
+    EXPECT_EQ(canvas->Pixel(Corner(kRect)), kHoverSkinColor);
     EXPECT_TRUE(ShowsBlocks(*canvas, kRect, kHoverTextColor, 2, combo.Font()));
     combo.SetOpen(false);
-    moveTo(Centre(kRect));
-    EXPECT_EQ(drawn(combo)->pixel(Corner(kRect)), kHoverSkinColor);
+    MoveTo(Centre(kRect));
+    EXPECT_EQ(Drawn(combo)->Pixel(Corner(kRect)), kHoverSkinColor);
 }
 
 TEST_F(ComboLooks, ShowDisableReplacesTheCaption)
 {
-    auto& reference = add<CComboButton>(1028u, 2014u, kRect, u"Disable", TextFormat::Center);
+    auto& reference = Add<CComboButton>(1028u, 2014u, kRect, u"Disable", TextFormat::Center);
     (void)reference.SetNormalImage(kNormalSkin);
     combo.showDisable = 1;
-    const auto shown = drawn(combo);
-    const auto expected = drawn(reference);
+    const auto shown = Drawn(combo);
+    const auto expected = Drawn(reference);
     EXPECT_FALSE(AllOfColor(*shown, kRect, kNormalSkinColor));
     for (int y = kRect.top; y < kRect.bottom; ++y)
         for (int x = kRect.left; x < kRect.right; ++x)
-            ASSERT_EQ(shown->pixel({x, y}), expected->pixel({x, y})) << x << "," << y;
+            ASSERT_EQ(shown->Pixel({x, y}), expected->Pixel({x, y})) << x << "," << y;
 }
 
 TEST_F(LooksFixture, ALinkColorsItsCaptionByState)
 {
-    auto& link = add<CLinkButton>(kRect, Blocks(2), TextFormat::Center);
+    auto& link = Add<CLinkButton>(kRect, Blocks(2), TextFormat::Center);
     EXPECT_EQ(link.Id(), ControlId::LinkButton);
     for (auto [pointer, color] : {std::pair{Pointer::Away, kNormalTextColor}, std::pair{Pointer::Over, kHoverTextColor},
                                    std::pair{Pointer::Pressed, kPressedTextColor}}) {
-        put(pointer, kRect);
-        EXPECT_TRUE(ShowsBlocks(*drawn(link), kRect, color, 2, link.Font()));
-        release(kAway);
+        Put(pointer, kRect);
+        EXPECT_TRUE(ShowsBlocks(*Drawn(link), kRect, color, 2, link.Font()));
+        Release(kAway);
     }
 }
 
 TEST_F(LooksFixture, AColorSwatchFillsOnlyItsSwatch)
 {
     const Rect swatch{30, 25, 60, 35};
-    auto& button = add<CColorSelectButton>(3270u, kRect, swatch);
+    auto& button = Add<CColorSelectButton>(3270u, kRect, swatch);
     EXPECT_EQ(button.color, kDefaultSwatchColor);
-    button.color = rgb(10, 20, 30);
-    const auto canvas = drawn(button);
-    EXPECT_TRUE(AllOfColor(*canvas, swatch, rgb(10, 20, 30)));
-    EXPECT_EQ(canvas->pixel(Corner(kRect)), kBackground);
+    button.color = Rgb(10, 20, 30);
+    const auto canvas = Drawn(button);
+    EXPECT_TRUE(AllOfColor(*canvas, swatch, Rgb(10, 20, 30)));
+    EXPECT_EQ(canvas->Pixel(Corner(kRect)), kBackground);
 }
 
 struct FrameCase {
@@ -319,16 +320,16 @@ TEST_P(ColorFrameLooks, TheSwatchSitsInsideTheFramePictureOfTheSelection)
 {
     SetUiScale(GetParam().scale);
     const int inset = GetParam().inset;
-    auto& slot = add<CColorSelectCheckButton>(3180u, kRect);
+    auto& slot = Add<CColorSelectCheckButton>(3180u, kRect);
     (void)slot.SetNormalImage(kNormalSkin);
     (void)slot.SetSelectedImage(kDownSkin);
-    slot.color = rgb(1, 2, 3);
+    slot.color = Rgb(1, 2, 3);
     const Rect swatch{kRect.left + inset, kRect.top + inset, kRect.right - inset, kRect.bottom - inset};
     EXPECT_EQ(slot.Swatch(), swatch);
     for (int selected : {0, 1}) {
         slot.selected = selected;
-        const auto canvas = drawn(slot);
-        EXPECT_TRUE(AllOfColor(*canvas, swatch, rgb(1, 2, 3)));
+        const auto canvas = Drawn(slot);
+        EXPECT_TRUE(AllOfColor(*canvas, swatch, Rgb(1, 2, 3)));
         EXPECT_TRUE(AllOfColor(*canvas, Rect{kRect.left, kRect.top, kRect.right, swatch.top},
                                 selected ? kDownSkinColor : kNormalSkinColor));
     }
@@ -339,8 +340,8 @@ INSTANTIATE_TEST_SUITE_P(Scales, ColorFrameLooks,
 
 TEST_F(LooksFixture, ADoubleClickOnAColorSlotReportsEvent10)
 {
-    auto& slot = add<CColorSelectCheckButton>(3181u, kRect);
-    host().doubleClick(window(), Centre(kRect));
+    auto& slot = Add<CColorSelectCheckButton>(3181u, kRect);
+    Host().DoubleClick(Window(), Centre(kRect));
     const Notifications sent = TakeNotifications();
     EXPECT_NE(std::find(sent.begin(), sent.end(), Notification{3181, 0, ControlEvent::DoubleClick}), sent.end());
     EXPECT_EQ(slot.State(), ButtonState::Hover);
@@ -348,12 +349,12 @@ TEST_F(LooksFixture, ADoubleClickOnAColorSlotReportsEvent10)
 
 TEST_F(LooksFixture, ALabelDrawsItsTextAndTakesANewCaptionWithoutRepainting)
 {
-    auto& label = add<CStaticText>(3405u, kRect, rgb(0, 200, 100), TextFormat::Left, Blocks(2));
-    EXPECT_TRUE(ShowsBlocks(*drawn(label), kRect, rgb(0, 200, 100), 2, label.Font()));
-    host().TakeInvalidated(window());
+    auto& label = Add<CStaticText>(3405u, kRect, Rgb(0, 200, 100), TextFormat::Left, Blocks(2));
+    EXPECT_TRUE(ShowsBlocks(*Drawn(label), kRect, Rgb(0, 200, 100), 2, label.Font()));
+    Host().TakeInvalidated(Window());
     label.SetCaption(Blocks(3));
-    EXPECT_TRUE(host().TakeInvalidated(window()).empty());
-    EXPECT_TRUE(ShowsBlocks(*drawn(label), kRect, rgb(0, 200, 100), 3, label.Font()));
+    EXPECT_TRUE(Host().TakeInvalidated(Window()).empty());
+    EXPECT_TRUE(ShowsBlocks(*Drawn(label), kRect, Rgb(0, 200, 100), 3, label.Font()));
 }
 
 struct StateSetterCase {
@@ -376,29 +377,29 @@ TEST_F(LooksFixture, AStateChangeRepaintsTheControlAndTheSameStateNothing)
         {"open", [](auto&, auto& combo, bool v) { combo.SetOpen(v); },
          [](const auto&, const auto& combo) { return combo.IsOpen(); }, false},
     };
-    const Rect comboRect = kRect.translated(0, 40);
-    auto& check = add<CCheckButton>(3001u, kRect, Blocks(1), TextFormat::Left);
-    auto& combo = add<CComboButton>(1028u, 2013u, comboRect, Blocks(1), TextFormat::Left);
+    const Rect comboRect = kRect.Translated(0, 40);
+    auto& check = Add<CCheckButton>(3001u, kRect, Blocks(1), TextFormat::Left);
+    auto& combo = Add<CComboButton>(1028u, 2013u, comboRect, Blocks(1), TextFormat::Left);
     for (const StateSetterCase& c : cases) {
         SCOPED_TRACE(c.name);
         const Rect own = c.name == std::string_view("open") ? comboRect : kRect;
-        host().TakeInvalidated(window());
+        Host().TakeInvalidated(Window());
         c.set(check, combo, c.initial);
-        EXPECT_TRUE(host().TakeInvalidated(window()).empty()) << "the state it has";
+        EXPECT_TRUE(Host().TakeInvalidated(Window()).empty()) << "the state it has";
         c.set(check, combo, !c.initial);
         EXPECT_EQ(c.get(check, combo), !c.initial);
-        EXPECT_EQ(host().TakeInvalidated(window()), std::vector<Rect>{own});
+        EXPECT_EQ(Host().TakeInvalidated(Window()), std::vector<Rect>{own});
         c.set(check, combo, c.initial);
         EXPECT_EQ(c.get(check, combo), c.initial);
-        EXPECT_EQ(host().TakeInvalidated(window()), std::vector<Rect>{own});
+        EXPECT_EQ(Host().TakeInvalidated(Window()), std::vector<Rect>{own});
     }
 }
 
 TEST_F(LooksFixture, APictureIsStretchedToTheRectangle)
 {
-    auto& picture = add<CStaticImage>(3400u, kRect);
+    auto& picture = Add<CStaticImage>(3400u, kRect);
     EXPECT_TRUE(picture.SetImage(kWideSkin));
-    EXPECT_TRUE(AllOfColor(*drawn(picture), kRect, kNormalSkinColor));
+    EXPECT_TRUE(AllOfColor(*Drawn(picture), kRect, kNormalSkinColor));
 }
 
 } // namespace

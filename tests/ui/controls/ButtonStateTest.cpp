@@ -42,51 +42,58 @@ std::string CaseName(const ::testing::TestParamInfo<ClickableCase>& info) { retu
 const ClickableCase kClickables[] = {
     {"ImageButton",
      [](ControlFixture& f, int locked) -> CButtonBase& {
-         auto& b = f.add<CImageButton>(2045u, kRect, u"OK", TextFormat::Center, 1, 1, locked);
+         auto& b = f.Add<CImageButton>(2045u, kRect, u"OK", TextFormat::Center, 1, 1, locked);
          (void)b.SetNormalImage(kNormalSkin);
          return b;
      },
-     2045, {2045, 2045, ControlEvent::Click}},
+     2045,
+     {2045, 2045, ControlEvent::Click}},
     {"CheckButton",
      [](ControlFixture& f, int locked) -> CButtonBase& {
-         return f.add<CCheckButton>(3501u, kRect, u"", TextFormat::Left, 1, 1, locked);
+         return f.Add<CCheckButton>(3501u, kRect, u"", TextFormat::Left, 1, 1, locked);
      },
-     3501, {3501, 0, ControlEvent::Click}},
+     3501,
+     {3501, 0, ControlEvent::Click}},
     {"RadioButton",
-     [](ControlFixture& f, int locked) -> CButtonBase& {
-         return f.add<CRadioButton>(3030u, kRect, u"", 1, 1, locked);
-     },
-     3030, {3030, 0, ControlEvent::Click}},
+     [](ControlFixture& f, int locked) -> CButtonBase& { return f.Add<CRadioButton>(3030u, kRect, u"", 1, 1, locked); },
+     3030,
+     {3030, 0, ControlEvent::Click}},
     {"DpiRadioButton",
      [](ControlFixture& f, int locked) -> CButtonBase& {
-         return f.add<CDPIRadioButton>(3291u, kRect, u"", 1, 1, locked);
+         return f.Add<CDPIRadioButton>(3291u, kRect, u"", 1, 1, locked);
      },
-     3291, {3291, 0, ControlEvent::Click}},
+     3291,
+     {3291, 0, ControlEvent::Click}},
     {"ColorSelectButton",
      [](ControlFixture& f, int locked) -> CButtonBase& {
-         return f.add<CColorSelectButton>(3270u, kRect, kRect, u"", 1, 1, locked);
+         return f.Add<CColorSelectButton>(3270u, kRect, kRect, u"", 1, 1, locked);
      },
-     3270, {3270, 0, ControlEvent::Click}},
+     3270,
+     {3270, 0, ControlEvent::Click}},
     {"ColorSelectCheckButton",
      [](ControlFixture& f, int locked) -> CButtonBase& {
-         return f.add<CColorSelectCheckButton>(3180u, kRect, u"", 1, 1, locked);
+         return f.Add<CColorSelectCheckButton>(3180u, kRect, u"", 1, 1, locked);
      },
-     3180, {3180, 0, ControlEvent::Click}},
+     3180,
+     {3180, 0, ControlEvent::Click}},
     {"ComboButton",
      [](ControlFixture& f, int locked) -> CButtonBase& {
-         return f.add<CComboButton>(kComboMessage, 2013u, kRect, u"Left", TextFormat::Center, 1, 1, locked);
+         return f.Add<CComboButton>(kComboMessage, 2013u, kRect, u"Left", TextFormat::Center, 1, 1, locked);
      },
-     2013, {kComboMessage, 2013, ControlEvent::Click}},
+     2013,
+     {kComboMessage, 2013, ControlEvent::Click}},
     {"LinkButton",
      [](ControlFixture& f, int locked) -> CButtonBase& {
-         return f.add<CLinkButton>(kRect, u"www", TextFormat::Center, 1, 1, locked);
+         return f.Add<CLinkButton>(kRect, u"www", TextFormat::Center, 1, 1, locked);
      },
-     3503, {3503, 0, ControlEvent::Click}},
+     3503,
+     {3503, 0, ControlEvent::Click}},
     {"TabControl",
      [](ControlFixture& f, int locked) -> CButtonBase& {
-         return f.add<CTabControl>(2050u, kRect, u"Profile", TextFormat::Left, 1, 1, locked);
+         return f.Add<CTabControl>(2050u, kRect, u"Profile", TextFormat::Left, 1, 1, locked);
      },
-     2050, {2050, 0, ControlEvent::Click}},
+     2050,
+     {2050, 0, ControlEvent::Click}},
 };
 
 struct CommonMouseRule : ControlFixture, ::testing::WithParamInterface<ClickableCase> {
@@ -104,19 +111,19 @@ struct CommonMouseRule : ControlFixture, ::testing::WithParamInterface<Clickable
 TEST_P(CommonMouseRule, HoverFollowsThePointer)
 {
     CButtonBase& control = GetParam().make(*this, 0);
-    moveTo(kInside);
+    MoveTo(kInside);
     EXPECT_EQ(control.State(), ButtonState::Hover);
-    moveTo(kOutside);
+    MoveTo(kOutside);
     EXPECT_EQ(control.State(), ButtonState::Normal);
 }
 
 TEST_P(CommonMouseRule, AClickInsideReportsPressThenClickAndEndsInHover)
 {
     CButtonBase& control = GetParam().make(*this, 0);
-    moveTo(kInside);
-    press(kInside);
+    MoveTo(kInside);
+    Press(kInside);
     EXPECT_EQ(control.State(), ButtonState::Pressed);
-    release(kInside);
+    Release(kInside);
     EXPECT_EQ(PressesAndClicks(), (Notifications{{GetParam().id, 0, ControlEvent::Press}, GetParam().click}));
     EXPECT_EQ(control.State(), ButtonState::Hover);
 }
@@ -124,10 +131,10 @@ TEST_P(CommonMouseRule, AClickInsideReportsPressThenClickAndEndsInHover)
 TEST_P(CommonMouseRule, AReleaseOutsideReportsOnlyThePressAndEndsNormal)
 {
     CButtonBase& control = GetParam().make(*this, 0);
-    moveTo(kInside);
-    press(kInside);
-    moveTo(kOutside);
-    release(kOutside);
+    MoveTo(kInside);
+    Press(kInside);
+    MoveTo(kOutside);
+    Release(kOutside);
     EXPECT_EQ(PressesAndClicks(), (Notifications{{GetParam().id, 0, ControlEvent::Press}}));
     EXPECT_EQ(control.State(), ButtonState::Normal);
 }
@@ -144,11 +151,11 @@ TEST_P(CommonMouseRule, ALockedControlNeverChangesStateOrReports)
 {
     CButtonBase& control = GetParam().make(*this, 1);
     const unsigned before = RadioSelectionMask() | DpiLevelMask() | unsigned(SelectedProfileTab());
-    moveTo(kInside);
-    click(kInside);
-    host().doubleClick(window(), kInside);
-    host().rightClick(window(), kInside);
-    moveTo(kOutside);
+    MoveTo(kInside);
+    Click(kInside);
+    Host().DoubleClick(Window(), kInside);
+    Host().RightClick(Window(), kInside);
+    MoveTo(kOutside);
     EXPECT_EQ(control.State(), ButtonState::Normal);
     EXPECT_EQ(TakeNotifications(), Notifications{});
     EXPECT_EQ(RadioSelectionMask() | DpiLevelMask() | unsigned(SelectedProfileTab()), before);
@@ -160,14 +167,14 @@ using StaticControls = ControlFixture;
 
 TEST_F(StaticControls, AreLockedAndNeverReport)
 {
-    auto& image = add<CStaticImage>(3400u, kRect);
+    auto& image = Add<CStaticImage>(3400u, kRect);
     (void)image.SetImage(kNormalSkin);
-    auto& label = add<CStaticText>(3402u, Rect{20, 50, 100, 70}, kNormalTextColor, TextFormat::Left, u"Label");
+    auto& label = Add<CStaticText>(3402u, Rect{20, 50, 100, 70}, kNormalTextColor, TextFormat::Left, u"Label");
     EXPECT_NE(image.locked, 0);
     EXPECT_NE(label.locked, 0);
     for (Point p : {kInside, Point{40, 60}}) {
-        moveTo(p);
-        click(p);
+        MoveTo(p);
+        Click(p);
     }
     EXPECT_EQ(image.State(), ButtonState::Normal);
     EXPECT_EQ(TakeNotifications(), Notifications{});

@@ -43,16 +43,16 @@ RecordingDialog::RecordingDialog(Platform& platform) : CDlgBase(platform, kNoWin
 
 void RecordingDialog::DrawWindow(Canvas& canvas, const Rect& client)
 {
-    canvas.fillRect(client, kBackground);
+    canvas.FillRect(client, kBackground);
     DrawControls(canvas, client);
 }
 
-MessageResult RecordingDialog::onMessage(std::uint32_t message, WParam wParam, LParam lParam)
+MessageResult RecordingDialog::OnMessage(std::uint32_t message, WParam wParam, LParam lParam)
 {
     notifications.push_back({message, wParam, lParam});
     if (handler)
         handler(notifications.back());
-    return CDlgBase::onMessage(message, wParam, lParam);
+    return CDlgBase::OnMessage(message, wParam, lParam);
 }
 
 ControlFixture::ControlFixture()
@@ -62,15 +62,15 @@ ControlFixture::ControlFixture()
     TheUiTexts().SetFont({u"DejaVu Sans", 16, FontCharset::Default});
     ResetSelectionWords();
 
-    const auto skins = temp.path() / "skins";
+    const auto skins = temp.Path() / "skins";
     std::filesystem::create_directories(skins);
-    WriteSolidPng(temp.path() / kNormalSkin, kSkinSize, kNormalSkinColor);
-    WriteSolidPng(temp.path() / kHoverSkin, kSkinSize, kHoverSkinColor);
-    WriteSolidPng(temp.path() / kDownSkin, kSkinSize, kDownSkinColor);
-    WriteSolidPng(temp.path() / kDownHoverSkin, kSkinSize, kDownHoverSkinColor);
-    WriteSolidPng(temp.path() / kWideSkin, kWideSkinSize, kNormalSkinColor);
+    WriteSolidPng(temp.Path() / kNormalSkin, kSkinSize, kNormalSkinColor);
+    WriteSolidPng(temp.Path() / kHoverSkin, kSkinSize, kHoverSkinColor);
+    WriteSolidPng(temp.Path() / kDownSkin, kSkinSize, kDownSkinColor);
+    WriteSolidPng(temp.Path() / kDownHoverSkin, kSkinSize, kDownHoverSkinColor);
+    WriteSolidPng(temp.Path() / kWideSkin, kWideSkinSize, kNormalSkinColor);
 
-    platform = std::make_unique<HeadlessPlatform>(registry, temp.path(), temp.path() / "home");
+    platform = std::make_unique<HeadlessPlatform>(registry, temp.Path(), temp.Path() / "home");
     dialog = MakeDialog<RecordingDialog>(*platform);
     dialog->CreateModeless();
 }
@@ -84,10 +84,10 @@ ControlFixture::~ControlFixture()
 
 Notifications ControlFixture::TakeNotifications() { return std::exchange(dialog->notifications, {}); }
 
-std::unique_ptr<Canvas> ControlFixture::drawn(CControlBase& control)
+std::unique_ptr<Canvas> ControlFixture::Drawn(CControlBase& control)
 {
-    auto canvas = platform->graphics().CreateCanvas(kClientSize);
-    canvas->fillRect(Rect{0, 0, kClientSize.width, kClientSize.height}, kBackground);
+    auto canvas = platform->GetGraphics().CreateCanvas(kClientSize);
+    canvas->FillRect(Rect{0, 0, kClientSize.width, kClientSize.height}, kBackground);
     control.Draw(*canvas, control.GetRect());
     return canvas;
 }
@@ -97,7 +97,7 @@ int ColumnsOfColor(const Canvas& canvas, const Rect& r, ColorRef color)
     int columns = 0;
     for (int x = r.left; x < r.right; ++x) {
         for (int y = r.top; y < r.bottom; ++y) {
-            if (canvas.pixel({x, y}) == color) {
+            if (canvas.Pixel({x, y}) == color) {
                 ++columns;
                 break;
             }
@@ -110,7 +110,7 @@ bool AllOfColor(const Canvas& canvas, const Rect& r, ColorRef color)
 {
     for (int y = r.top; y < r.bottom; ++y)
         for (int x = r.left; x < r.right; ++x)
-            if (canvas.pixel({x, y}) != color)
+            if (canvas.Pixel({x, y}) != color)
                 return false;
     return true;
 }

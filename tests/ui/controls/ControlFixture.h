@@ -33,7 +33,7 @@ public:
     explicit RecordingDialog(Platform& platform);
     void InitUI(const Rect&) override {}
     void DrawWindow(Canvas& canvas, const Rect& client) override;
-    MessageResult onMessage(std::uint32_t message, WParam wParam, LParam lParam) override;
+    MessageResult OnMessage(std::uint32_t message, WParam wParam, LParam lParam) override;
 
     Notifications notifications;
     // Runs inside each notification, as a handler of the dialog would.
@@ -73,24 +73,24 @@ struct ControlFixture : ::testing::Test {
     ControlFixture();
     ~ControlFixture() override;
 
-    HeadlessWindowHost& host() { return platform->host(); }
-    WindowId window() const { return dialog->Window(); }
+    HeadlessWindowHost& Host() { return platform->Host(); }
+    WindowId Window() const { return dialog->Window(); }
 
     template <typename Control, typename... Args>
-    Control& add(Args&&... args)
+    Control& Add(Args&&... args)
     {
         return *dialog->AddControl(0, std::make_unique<Control>(*dialog, std::forward<Args>(args)...));
     }
 
     // Pointer input through the window host and the dialog's routing.
-    void moveTo(Point p) { host().mouseMove(window(), p); }
-    void press(Point p) { host().MouseDown(window(), p); }
-    void release(Point p) { host().MouseUp(window(), p); }
-    void click(Point p) { host().click(window(), p); }
+    void MoveTo(Point p) { Host().MouseMove(Window(), p); }
+    void Press(Point p) { Host().MouseDown(Window(), p); }
+    void Release(Point p) { Host().MouseUp(Window(), p); }
+    void Click(Point p) { Host().Click(Window(), p); }
     Notifications TakeNotifications();
 
     // The control drawn alone on a black canvas of the dialog's client size.
-    std::unique_ptr<Canvas> drawn(CControlBase& control);
+    std::unique_ptr<Canvas> Drawn(CControlBase& control);
 };
 
 // Number of columns of the rectangle holding at least one pixel of exactly the colour.

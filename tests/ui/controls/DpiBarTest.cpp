@@ -26,14 +26,14 @@ constexpr char kFillSkin[] = "skins/bar_fill.png";
 struct DpiBarFixture : ControlFixture {
     DpiBarFixture()
     {
-        WriteSolidPng(temp.path() / kBackgroundSkin, kBarPicture, kBackgroundPicture);
-        WriteSolidPng(temp.path() / kFillSkin, kBarPicture, kFillPicture);
+        WriteSolidPng(temp.Path() / kBackgroundSkin, kBarPicture, kBackgroundPicture);
+        WriteSolidPng(temp.Path() / kFillSkin, kBarPicture, kFillPicture);
     }
 
     template <typename Bar>
     Bar& AddBar(unsigned id, const Rect& rect)
     {
-        auto& bar = add<Bar>(id, rect, kTicks);
+        auto& bar = Add<Bar>(id, rect, kTicks);
         EXPECT_TRUE(bar.SetBackgroundImage(kBackgroundSkin));
         EXPECT_TRUE(bar.SetFillImage(kFillSkin));
         return bar;
@@ -42,10 +42,10 @@ struct DpiBarFixture : ControlFixture {
     // The first row of the bar's column that shows the fill.
     int FillTop(CDpiBar& bar)
     {
-        const auto canvas = drawn(bar);
+        const auto canvas = Drawn(bar);
         const Rect r = bar.GetRect();
         for (int y = r.top; y < r.bottom; ++y)
-            if (canvas->pixel({r.left, y}) == kFillPicture)
+            if (canvas->Pixel({r.left, y}) == kFillPicture)
                 return y;
         return r.bottom;
     }
@@ -59,8 +59,8 @@ TEST_F(DpiBarFixture, FillRisesOneStepPerIndex)
         EXPECT_EQ(FillTop(bar), kBar.bottom - 10 * (index + 1)) << "index " << index;
     }
     bar.currentIndex = 0;
-    const auto canvas = drawn(bar);
-    EXPECT_EQ(canvas->pixel({kBar.left, kBar.top}), kBackgroundPicture) << "the background shows above the fill";
+    const auto canvas = Drawn(bar);
+    EXPECT_EQ(canvas->Pixel({kBar.left, kBar.top}), kBackgroundPicture) << "the background shows above the fill";
 }
 
 TEST_F(DpiBarFixture, FillAtAScaleAboveOneStartsOnAnEvenHeight)
@@ -68,7 +68,7 @@ TEST_F(DpiBarFixture, FillAtAScaleAboveOneStartsOnAnEvenHeight)
     SetUiScale(1.5f);
     // 60 rows (a 40-row picture at 1.5) and 7 ticks: index 0 fills 8 rows; index 1 fills 17, odd,
     // so one row more.
-    auto& bar = add<CDPIValueShowControl>(kShowId, Rect{30, 20, 42, 80}, 7);
+    auto& bar = Add<CDPIValueShowControl>(kShowId, Rect{30, 20, 42, 80}, 7);
     ASSERT_TRUE(bar.SetBackgroundImage(kBackgroundSkin));
     ASSERT_TRUE(bar.SetFillImage(kFillSkin));
     bar.currentIndex = 0;
@@ -96,11 +96,11 @@ TEST_F(DpiBarFixture, PressOnTheTopRowGivesTheLastIndexAndOnTheBottomRowTheFirst
     };
     const Case cases[] = {{kBar.top, kTicks - 1}, {kBar.bottom - 1, 0}, {kBar.top + 10, 2}, {kBar.top + 9, 3}};
     for (const Case& c : cases) {
-        moveTo({kBar.left + 2, c.y});
-        press({kBar.left + 2, c.y});
+        MoveTo({kBar.left + 2, c.y});
+        Press({kBar.left + 2, c.y});
         EXPECT_EQ(bar.currentIndex, c.expected) << "y = " << c.y;
         EXPECT_EQ(TakeNotifications(), (Notifications{{kSliderId, 0, ControlEvent::Press}})) << "y = " << c.y;
-        release({kBar.left + 2, c.y});
+        Release({kBar.left + 2, c.y});
         EXPECT_EQ(TakeNotifications(), (Notifications{{kSliderId, 0, ControlEvent::Click}})) << "y = " << c.y;
     }
 }
@@ -109,11 +109,11 @@ TEST_F(DpiBarFixture, DraggingReportsTheIndexUnderThePointer)
 {
     auto& bar = AddBar<CVerticalSliderControl>(kSliderId, kBar);
     const int x = kBar.left + 2;
-    moveTo({x, 55});
-    press({x, 55});
-    moveTo({x, 41});
-    moveTo({x, 25});
-    release({x, 25});
+    MoveTo({x, 55});
+    Press({x, 55});
+    MoveTo({x, 41});
+    MoveTo({x, 25});
+    Release({x, 25});
     EXPECT_EQ(TakeNotifications(), (Notifications{{kSliderId, 0, ControlEvent::Press},
                                                    {kSliderId, 1, ControlEvent::Drag},
                                                    {kSliderId, 3, ControlEvent::Drag},
@@ -125,10 +125,10 @@ TEST_F(DpiBarFixture, DraggingReportsTheIndexUnderThePointer)
 TEST_F(DpiBarFixture, ReleaseOutsideTheSliderEndsTheDragQuietly)
 {
     auto& bar = AddBar<CVerticalSliderControl>(kSliderId, kBar);
-    moveTo({kBar.left + 2, 55});
-    press({kBar.left + 2, 55});
+    MoveTo({kBar.left + 2, 55});
+    Press({kBar.left + 2, 55});
     TakeNotifications();
-    release({200, 200});
+    Release({200, 200});
     EXPECT_TRUE(TakeNotifications().empty());
     EXPECT_FALSE(bar.Dragging());
     EXPECT_EQ(bar.State(), ButtonState::Normal);
@@ -138,10 +138,10 @@ TEST_F(DpiBarFixture, DisplayBarReportsClicksButKeepsItsIndex)
 {
     auto& bar = AddBar<CDPIValueShowControl>(kShowId, kBar);
     bar.currentIndex = 1;
-    moveTo({kBar.left + 2, kBar.top});
-    press({kBar.left + 2, kBar.top});
-    moveTo({kBar.left + 2, kBar.bottom - 1});
-    release({kBar.left + 2, kBar.bottom - 1});
+    MoveTo({kBar.left + 2, kBar.top});
+    Press({kBar.left + 2, kBar.top});
+    MoveTo({kBar.left + 2, kBar.bottom - 1});
+    Release({kBar.left + 2, kBar.bottom - 1});
     EXPECT_EQ(TakeNotifications(), (Notifications{{kShowId, 0, ControlEvent::Press}, {kShowId, 0, ControlEvent::Click}}));
     EXPECT_EQ(bar.currentIndex, 1);
 }
@@ -150,7 +150,7 @@ TEST_F(DpiBarFixture, LockedSliderKeepsItsIndex)
 {
     auto& bar = AddBar<CVerticalSliderControl>(kSliderId, kBar);
     bar.locked = 1;
-    click({kBar.left + 2, kBar.top});
+    Click({kBar.left + 2, kBar.top});
     EXPECT_EQ(bar.currentIndex, 0);
     EXPECT_TRUE(TakeNotifications().empty());
 }

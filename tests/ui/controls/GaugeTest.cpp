@@ -30,20 +30,20 @@ constexpr char kMarkSkin[] = "skins/battery_lighting.png";
 struct BatteryFixture : ControlFixture {
     BatteryFixture()
     {
-        WriteSolidPng(temp.path() / kFullSkin, kBatteryPicture, kFull);
-        WriteSolidPng(temp.path() / kEmptySkin, kBatteryPicture, kEmpty);
-        WriteSolidPng(temp.path() / kChargingSkin, kBatteryPicture, kCharging);
+        WriteSolidPng(temp.Path() / kFullSkin, kBatteryPicture, kFull);
+        WriteSolidPng(temp.Path() / kEmptySkin, kBatteryPicture, kEmpty);
+        WriteSolidPng(temp.Path() / kChargingSkin, kBatteryPicture, kCharging);
         // The charge mark covers only the picture's top row; the rest is transparent.
         QImage mark(kBatteryPicture.width, kBatteryPicture.height, QImage::Format_ARGB32);
         mark.fill(Qt::transparent);
         for (int x = 0; x < mark.width(); ++x)
             mark.setPixelColor(x, 0, Qt::white);
-        EXPECT_TRUE(mark.save(QString::fromStdString((temp.path() / kMarkSkin).string()), "PNG"));
+        EXPECT_TRUE(mark.save(QString::fromStdString((temp.Path() / kMarkSkin).string()), "PNG"));
     }
 
     CBattery& AddBattery(const Rect& rect)
     {
-        auto& battery = add<CBattery>(rect);
+        auto& battery = Add<CBattery>(rect);
         EXPECT_TRUE(battery.SetFullImage(kFullSkin));
         EXPECT_TRUE(battery.SetEmptyImage(kEmptySkin));
         EXPECT_TRUE(battery.SetChargingImage(kChargingSkin));
@@ -54,10 +54,10 @@ struct BatteryFixture : ControlFixture {
     // The first row of the gauge's middle column that shows `colour`; the bottom when none does.
     int FirstRowOf(CBattery& battery, ColorRef color)
     {
-        const auto canvas = drawn(battery);
+        const auto canvas = Drawn(battery);
         const Rect r = battery.GetRect();
         for (int y = r.top; y < r.bottom; ++y)
-            if (canvas->pixel({(r.left + r.right) / 2, y}) == color)
+            if (canvas->Pixel({(r.left + r.right) / 2, y}) == color)
                 return y;
         return r.bottom;
     }
@@ -69,7 +69,7 @@ TEST_F(BatteryFixture, IsLockedWithItsOwnId)
 {
     auto& battery = AddBattery(kGauge);
     EXPECT_EQ(battery.Id(), ControlId::BatteryGauge);
-    click({30, 40});
+    Click({30, 40});
     EXPECT_TRUE(TakeNotifications().empty());
     EXPECT_EQ(battery.State(), ButtonState::Normal);
 }
@@ -86,7 +86,7 @@ TEST_F(BatteryFixture, LevelFillsTheBandFromTheBottomWithAtLeastOneRow)
     for (const Case& c : cases) {
         battery.level = std::uint8_t(c.level);
         EXPECT_EQ(FirstRowOf(battery, kFull), c.fillTop) << "level " << c.level;
-        EXPECT_EQ(drawn(battery)->pixel({30, c.fillTop - 1}), kEmpty) << "level " << c.level;
+        EXPECT_EQ(Drawn(battery)->Pixel({30, c.fillTop - 1}), kEmpty) << "level " << c.level;
     }
 }
 
@@ -115,9 +115,9 @@ TEST_F(BatteryFixture, ChargingClimbsInQuartersUnderTheChargeMark)
     for (const Case& c : cases) {
         battery.chargeLevel = c.step;
         EXPECT_EQ(FirstRowOf(battery, kCharging), c.fillTop) << "step " << c.step;
-        const auto canvas = drawn(battery);
-        EXPECT_EQ(canvas->pixel({30, c.fillTop - 1}), kBackground) << "no empty picture behind the charge";
-        EXPECT_EQ(canvas->pixel({30, kGauge.top}), kMark) << "step " << c.step;
+        const auto canvas = Drawn(battery);
+        EXPECT_EQ(canvas->Pixel({30, c.fillTop - 1}), kBackground) << "no empty picture behind the charge";
+        EXPECT_EQ(canvas->Pixel({30, kGauge.top}), kMark) << "step " << c.step;
     }
 }
 
@@ -126,8 +126,8 @@ TEST_F(BatteryFixture, FullShowsTheWholePictureAndTheMark)
     auto& battery = AddBattery(kGauge);
     battery.mode = BatteryMode::Full;
     battery.level = 0;
-    const auto canvas = drawn(battery);
-    EXPECT_EQ(canvas->pixel({30, kGauge.top}), kMark);
+    const auto canvas = Drawn(battery);
+    EXPECT_EQ(canvas->Pixel({30, kGauge.top}), kMark);
     EXPECT_TRUE(AllOfColor(*canvas, Rect{kGauge.left, kGauge.top + 1, kGauge.right, kGauge.bottom}, kFull));
 }
 
@@ -135,14 +135,14 @@ TEST_F(BatteryFixture, UnknownModeDrawsNothing)
 {
     auto& battery = AddBattery(kGauge);
     battery.mode = 3;
-    EXPECT_TRUE(AllOfColor(*drawn(battery), kGauge, kBackground));
+    EXPECT_TRUE(AllOfColor(*Drawn(battery), kGauge, kBackground));
 }
 
 // The fan at design size 140 × 84.
 constexpr Rect kFan{100, 100, 240, 184};
 
 struct FanFixture : ControlFixture {
-    CPowerManageButton& fan = add<CPowerManageButton>(kFan);
+    CPowerManageButton& fan = Add<CPowerManageButton>(kFan);
 
     Point At(int designX, int designY) const { return {kFan.left + designX, kFan.top + designY}; }
 };
@@ -163,7 +163,7 @@ TEST_F(FanFixture, ReleaseInAWedgeSetsItsMinutes)
     };
     for (const Case& c : cases) {
         fan.value = 0;
-        click(At(c.design.x, c.design.y));
+        Click(At(c.design.x, c.design.y));
         EXPECT_EQ(fan.value, c.minutes) << c.name;
         EXPECT_EQ(TakeNotifications(), (Notifications{{ControlId::SleepTimeFan, 0, ControlEvent::Press},
                                                       {ControlId::SleepTimeFan, 0, ControlEvent::Click}}))
@@ -181,7 +181,7 @@ TEST_F(FanFixture, ReleaseOnNoWedgeChangesNothing)
     const Case cases[] = {{"the centre", {70, 71}}, {"a bottom corner", {1, 80}}, {"a top corner", {1, 1}}};
     for (const Case& c : cases) {
         fan.value = 6;
-        click(At(c.design.x, c.design.y));
+        Click(At(c.design.x, c.design.y));
         EXPECT_EQ(fan.value, 6) << c.name;
         EXPECT_EQ(TakeNotifications(), (Notifications{{ControlId::SleepTimeFan, 0, ControlEvent::Press}})) << c.name;
     }
@@ -201,19 +201,19 @@ TEST_F(FanFixture, DrawsThePictureOfItsValue)
     ASSERT_TRUE(fan.SetValueImage(10, kHoverSkin));
     EXPECT_FALSE(fan.SetValueImage(2, kDownSkin)) << "2 minutes is not offered";
     fan.value = 4;
-    EXPECT_TRUE(AllOfColor(*drawn(fan), kFan, kNormalSkinColor));
+    EXPECT_TRUE(AllOfColor(*Drawn(fan), kFan, kNormalSkinColor));
     fan.value = 10;
-    EXPECT_TRUE(AllOfColor(*drawn(fan), kFan, kHoverSkinColor));
+    EXPECT_TRUE(AllOfColor(*Drawn(fan), kFan, kHoverSkinColor));
     for (int value : {6, 1, 0, 11}) {
         fan.value = value;
-        EXPECT_TRUE(AllOfColor(*drawn(fan), kFan, kBackground)) << "no picture for " << value;
+        EXPECT_TRUE(AllOfColor(*Drawn(fan), kFan, kBackground)) << "no picture for " << value;
     }
 }
 
 TEST_F(FanFixture, LockedFanKeepsItsValue)
 {
     fan.locked = 1;
-    click(At(26, 64));
+    Click(At(26, 64));
     EXPECT_EQ(fan.value, kInitialSleepMinutes);
     EXPECT_TRUE(TakeNotifications().empty());
 }

@@ -23,14 +23,14 @@ int CountOf(const Notifications& sent, const Notification& wanted)
 }
 
 struct ComboHover : ControlFixture {
-    CComboButton& combo = add<CComboButton>(kNotifyMessage, kComboId, kRect, u"Left", TextFormat::Center);
+    CComboButton& combo = Add<CComboButton>(kNotifyMessage, kComboId, kRect, u"Left", TextFormat::Center);
     const Notification entered{kNotifyMessage, kComboId, ControlEvent::PointerEntered};
     const Notification left{kNotifyMessage, kComboId, ControlEvent::PointerLeft};
 
     void MoveInside(int times)
     {
         for (int i = 0; i < times; ++i)
-            moveTo({kRect.left + 2 + i, kRect.top + 5});
+            MoveTo({kRect.left + 2 + i, kRect.top + 5});
     }
 };
 
@@ -38,15 +38,15 @@ TEST_F(ComboHover, OneStayReportsEnteringFiveTimesAndLeavingOnce)
 {
     MoveInside(10);
     EXPECT_EQ(TakeNotifications(), Notifications(5, entered));
-    moveTo({300, 250});
-    moveTo({310, 250});
+    MoveTo({300, 250});
+    MoveTo({310, 250});
     EXPECT_EQ(TakeNotifications(), Notifications{left});
 }
 
 TEST_F(ComboHover, LeavingStartsTheCountAgain)
 {
     MoveInside(10);
-    moveTo({300, 250});
+    MoveTo({300, 250});
     TakeNotifications();
     MoveInside(2);
     EXPECT_EQ(TakeNotifications(), Notifications(2, entered));
@@ -56,7 +56,7 @@ TEST_F(ComboHover, NothingIsReportedOnLeavingWhileOpen)
 {
     MoveInside(2);
     combo.SetOpen(true);
-    moveTo({300, 250});
+    MoveTo({300, 250});
     const Notifications sent = TakeNotifications();
     EXPECT_EQ(CountOf(sent, left), 0);
     EXPECT_EQ(CountOf(sent, entered), 2);
@@ -66,7 +66,7 @@ TEST_F(ComboHover, NothingIsReportedOnLeavingWhileOpen)
 TEST_F(ComboHover, AGreyedComboReportsNoPressOrClick)
 {
     combo.greyed = 1;
-    click(Centre(kRect));
+    Click(Centre(kRect));
     const Notifications sent = TakeNotifications();
     EXPECT_EQ(sent, Notifications{entered});
     EXPECT_EQ(combo.State(), ButtonState::Hover);
@@ -74,41 +74,41 @@ TEST_F(ComboHover, AGreyedComboReportsNoPressOrClick)
 
 TEST_F(ComboHover, AClickGoesToTheNotifyMessageWithTheId)
 {
-    click(Centre(kRect));
+    Click(Centre(kRect));
     EXPECT_EQ(TakeNotifications(), (Notifications{entered, {kComboId, 0, ControlEvent::Press},
                                                   {kNotifyMessage, kComboId, ControlEvent::Click}}));
 }
 
 TEST_F(ControlFixture, ALinkReportsEnteringAndLeavingOnceEach)
 {
-    add<CLinkButton>(kRect, u"www.example.com", TextFormat::Center);
+    Add<CLinkButton>(kRect, u"www.example.com", TextFormat::Center);
     for (int x : {30, 40, 50})
-        moveTo({x, 30});
-    moveTo({300, 250});
-    moveTo({310, 250});
+        MoveTo({x, 30});
+    MoveTo({300, 250});
+    MoveTo({310, 250});
     EXPECT_EQ(TakeNotifications(), (Notifications{{ControlId::LinkButton, 0, ControlEvent::PointerEntered},
                                                   {ControlId::LinkButton, 0, ControlEvent::PointerLeft}}));
 }
 
 TEST_F(ControlFixture, TheProfileListButtonReportsEveryMoveOverItButNotWhilePressed)
 {
-    add<CImageButton>(ControlId::ProfileListButton, kRect, u"Profiles", TextFormat::Center);
+    Add<CImageButton>(ControlId::ProfileListButton, kRect, u"Profiles", TextFormat::Center);
     const Notification moving{ControlId::ProfileListButton, 0, ControlEvent::PointerMoving};
     for (int x : {30, 40, 50})
-        moveTo({x, 30});
-    moveTo({300, 250});
+        MoveTo({x, 30});
+    MoveTo({300, 250});
     EXPECT_EQ(TakeNotifications(), Notifications(3, moving));
-    moveTo({30, 30});
-    press({30, 30});
-    moveTo({40, 30});
+    MoveTo({30, 30});
+    Press({30, 30});
+    MoveTo({40, 30});
     EXPECT_EQ(CountOf(TakeNotifications(), moving), 1);
 }
 
 TEST_F(ControlFixture, AnotherImageButtonReportsNoMoves)
 {
-    add<CImageButton>(2045u, kRect, u"OK", TextFormat::Center);
-    moveTo({30, 30});
-    moveTo({40, 30});
+    Add<CImageButton>(2045u, kRect, u"OK", TextFormat::Center);
+    MoveTo({30, 30});
+    MoveTo({40, 30});
     EXPECT_EQ(TakeNotifications(), Notifications{});
 }
 

@@ -36,30 +36,30 @@ MacroItemLocation InFolder(int slot) { return {1, 0, slot, 0}; }
 // The library: root folder "Folder" (holding "Inner1", "Inner2" and the folder "Sub"), then the
 // root macros "Alpha" and "Beta". Closed, the tree shows Folder, Alpha, Beta.
 struct TreeListFixture : ControlFixture {
-    CEditShowList& list = add<CEditShowList>(kList);
+    CEditShowList& list = Add<CEditShowList>(kList);
 
     TreeListFixture()
     {
         ResetMacroStores();
         MacroLibrary& library = TheMacroLibrary();
         MacroItemLocation at;
-        EXPECT_EQ(library.addFolder(u"Folder", at), AddResult::Added);
+        EXPECT_EQ(library.AddFolder(u"Folder", at), AddResult::Added);
         for (const char16_t* name : {u"Inner1", u"Inner2"}) {
             at = Root(0);
-            EXPECT_EQ(library.addMacro(name, at), AddResult::Added);
+            EXPECT_EQ(library.AddMacro(name, at), AddResult::Added);
         }
         at = Root(0);
-        EXPECT_EQ(library.addFolder(u"Sub", at), AddResult::Added);
+        EXPECT_EQ(library.AddFolder(u"Sub", at), AddResult::Added);
         for (const char16_t* name : {u"Alpha", u"Beta"}) {
             at = {};
-            EXPECT_EQ(library.addMacro(name, at), AddResult::Added);
+            EXPECT_EQ(library.AddMacro(name, at), AddResult::Added);
         }
         EXPECT_TRUE(list.SetOpenFolderImage(kNormalSkin));
         EXPECT_TRUE(list.SetClosedFolderImage(kDownSkin));
     }
     ~TreeListFixture() override { ResetMacroStores(); }
 
-    MacroItem& item(const MacroItemLocation& at) { return *TheMacroLibrary().itemAt(at); }
+    MacroItem& Item(const MacroItemLocation& at) { return *TheMacroLibrary().ItemAt(at); }
 };
 
 TEST_F(TreeListFixture, ShowsFiveRowsOfTwentyPixels)
@@ -70,66 +70,66 @@ TEST_F(TreeListFixture, ShowsFiveRowsOfTwentyPixels)
 
 TEST_F(TreeListFixture, PressSelectsTheRowAndItsLocationAndReportsOnlyTheRelease)
 {
-    moveTo({kNameX, RowY(1)});
-    press({kNameX, RowY(1)});
+    MoveTo({kNameX, RowY(1)});
+    Press({kNameX, RowY(1)});
     EXPECT_TRUE(TakeNotifications().empty());
     EXPECT_EQ(list.selectedRow, 1);
     EXPECT_EQ(SelectedMacroLocation(), Root(1));
-    release({kNameX, RowY(1)});
+    Release({kNameX, RowY(1)});
     EXPECT_EQ(TakeNotifications(), (Notifications{{kTreeId, 0, ControlEvent::Click}}));
 }
 
 TEST_F(TreeListFixture, PressOnAFolderPictureOpensAndClosesIt)
 {
-    click({kList.left + 2, RowY(0)});
-    EXPECT_TRUE(item(Root(0)).isOpen);
-    EXPECT_EQ(TheMacroLibrary().visibleRowCount(), 6);
-    click({kList.left + 2, RowY(0)});
-    EXPECT_FALSE(item(Root(0)).isOpen);
-    click({kNameX, RowY(0)});
-    EXPECT_FALSE(item(Root(0)).isOpen) << "a press on the name only selects";
+    Click({kList.left + 2, RowY(0)});
+    EXPECT_TRUE(Item(Root(0)).isOpen);
+    EXPECT_EQ(TheMacroLibrary().VisibleRowCount(), 6);
+    Click({kList.left + 2, RowY(0)});
+    EXPECT_FALSE(Item(Root(0)).isOpen);
+    Click({kNameX, RowY(0)});
+    EXPECT_FALSE(Item(Root(0)).isOpen) << "a press on the name only selects";
     EXPECT_EQ(list.selectedRow, 0);
 }
 
 TEST_F(TreeListFixture, DeeperFoldersOpenWithinTheirIndentedPicture)
 {
-    item(Root(0)).isOpen = true; // rows: Folder, Inner1, Inner2, Sub, Alpha
-    click({kList.left + 12, RowY(3)});
+    Item(Root(0)).isOpen = true; // rows: Folder, Inner1, Inner2, Sub, Alpha
+    Click({kList.left + 12, RowY(3)});
     EXPECT_EQ(SelectedMacroLocation(), InFolder(2));
-    EXPECT_TRUE(item(InFolder(2)).isOpen) << "12 pixels in lies within two picture widths";
-    click({kList.left + 16, RowY(3)});
-    EXPECT_TRUE(item(InFolder(2)).isOpen) << "16 pixels in is past them";
+    EXPECT_TRUE(Item(InFolder(2)).isOpen) << "12 pixels in lies within two picture widths";
+    Click({kList.left + 16, RowY(3)});
+    EXPECT_TRUE(Item(InFolder(2)).isOpen) << "16 pixels in is past them";
 }
 
 TEST_F(TreeListFixture, PressBelowTheLastRowSelectsNothing)
 {
-    click({kNameX, RowY(1)});
-    click({kNameX, RowY(4)});
+    Click({kNameX, RowY(1)});
+    Click({kNameX, RowY(4)});
     EXPECT_EQ(list.selectedRow, -1);
     EXPECT_EQ(SelectedMacroLocation().stage, kNoMacroStage);
 }
 
 TEST_F(TreeListFixture, PressBelowTheLastRowOfAScrolledListSelectsNothing)
 {
-    item(Root(0)).isOpen = true; // six rows
+    Item(Root(0)).isOpen = true; // six rows
     list.firstVisibleRow = 3;    // Sub, Alpha, Beta, then nothing
-    click({kNameX, RowY(2)});
+    Click({kNameX, RowY(2)});
     EXPECT_EQ(SelectedMacroLocation(), Root(2));
     EXPECT_EQ(list.selectedRow, 5);
-    click({kNameX, RowY(4)});
+    Click({kNameX, RowY(4)});
     EXPECT_EQ(list.selectedRow, -1);
     EXPECT_EQ(SelectedMacroLocation().stage, kNoMacroStage);
 }
 
 TEST_F(TreeListFixture, DoubleClickOpensTheItemAndReportsIt)
 {
-    host().doubleClick(window(), {kNameX, RowY(0)});
-    EXPECT_TRUE(item(Root(0)).isOpen);
+    Host().DoubleClick(Window(), {kNameX, RowY(0)});
+    EXPECT_TRUE(Item(Root(0)).isOpen);
     EXPECT_EQ(TakeNotifications(), (Notifications{{kTreeId, 0, ControlEvent::Click},
                                                    {kTreeId, 0, ControlEvent::DoubleClick},
                                                    {kTreeId, 0, ControlEvent::Click}}));
-    item(Root(0)).isOpen = false; // three rows again
-    host().doubleClick(window(), {kNameX, RowY(4)});
+    Item(Root(0)).isOpen = false; // three rows again
+    Host().DoubleClick(Window(), {kNameX, RowY(4)});
     for (const Notification& n : TakeNotifications())
         EXPECT_NE(n.lParam, ControlEvent::DoubleClick) << "no item below the rows";
 }
@@ -142,24 +142,24 @@ TEST_F(TreeListFixture, RightClickSelectsAndReportsTheClickPoint)
             reported = *reinterpret_cast<const Point*>(n.wParam);
     };
     const Point at{kList.left + 2, RowY(2)};
-    host().rightClick(window(), at);
+    Host().RightClick(Window(), at);
     EXPECT_EQ(reported, at);
     EXPECT_EQ(SelectedMacroLocation(), Root(2));
-    EXPECT_FALSE(item(Root(0)).isOpen);
+    EXPECT_FALSE(Item(Root(0)).isOpen);
     EXPECT_EQ(list.State(), ButtonState::Hover);
 }
 
 TEST_F(TreeListFixture, DrawsFoldersByTheirOpenFlagAndTheSelectedRow)
 {
-    item(Root(0)).isOpen = true;
+    Item(Root(0)).isOpen = true;
     list.selectedRow = 4;
-    const auto canvas = drawn(list);
-    const auto pictureAt = [&](int x, int viewRow) { return canvas->pixel({x, kList.top + 20 * viewRow + 8}); };
+    const auto canvas = Drawn(list);
+    const auto pictureAt = [&](int x, int viewRow) { return canvas->Pixel({x, kList.top + 20 * viewRow + 8}); };
     EXPECT_EQ(pictureAt(kList.left + 1, 0), kNormalSkinColor) << "open folder";
     EXPECT_EQ(pictureAt(kList.left + 1, 3), kListBackgroundColor) << "a stage-1 row is indented";
     EXPECT_EQ(pictureAt(kList.left + 11 + 1, 3), kDownSkinColor) << "closed stage-1 folder";
-    EXPECT_EQ(canvas->pixel({kList.right - 1, RowY(4)}), kListSelectionColor);
-    EXPECT_EQ(canvas->pixel({kList.right - 1, RowY(2)}), kListBackgroundColor);
+    EXPECT_EQ(canvas->Pixel({kList.right - 1, RowY(4)}), kListSelectionColor);
+    EXPECT_EQ(canvas->Pixel({kList.right - 1, RowY(2)}), kListBackgroundColor);
 }
 
 TEST(MacroActionText, NamesEachKindOfStep)
@@ -187,7 +187,7 @@ TEST(MacroActionText, NamesEachKindOfStep)
 }
 
 struct ActionListFixture : ControlFixture {
-    CImageShowList& list = add<CImageShowList>(kList);
+    CImageShowList& list = Add<CImageShowList>(kList);
     MacroKey macro;
 
     ActionListFixture()
@@ -195,9 +195,9 @@ struct ActionListFixture : ControlFixture {
         EXPECT_TRUE(list.SetDelayImage(kNormalSkin));
         EXPECT_TRUE(list.SetReleaseImage(kHoverSkin));
         EXPECT_TRUE(list.SetPressImage(kDownSkin));
-        EXPECT_TRUE(macro.insertAction(0, Action(0x41, 0, 0, 0)));
-        EXPECT_TRUE(macro.insertAction(1, Action(3, 0, 0, 50)));
-        EXPECT_TRUE(macro.insertAction(2, Action(0x41, 0x80, 0, 0)));
+        EXPECT_TRUE(macro.InsertAction(0, Action(0x41, 0, 0, 0)));
+        EXPECT_TRUE(macro.InsertAction(1, Action(3, 0, 0, 50)));
+        EXPECT_TRUE(macro.InsertAction(2, Action(0x41, 0x80, 0, 0)));
         list.macro = &macro;
     }
 };
@@ -205,9 +205,9 @@ struct ActionListFixture : ControlFixture {
 TEST_F(ActionListFixture, PressSelectsAnActionAndBelowTheActionsKeepsTheSelection)
 {
     EXPECT_EQ(list.Id(), kActionsId);
-    click({kNameX, RowY(2)});
+    Click({kNameX, RowY(2)});
     EXPECT_EQ(list.selectedRow, 2);
-    click({kNameX, RowY(4)});
+    Click({kNameX, RowY(4)});
     EXPECT_EQ(list.selectedRow, 2);
     EXPECT_EQ(TakeNotifications(), (Notifications{{kActionsId, 0, ControlEvent::Click}, {kActionsId, 0, ControlEvent::Click}}));
 }
@@ -215,13 +215,13 @@ TEST_F(ActionListFixture, PressSelectsAnActionAndBelowTheActionsKeepsTheSelectio
 TEST_F(ActionListFixture, WithoutAMacroAPressSelectsNothing)
 {
     list.macro = nullptr;
-    click({kNameX, RowY(0)});
+    Click({kNameX, RowY(0)});
     EXPECT_EQ(list.selectedRow, -1);
 }
 
 TEST_F(ActionListFixture, DoubleClickReportsIt)
 {
-    host().doubleClick(window(), {kNameX, RowY(1)});
+    Host().DoubleClick(Window(), {kNameX, RowY(1)});
     EXPECT_EQ(list.selectedRow, 1);
     EXPECT_EQ(TakeNotifications(), (Notifications{{kActionsId, 0, ControlEvent::Click},
                                                    {kActionsId, 0, ControlEvent::DoubleClick},
@@ -231,8 +231,8 @@ TEST_F(ActionListFixture, DoubleClickReportsIt)
 TEST_F(ActionListFixture, EachRowShowsThePictureOfItsKind)
 {
     list.firstVisibleRow = 0;
-    const auto canvas = drawn(list);
-    const auto pictureAt = [&](int viewRow) { return canvas->pixel({kList.left + 1, kList.top + 20 * viewRow + 8}); };
+    const auto canvas = Drawn(list);
+    const auto pictureAt = [&](int viewRow) { return canvas->Pixel({kList.left + 1, kList.top + 20 * viewRow + 8}); };
     EXPECT_EQ(pictureAt(0), kDownSkinColor) << "press";
     EXPECT_EQ(pictureAt(1), kNormalSkinColor) << "delay";
     EXPECT_EQ(pictureAt(2), kHoverSkinColor) << "release";

@@ -21,16 +21,16 @@ constexpr Rect kTrack{200, 38, 218, 137};
 constexpr int kX = 205;
 
 struct ScrollBarFixture : ControlFixture {
-    CVScrollBar& bar = add<CVScrollBar>(kBarId, kBar);
+    CVScrollBar& bar = Add<CVScrollBar>(kBarId, kBar);
 
     ScrollBarFixture() { EXPECT_TRUE(bar.LoadArrows()); }
 
-    void drag(Point from, std::initializer_list<Point> path)
+    void Drag(Point from, std::initializer_list<Point> path)
     {
-        moveTo(from);
-        press(from);
+        MoveTo(from);
+        Press(from);
         for (Point p : path)
-            moveTo(p);
+            MoveTo(p);
     }
 };
 
@@ -45,7 +45,7 @@ TEST_F(ScrollBarFixture, LaysOutArrowsTrackAndThumbFromTheStrips)
 TEST_F(ScrollBarFixture, ArrowsAreHitWhereTheyAreDrawnAtLargerScales)
 {
     SetUiScale(2.0f);
-    auto& large = add<CVScrollBar>(2022u, Rect{300, 0, 336, 300});
+    auto& large = Add<CVScrollBar>(2022u, Rect{300, 0, 336, 300});
     ASSERT_TRUE(large.LoadArrows());
     EXPECT_EQ(large.UpArrowRect(), (Rect{300, 0, 336, 2 * kArrowHeight - 1}));
     EXPECT_EQ(large.DownArrowRect(), (Rect{300, 300 - 2 * kArrowHeight + 1, 336, 300}));
@@ -87,9 +87,9 @@ TEST_F(ScrollBarFixture, PressReportsThePartItHit)
         {"track below the thumb", 120, ScrollPart::TrackBelow},
     };
     for (const Case& c : cases) {
-        moveTo({kX, c.y});
-        press({kX, c.y});
-        release({kX, c.y});
+        MoveTo({kX, c.y});
+        Press({kX, c.y});
+        Release({kX, c.y});
         EXPECT_EQ(TakeNotifications(), (Notifications{{kBarId, WParam(c.part), ControlEvent::Press},
                                                       {kBarId, 0, ControlEvent::Click}}))
             << c.name;
@@ -99,7 +99,7 @@ TEST_F(ScrollBarFixture, PressReportsThePartItHit)
 TEST_F(ScrollBarFixture, DraggingTheThumbReportsEachNewPosition)
 {
     bar.SetScrollInfo(0, 10, 100);
-    drag({kX, 40}, {{kX, 62}, {kX, 62}, {kX, 63}, {kX, 154}});
+    Drag({kX, 40}, {{kX, 62}, {kX, 62}, {kX, 63}, {kX, 154}});
     EXPECT_EQ(TakeNotifications(), (Notifications{{kBarId, WParam(ScrollPart::Thumb), ControlEvent::Press},
                                                    {kBarId, 0, ControlEvent::Drag},
                                                    {kBarId, 0, ControlEvent::Drag},
@@ -107,7 +107,7 @@ TEST_F(ScrollBarFixture, DraggingTheThumbReportsEachNewPosition)
     EXPECT_EQ(bar.Position(), 90) << "the thumb stops at the track bottom";
     EXPECT_EQ(bar.ThumbRect().bottom, kTrack.bottom);
 
-    release({kX, 154});
+    Release({kX, 154});
     EXPECT_EQ(TakeNotifications(), (Notifications{{kBarId, 0, ControlEvent::Click}}));
     EXPECT_FALSE(bar.Dragging());
     EXPECT_EQ(bar.ThumbRect(), (Rect{200, 128, 218, 137}));
@@ -121,26 +121,26 @@ TEST_F(ScrollBarFixture, PositionFollowsTheThumbTopAndTheDialogCanReadIt)
         if (n.message == kBarId && n.lParam == ControlEvent::Drag)
             seen.push_back(bar.Position());
     };
-    drag({kX, 40}, {{kX, 62}, {kX, 30}});
+    Drag({kX, 40}, {{kX, 62}, {kX, 30}});
     EXPECT_EQ(seen, (std::vector<int>{22, 0})) << "the thumb cannot leave the track at the top";
 }
 
 TEST_F(ScrollBarFixture, DrawnThumbFollowsThePointerWhileDragging)
 {
     bar.SetScrollInfo(0, 10, 100);
-    drag({kX, 40}, {{kX, 62}});
-    const auto canvas = drawn(bar);
-    EXPECT_EQ(canvas->pixel({kX, 60}), kScrollThumbHoverEdgeColor);
-    EXPECT_EQ(canvas->pixel({kX, 64}), kScrollThumbHoverInsideColor);
-    EXPECT_EQ(canvas->pixel({kX, 40}), kScrollBarColor) << "nothing is left where the press was";
+    Drag({kX, 40}, {{kX, 62}});
+    const auto canvas = Drawn(bar);
+    EXPECT_EQ(canvas->Pixel({kX, 60}), kScrollThumbHoverEdgeColor);
+    EXPECT_EQ(canvas->Pixel({kX, 64}), kScrollThumbHoverInsideColor);
+    EXPECT_EQ(canvas->Pixel({kX, 40}), kScrollBarColor) << "nothing is left where the press was";
 }
 
 TEST_F(ScrollBarFixture, RangeZeroKeepsTheThumbOnTheWholeTrackAndReportsNoDrag)
 {
     bar.SetScrollInfo(30, 10, 100);
     bar.SetScrollInfo(0, 13, 0);
-    drag({kX, 80}, {{kX, 100}, {kX, 60}});
-    release({kX, 60});
+    Drag({kX, 80}, {{kX, 100}, {kX, 60}});
+    Release({kX, 60});
     EXPECT_EQ(TakeNotifications(), (Notifications{{kBarId, WParam(ScrollPart::Thumb), ControlEvent::Press},
                                                    {kBarId, 0, ControlEvent::Click}}));
     EXPECT_EQ(bar.ThumbRect(), kTrack) << "the release does not bring back the earlier thumb";
@@ -149,10 +149,10 @@ TEST_F(ScrollBarFixture, RangeZeroKeepsTheThumbOnTheWholeTrackAndReportsNoDrag)
 TEST_F(ScrollBarFixture, ReleaseOutsideWithoutADragSendsNothing)
 {
     bar.SetScrollInfo(40, 10, 100);
-    moveTo({kX, 50});
-    press({kX, 50});
+    MoveTo({kX, 50});
+    Press({kX, 50});
     TakeNotifications();
-    release({350, 250});
+    Release({350, 250});
     EXPECT_TRUE(TakeNotifications().empty());
     EXPECT_EQ(bar.State(), ButtonState::Normal);
     EXPECT_EQ(bar.ThumbRect(), (Rect{200, 78, 218, 87}));
@@ -161,46 +161,46 @@ TEST_F(ScrollBarFixture, ReleaseOutsideWithoutADragSendsNothing)
 TEST_F(ScrollBarFixture, ThumbLooksHoveredOnlyUnderThePointer)
 {
     bar.SetScrollInfo(40, 10, 100);
-    moveTo({kX, 50});
-    auto canvas = drawn(bar);
-    EXPECT_EQ(canvas->pixel({kX, 50}), kScrollBarColor);
-    EXPECT_EQ(canvas->pixel({kX, 78}), kScrollThumbEdgeColor);
-    EXPECT_EQ(canvas->pixel({kX, 82}), kScrollThumbInsideColor);
+    MoveTo({kX, 50});
+    auto canvas = Drawn(bar);
+    EXPECT_EQ(canvas->Pixel({kX, 50}), kScrollBarColor);
+    EXPECT_EQ(canvas->Pixel({kX, 78}), kScrollThumbEdgeColor);
+    EXPECT_EQ(canvas->Pixel({kX, 82}), kScrollThumbInsideColor);
 
-    moveTo({kX, 82});
-    canvas = drawn(bar);
-    EXPECT_EQ(canvas->pixel({kX, 78}), kScrollThumbHoverEdgeColor);
-    EXPECT_EQ(canvas->pixel({kX, 82}), kScrollThumbHoverInsideColor);
+    MoveTo({kX, 82});
+    canvas = Drawn(bar);
+    EXPECT_EQ(canvas->Pixel({kX, 78}), kScrollThumbHoverEdgeColor);
+    EXPECT_EQ(canvas->Pixel({kX, 82}), kScrollThumbHoverInsideColor);
 }
 
 TEST_F(ScrollBarFixture, ArrowShowsTheCellOfItsLook)
 {
-    const auto strip = platform->graphics().LoadPngResource(kScrollUpArrowResource);
-    ASSERT_FALSE(strip->isNull());
-    const int cell = strip->width() / kStripCellCount;
+    const auto strip = platform->GetGraphics().LoadPngResource(kScrollUpArrowResource);
+    ASSERT_FALSE(strip->IsNull());
+    const int cell = strip->Width() / kStripCellCount;
     // A pixel where the three looks all differ.
     Point probe{-1, -1};
-    for (int y = 0; y < strip->height() && probe.x < 0; ++y)
+    for (int y = 0; y < strip->Height() && probe.x < 0; ++y)
         for (int x = 0; x < cell && probe.x < 0; ++x)
-            if (strip->pixel({x, y}) != strip->pixel({x + cell, y}) &&
-                strip->pixel({x + cell, y}) != strip->pixel({x + 2 * cell, y}) &&
-                strip->pixel({x, y}) != strip->pixel({x + 2 * cell, y}))
+            if (strip->Pixel({x, y}) != strip->Pixel({x + cell, y})
+                && strip->Pixel({x + cell, y}) != strip->Pixel({x + 2 * cell, y})
+                && strip->Pixel({x, y}) != strip->Pixel({x + 2 * cell, y}))
                 probe = {x, y};
     ASSERT_GE(probe.x, 0);
     const Point onScreen{kBar.left + probe.x, kBar.top + probe.y};
-    const auto lookAt = [&](int look) { return strip->pixel({probe.x + look * cell, probe.y}); };
+    const auto lookAt = [&](int look) { return strip->Pixel({probe.x + look * cell, probe.y}); };
 
-    EXPECT_EQ(drawn(bar)->pixel(onScreen), lookAt(ButtonState::Normal));
-    moveTo({kX, 25});
-    EXPECT_EQ(drawn(bar)->pixel(onScreen), lookAt(ButtonState::Hover));
-    press({kX, 25});
-    EXPECT_EQ(drawn(bar)->pixel(onScreen), lookAt(ButtonState::Pressed));
+    EXPECT_EQ(Drawn(bar)->Pixel(onScreen), lookAt(ButtonState::Normal));
+    MoveTo({kX, 25});
+    EXPECT_EQ(Drawn(bar)->Pixel(onScreen), lookAt(ButtonState::Hover));
+    Press({kX, 25});
+    EXPECT_EQ(Drawn(bar)->Pixel(onScreen), lookAt(ButtonState::Pressed));
 }
 
 TEST_F(ScrollBarFixture, LockedBarReportsNothing)
 {
     bar.locked = 1;
-    click({kX, 25});
+    Click({kX, 25});
     EXPECT_TRUE(TakeNotifications().empty());
 }
 

@@ -43,13 +43,13 @@ TEST_P(RadioClick, SelectsInItsGroupOnlyAndThenReports)
 {
     const RadioCase& c = GetParam();
     RadioSelectionMask() = c.maskBefore;
-    add<CRadioButton>(c.clicked, kRect);
+    Add<CRadioButton>(c.clicked, kRect);
     std::uint32_t maskSeenByHandler = 0;
     dialog->handler = [&](const Notification& n) {
         if (n.lParam == ControlEvent::Click)
             maskSeenByHandler = RadioSelectionMask();
     };
-    click(Centre(kRect));
+    Click(Centre(kRect));
     EXPECT_EQ(RadioSelectionMask(), c.maskAfter);
     EXPECT_EQ(maskSeenByHandler, c.maskAfter);
     EXPECT_EQ(TakeNotifications().back(), (Notification{c.clicked, 0, ControlEvent::Click}));
@@ -61,20 +61,20 @@ using RadioLooks = ControlFixture;
 
 TEST_F(RadioLooks, OnlyTheSelectedMemberDrawsChecked)
 {
-    auto& r125 = add<CRadioButton>(3030u, kRect);
-    auto& r250 = add<CRadioButton>(3031u, kRect.translated(50, 0));
+    auto& r125 = Add<CRadioButton>(3030u, kRect);
+    auto& r250 = Add<CRadioButton>(3031u, kRect.Translated(50, 0));
     for (CRadioButton* r : {&r125, &r250}) {
         (void)r->SetNormalImage(kNormalSkin);
         (void)r->SetHoverImage(kHoverSkin);
         (void)r->SetCheckedImage(kDownSkin);
     }
     RadioSelectionMask() = 0x10000;
-    click(Centre(r250.GetRect()));
-    moveTo({300, 250});
-    EXPECT_EQ(drawn(r125)->pixel(Corner(r125.GetRect())), kNormalSkinColor);
-    EXPECT_EQ(drawn(r250)->pixel(Corner(r250.GetRect())), kDownSkinColor);
-    moveTo(Centre(r125.GetRect()));
-    EXPECT_EQ(drawn(r125)->pixel(Corner(r125.GetRect())), kHoverSkinColor);
+    Click(Centre(r250.GetRect()));
+    MoveTo({300, 250});
+    EXPECT_EQ(Drawn(r125)->Pixel(Corner(r125.GetRect())), kNormalSkinColor);
+    EXPECT_EQ(Drawn(r250)->Pixel(Corner(r250.GetRect())), kDownSkinColor);
+    MoveTo(Centre(r125.GetRect()));
+    EXPECT_EQ(Drawn(r125)->Pixel(Corner(r125.GetRect())), kHoverSkinColor);
 }
 
 // Selector k of eight in a row; clicking one selects it and every lower level.
@@ -83,7 +83,8 @@ struct DpiLevels : ControlFixture, ::testing::WithParamInterface<int> {
     DpiLevels()
     {
         for (int k = 0; k < 8; ++k) {
-            auto& s = add<CDPIRadioButton>(ControlId::FirstDpiLevel + unsigned(k), Rect::FromXywh(10 + 40 * k, 50, 36, 24));
+            auto& s =
+                Add<CDPIRadioButton>(ControlId::FirstDpiLevel + unsigned(k), Rect::FromXywh(10 + 40 * k, 50, 36, 24));
             (void)s.SetNormalImage(kNormalSkin);
             (void)s.SetHoverImage(kHoverSkin);
             (void)s.SetSelectedImage(kDownSkin);
@@ -101,15 +102,15 @@ TEST_P(DpiLevels, ClickSetsTheLowestBitsUpToItsLevelAndKeepsTheHigherBytes)
         if (n.lParam == ControlEvent::Click)
             maskSeenByHandler = DpiLevelMask();
     };
-    click(Centre(selectors[std::size_t(level)]->GetRect()));
-    moveTo({300, 250});
+    Click(Centre(selectors[std::size_t(level)]->GetRect()));
+    MoveTo({300, 250});
     EXPECT_EQ(DpiLevelMask(), 0xABCD0000u | ((2u << level) - 1));
     EXPECT_EQ(maskSeenByHandler, DpiLevelMask());
     EXPECT_EQ(TakeNotifications().back(),
               (Notification{ControlId::FirstDpiLevel + unsigned(level), 0, ControlEvent::Click}));
     for (int k = 0; k < 8; ++k) {
         CDPIRadioButton& s = *selectors[std::size_t(k)];
-        EXPECT_EQ(drawn(s)->pixel({s.GetRect().left + 1, s.GetRect().bottom - 2}),
+        EXPECT_EQ(Drawn(s)->Pixel({s.GetRect().left + 1, s.GetRect().bottom - 2}),
                   k <= level ? kDownSkinColor : kNormalSkinColor)
             << "selector " << k;
     }
@@ -121,14 +122,14 @@ TEST_F(DpiLevels, TheLabelShowsFiftyTimesTheValueInTheTopBand)
 {
     CDPIRadioButton& s = *selectors[0];
     s.value = 3;
-    const auto canvas = drawn(s);
+    const auto canvas = Drawn(s);
     const Rect r = s.GetRect();
     const int band = r.top + kDpiLabelDesignHeight;
     int first = r.right;
     int last = r.left - 1;
     for (int y = r.top; y < band; ++y) {
         for (int x = r.left; x < r.right; ++x) {
-            if (canvas->pixel({x, y}) != kNormalSkinColor) {
+            if (canvas->Pixel({x, y}) != kNormalSkinColor) {
                 first = std::min(first, x);
                 last = std::max(last, x);
             }
@@ -150,13 +151,13 @@ struct ProfileTabClick : ControlFixture, ::testing::WithParamInterface<TabCase> 
 TEST_P(ProfileTabClick, StoresItsSlotBeforeReporting)
 {
     SelectedProfileTab() = 1;
-    add<CTabControl>(GetParam().id, kRect, u"Profile", TextFormat::Left);
+    Add<CTabControl>(GetParam().id, kRect, u"Profile", TextFormat::Left);
     int slotSeenByHandler = -1;
     dialog->handler = [&](const Notification& n) {
         if (n.lParam == ControlEvent::Click)
             slotSeenByHandler = SelectedProfileTab();
     };
-    click(Centre(kRect));
+    Click(Centre(kRect));
     EXPECT_EQ(SelectedProfileTab(), GetParam().slot);
     EXPECT_EQ(slotSeenByHandler, GetParam().slot);
     EXPECT_EQ(TakeNotifications().back(), (Notification{GetParam().id, 0, ControlEvent::Click}));
@@ -167,9 +168,9 @@ INSTANTIATE_TEST_SUITE_P(FiveSlots, ProfileTabClick,
                                            TabCase{2053, 4}));
 
 struct TabLooks : ControlFixture {
-    CTabControl& tab(unsigned id, const Rect& r)
+    CTabControl& Tab(unsigned id, const Rect& r)
     {
-        auto& t = add<CTabControl>(id, r, u"", TextFormat::Left);
+        auto& t = Add<CTabControl>(id, r, u"", TextFormat::Left);
         (void)t.SetNormalImage(kNormalSkin);
         (void)t.SetHoverImage(kHoverSkin);
         (void)t.SetSelectedImage(kDownSkin);
@@ -181,36 +182,36 @@ struct TabLooks : ControlFixture {
 TEST_F(TabLooks, AnotherTabKeepsTheSelectionWord)
 {
     SelectedProfileTab() = 2;
-    add<CTabControl>(2040u, kRect, u"Other", TextFormat::Left);
-    click(Centre(kRect));
+    Add<CTabControl>(2040u, kRect, u"Other", TextFormat::Left);
+    Click(Centre(kRect));
     EXPECT_EQ(SelectedProfileTab(), 2);
     EXPECT_EQ(TakeNotifications().back(), (Notification{2040, 0, ControlEvent::Click}));
 }
 
 TEST_F(TabLooks, TheSelectedTabDrawsSelectedAndSelectedHover)
 {
-    auto& selected = tab(2052, kRect);
-    auto& other = tab(2051, kRect.translated(0, 40));
+    auto& selected = Tab(2052, kRect);
+    auto& other = Tab(2051, kRect.Translated(0, 40));
     SelectedProfileTab() = 3;
     EXPECT_EQ(selected.Look(), 2);
-    EXPECT_EQ(drawn(selected)->pixel(Corner(selected.GetRect())), kDownSkinColor);
-    moveTo(Centre(selected.GetRect()));
+    EXPECT_EQ(Drawn(selected)->Pixel(Corner(selected.GetRect())), kDownSkinColor);
+    MoveTo(Centre(selected.GetRect()));
     EXPECT_EQ(selected.Look(), 3);
-    EXPECT_EQ(drawn(selected)->pixel(Corner(selected.GetRect())), kDownHoverSkinColor);
-    press(Centre(selected.GetRect()));
+    EXPECT_EQ(Drawn(selected)->Pixel(Corner(selected.GetRect())), kDownHoverSkinColor);
+    Press(Centre(selected.GetRect()));
     EXPECT_EQ(selected.Look(), 2);
-    release(Centre(selected.GetRect()));
-    EXPECT_EQ(drawn(other)->pixel(Corner(other.GetRect())), kNormalSkinColor);
-    moveTo(Centre(other.GetRect()));
-    EXPECT_EQ(drawn(other)->pixel(Corner(other.GetRect())), kHoverSkinColor);
+    Release(Centre(selected.GetRect()));
+    EXPECT_EQ(Drawn(other)->Pixel(Corner(other.GetRect())), kNormalSkinColor);
+    MoveTo(Centre(other.GetRect()));
+    EXPECT_EQ(Drawn(other)->Pixel(Corner(other.GetRect())), kHoverSkinColor);
 }
 
 TEST_F(TabLooks, ARightClickInsideReportsItsIdAndKeepsTheState)
 {
-    auto& t = tab(2050, kRect);
-    moveTo(Centre(kRect));
+    auto& t = Tab(2050, kRect);
+    MoveTo(Centre(kRect));
     TakeNotifications();
-    host().rightClick(window(), Centre(kRect));
+    Host().RightClick(Window(), Centre(kRect));
     EXPECT_EQ(TakeNotifications(), (Notifications{{2050, 2050, ControlEvent::RightClick}}));
     EXPECT_EQ(t.State(), ButtonState::Hover);
     EXPECT_FALSE(t.OnRButtonUp(0, {300, 250}));

@@ -14,13 +14,13 @@ namespace {
 struct ShippedSkins : ::testing::Test {
     TempFolder temp;
     HeadlessInstanceRegistry registry;
-    HeadlessPlatform platform{registry, TARVIK_RUNTIME_DIR, temp.path()};
+    HeadlessPlatform platform{registry, TARVIK_RUNTIME_DIR, temp.Path()};
     RecordingDialog dialog{platform};
 
     Size FileSize(const char* name)
     {
-        const auto image = platform.graphics().LoadImageFile(std::filesystem::path(TARVIK_RUNTIME_DIR) / name);
-        return {image->width(), image->height()};
+        const auto image = platform.GetGraphics().LoadImageFile(std::filesystem::path(TARVIK_RUNTIME_DIR) / name);
+        return {image->Width(), image->Height()};
     }
 };
 

@@ -62,7 +62,7 @@ TEST(SliderTicks, NearestTickGivesAMidpointToTheUpperTick)
 }
 
 struct SliderFixture : ControlFixture {
-    CSliderControl& slider = add<CSliderControl>(kSliderId, kRect, 4, kLeftExtent, kRightExtent);
+    CSliderControl& slider = Add<CSliderControl>(kSliderId, kRect, 4, kLeftExtent, kRightExtent);
 
     SliderFixture() { EXPECT_TRUE(slider.SetThumbImage(kNormalSkin)); }
 
@@ -71,7 +71,7 @@ struct SliderFixture : ControlFixture {
 
 TEST_F(SliderFixture, BuildsItsTicksFromTheRectangleAndExtents)
 {
-    auto& wide = add<CSliderControl>(3220u, kWideRect, 4, kLeftExtent, kRightExtent);
+    auto& wide = Add<CSliderControl>(3220u, kWideRect, 4, kLeftExtent, kRightExtent);
     EXPECT_THAT(wide.Ticks(), ElementsAre(894, 938, 982, 1026));
     EXPECT_THAT(slider.Ticks(), ElementsAre(26, 64, 102, 140));
 }
@@ -87,7 +87,7 @@ TEST_F(SliderFixture, SetPosMovesTheThumbRectangleToTheTick)
 
 TEST_F(SliderFixture, MovedSliderKeepsItsTicksOnTheNewRectangle)
 {
-    slider.SetRect(kRect.translated(100, 0));
+    slider.SetRect(kRect.Translated(100, 0));
     slider.SetPos(1);
     EXPECT_THAT(slider.Ticks(), ElementsAre(126, 164, 202, 240));
     EXPECT_EQ(slider.ThumbRect().left, 164 - kLeftExtent);
@@ -95,7 +95,7 @@ TEST_F(SliderFixture, MovedSliderKeepsItsTicksOnTheNewRectangle)
 
 TEST_F(SliderFixture, ClickOnTheTrackJumpsToTheNearestTick)
 {
-    click({100, kY});
+    Click({100, kY});
     EXPECT_EQ(slider.CurrentIndex(), 2);
     EXPECT_EQ(slider.ThumbRect().left, 102 - kLeftExtent);
     EXPECT_FALSE(slider.Dragging()) << "a press beside the thumb starts no drag";
@@ -104,13 +104,13 @@ TEST_F(SliderFixture, ClickOnTheTrackJumpsToTheNearestTick)
 
 TEST_F(SliderFixture, DraggingTheThumbReportsEveryMoveWithTheNearestTick)
 {
-    moveTo(Thumb());
-    press(Thumb());
+    MoveTo(Thumb());
+    Press(Thumb());
     EXPECT_TRUE(slider.Dragging());
-    moveTo({60, kY});
-    moveTo({62, kY});
-    moveTo({101, kY});
-    release({101, kY});
+    MoveTo({60, kY});
+    MoveTo({62, kY});
+    MoveTo({101, kY});
+    Release({101, kY});
     EXPECT_EQ(TakeNotifications(), (Notifications{{kSliderId, 0, ControlEvent::Press},
                                                    {kSliderId, 1, ControlEvent::Drag},
                                                    {kSliderId, 1, ControlEvent::Drag},
@@ -123,11 +123,11 @@ TEST_F(SliderFixture, DraggingTheThumbReportsEveryMoveWithTheNearestTick)
 
 TEST_F(SliderFixture, ReleaseOutsideEndsTheDragWithoutAClick)
 {
-    moveTo(Thumb());
-    press(Thumb());
-    moveTo({64, kY});
+    MoveTo(Thumb());
+    Press(Thumb());
+    MoveTo({64, kY});
     TakeNotifications();
-    release({64, 200});
+    Release({64, 200});
     EXPECT_TRUE(TakeNotifications().empty());
     EXPECT_FALSE(slider.Dragging());
     EXPECT_EQ(slider.State(), ButtonState::Normal);
@@ -137,19 +137,19 @@ TEST_F(SliderFixture, ReleaseOutsideEndsTheDragWithoutAClick)
 TEST_F(SliderFixture, DragToFollowsThePointerOutsideTheSliderAndClampsAtTheEnds)
 {
     EXPECT_EQ(slider.DragTo(100), 0) << "not dragging";
-    moveTo(Thumb());
-    press(Thumb());
+    MoveTo(Thumb());
+    Press(Thumb());
     TakeNotifications();
 
     EXPECT_EQ(slider.DragTo(5000), 1);
     EXPECT_EQ(slider.CurrentIndex(), 3);
     EXPECT_EQ(TakeNotifications(), (Notifications{{kSliderId, 3, ControlEvent::Drag}}));
     // Drawn while dragging: clamped so the whole thumb stays inside the rectangle.
-    const auto canvas = drawn(slider);
+    const auto canvas = Drawn(slider);
     const int thumbLeft = kRect.right - kSkinSize.width;
-    EXPECT_EQ(canvas->pixel({thumbLeft, kRect.top}), kNormalSkinColor);
-    EXPECT_EQ(canvas->pixel({kRect.right - 1, kRect.top}), kNormalSkinColor);
-    EXPECT_EQ(canvas->pixel({thumbLeft - 1, kRect.top}), kBackground);
+    EXPECT_EQ(canvas->Pixel({thumbLeft, kRect.top}), kNormalSkinColor);
+    EXPECT_EQ(canvas->Pixel({kRect.right - 1, kRect.top}), kNormalSkinColor);
+    EXPECT_EQ(canvas->Pixel({thumbLeft - 1, kRect.top}), kBackground);
 
     EXPECT_EQ(slider.DragTo(-5000), 1);
     EXPECT_EQ(slider.CurrentIndex(), 0);
@@ -159,39 +159,39 @@ TEST_F(SliderFixture, DragToFollowsThePointerOutsideTheSliderAndClampsAtTheEnds)
 TEST_F(SliderFixture, DrawsTheThumbAtItsTickWhenNotDragging)
 {
     slider.SetPos(1);
-    const auto canvas = drawn(slider);
+    const auto canvas = Drawn(slider);
     const int left = 64 - kLeftExtent;
-    EXPECT_EQ(canvas->pixel({left, kRect.top}), kNormalSkinColor);
-    EXPECT_EQ(canvas->pixel({left + kSkinSize.width - 1, kRect.top + kSkinSize.height - 1}), kNormalSkinColor);
-    EXPECT_EQ(canvas->pixel({left - 1, kRect.top}), kBackground);
-    EXPECT_EQ(canvas->pixel({left + kSkinSize.width, kRect.top}), kBackground);
+    EXPECT_EQ(canvas->Pixel({left, kRect.top}), kNormalSkinColor);
+    EXPECT_EQ(canvas->Pixel({left + kSkinSize.width - 1, kRect.top + kSkinSize.height - 1}), kNormalSkinColor);
+    EXPECT_EQ(canvas->Pixel({left - 1, kRect.top}), kBackground);
+    EXPECT_EQ(canvas->Pixel({left + kSkinSize.width, kRect.top}), kBackground);
 }
 
 TEST_F(SliderFixture, ThumbGrowsWithTheUiScale)
 {
     SetUiScale(2.0f);
     slider.SetPos(0);
-    const auto canvas = drawn(slider);
+    const auto canvas = Drawn(slider);
     const int left = 26 - kLeftExtent;
-    EXPECT_EQ(canvas->pixel({left + 2 * kSkinSize.width - 1, kRect.top + 2 * kSkinSize.height - 1}), kNormalSkinColor);
-    EXPECT_EQ(canvas->pixel({left + 2 * kSkinSize.width, kRect.top}), kBackground);
+    EXPECT_EQ(canvas->Pixel({left + 2 * kSkinSize.width - 1, kRect.top + 2 * kSkinSize.height - 1}), kNormalSkinColor);
+    EXPECT_EQ(canvas->Pixel({left + 2 * kSkinSize.width, kRect.top}), kBackground);
 }
 
 TEST_F(SliderFixture, LockedSliderNeitherMovesNorReports)
 {
     slider.locked = 1;
-    click({100, kY});
+    Click({100, kY});
     EXPECT_TRUE(TakeNotifications().empty());
     EXPECT_EQ(slider.CurrentIndex(), 0);
 }
 
 TEST_F(SliderFixture, SliderWithoutTicksDrawsNothingAndStaysAtZero)
 {
-    auto& empty = add<CSliderControl>(2042u, Rect{20, 100, 147, 113}, 0, kLeftExtent, kRightExtent);
+    auto& empty = Add<CSliderControl>(2042u, Rect{20, 100, 147, 113}, 0, kLeftExtent, kRightExtent);
     (void)empty.SetThumbImage(kNormalSkin);
-    click({80, 105});
+    Click({80, 105});
     EXPECT_EQ(empty.CurrentIndex(), 0);
-    EXPECT_TRUE(AllOfColor(*drawn(empty), empty.GetRect(), kBackground));
+    EXPECT_TRUE(AllOfColor(*Drawn(empty), empty.GetRect(), kBackground));
 }
 
 } // namespace

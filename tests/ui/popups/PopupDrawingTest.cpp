@@ -42,23 +42,23 @@ using PopupDrawing = PopupFixture;
 
 TEST_F(PopupDrawing, TheHoveredRowShowsItsHoverPictureAndMarkedRowsTheirOwn)
 {
-    auto& menu = open<CComboPopup>(0, TestRowImages());
-    moveTo(menu, RowCentre(menu, 5)); // the DPI submenu row, marked
-    const QImage image = host().snapshot(menu.Window());
+    auto& menu = Open<CComboPopup>(0, TestRowImages());
+    MoveTo(menu, RowCentre(menu, 5)); // the DPI submenu row, marked
+    const QImage image = Host().Snapshot(menu.Window());
     EXPECT_EQ(PixelAt(image, RowCorner(menu, 0)), kNormalRow);
     EXPECT_EQ(PixelAt(image, RowCorner(menu, 5)), kMarkedHoverRow);
     EXPECT_EQ(PixelAt(image, RowCorner(menu, 10)), kMarkedRow);
-    moveTo(menu, RowCentre(menu, 1));
-    const QImage after = host().snapshot(menu.Window());
+    MoveTo(menu, RowCentre(menu, 1));
+    const QImage after = Host().Snapshot(menu.Window());
     EXPECT_EQ(PixelAt(after, RowCorner(menu, 1)), kHoverRow);
     EXPECT_EQ(PixelAt(after, RowCorner(menu, 5)), kMarkedRow);
 }
 
 TEST_F(PopupDrawing, RowTextIsWhiteWhenHoveredAndGreyOtherwise)
 {
-    auto& popup = open<SeparatedPopup>(0, TestRowImages());
-    moveTo(popup, RowCentre(popup, 2));
-    const QImage image = host().snapshot(popup.Window());
+    auto& popup = Open<SeparatedPopup>(0, TestRowImages());
+    MoveTo(popup, RowCentre(popup, 2));
+    const QImage image = Host().Snapshot(popup.Window());
     EXPECT_TRUE(HasColor(image, popup.Items()[0].row, kNormalTextColor));
     EXPECT_FALSE(HasColor(image, popup.Items()[0].row, kHoverTextColor));
     EXPECT_TRUE(HasColor(image, popup.Items()[2].row, kHoverTextColor));
@@ -66,8 +66,8 @@ TEST_F(PopupDrawing, RowTextIsWhiteWhenHoveredAndGreyOtherwise)
 
 TEST_F(PopupDrawing, SeparatorsAreBlueLinesInABlackFrame)
 {
-    auto& popup = open<SeparatedPopup>(0, TestRowImages());
-    const QImage image = host().snapshot(popup.Window());
+    auto& popup = Open<SeparatedPopup>(0, TestRowImages());
+    const QImage image = Host().Snapshot(popup.Window());
     const Rect line = popup.Items()[1].row;
     EXPECT_EQ(PixelAt(image, {line.left, line.top}), kSeparatorColor);
     EXPECT_EQ(PixelAt(image, {line.left, line.top - 1}), 0x000000u);
@@ -79,8 +79,8 @@ TEST_F(PopupDrawing, AMissingRowPictureLeavesTheRowBlackButKeepsItsText)
 {
     RowImages images = TestRowImages();
     images.normal = kMissingPicture;
-    auto& popup = open<CDPIPopup>(0, images);
-    const QImage image = host().snapshot(popup.Window());
+    auto& popup = Open<CDPIPopup>(0, images);
+    const QImage image = Host().Snapshot(popup.Window());
     EXPECT_EQ(PixelAt(image, RowCorner(popup, 0)), 0x000000u);
     EXPECT_TRUE(HasColor(image, popup.Items()[0].row, kNormalTextColor));
 }
@@ -88,10 +88,10 @@ TEST_F(PopupDrawing, AMissingRowPictureLeavesTheRowBlackButKeepsItsText)
 TEST_F(PopupDrawing, TheProfileListFillsEachKindOfRowInItsOwnColor)
 {
     // Captions of full blocks leave pixels of exactly the text colour.
-    auto& list = open<CComboProfilePopup>(
+    auto& list = Open<CComboProfilePopup>(
         0, kTitlePicture, ProfileListRows{u"Profiles", {u"\u2588", u"\u2588", u"\u2588"}, u"\u2588", 2});
-    moveTo(list, RowCentre(list, 3));
-    const QImage image = host().snapshot(list.Window());
+    MoveTo(list, RowCentre(list, 3));
+    const QImage image = Host().Snapshot(list.Window());
     EXPECT_EQ(PixelAt(image, RowCorner(list, 0)), kTitleRow);
     EXPECT_EQ(PixelAt(image, RowCorner(list, 1)), kProfileRowFill);
     EXPECT_EQ(PixelAt(image, RowCorner(list, 2)), kProfileCurrentRowFill);

@@ -40,11 +40,11 @@ PopupOwnerDialog::PopupOwnerDialog(Platform& platform) : CDlgBase(platform, kNoW
 
 void PopupOwnerDialog::DrawWindow(Canvas& canvas, const Rect& client)
 {
-    canvas.fillRect(client, 0x000000);
+    canvas.FillRect(client, 0x000000);
     DrawControls(canvas, client);
 }
 
-MessageResult PopupOwnerDialog::onMessage(std::uint32_t message, WParam wParam, LParam lParam)
+MessageResult PopupOwnerDialog::OnMessage(std::uint32_t message, WParam wParam, LParam lParam)
 {
     Received r{message, wParam, lParam, std::nullopt};
     if (resultMessages.contains(message) && lParam != 0)
@@ -52,7 +52,7 @@ MessageResult PopupOwnerDialog::onMessage(std::uint32_t message, WParam wParam, 
     received.push_back(r);
     if (handler)
         handler(received.back());
-    return CDlgBase::onMessage(message, wParam, lParam);
+    return CDlgBase::OnMessage(message, wParam, lParam);
 }
 
 RowImages TestRowImages()
@@ -74,15 +74,15 @@ PopupFixture::PopupFixture()
     for (int n = 0; n < kUiTextCount; ++n)
         TheUiTexts().SetText(n, TestText(n));
 
-    std::filesystem::create_directories(temp.path() / "skins");
+    std::filesystem::create_directories(temp.Path() / "skins");
     const RowImages images = TestRowImages();
-    WriteSolidPng(temp.path() / images.normal, kRowPictureSize, kNormalRow);
-    WriteSolidPng(temp.path() / images.hover, kRowPictureSize, kHoverRow);
-    WriteSolidPng(temp.path() / images.markedNormal, kRowPictureSize, kMarkedRow);
-    WriteSolidPng(temp.path() / images.markedHover, kRowPictureSize, kMarkedHoverRow);
-    WriteSolidPng(temp.path() / kTitlePicture, {230, 25}, kTitleRow);
+    WriteSolidPng(temp.Path() / images.normal, kRowPictureSize, kNormalRow);
+    WriteSolidPng(temp.Path() / images.hover, kRowPictureSize, kHoverRow);
+    WriteSolidPng(temp.Path() / images.markedNormal, kRowPictureSize, kMarkedRow);
+    WriteSolidPng(temp.Path() / images.markedHover, kRowPictureSize, kMarkedHoverRow);
+    WriteSolidPng(temp.Path() / kTitlePicture, {230, 25}, kTitleRow);
 
-    platform = std::make_unique<HeadlessPlatform>(registry, temp.path(), temp.path() / "home");
+    platform = std::make_unique<HeadlessPlatform>(registry, temp.Path(), temp.Path() / "home");
     dialog = MakeDialog<PopupOwnerDialog>(*platform);
     dialog->CreateModeless();
     dialog->resultMessages = {kNotifyMessage};
@@ -103,12 +103,12 @@ Point PopupFixture::RowCentre(const CWndPopup& popup, int index)
 
 void PopupFixture::ClickRow(const CWndPopup& popup, int index)
 {
-    host().click(popup.Window(), RowCentre(popup, index));
+    Host().Click(popup.Window(), RowCentre(popup, index));
 }
 
 void PopupFixture::RightClickRow(const CWndPopup& popup, int index)
 {
-    host().rightClick(popup.Window(), RowCentre(popup, index));
+    Host().RightClick(popup.Window(), RowCentre(popup, index));
 }
 
 SentList PopupFixture::TakeSent()
@@ -120,7 +120,7 @@ SentList PopupFixture::TakeSent()
     return sent;
 }
 
-std::optional<PopupResult> PopupFixture::takeResult()
+std::optional<PopupResult> PopupFixture::TakeResult()
 {
     std::optional<PopupResult> result;
     int reports = 0;
@@ -138,7 +138,7 @@ std::optional<PopupResult> PopupFixture::takeResult()
 ColorRef PixelAt(const QImage& image, Point p)
 {
     const QRgb c = image.pixel(p.x, p.y);
-    return rgb(std::uint8_t(qRed(c)), std::uint8_t(qGreen(c)), std::uint8_t(qBlue(c)));
+    return Rgb(std::uint8_t(qRed(c)), std::uint8_t(qGreen(c)), std::uint8_t(qBlue(c)));
 }
 
 } // namespace tarvik::test

@@ -50,7 +50,7 @@ public:
     explicit PopupOwnerDialog(Platform& platform);
     void InitUI(const Rect&) override {}
     void DrawWindow(Canvas& canvas, const Rect& client) override;
-    MessageResult onMessage(std::uint32_t message, WParam wParam, LParam lParam) override;
+    MessageResult OnMessage(std::uint32_t message, WParam wParam, LParam lParam) override;
 
     std::set<std::uint32_t> resultMessages;
     std::vector<Received> received;
@@ -87,10 +87,10 @@ struct PopupFixture : ::testing::Test {
     PopupFixture();
     ~PopupFixture() override;
 
-    HeadlessWindowHost& host() { return platform->host(); }
+    HeadlessWindowHost& Host() { return platform->Host(); }
 
     template <typename Popup, typename... Args>
-    Popup& open(int slot, Args&&... args)
+    Popup& Open(int slot, Args&&... args)
     {
         auto popup = std::make_unique<Popup>(*dialog, std::forward<Args>(args)...);
         return static_cast<Popup&>(CWndPopup::Open(std::move(popup), slot, Rect::FromXywh(kOpenAt.x, kOpenAt.y, 300, 300),
@@ -99,14 +99,14 @@ struct PopupFixture : ::testing::Test {
 
     // Pointer input on the popup's window, at the centre of row `index` unless a point is given.
     static Point RowCentre(const CWndPopup& popup, int index);
-    void moveTo(const CWndPopup& popup, Point p) { host().mouseMove(popup.Window(), p); }
+    void MoveTo(const CWndPopup& popup, Point p) { Host().MouseMove(popup.Window(), p); }
     void ClickRow(const CWndPopup& popup, int index);
     void RightClickRow(const CWndPopup& popup, int index);
 
     // Every message since the last call, without result blocks.
     SentList TakeSent();
     // The result block of the only choice report since the last call.
-    std::optional<PopupResult> takeResult();
+    std::optional<PopupResult> TakeResult();
 };
 
 ColorRef PixelAt(const QImage& image, Point p);

@@ -28,73 +28,73 @@ struct PopupLifecycle : PopupFixture {
 
 TEST_F(PopupLifecycle, ClosingThroughTheSlotSendsTheClosingNoticeAndDestroysTheWindow)
 {
-    auto& popup = open<CountedPopup>(3);
+    auto& popup = Open<CountedPopup>(3);
     const WindowId window = popup.Window();
     dialog->ClosePopup(3);
     EXPECT_EQ(dialog->Popup(3), nullptr);
-    EXPECT_TRUE(host().isWindow(window)) << "the close request is posted";
-    host().ProcessPending();
-    EXPECT_FALSE(host().isWindow(window));
+    EXPECT_TRUE(Host().IsWindow(window)) << "the close request is posted";
+    Host().ProcessPending();
+    EXPECT_FALSE(Host().IsWindow(window));
     EXPECT_EQ(TakeSent(), (SentList{{1025, 0, 0}}));
 }
 
 TEST_F(PopupLifecycle, AClosedPopupIsDeletedWhenTheNextOneOpens)
 {
-    open<CountedPopup>(3);
+    Open<CountedPopup>(3);
     dialog->ClosePopup(3);
-    host().ProcessPending();
-    open<CountedPopup>(4);
+    Host().ProcessPending();
+    Open<CountedPopup>(4);
     EXPECT_EQ(CountedPopup::alive, 1);
 }
 
 TEST_F(PopupLifecycle, OpeningIntoAnOccupiedSlotClosesThePopupThatWasThere)
 {
-    auto& first = open<CountedPopup>(0);
+    auto& first = Open<CountedPopup>(0);
     const WindowId firstWindow = first.Window();
-    auto& second = open<CountedPopup>(0);
+    auto& second = Open<CountedPopup>(0);
     EXPECT_EQ(dialog->Popup(0), &second);
-    host().ProcessPending();
-    EXPECT_FALSE(host().isWindow(firstWindow));
-    EXPECT_TRUE(host().isWindow(second.Window()));
+    Host().ProcessPending();
+    EXPECT_FALSE(Host().IsWindow(firstWindow));
+    EXPECT_TRUE(Host().IsWindow(second.Window()));
     EXPECT_EQ(dialog->Popup(0), &second);
 }
 
 TEST_F(PopupLifecycle, AWindowDestroyedBehindTheDialogsBackEmptiesItsSlot)
 {
-    auto& popup = open<CountedPopup>(2);
-    host().destroyWindow(popup.Window());
+    auto& popup = Open<CountedPopup>(2);
+    Host().DestroyWindow(popup.Window());
     EXPECT_EQ(dialog->Popup(2), nullptr);
     dialog->ClosePopup(2); // nothing left to close
-    host().ProcessPending();
+    Host().ProcessPending();
     EXPECT_EQ(TakeSent(), SentList{});
 }
 
 TEST_F(PopupLifecycle, TheDialogGoingTakesItsPopupsWithIt)
 {
-    const WindowId open1 = open<CountedPopup>(0).Window();
-    const WindowId open2 = open<CountedPopup>(1).Window();
-    auto& closing = open<CountedPopup>(2);
+    const WindowId open1 = Open<CountedPopup>(0).Window();
+    const WindowId open2 = Open<CountedPopup>(1).Window();
+    auto& closing = Open<CountedPopup>(2);
     const WindowId closingWindow = closing.Window();
     dialog->ClosePopup(2);
     dialog.reset();
     EXPECT_EQ(CountedPopup::alive, 0);
-    EXPECT_FALSE(host().isWindow(open1));
-    EXPECT_FALSE(host().isWindow(open2));
-    EXPECT_FALSE(host().isWindow(closingWindow));
-    host().ProcessPending(); // the close posted to a window that is gone is dropped
+    EXPECT_FALSE(Host().IsWindow(open1));
+    EXPECT_FALSE(Host().IsWindow(open2));
+    EXPECT_FALSE(Host().IsWindow(closingWindow));
+    Host().ProcessPending(); // the close posted to a window that is gone is dropped
 }
 
 TEST_F(PopupLifecycle, AModalDialogsPopupsGoWhenItsRunEnds)
 {
     auto modal = std::make_unique<PopupOwnerDialog>(*platform);
     WindowId popupWindow = kNoWindow;
-    host().ExpectModal([&](WindowId) {
+    Host().ExpectModal([&](WindowId) {
         auto popup = std::make_unique<CountedPopup>(*modal);
         popupWindow = CWndPopup::Open(std::move(popup), 0, Rect::FromXywh(10, 10, 300, 300), 1041, 2013).Window();
         modal->EndDialog(DialogResult::Cancel);
     });
     EXPECT_EQ(modal->DoModal(), DialogResult::Cancel);
-    EXPECT_FALSE(host().isWindow(popupWindow));
+    EXPECT_FALSE(Host().IsWindow(popupWindow));
     EXPECT_EQ(modal->Popup(0), nullptr);
     modal.reset();
     EXPECT_EQ(CountedPopup::alive, 0);
@@ -102,7 +102,7 @@ TEST_F(PopupLifecycle, AModalDialogsPopupsGoWhenItsRunEnds)
 
 TEST_F(PopupLifecycle, AnOwnerThatClosesThePopupOnItsChoiceFindsItGoneAfterwards)
 {
-    auto& popup = open<CDPIPopup>(5, TestRowImages());
+    auto& popup = Open<CDPIPopup>(5, TestRowImages());
     const WindowId window = popup.Window();
     dialog->handler = [this](const Received& r) {
         if (r.message == kNotifyMessage)
@@ -110,8 +110,8 @@ TEST_F(PopupLifecycle, AnOwnerThatClosesThePopupOnItsChoiceFindsItGoneAfterwards
     };
     ClickRow(popup, 1);
     EXPECT_EQ(dialog->Popup(5), nullptr);
-    host().ProcessPending();
-    EXPECT_FALSE(host().isWindow(window));
+    Host().ProcessPending();
+    EXPECT_FALSE(Host().IsWindow(window));
     const SentList sent = TakeSent();
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[0].message, kNotifyMessage);
@@ -132,11 +132,11 @@ TEST_F(PopupLifecycle, ClosingAPopupResetsAPressThatIsNoLongerUnderThePointer)
         }
     };
     auto& control = *dialog->AddControl(0, std::make_unique<PressRecorder>(*dialog, 3000, Rect{10, 10, 60, 40}, u"", 1, 1, 0));
-    open<CountedPopup>(0);
-    host().mouseMove(dialog->Window(), {20, 20});
-    host().MouseDown(dialog->Window(), {20, 20});
-    host().mouseMove(dialog->Window(), {200, 200});
-    host().MouseUp(dialog->Window(), {200, 200});
+    Open<CountedPopup>(0);
+    Host().MouseMove(dialog->Window(), {20, 20});
+    Host().MouseDown(dialog->Window(), {20, 20});
+    Host().MouseMove(dialog->Window(), {200, 200});
+    Host().MouseUp(dialog->Window(), {200, 200});
     dialog->ClosePopup(0);
     EXPECT_EQ(control.resets, 1);
     EXPECT_EQ(dialog->PressedControl(), nullptr);

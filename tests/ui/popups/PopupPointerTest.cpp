@@ -19,7 +19,7 @@ namespace tarvik::test {
 namespace {
 
 struct FunctionMenu : PopupFixture {
-    CComboPopup& menu = open<CComboPopup>(0, TestRowImages());
+    CComboPopup& menu = Open<CComboPopup>(0, TestRowImages());
 
     Point InRow(int index, int dx = 0) { return {RowCentre(menu, index).x + dx, RowCentre(menu, index).y}; }
 };
@@ -35,9 +35,9 @@ TEST_F(FunctionMenu, EnteringARowReportsItOnceWithItsMessage)
         {10, 1043}, {11, 1160}, {12, 1157}, {13, 1033}, {14, 1154}, {15, 1033},
     };
     for (const Case& c : cases) {
-        moveTo(menu, InRow(c.index));
-        moveTo(menu, InRow(c.index, 5));
-        moveTo(menu, InRow(c.index, -5));
+        MoveTo(menu, InRow(c.index));
+        MoveTo(menu, InRow(c.index, 5));
+        MoveTo(menu, InRow(c.index, -5));
         EXPECT_EQ(TakeSent(), (SentList{{c.message, kOpenerId, menu.Items()[std::size_t(c.index)].code}}))
             << "row " << c.index;
     }
@@ -45,22 +45,22 @@ TEST_F(FunctionMenu, EnteringARowReportsItOnceWithItsMessage)
 
 TEST_F(FunctionMenu, LeavingTheRowsReportsNothingAndComingBackReportsTheRowAgain)
 {
-    moveTo(menu, InRow(2));
-    moveTo(menu, {80, 0}); // the frame above the first row
+    MoveTo(menu, InRow(2));
+    MoveTo(menu, {80, 0}); // the frame above the first row
     EXPECT_EQ(menu.HoveredItem(), -1);
-    moveTo(menu, InRow(2));
+    MoveTo(menu, InRow(2));
     EXPECT_EQ(TakeSent(), (SentList{{1033, kOpenerId, 3}, {1033, kOpenerId, 3}}));
 }
 
 TEST_F(FunctionMenu, PressingARowMovingOutAndReleasingChoosesNothing)
 {
-    moveTo(menu, InRow(7));
-    host().MouseDown(menu.Window(), InRow(7));
-    moveTo(menu, InRow(9));
-    host().MouseUp(menu.Window(), InRow(9));
+    MoveTo(menu, InRow(7));
+    Host().MouseDown(menu.Window(), InRow(7));
+    MoveTo(menu, InRow(9));
+    Host().MouseUp(menu.Window(), InRow(9));
     EXPECT_EQ(TakeSent(), (SentList{{1033, kOpenerId, 8}}));
     EXPECT_EQ(menu.HoveredItem(), -1);
-    EXPECT_EQ(host().captured(), kNoWindow);
+    EXPECT_EQ(Host().Captured(), kNoWindow);
 }
 
 TEST_F(FunctionMenu, APressOnAMouseButtonRowIsReportedWithoutAResult)
@@ -70,11 +70,11 @@ TEST_F(FunctionMenu, APressOnAMouseButtonRowIsReportedWithoutAResult)
         bool reported;
     };
     for (const Case c : {Case{0, true}, Case{3, true}, Case{4, false}, Case{7, false}}) {
-        moveTo(menu, InRow(c.index));
+        MoveTo(menu, InRow(c.index));
         TakeSent();
-        host().MouseDown(menu.Window(), InRow(c.index));
+        Host().MouseDown(menu.Window(), InRow(c.index));
         EXPECT_EQ(TakeSent(), (c.reported ? SentList{{kNotifyMessage, 0, 0}} : SentList{})) << "row " << c.index;
-        host().MouseUp(menu.Window(), {80, 0});
+        Host().MouseUp(menu.Window(), {80, 0});
     }
 }
 
@@ -95,10 +95,10 @@ TEST_F(FunctionMenu, ChooserRowsAskTheOwnerToOpenTheirChooser)
 TEST_F(FunctionMenu, SubmenuRowsReportNothingWhenClicked)
 {
     for (const int code : {6, 11, 12, 13, 15}) {
-        moveTo(menu, InRow(code - 1));
+        MoveTo(menu, InRow(code - 1));
         TakeSent();
-        host().MouseDown(menu.Window(), InRow(code - 1));
-        host().MouseUp(menu.Window(), InRow(code - 1));
+        Host().MouseDown(menu.Window(), InRow(code - 1));
+        Host().MouseUp(menu.Window(), InRow(code - 1));
         EXPECT_EQ(TakeSent(), SentList{}) << "code " << code;
     }
 }
@@ -113,46 +113,46 @@ TEST_F(PopupFixture, APopupThatLosesActivationSendsOnlyTheCloseMessageOfItsKind)
     };
     const RowImages images = TestRowImages();
     const std::vector<Case> cases{
-        {"function menu", [&](PopupFixture& f) -> CWndPopup& { return f.open<CComboPopup>(0, images); }, 1029, 0},
-        {"DPI", [&](PopupFixture& f) -> CWndPopup& { return f.open<CDPIPopup>(0, images); }, 1042, 2},
-        {"multimedia", [&](PopupFixture& f) -> CWndPopup& { return f.open<CMultimediaPopup>(0, images); }, 1045, 3},
+        {"function menu", [&](PopupFixture& f) -> CWndPopup& { return f.Open<CComboPopup>(0, images); }, 1029, 0},
+        {"DPI", [&](PopupFixture& f) -> CWndPopup& { return f.Open<CDPIPopup>(0, images); }, 1042, 2},
+        {"multimedia", [&](PopupFixture& f) -> CWndPopup& { return f.Open<CMultimediaPopup>(0, images); }, 1045, 3},
         {"profile list",
-         [&](PopupFixture& f) -> CWndPopup& { return f.open<CComboProfilePopup>(0, kTitlePicture, ProfileListRows{}); },
+         [&](PopupFixture& f) -> CWndPopup& { return f.Open<CComboProfilePopup>(0, kTitlePicture, ProfileListRows{}); },
          1126, 7},
-        {"lighting", [&](PopupFixture& f) -> CWndPopup& { return f.open<CComboLightingPopup>(0, images); }, 1146, 9},
-        {"DPI lock", [&](PopupFixture& f) -> CWndPopup& { return f.open<CDPILockPopup>(0, images); }, 1156, 10},
-        {"windows", [&](PopupFixture& f) -> CWndPopup& { return f.open<CWindowsManagePopup>(0, images); }, 1159, 11},
-        {"office", [&](PopupFixture& f) -> CWndPopup& { return f.open<COfficePopup>(0, images); }, 1162, 12},
-        {"profile menu", [&](PopupFixture& f) -> CWndPopup& { return f.open<CProfileRKeyPopup>(0, images); }, 1165, 13},
-        {"insert", [&](PopupFixture& f) -> CWndPopup& { return f.open<CComboActionInsertPopup>(0, images); }, 1168, 14},
+        {"lighting", [&](PopupFixture& f) -> CWndPopup& { return f.Open<CComboLightingPopup>(0, images); }, 1146, 9},
+        {"DPI lock", [&](PopupFixture& f) -> CWndPopup& { return f.Open<CDPILockPopup>(0, images); }, 1156, 10},
+        {"windows", [&](PopupFixture& f) -> CWndPopup& { return f.Open<CWindowsManagePopup>(0, images); }, 1159, 11},
+        {"office", [&](PopupFixture& f) -> CWndPopup& { return f.Open<COfficePopup>(0, images); }, 1162, 12},
+        {"profile menu", [&](PopupFixture& f) -> CWndPopup& { return f.Open<CProfileRKeyPopup>(0, images); }, 1165, 13},
+        {"insert", [&](PopupFixture& f) -> CWndPopup& { return f.Open<CComboActionInsertPopup>(0, images); }, 1168, 14},
         {"macro list",
-         [&](PopupFixture& f) -> CWndPopup& { return f.open<CMacroListPopup>(0, images, MacroListSelection::Macro); },
+         [&](PopupFixture& f) -> CWndPopup& { return f.Open<CMacroListPopup>(0, images, MacroListSelection::Macro); },
          1170, 15},
     };
     for (const Case& c : cases) {
         const CWndPopup& popup = c.open(*this);
         EXPECT_EQ(popup.Kind(), c.kind) << c.name;
         TakeSent();
-        host().BringToForeground(dialog->Window());
+        Host().BringToForeground(dialog->Window());
         EXPECT_EQ(TakeSent(), (SentList{{c.closeMessage, kOpenerId, c.kind}})) << c.name;
-        host().BringToForeground(popup.Window());
+        Host().BringToForeground(popup.Window());
         EXPECT_EQ(TakeSent(), SentList{}) << c.name << ": becoming active sends nothing";
         dialog->ClosePopup(0);
-        host().ProcessPending();
+        Host().ProcessPending();
         TakeSent();
     }
 }
 
 TEST_F(PopupFixture, AHoverReportLooksAtTheRowUnderThePointerWithoutRedrawing)
 {
-    auto& menu = open<CComboPopup>(0, TestRowImages());
-    moveTo(menu, RowCentre(menu, 1));
+    auto& menu = Open<CComboPopup>(0, TestRowImages());
+    MoveTo(menu, RowCentre(menu, 1));
     TakeSent();
-    host().TakeInvalidated(menu.Window());
-    host().MouseHover(menu.Window(), RowCentre(menu, 5));
+    Host().TakeInvalidated(menu.Window());
+    Host().MouseHover(menu.Window(), RowCentre(menu, 5));
     EXPECT_EQ(menu.HoveredItem(), 5);
     EXPECT_EQ(TakeSent(), (SentList{{1040, kOpenerId, 6}}));
-    EXPECT_TRUE(host().TakeInvalidated(menu.Window()).empty());
+    EXPECT_TRUE(Host().TakeInvalidated(menu.Window()).empty());
 }
 
 } // namespace

@@ -12,16 +12,13 @@ namespace {
 struct ProfileList : PopupFixture {
     ProfileList() { dialog->resultMessages.clear(); }
 
-    CComboProfilePopup& list = open<CComboProfilePopup>(
+    CComboProfilePopup& list = Open<CComboProfilePopup>(
         0, kTitlePicture, ProfileListRows{u"Profiles", {u"Work", u"Game", u"Office"}, u"Add profile", 2});
 
-    void click(int row)
+    void Click(int row) { ClickRow(list, row); }
+    void RightClick(int row)
     {
-        ClickRow(list, row);
-    }
-    void rightClick(int row)
-    {
-        moveTo(list, RowCentre(list, row));
+        MoveTo(list, RowCentre(list, row));
         RightClickRow(list, row);
     }
 };
@@ -52,7 +49,7 @@ TEST_F(ProfileList, ClicksReportTheRowCodeWithWParamTwo)
         {6, {{kNotifyMessage, 2, 7}}},             // add a profile
     };
     for (const Case& c : cases) {
-        click(c.row);
+        Click(c.row);
         EXPECT_EQ(TakeSent(), c.expected) << "row " << c.row;
     }
 }
@@ -70,18 +67,18 @@ TEST_F(ProfileList, RightClicksReportTheRowCodeWithWParamElevenExceptOnTitleAndA
         {6, {}},
     };
     for (const Case& c : cases) {
-        rightClick(c.row);
+        RightClick(c.row);
         EXPECT_EQ(TakeSent(), c.expected) << "row " << c.row;
     }
 }
 
 TEST_F(ProfileList, ARightClickOutsideTheHoveredRowOnlyEndsTheHover)
 {
-    moveTo(list, RowCentre(list, 1));
-    host().TakeInvalidated(list.Window());
-    list.onRButtonUp(0, {5, 0}); // released on the frame without a move before it
+    MoveTo(list, RowCentre(list, 1));
+    Host().TakeInvalidated(list.Window());
+    list.OnRButtonUp(0, {5, 0}); // released on the frame without a move before it
     EXPECT_EQ(list.HoveredItem(), -1);
-    EXPECT_FALSE(host().TakeInvalidated(list.Window()).empty());
+    EXPECT_FALSE(Host().TakeInvalidated(list.Window()).empty());
     EXPECT_EQ(TakeSent(), SentList{});
 }
 
