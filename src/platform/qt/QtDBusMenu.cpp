@@ -190,7 +190,7 @@ void QtDBusMenu::Call(const QDBusMessage& message)
     else if (method == QLatin1String("GetProperty"))
         GetProperty(message);
     else if (method == QLatin1String("Event"))
-        event(message);
+        Event(message);
     else if (method == QLatin1String("EventGroup"))
         EventGroup(message);
     else if (method == QLatin1String("AboutToShow"))
@@ -259,7 +259,7 @@ bool QtDBusMenu::TakeEvent(int id, const QString& eventId)
     return true;
 }
 
-void QtDBusMenu::event(const QDBusMessage& message)
+void QtDBusMenu::Event(const QDBusMessage& message)
 {
     const int id = message.arguments().value(0).toInt();
     const QString eventId = message.arguments().value(1).toString();

@@ -25,7 +25,7 @@ private:
     void GetLayout(const QDBusMessage& message);
     void GetGroupProperties(const QDBusMessage& message);
     void GetProperty(const QDBusMessage& message);
-    void event(const QDBusMessage& message);
+    void Event(const QDBusMessage& message);
     void EventGroup(const QDBusMessage& message);
     void AboutToShow(const QDBusMessage& message);
     void AboutToShowGroup(const QDBusMessage& message);
