@@ -74,8 +74,9 @@ bool WriteLanguageSelection(const std::filesystem::path& target, std::u16string_
     CStdioFileEx file;
     if (!file.Open(target, CStdioFileEx::Mode::Write))
         return false;
-    file.WriteString(std::u16string(kLanguageSelectionHeader) + u"\n" + std::u16string(kLanguageSelectionKey) + u"="
-                     + std::u16string(language) + u"\n");
+    std::u16string text(kLanguageSelectionHeader);
+    text.append(u"\n").append(kLanguageSelectionKey).append(u"=").append(language).append(u"\n");
+    file.WriteString(text);
     return file.Close();
 }
 

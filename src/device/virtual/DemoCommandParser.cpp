@@ -168,7 +168,7 @@ std::vector<DemoCommandLine> DemoCommandParser::Feed(std::string_view input)
         if (end == std::string_view::npos)
             break;
         if (pending_.size() > kMaxLineLength)
-            lines.push_back(Refused("line too long", pending_.substr(0, kQuotedExcerpt) + "..."));
+            lines.push_back(Refused("line too long", pending_.substr(0, kQuotedExcerpt).append("...")));
         else if (DemoCommandLine line = ParseLine(pending_); line.command || !line.error.empty())
             lines.push_back(std::move(line));
         pending_.clear();

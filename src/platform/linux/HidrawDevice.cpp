@@ -25,7 +25,7 @@ bool CheckTransfer(std::string_view operation, int transferred, std::size_t expe
     const std::string detail = transferred < 0
         ? ErrnoText(errno)
         : std::to_string(transferred) + " of " + std::to_string(expected) + " bytes";
-    LogError(LogArea::Device, std::string(operation) + ": " + detail);
+    LogError(LogArea::Device, std::string(operation).append(": ").append(detail));
     return false;
 }
 
